@@ -3107,6 +3107,14 @@ If you delete a vote, the vote you created will be deleted and participants will
         <source>AnonymousVote</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 people read</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FeedFileList</name>

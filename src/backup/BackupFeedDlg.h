@@ -26,6 +26,7 @@ public:
     // followed by its answers.
     static QVector<reply_info> ThreadOrder(const QVector<reply_info>& listed);
 
+    qint64 FeedId() const { return feedId_; }
     QString FilePath() const { return filePath_; }
     QString FileName() const { return fileName_; }
 

@@ -482,7 +482,9 @@ void AddNewFeedDlg::SetGroupList(const QVector<feedgroups_info>& groups, qint64 
 {
     const QSignalBlocker blocker(teamCombo_);
     teamCombo_->clear();
-    teamCombo_->addItem(tr("Select group."), QVariant());
+    // The placeholder carries a value of its own (no group): a row without
+    // data is not painted at all.
+    teamCombo_->addItem(tr("Select group."), QVariant(0));
     teamCombo_->setCurrentIndex(0);
     for (const feedgroups_info& group : groups) {
         if (group.feedgroup == 0)
@@ -725,22 +727,12 @@ bool AddNewFeedDlg::eventFilter(QObject* watched, QEvent* event)
         {
             QPainter painter(buttonWidget_);
             painter.fillRect(buttonWidget_->rect(), Qt::white);
-            if (editMode != EditModeModify) {
-                const QFont font = AppFont(buttonWidget_).SetPointSize(9, true).SetBold(false);
-                painter.setFont(font);
+            // Painted only: its space was laid out with its text.
+            const QRect label = PushLabelRect();
+            if (!label.isEmpty()) {
+                painter.setFont(PushLabelFont());
                 painter.setPen(QColor(150, 150, 150));
-                const QString label = tr("Forcing Push");
-                const QRect button = forcingPushButton_->geometry();
-                const QRect bounds = painter.boundingRect(QRect(button.right() + 4, button.top() - 10, 400,
-                                                                button.height() + 20),
-                                                          Qt::AlignLeft | Qt::AlignVCenter, label);
-                painter.drawText(bounds, Qt::AlignLeft | Qt::AlignVCenter, label);
-                const int width = bounds.width() + 11;
-                if (pushLabelSpacer_->sizeHint().width() != width) {
-                    pushLabelSpacer_->changeSize(width, pushLabelSpacer_->sizeHint().height(), QSizePolicy::Fixed,
-                                                 QSizePolicy::Minimum);
-                    buttonLayout_->invalidate();
-                }
+                painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, pushLabel_);
             }
         }
         paintLines(buttonWidget_, true, true, true);
@@ -820,12 +812,43 @@ void AddNewFeedDlg::OnLanguageChanged()
         todoButton_->setToolTip(tr("Attach Task"));
         voteButton_->setToolTip(tr("Attach Vote"));
         forcingPushButton_->setToolTip(tr("Compulsory notification"));
+        LayOutPushLabel();
     }
     if (btnBold_ && !btnBold_->shortcut().isEmpty()) {
         btnBold_->setToolTip(shortcutToolTip(tr("bold"), btnBold_->shortcut()));
         btnUnderLine_->setToolTip(shortcutToolTip(tr("underline"), btnUnderLine_->shortcut()));
         btnStrikeOut_->setToolTip(shortcutToolTip(tr("strike through"), btnStrikeOut_->shortcut()));
     }
+}
+
+QFont AddNewFeedDlg::PushLabelFont() const
+{
+    return AppFont(buttonWidget_).SetPointSize(9, true).SetBold(false);
+}
+
+// The spacer behind the forcing push button takes the label's width, once
+// for each text: resized from the paint, it moved the buttons while the text
+// was drawn, and the text ran under the Post button until the next paint.
+void AddNewFeedDlg::LayOutPushLabel()
+{
+    if (!pushLabelSpacer_ || !buttonLayout_)
+        return;
+    pushLabel_ = tr("Forcing Push");
+    const int width = QFontMetrics(PushLabelFont()).horizontalAdvance(pushLabel_) + 11;
+    if (pushLabelSpacer_->sizeHint().width() == width)
+        return;
+    pushLabelSpacer_->changeSize(width, pushLabelSpacer_->sizeHint().height(), QSizePolicy::Fixed,
+                                 QSizePolicy::Minimum);
+    buttonLayout_->invalidate();
+}
+
+QRect AddNewFeedDlg::PushLabelRect() const
+{
+    if (editMode == EditModeModify || !forcingPushButton_ || pushLabel_.isEmpty())
+        return QRect();
+    const QRect button = forcingPushButton_->geometry();
+    const int width = QFontMetrics(PushLabelFont()).horizontalAdvance(pushLabel_);
+    return QRect(button.right() + 4, button.top() - 10, width, button.height() + 20);
 }
 
 void AddNewFeedDlg::UpdatePostToolTip()

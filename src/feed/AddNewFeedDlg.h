@@ -73,6 +73,10 @@ public:
     QWidget* AttachArea() const { return imageWidget_; }
     QSkinButton* PostButton() const { return writetButton_; }
     QSkinToggleButton* PushButton() const { return forcingPushButton_; }
+    // Where the "Forcing Push" label is painted, in the button row's
+    // coordinates: beside the forcing push button, in the space laid out for
+    // it (empty in modify mode).
+    QRect PushLabelRect() const;
     QSkinToggleButton* BoldButton() const { return btnBold_; }
     QSkinComboBox* SizeCombo() const { return cbSize_; }
     QSkinButton* VoteButton() const { return voteButton_; }
@@ -138,6 +142,8 @@ private:
     void ApplyCharFormat(const QTextCharFormat& format);
     void UpdateTitle();
     void UpdatePostToolTip();
+    void LayOutPushLabel();
+    QFont PushLabelFont() const;
     void PrepareFirstShow();
     void LoadSourceFeed();
     void ShowVoteBox();
@@ -196,6 +202,7 @@ private:
     QSkinButton* voteButton_ = nullptr;
     QSkinToggleButton* forcingPushButton_ = nullptr;
     QSpacerItem* pushLabelSpacer_ = nullptr;
+    QString pushLabel_;
     QSkinButton* writetButton_ = nullptr;
 
     QPixmap dividerPixmaps[2];

@@ -3,7 +3,6 @@
 #include "api/records/feed_response_records.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
-#include "common/ServiceText.h"
 #include "common/ShellHelpers.h"
 #include "feed/DetailReplyInput.h"
 #include "feed/DetailReplyItem.h"
@@ -572,10 +571,10 @@ void DetailReplyList::OnSummaryReply(void* self, get_feed_summary_Ret* record)
                                         if (!guard)
                                             return;
                                         const HeaderLink* header = HeaderLink::OfOrProgram(guard);
-                                        // The post's words as they are: a summary is never read as markup.
-                                        guard->tipText = header
-                                            ? PlainToolTip(header->UserDisplayText(summary))
-                                            : QString();
+                                        // The post's words as they are: the throttled tip shows them
+                                        // as text (escaping them here too would show the escapes).
+                                        guard->tipText
+                                            = header ? header->UserDisplayText(summary) : QString();
                                         guard->tipFeedId = quint64(summary.arg.feed);
                                         ShowToolTipThrottled(at, guard->tipText);
                                     });

@@ -1,18 +1,19 @@
 #include "feed/FeedDetailView.h"
 
 #include "api/records/feed_response_records.h"
+#include "api/records/server_records.h"
 #include "api/records/storage_records.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
+#include "backup/BackupFeedDlg.h"
 #include "common/AppFont.h"
 #include "common/ConfigValues.h"
 #include "common/DateTexts.h"
 #include "common/DocumentHighlights.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
-#include "common/ServiceText.h"
 #include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
@@ -33,6 +34,7 @@
 #include "org/TeamPool.h"
 #include "people/PeopleDetailView.h"
 #include "schedule/NewScheduleDlg.h"
+#include "storage/DownloadFolder.h"
 #include "todo/AddNewTodoDlg.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/DialogPositioner.h"
@@ -471,6 +473,7 @@ void FeedDetailView::SetupWidgets()
     searchWidget_->installEventFilter(this);
     searchEdit_->setPlaceholderText(tr("Please enter your search term"));
 
+    backupAction = new QAction(tr("Backup"), this);
     modifyAction = new QAction(tr("Modify"), this);
     deleteAction = new QAction(tr("Delete"), this);
     pinAction = new QAction(tr("AddPin"), this);
@@ -536,6 +539,7 @@ void FeedDetailView::SetupConnections()
     addAction(deleteAction);
     connect(deleteAction, &QAction::triggered, this, &FeedDetailView::OnDeleteMenuClicked);
     connect(pinAction, &QAction::triggered, this, &FeedDetailView::OnPinMenuClicked);
+    connect(backupAction, &QAction::triggered, this, &FeedDetailView::OnBackupMenuClicked);
     AppConfig* config = AppConfig::instance();
     if (config && config->useForward) {
         copyAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
@@ -1097,6 +1101,9 @@ void FeedDetailView::ShowMoreMenu()
 {
     moreMenu->clear();
     AppConfig* config = AppConfig::instance();
+    // Only where backups are offered; edition 1 backs up nothing but rooms.
+    if (config && config->useBackup && config->customType != 1)
+        moreMenu->addAction(backupAction);
     if (feed.feed.user != 0 && feed.feed.user == myUserId(this))
         moreMenu->addAction(modifyAction);
     if (feed.feed.removable)
@@ -1149,6 +1156,9 @@ void FeedDetailView::CloseChildWindows()
     if (auto* open = qobject_cast<ReplyModificationDlg*>(replyModificationDialog.data()))
         open->CloseWithoutAsking();
     replyModificationDialog = nullptr;
+    if (backupDialog)
+        backupDialog->close();
+    backupDialog = nullptr;
     if (imageViewer)
         imageViewer->close();
     imageViewer = nullptr;
@@ -1308,9 +1318,9 @@ void FeedDetailView::OnSummaryReply(void* self, get_feed_summary_Ret* record)
                                         if (!guard)
                                             return;
                                         const HeaderLink* head = owningHeader(guard);
-                                        // The post's words as they are: a summary is never read as markup.
-                                        guard->tipText
-                                            = head ? PlainToolTip(head->UserDisplayText(summary)) : QString();
+                                        // The post's words as they are: the throttled tip shows them
+                                        // as text (escaping them here too would show the escapes).
+                                        guard->tipText = head ? head->UserDisplayText(summary) : QString();
                                         guard->tipFeedId = quint64(summary.arg.feed);
                                         ShowToolTipThrottled(at, guard->tipText);
                                     });
@@ -1430,6 +1440,57 @@ void FeedDetailView::OnPinMenuClicked()
         if (guard)
             guard->RequestFeedGroup();
     });
+}
+
+BackupFeedDlg* FeedDetailView::BackupDialog() const
+{
+    return backupDialog;
+}
+
+void FeedDetailView::OnBackupMenuClicked()
+{
+    const AppConfig* config = AppConfig::instance();
+    if (!config || config->customType != 3) {
+        StartBackup();
+        return;
+    }
+    // Edition 3 asks the service whether this user may back up.
+    get_internal_permission_check_Arg arg;
+    const bool sent = api.get_internal_permission_check(
+        arg, this, [](void* self, get_internal_permission_check_Ret* record) {
+            auto* view = static_cast<FeedDetailView*>(self);
+            if (record->result == 0)
+                view->StartBackup();
+            else
+                MsgBox::Information(view, appName(),
+                                    record->result == 403
+                                        ? tr("You do not have permission.")
+                                        : tr("An error occurred while communicating with the server."));
+        });
+    if (!sent)
+        MsgBox::Information(this, appName(), tr("An error occurred while communicating with the server."));
+}
+
+// One backup window for the view's post: brought forward while it runs.
+void FeedDetailView::StartBackup()
+{
+    if (backupDialog) {
+        if (backupDialog->isMinimized())
+            backupDialog->showNormal();
+        else
+            backupDialog->raise();
+        backupDialog->activateWindow();
+        QApplication::alert(backupDialog);
+        return;
+    }
+    const QPointer<FeedDetailView> self(this);
+    QString folder;
+    if (!SelectTargetDirectory(this, &folder) || !self)
+        return;
+    auto* dialog = new BackupFeedDlg(FeedId(), folder);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    backupDialog = dialog;
+    dialog->show();
 }
 
 void FeedDetailView::OnDeleteMenuClicked()

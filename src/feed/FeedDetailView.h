@@ -19,6 +19,7 @@
 #include <QWidget>
 
 class AddNewFeedDlg;
+class BackupFeedDlg;
 class ContentsEdit;
 class DetailReplyInput;
 class DetailReplyList;
@@ -151,6 +152,8 @@ public:
     QSkinButton* MoreReplyButton() const { return moreReplyButton_; }
     QMenu* MoreMenu() const { return moreMenu; }
     QAction* PinAction() const { return pinAction; }
+    QAction* BackupAction() const { return backupAction; }
+    BackupFeedDlg* BackupDialog() const;
     QSplitter* Splitter() const { return splitter_; }
     QWidget* BaseWidget() const { return baseWidget_; }
     // The painted title bar and post header. The header's areas are
@@ -209,6 +212,7 @@ protected slots:
     void OnTagOver(const QPoint& pt, const TagRange& tag);
     void OnSaveCloudFiles(QVector<file_info>& files);
     void OnShowImageViewer(QVector<file_info>& files, QString fileId);
+    void OnBackupMenuClicked();
     void OnDeleteMenuClicked();
     void OnModifyMenuClicked();
     void OnCopyMenuClicked();
@@ -324,12 +328,14 @@ private:
     QMap<QString, QPixmap> thumbnails;
     QVector<ImgRect> imageRects;
     QPointer<AddNewFeedDlg> modifyDialog;
+    QPointer<BackupFeedDlg> backupDialog;
     QPointer<QWidget> replyModificationDialog;
 
 public:
     ReplyModificationDlg* ReplyEditor() const;
 
 private:
+    void StartBackup();
     QPixmap bookmarkImage;
     QPixmap bookmarkedImage;
     Zentroapi api;
@@ -351,6 +357,7 @@ private:
     QVector<QString> pendingThumbnailIds;
     qulonglong targetReplyId = 0;
     feedgroup_info group;
+    QAction* backupAction = nullptr;
     QAction* modifyAction = nullptr;
     QAction* deleteAction = nullptr;
     QAction* pinAction = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
+#include "common/ServiceText.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "feed/FeedFileListItem.h"
@@ -99,7 +100,8 @@ void FeedFileList::AddFile(const file_info& file)
     if (count() == 0 && showHeader)
         addItem(new FeedFileListItem(file_info(), true));
     auto* row = new FeedFileListItem(file, false);
-    row->setToolTip(file.owner == -1 ? file.name + tr(" (Deleted file)") : file.name);
+    // The service names the file: shown as the characters it holds.
+    row->setToolTip(PlainToolTip(file.owner == -1 ? file.name + tr(" (Deleted file)") : file.name));
     addItem(row);
 }
 

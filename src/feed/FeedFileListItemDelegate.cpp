@@ -225,7 +225,8 @@ void FeedFileListItemDelegate::PaintFile(QPainter* painter, const QRect& row, co
     if (file.owner == -1)
         icon = file.type == 2 || file.type == 3 ? deletedImage_ : deletedFile_;
     else
-        icon = FileTypeIcon(file.name, file.type).pixmap(iconSize, iconSize);
+        // By the name: the kind says normal, image or video, never folder.
+        icon = FileTypeIcon(file.name, 0).pixmap(iconSize, iconSize);
     const QPoint iconAt(box.right() + 10, row.center().y() - iconSize / 2);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);

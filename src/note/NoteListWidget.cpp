@@ -3,7 +3,6 @@
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "common/DateTexts.h"
-#include "common/ServiceText.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"
@@ -307,7 +306,7 @@ void NoteListWidget::mouseMoveEvent(QMouseEvent* event)
             viewport()->setCursor(Qt::PointingHandCursor);
             viewport()->update(cell);
         } else if (elided) {
-            ShowToolTipThrottled(event->globalPos(), PlainToolTip(item->recipientsToolTip));
+            ShowToolTipThrottled(event->globalPos(), item->recipientsToolTip);
         }
         return;
     }

@@ -1318,7 +1318,8 @@ void NoteWidget::OnTagClicked(const TagRange& tag)
 void NoteWidget::ShowFeedToolTip(const QPoint& pos, const QString& text)
 {
     lastToolTip_ = text;
-    ShowToolTipThrottled(pos, PlainToolTip(text));
+    // Shown as text by the throttled tip itself.
+    ShowToolTipThrottled(pos, text);
 }
 
 void NoteWidget::OnTagOver(const QPoint& pos, const TagRange& tag)

@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "common/PaintHelpers.h"
+#include "common/ServiceText.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/WindowHelpers.h"
@@ -187,8 +188,10 @@ QPushButton* EmoticonPickWidget::CreateAlbumTab(QWidget* parent, QListWidget* li
     tab->setProperty("path", path);
     tab->setMinimumWidth(DpiScaled(50));
     tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // A folder's name: the title paints it, the tip shows it as text.
+    tab->setProperty("albumName", name);
     if (!name.isEmpty())
-        tab->setToolTip(name);
+        tab->setToolTip(PlainToolTip(name));
     connect(tab, &QAbstractButton::clicked, this, &EmoticonPickWidget::OnTabButtonClicked);
     return tab;
 }
@@ -234,7 +237,7 @@ QPushButton* EmoticonPickWidget::CheckedTab() const
 QString EmoticonPickWidget::Title() const
 {
     QPushButton* tab = CheckedTab();
-    return tab ? tab->toolTip() : QString();
+    return tab ? tab->property("albumName").toString() : QString();
 }
 
 void EmoticonPickWidget::OnTabButtonClicked()

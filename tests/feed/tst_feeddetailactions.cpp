@@ -1,9 +1,12 @@
 // The detail view's actions: like and unlike with the click pause, the
 // bookmark notices, pinning with three pins, deleting a pinned post with a
 // vote, a reply deleted while its row went away, the drive save results and
-// a reply's like count kept by the row.
+// a reply's like count kept by the row, and the post's backup.
 #include "FeedDetailKit.h"
+#include "Settle.h"
+#include "app/AppConfig.h"
 #include "app/UserConfig.h"
+#include "backup/BackupFeedDlg.h"
 #include "feed/CustomFeedWidget.h"
 #include "feed/DetailReplyItemWidget.h"
 #include "feed/DetailReplyList.h"
@@ -13,10 +16,38 @@
 #include "widgets/QSkinButton.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace detailkit;
+
+namespace {
+
+// The backup switches of a build, for as long as it lives.
+class BackupBuild
+{
+public:
+    BackupBuild(bool useBackup, int edition)
+        : config_(AppConfig::instance()), useBackup_(config_->useBackup), edition_(config_->customType)
+    {
+        config_->useBackup = useBackup;
+        config_->customType = edition;
+    }
+    ~BackupBuild()
+    {
+        config_->useBackup = useBackup_;
+        config_->customType = edition_;
+    }
+
+private:
+    AppConfig* config_;
+    bool useBackup_;
+    int edition_;
+};
+
+} // namespace
 
 class TestFeedDetailActions : public QObject
 {
@@ -315,6 +346,96 @@ private slots:
         QCOMPARE(v->LikeList()->windowTitle(), QStringLiteral("Like peoples (0)"));
         v->CloseChildWindows();
         QTRY_VERIFY(!v->LikeList());
+    }
+
+    // ---- the post's backup
+
+    // "Backup" is in the menu only where backups are offered, and not in
+    // edition 1, which backs up rooms alone.
+    void backupEntryByConfiguration_data()
+    {
+        QTest::addColumn<bool>("useBackup");
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("standard") << false << 0 << false;
+        QTest::newRow("backups offered") << true << 0 << true;
+        QTest::newRow("edition 1") << true << 1 << false;
+        QTest::newRow("edition 3") << true << 3 << true;
+    }
+    void backupEntryByConfiguration()
+    {
+        QFETCH(bool, useBackup);
+        QFETCH(int, edition);
+        QFETCH(bool, listed);
+        auto v = loaded();
+        QVERIFY(v);
+        BackupBuild build(useBackup, edition);
+        v->ShowMoreMenu();
+        const bool shown = v->MoreMenu()->actions().contains(v->BackupAction());
+        v->MoreMenu()->close();
+        QCOMPARE(shown, listed);
+        QCOMPARE(v->BackupAction()->text(), QStringLiteral("Backup"));
+    }
+
+    // The entry opens the post's backup into the folder of the user's own
+    // files; a second press brings the same window forward. Edition 3 asks
+    // the service first and says why it refuses.
+    void backupOpensThePostsWindow_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<int>("permission");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("standard build") << 0 << 0 << "";
+        QTest::newRow("edition 3, allowed") << 3 << 200 << "";
+        QTest::newRow("edition 3, refused") << 3 << 403 << "You do not have permission.";
+        QTest::newRow("edition 3, failed")
+            << 3 << 500 << "An error occurred while communicating with the server.";
+    }
+    void backupOpensThePostsWindow()
+    {
+        QFETCH(int, edition);
+        QFETCH(int, permission);
+        QFETCH(QString, refusal);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        UserConfig* settings = UserConfig::instance();
+        settings->SetDownPathRouting(false);
+        settings->SetDownPathTarget(folder.path());
+        if (permission != 0)
+            service_->route("GET", "/internal/permission/check", TestReply::json(QJsonObject {}, permission));
+        auto v = loaded();
+        QVERIFY(v);
+        BackupBuild build(true, edition);
+        MsgBox::ClearShownBoxes();
+        if (!refusal.isEmpty())
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        v->BackupAction()->trigger();
+        if (!refusal.isEmpty()) {
+            QTRY_COMPARE(MsgBox::ShownBoxes().size(), 1);
+            QCOMPARE(MsgBox::ShownBoxes().first().text, refusal);
+            QVERIFY(testkit::settle(*service_));
+            QVERIFY(!v->BackupDialog());
+        } else {
+            QTRY_VERIFY(v->BackupDialog());
+            QPointer<BackupFeedDlg> dialog = v->BackupDialog();
+            QCOMPARE(dialog->FeedId(), qint64(70));
+            QCOMPARE(dialog->Folder(), folder.path());
+            QTRY_VERIFY(dialog->isVisible());
+            QCOMPARE(countRequests(*service_, "GET", "/internal/permission/check"), edition == 3 ? 1 : 0);
+            v->BackupAction()->trigger();
+            QTRY_COMPARE(countRequests(*service_, "GET", "/internal/permission/check"), edition == 3 ? 2 : 0);
+            QVERIFY(testkit::settle(*service_));
+            QCOMPARE(v->BackupDialog(), dialog.data());
+            int windows = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                windows += qobject_cast<BackupFeedDlg*>(w) && w->isVisible();
+            QCOMPARE(windows, 1);
+            // Leaving the post closes its backup window.
+            v->CloseChildWindows();
+            QTRY_VERIFY(!dialog);
+        }
+        settings->SetDownPathTarget(QString());
+        settings->SetDownPathRouting(true);
     }
 };
 

@@ -19,7 +19,10 @@
 #include "widgets/TabCountButton.h"
 #include "widgets/TeamComboBox.h"
 
+#include <QAbstractItemView>
 #include <QFile>
+#include <QLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -51,6 +54,48 @@ public:
     }
     bool isEmpty() const override { return false; }
 };
+
+// A long "Forcing Push", as another language may have it.
+class LongPushLabel : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "AddNewFeedDlg") == 0 && qstrcmp(source, "Forcing Push") == 0)
+            return QStringLiteral("Forcing push notification to every member");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Pixels of text drawn on white: dark ones.
+int darkPixels(const QImage& image, const QRect& area)
+{
+    int n = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += qMax(c.red(), qMax(c.green(), c.blue())) < 100;
+        }
+    }
+    return n;
+}
+
+int pixelsNear(const QImage& image, const QRect& area, const QColor& colour)
+{
+    int n = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int distance = qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green())
+                + qAbs(c.blue() - colour.blue());
+            n += distance < 12;
+        }
+    }
+    return n;
+}
 
 QString lastBox()
 {
@@ -181,6 +226,77 @@ private slots:
         QCOMPARE(w->windowTitle(), title + QStringLiteral(" [Orbit]"));
         QCOMPARE(w->PostButton()->text(), QStringLiteral("Post"));
         QCOMPARE(w->GroupCombo()->itemText(0), QStringLiteral("Select group."));
+    }
+
+    // The placeholder row is painted: its text in grey in the closed box,
+    // in black in the pop-up, where a group's name would stand.
+    void placeholderIsPainted()
+    {
+        AddNewFeedDlg* w = open();
+        w->SetGroupList({ group(11, "A"), group(12, "B") }, 0);
+        TeamComboBox* combo = w->GroupCombo();
+        QCOMPARE(combo->currentIndex(), 0);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QImage closed = combo->grab().toImage();
+        // The text area: 7 pixels in from the left, up to the arrow.
+        const QRect text(7, 0, combo->width() / 2, combo->height());
+        QVERIFY2(darkPixels(closed, text) > 20, "no text in the closed box");
+        QVERIFY(pixelsNear(closed, text, QColor(26, 28, 32)) > 0);
+
+        QImage row(200, 25, QImage::Format_RGB32);
+        row.fill(QColor(128, 128, 128));
+        QStyleOptionViewItem option;
+        option.rect = row.rect();
+        option.widget = combo->view();
+        QPainter painter(&row);
+        combo->itemDelegate()->paint(&painter, option, combo->model()->index(0, 0));
+        painter.end();
+        QCOMPARE(row.pixelColor(2, 2), QColor(Qt::white));
+        QVERIFY2(darkPixels(row, row.rect().adjusted(7, 0, -10, 0)) > 20, "no text in the pop-up row");
+    }
+
+    // The "Forcing Push" label has its room before the Post button as soon
+    // as its text is set (here a long one), and painting moves nothing.
+    void pushLabelLaidOutBeforePaint()
+    {
+        LongPushLabel longer;
+        AddNewFeedDlg* w = open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QCoreApplication::installTranslator(&longer));
+        w->OnLanguageChanged();
+        QWidget* row = w->PushButton()->parentWidget();
+        QCoreApplication::sendPostedEvents();
+        row->layout()->activate();
+        const QRect post = w->PostButton()->geometry();
+        const QRect push = w->PushButton()->geometry();
+        const QRect label = w->PushLabelRect();
+        const QImage painted = row->grab().toImage();
+        QCoreApplication::sendPostedEvents();
+        row->layout()->activate();
+        QCoreApplication::removeTranslator(&longer);
+        QCOMPARE(w->PostButton()->geometry(), post);
+        QCOMPARE(w->PushButton()->geometry(), push);
+        QCOMPARE(w->PushLabelRect(), label);
+        QVERIFY(label.left() > w->PushButton()->geometry().right());
+        QVERIFY2(!label.intersects(post),
+                 qPrintable(QStringLiteral("label %1..%2, Post from %3")
+                                .arg(label.left())
+                                .arg(label.right())
+                                .arg(post.left())));
+        // The text as painted ends before the Post button, with room to spare.
+        const QRect band(w->PushButton()->geometry().right() + 1, w->PushButton()->geometry().top(),
+                         post.left() - w->PushButton()->geometry().right() - 1, w->PushButton()->height());
+        int right = -1;
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            for (int x = band.left(); x <= band.right(); ++x) {
+                if (painted.pixelColor(x, y).red() < 235)
+                    right = qMax(right, x);
+            }
+        }
+        QVERIFY2(right > band.left() + 100, "the label is not painted");
+        QVERIFY2(right < post.left() - 3, qPrintable(QString::number(right)));
     }
 
     // The hint row again keeps the pickers' last group.

@@ -2,22 +2,27 @@
 // files, the one-click-a-second gate shared by all lists, the row buttons
 // before the name, removal during an upload, the saves to the PC (over real
 // HTTP, a name from the service kept inside the folder) and the drive, the
-// context menu and the rows still to be uploaded.
+// context menu, the rows still to be uploaded, the icons by name and the
+// names in tool tips shown as text.
 #include "CallTestKit.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
 #include "common/AppFont.h"
+#include "common/SkinImages.h"
 #include "feed/FeedFileList.h"
 #include "feed/FeedFileListItem.h"
 #include "feed/FeedFileListItemDelegate.h"
+#include "feed/FileTypeIcon.h"
 #include "image/DpiScale.h"
 #include "storage/FileDownloadDlg.h"
 #include "widgets/MsgBox.h"
 
 #include <QDir>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -45,6 +50,46 @@ QString lastBoxText()
 QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The skin's file-type icon of a suffix (or "folder", "etc") at the rows' size.
+QPixmap resourceIcon(const QString& key)
+{
+    return QIcon(ResourcePixmap(QStringLiteral("file_icon/icon_file_%1.png").arg(key))).pixmap(30, 30);
+}
+
+// The least number of pixels that differ between the picture and the part
+// of the area it is laid over, at the best of its places there.
+int bestMatch(const QImage& area, const QImage& picture)
+{
+    const QImage a = area.convertToFormat(QImage::Format_RGB32);
+    const QImage p = picture.convertToFormat(QImage::Format_RGB32);
+    int best = p.width() * p.height();
+    for (int top = 0; top + p.height() <= a.height(); ++top) {
+        for (int left = 0; left + p.width() <= a.width(); ++left) {
+            int differ = 0;
+            for (int y = 0; y < p.height() && differ < best; ++y) {
+                const auto* shown = reinterpret_cast<const QRgb*>(a.constScanLine(top + y)) + left;
+                const auto* wanted = reinterpret_cast<const QRgb*>(p.constScanLine(y));
+                for (int x = 0; x < p.width(); ++x)
+                    differ += (shown[x] & 0xffffff) != (wanted[x] & 0xffffff);
+            }
+            best = qMin(best, differ);
+        }
+    }
+    return best;
+}
+
+// The picture as a white row shows it.
+QImage onWhite(const QPixmap& picture)
+{
+    QImage image(picture.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(0, 0, picture);
+    p.end();
+    return image;
 }
 
 } // namespace
@@ -129,6 +174,40 @@ private slots:
         QVERIFY(!list_->Row(2)->IsCheckable());
         list_->Row(2)->SetChecked(Qt::Checked);
         QCOMPARE(list_->Row(2)->checkState(), Qt::Unchecked);
+    }
+
+    // A file's name in its row's tool tip is the characters it holds: a
+    // name that looks like HTML neither loads a picture nor links.
+    void hostileNameToolTips_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("owner");
+        QTest::addColumn<QString>("shown");
+        const QString image = QStringLiteral("<img src=\"/some/local.png\">report.pdf");
+        QTest::newRow("picture") << image << qint64(5) << image;
+        QTest::newRow("picture, deleted") << image << qint64(-1) << image + " (Deleted file)";
+        QTest::newRow("link") << "<a href=\"https://elsewhere.example/\">x</a>.txt" << qint64(5)
+                              << "<a href=\"https://elsewhere.example/\">x</a>.txt";
+        QTest::newRow("bold, entities")
+            << "<b>plan</b> &amp; notes.doc" << qint64(5) << "<b>plan</b> &amp; notes.doc";
+    }
+    void hostileNameToolTips()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, owner);
+        QFETCH(QString, shown);
+        make();
+        list_->AddFile(serviceFile("f1", name, 10, owner));
+        const QString tip = list_->Row(1)->toolTip();
+        // What a tool tip shows: HTML when Qt takes the text for it.
+        QString seen = tip;
+        if (Qt::mightBeRichText(tip)) {
+            QTextDocument document;
+            document.setHtml(tip);
+            seen = document.toPlainText();
+            QVERIFY2(!tip.contains(QLatin1String("<img")), qPrintable(tip));
+        }
+        QCOMPARE(seen, shown);
     }
 
     void contentHeight_data()
@@ -449,6 +528,42 @@ private slots:
         QCOMPARE(remove.right(), list_->visualRect(index(1)).right() - 10);
         QCOMPARE(drive.right(), remove.left() - 10);
         QCOMPARE(down.right(), drive.left() - 10);
+    }
+
+    // A row's icon is its name's type, whatever kind the service gives the
+    // file (1, a normal file, once drew every attachment as a folder).
+    void rowIconByName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("normal text file") << "RC3 checklist.txt" << 1 << "txt";
+        QTest::newRow("normal, capital suffix") << "Budget.XLSX" << 1 << "xlsx";
+        QTest::newRow("normal, two suffixes") << "logs.tar.gz" << 1 << "gz";
+        QTest::newRow("normal, no suffix") << "Makefile" << 1 << "etc";
+        QTest::newRow("image") << "photo.jpg" << 2 << "jpg";
+        QTest::newRow("video") << "clip.mp4" << 3 << "mp4";
+    }
+    void rowIconByName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, kind);
+        QFETCH(QString, icon);
+        InitFileTypeIcons();
+        make();
+        file_info file = serviceFile("f1", name, 100);
+        file.type = kind;
+        list_->AddFile(file);
+        QCursor::setPos(QPoint(-1000, -1000)); // no hover fill over the row
+        showList();
+        const QPixmap want = resourceIcon(icon);
+        QVERIFY(!want.isNull());
+        // The row's start, where the check box and the icon stand.
+        const QRect row = list_->visualRect(index(1));
+        const QImage start
+            = list_->viewport()->grab().toImage().copy(QRect(row.topLeft(), QSize(100, row.height())));
+        QCOMPARE(bestMatch(start, onWhite(want)), 0);
+        QVERIFY(bestMatch(start, onWhite(resourceIcon("folder"))) > 0);
     }
 };
 

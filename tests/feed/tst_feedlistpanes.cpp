@@ -139,12 +139,20 @@ private slots:
         // The authors of the page came in one request and are cached.
         QVERIFY(!TeamPool::instance()->GetUserName(kTeam, 1011).trimmed().isEmpty());
 
-        // Scrolled to the end: the next page comes under it, until none is left.
+        // Scrolled to the end: the next page comes under it, until none is
+        // left; each is asked for older than the last post listed.
         QVector<int> sizes;
+        const QString pages = QStringLiteral("/v3/feeds/{size}/{direction}/{start}");
         while (!model->EndOfFeeds()) {
+            const qint64 last = listed(news()).last();
+            const int before = news()->Feeds().size();
+            QVERIFY(testkit::startCounting(*service_));
             QScrollBar* bar = news()->List()->verticalScrollBar();
             bar->setValue(bar->maximum());
-            const int before = news()->Feeds().size();
+            QTRY_VERIFY_WITH_TIMEOUT(!service_->requests("GET", pages).isEmpty(), 10000);
+            const TestRequest asked = service_->requests("GET", pages).first();
+            QCOMPARE(asked.params.value("direction"), QStringLiteral("1"));
+            QCOMPARE(asked.params.value("start"), QString::number(last));
             QTRY_VERIFY_WITH_TIMEOUT(news()->Feeds().size() > before || model->EndOfFeeds(), 10000);
             QVERIFY(testkit::settle(*service_));
             sizes << news()->Feeds().size();

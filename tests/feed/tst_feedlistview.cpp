@@ -295,6 +295,62 @@ private slots:
         }
     }
 
+    // What the vote box draws lies inside it, whatever the vote's state,
+    // and the like row starts under it.
+    void voteBoxHoldsItsLines_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("options");
+        QTest::addColumn<int>("parts");
+        QTest::newRow("running, options") << "ING" << true << 4;
+        QTest::newRow("running") << "ING" << false << 4;
+        QTest::newRow("ended") << "END" << false << 4;
+        QTest::newRow("deleted") << "NO" << false << 2;
+    }
+    void voteBoxHoldsItsLines()
+    {
+        QFETCH(QString, status);
+        QFETCH(bool, options);
+        QFETCH(int, parts);
+        auto view = shownView(520);
+        QVERIFY(view);
+        feed_info voted = post(3, "A vote");
+        voted.vote.title = "Lunch";
+        voted.vote.endTime = QDateTime::currentSecsSinceEpoch() + 3600;
+        voted.vote.status = status;
+        if (options) {
+            for (const char* type : { "MULTI_CHOICE", "ANONYMOUS" }) {
+                vote_option_info o;
+                o.optionType = QLatin1String(type);
+                o.status = "YES";
+                voted.vote.voteOptionInfoList.append(o);
+            }
+        }
+        voted.likecount = 1;
+        list(view.get(), { voted });
+        FeedListItemDelegate* d = view->Delegate();
+        const QModelIndex index = view->Model()->index(0);
+        const QRect c = card(view.get(), 0);
+        const QRect box = d->VoteRect(c, index);
+        QVERIFY(!box.isNull());
+        const QVector<QRect> drawn = d->VotePartRects(c, index);
+        QCOMPARE(drawn.size(), parts);
+        for (const QRect& r : drawn) {
+            QVERIFY2(box.contains(r),
+                     qPrintable(QStringLiteral("part %1,%2 %3x%4 outside the box %5,%6 %7x%8")
+                                    .arg(r.x())
+                                    .arg(r.y())
+                                    .arg(r.width())
+                                    .arg(r.height())
+                                    .arg(box.x())
+                                    .arg(box.y())
+                                    .arg(box.width())
+                                    .arg(box.height())));
+        }
+        QVERIFY(d->LikeRect(c, index).top() > box.bottom());
+        QVERIFY(c.contains(d->LikeRect(c, index)));
+    }
+
     // The rows' pictures are read with the first row a new view measures,
     // not with its first paint: the rows laid out before any paint are as
     // tall as after it, the like counter as tall as its icon.

@@ -1,8 +1,9 @@
 // The reply list: the order of the two levels, the ten shown rows and
 // "more", blanking and the chained removal, likes counted by me and by
 // others, the composer moving between rows with its question, the clicks on
-// a row's painted parts and the feed-number tips.
+// a row's painted parts and the feed-number tips, their text shown as text.
 #include "ReplyTestKit.h"
+#include "api/records/feed_response_records.h"
 #include "feed/DetailReplyInput.h"
 #include "feed/DetailReplyItemWidget.h"
 #include "feed/DetailReplyList.h"
@@ -10,10 +11,24 @@
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace replykit;
+
+namespace {
+
+// A header that words a post's summary as its text alone.
+class SummaryHeader : public MeHeader
+{
+public:
+    QString UserDisplayText(const get_feed_summary_Ret& summary) const override { return summary.content; }
+};
+
+} // namespace
 
 class TestReplyList : public QObject
 {
@@ -354,6 +369,44 @@ private slots:
         l->OnTagOver(at, other);
         QTRY_COMPARE(countRequests(*service_, "GET", QStringLiteral("/v3/feed/summary/322/0")), 1);
         QCOMPARE(countRequests(*service_, "GET", path), 2);
+    }
+
+    // A post's words in a tag's tip are the characters they hold: markup
+    // is neither read nor shown escaped twice.
+    void feedTipShowsTheText_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::newRow("picture") << "<img src=\"/some/local.png\">report";
+        QTest::newRow("bold, entities") << "<b>plan</b> &amp; <i>notes</i>";
+        QTest::newRow("plain") << "Lunch at noon";
+    }
+    void feedTipShowsTheText()
+    {
+        QFETCH(QString, content);
+        SummaryHeader summaries;
+        HeaderLink::Install(&summaries, [&summaries](const QWidget*) { return &summaries; });
+        const auto restore = qScopeGuard(
+            [this] { HeaderLink::Install(&header_, [this](const QWidget*) { return &header_; }); });
+        service_->route(
+            "GET", "/v3/feed/summary/{feed}/{flag}",
+            TestReply::json(QJsonObject { { "team", kTeam }, { "user", kMina }, { "content", content } }));
+        auto l = list();
+        l->show();
+        TagRange tag;
+        tag.kind = TagRange::FeedTag;
+        tag.id = 321;
+        l->OnTagOver(l->mapToGlobal(QPoint(5, 5)), tag);
+        QTRY_VERIFY(l->IsTipIdle());
+        QTRY_VERIFY(!QToolTip::text().isEmpty());
+        const QString tip = QToolTip::text();
+        QToolTip::hideText();
+        QString shown = tip;
+        if (Qt::mightBeRichText(tip)) {
+            QTextDocument document;
+            document.setHtml(tip);
+            shown = document.toPlainText();
+        }
+        QCOMPARE(shown, content);
     }
 };
 

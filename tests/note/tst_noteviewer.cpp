@@ -5,6 +5,7 @@
 
 #include "DemoClientTest.h"
 #include "TestService.h"
+#include "api/records/feed_response_records.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "app/UserConfig.h"
@@ -35,6 +36,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -75,6 +78,7 @@ public:
         return note;
     }
     void ShowFeedPage(qint64 feed, qint64, bool) override { calls << QStringLiteral("feed %1").arg(feed); }
+    QString UserDisplayText(const get_feed_summary_Ret& summary) const override { return summary.content; }
     void ShowProfile(QWidget*, qint64 team, qint64 user, qint64) override
     {
         calls << QStringLiteral("profile %1 %2").arg(team).arg(user);
@@ -710,6 +714,27 @@ private slots:
         QCOMPARE(service_->requests("GET", route).size(), asked);
         w->OnTagClicked(tag);
         QVERIFY(header_.calls.contains("feed 777"));
+    }
+
+    // A post's words in the tag's tip are the characters they hold.
+    void feedTagToolTipShowsTheText()
+    {
+        NoteWidget* w = open(baseNote());
+        QTRY_VERIFY(w->BaseWidget()->isVisible());
+        const QString content = QStringLiteral("<img src=\"/some/local.png\"><b>plan</b> &amp; notes");
+        service_->route(
+            "GET", "/v3/feed/summary/{id}/{flag}",
+            TestReply::json(QJsonObject { { "team", kTeam }, { "user", kMe }, { "content", content } }));
+        TagRange tag;
+        tag.kind = TagRange::FeedTag;
+        tag.id = 778;
+        w->OnTagOver(QPoint(10, 10), tag);
+        QTRY_COMPARE(w->LastToolTip(), content);
+        QTRY_VERIFY(!QToolTip::text().isEmpty());
+        QTextDocument shown;
+        shown.setHtml(QToolTip::text());
+        QToolTip::hideText();
+        QCOMPARE(shown.toPlainText(), content);
     }
 
     // ---- attachments

@@ -178,6 +178,40 @@ private slots:
         QCOMPARE(config->GetFileViewFilterOrderType(-1), view->CurrentSortField());
     }
 
+    // The rows stand in the order of the sort chosen: the release room's
+    // files by date (the first message's two, then one a message) or name.
+    void rowsFollowTheSort_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("date, newest first") << 2 << 2
+                                            << QStringList { "Stand-up board.png", "Crash screenshot.png",
+                                                             "RC3 release notes.txt", "Build log.txt" };
+        QTest::newRow("date, oldest first") << 2 << 1
+                                            << QStringList { "RC3 release notes.txt", "Build log.txt",
+                                                             "Crash screenshot.png", "Stand-up board.png" };
+        QTest::newRow("name, A to Z") << 0 << 1
+                                      << QStringList { "Build log.txt", "Crash screenshot.png",
+                                                       "RC3 release notes.txt", "Stand-up board.png" };
+        QTest::newRow("name, Z to A") << 0 << 2
+                                      << QStringList { "Stand-up board.png", "RC3 release notes.txt",
+                                                       "Crash screenshot.png", "Build log.txt" };
+    }
+    void rowsFollowTheSort()
+    {
+        QFETCH(int, field);
+        QFETCH(int, direction);
+        QFETCH(QStringList, rows);
+        UserConfig* config = UserConfig::instance();
+        config->SetFileViewFilterOrderType(field);
+        config->SetFileViewAscentType(direction);
+        auto view = openView(0, kReleaseRoom);
+        QVERIFY(waitFor([&] { return !listings().isEmpty(); }));
+        QVERIFY(testkit::settle(*session_.service));
+        QCOMPARE(names(view->Model()), rows);
+    }
+
     // Date from name: descending; name from date: ascending; the same
     // column again: the other way; owner and size do not sort.
     void headerClicks()

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -181,6 +182,8 @@ private slots:
                                      << "tarvo_2" << false;
         QTest::newRow("QB name elsewhere") << 0 << "qb_3"
                                            << "qb_3" << false;
+        QTest::newRow("markup in a folder's name") << 0 << "<img src=a.png><b>Trip"
+                                                   << "<img src=a.png><b>Trip" << false;
     }
     void editionAlbumNames()
     {
@@ -197,7 +200,14 @@ private slots:
         showAndLoad(&picker);
         QPushButton* tab = picker.AlbumTabs().first();
         QCOMPARE(tab->text(), text);
-        QCOMPARE(tab->toolTip(), folder);
+        // The tip shows the folder's name as it is, markup and all.
+        QString tip = tab->toolTip();
+        if (Qt::mightBeRichText(tip)) {
+            QTextDocument shown;
+            shown.setHtml(tip);
+            tip = shown.toPlainText();
+        }
+        QCOMPARE(tip, folder);
         QCOMPARE(picker.Title(), folder);
         const QPixmap cell = picker.AlbumThumbnail(folder);
         QCOMPARE(!cell.isNull(), picture);

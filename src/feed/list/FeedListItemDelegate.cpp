@@ -111,6 +111,11 @@ bool groupHidesMarks(const FeedListModel* model)
     return group.ispublic && !group.issubscribed;
 }
 
+bool deletedVote(const vote_info& vote)
+{
+    return vote.status == QLatin1String("NO");
+}
+
 } // namespace
 
 struct FeedListItemDelegate::Post
@@ -272,7 +277,7 @@ bool FeedListItemDelegate::Layout(const QRect& card, const QModelIndex& index, P
         base = post->moreView;
     }
     if (!f.vote.title.isEmpty() && f.vote.endTime != 0) {
-        post->vote = below(DpiScaled(65));
+        post->vote = below(VoteBoxHeight(f.vote));
         base = post->vote;
     }
     if (!mini && item->hasMedia == 1) {
@@ -336,6 +341,21 @@ QRect FeedListItemDelegate::ItemRect(const QModelIndex& index) const
         Post post;                                                                                           \
         return Layout(card, index, &post) ? post.member : nullRect();                                        \
     }
+
+QVector<QRect> FeedListItemDelegate::VotePartRects(const QRect& card, const QModelIndex& index) const
+{
+    Post post;
+    const feed_item* item = Item(index);
+    if (!item || !Layout(card, index, &post) || post.vote.isNull())
+        return {};
+    const VoteParts parts = LayoutVoteBox(post.vote, item->feed.vote);
+    QVector<QRect> rects;
+    for (const QRect& r : { parts.icon, parts.title, parts.second, parts.options }) {
+        if (!r.isNull())
+            rects.append(r);
+    }
+    return rects;
+}
 
 FEED_REGION(ProfileRect, photo)
 FEED_REGION(NameRect, name)
@@ -512,39 +532,64 @@ void FeedListItemDelegate::PaintCounter(QPainter* painter, const QRect& rect, co
         painter->fillRect(rect.adjusted(-1, -1, 1, 1), kHover);
 }
 
+FeedListItemDelegate::VoteParts FeedListItemDelegate::LayoutVoteBox(const QRect& box,
+                                                                    const vote_info& vote) const
+{
+    VoteParts parts;
+    if (deletedVote(vote)) {
+        parts.icon = QRect(
+            QPoint(box.left() + DpiScaled(10), box.top() + (box.height() - Pics().voteEnded.height()) / 2),
+            Pics().voteEnded.size());
+        parts.second = QRect(QPoint(parts.icon.right() + 1 + DpiScaled(9), parts.icon.top()),
+                             QPoint(box.right() - DpiScaled(10) - 1, parts.icon.bottom()));
+        return parts;
+    }
+    parts.icon = QRect(QPoint(box.left() + DpiScaled(10), box.top() + DpiScaled(10)), Pics().vote.size());
+    parts.title = QRect(QPoint(parts.icon.right() + 1 + DpiScaled(9), parts.icon.top()),
+                        QPoint(box.right() - DpiScaled(10) - 1, parts.icon.bottom()));
+    parts.second = QRect(QPoint(parts.icon.left(), parts.title.bottom() + 1 + DpiScaled(5)),
+                         QPoint(parts.icon.left() + box.width() - 1 - 2 * DpiScaled(16),
+                                parts.title.bottom() + 1 + DpiScaled(5) + parts.title.height() - 1));
+    // The options follow the deadline on its line, up to the box's margin.
+    parts.options
+        = QRect(parts.second.topLeft(), QPoint(box.right() - DpiScaled(10) - 1, parts.second.bottom()));
+    return parts;
+}
+
+// A deleted vote's one line fits the box as built; the other two lines,
+// each as tall as the icon, get the box's margin under them too.
+int FeedListItemDelegate::VoteBoxHeight(const vote_info& vote) const
+{
+    const int lines = deletedVote(vote)
+        ? 0
+        : LayoutVoteBox(QRect(0, 0, 1000, 0), vote).second.bottom() + 1 + DpiScaled(10);
+    return qMax(DpiScaled(65), lines);
+}
+
 void FeedListItemDelegate::PaintVoteBox(QPainter* painter, const QRect& box, const feed_item& item) const
 {
     const vote_info& vote = item.feed.vote;
     const QColor optionGrey(119, 119, 119);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
     painter->fillRect(box, QColor(244, 245, 246));
-    if (vote.status == QLatin1String("NO")) {
-        const QRect icon(
-            QPoint(box.left() + DpiScaled(10), box.top() + (box.height() - Pics().voteEnded.height()) / 2),
-            Pics().voteEnded.size());
-        painter->drawPixmap(icon.topLeft(), Pics().voteEnded);
-        DrawTextInRect(painter,
-                       QRect(QPoint(icon.right() + 1 + DpiScaled(9), icon.top()),
-                             QPoint(box.right() - DpiScaled(10) - 1, icon.bottom())),
-                       flags, tr("Deleted votes."), 10, true, Qt::black, true, false);
+    const VoteParts parts = LayoutVoteBox(box, vote);
+    if (deletedVote(vote)) {
+        painter->drawPixmap(parts.icon.topLeft(), Pics().voteEnded);
+        DrawTextInRect(painter, parts.second, flags, tr("Deleted votes."), 10, true, Qt::black, true, false);
         return;
     }
     const bool ended = vote.status == QLatin1String("END");
-    const QRect icon(QPoint(box.left() + DpiScaled(10), box.top() + DpiScaled(10)), Pics().vote.size());
-    painter->drawPixmap(icon.topLeft(), ended ? Pics().voteEnded : Pics().vote);
-    const QRect title(QPoint(icon.right() + 1 + DpiScaled(9), icon.top()),
-                      QPoint(box.right() - DpiScaled(10) - 1, icon.bottom()));
-    DrawTextInRect(painter, title, flags, tr("[Vote] %0").arg(vote.title), 10, true, Qt::black, true, false);
-    const QRect second(QPoint(icon.left(), title.bottom() + 1 + DpiScaled(5)),
-                       QPoint(icon.left() + box.width() - 1 - 2 * DpiScaled(16),
-                              title.bottom() + 1 + DpiScaled(5) + title.height() - 1));
+    painter->drawPixmap(parts.icon.topLeft(), ended ? Pics().voteEnded : Pics().vote);
+    DrawTextInRect(painter, parts.title, flags, tr("[Vote] %0").arg(vote.title), 10, true, Qt::black, true,
+                   false);
     if (ended) {
-        DrawTextInRect(painter, second, flags, tr("Vote has been ended. Check out the results."), 9, true,
-                       optionGrey, true, false);
+        DrawTextInRect(painter, parts.second, flags, tr("Vote has been ended. Check out the results."), 9,
+                       true, optionGrey, true, false);
         return;
     }
     const QString deadline = tr("%0 deadline").arg(DateTextWithWeekdayFromTime(vote.endTime));
-    const QRect drawn = DrawTextInRect(painter, second, flags, deadline, 9, true, optionGrey, true, true);
+    const QRect drawn
+        = DrawTextInRect(painter, parts.second, flags, deadline, 9, true, optionGrey, true, true);
     QStringList options;
     for (const vote_option_info& o : vote.voteOptionInfoList) {
         if (o.status != QLatin1String("YES"))
@@ -564,10 +609,9 @@ void FeedListItemDelegate::PaintVoteBox(QPainter* painter, const QRect& box, con
     painter->setPen(Qt::gray);
     painter->drawLine(x, drawn.top() + DpiScaled(4), x, drawn.bottom() - DpiScaled(4));
     painter->restore();
-    DrawTextInRect(painter,
-                   QRect(QPoint(x + DpiScaled(10), drawn.top()),
-                         QPoint(box.right() - DpiScaled(10) - 1, drawn.bottom())),
-                   flags, joined, 9, true, optionGrey, true, false);
+    DrawTextInRect(
+        painter, QRect(QPoint(x + DpiScaled(10), drawn.top()), QPoint(parts.options.right(), drawn.bottom())),
+        flags, joined, 9, true, optionGrey, true, false);
 }
 
 void FeedListItemDelegate::PaintThumbnails(QPainter* painter, const QRect& strip, const feed_item& item) const

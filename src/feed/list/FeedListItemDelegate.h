@@ -14,6 +14,7 @@ class FeedListModel;
 class QListView;
 struct feed_info;
 struct feed_item;
+struct vote_info;
 
 // Paints every row of a feed list and gives it its size: a post as a card
 // (author, group, time, the laid-out contents, "MoreView", a vote box,
@@ -43,6 +44,10 @@ public:
     QVector<TagRange> TagRegions(const QRect& card, const QModelIndex& index) const;
     QRect MoreViewRect(const QRect& card, const QModelIndex& index) const;
     QRect VoteRect(const QRect& card, const QModelIndex& index) const;
+    // The parts drawn inside the vote box, in the card: the icon, the title
+    // line and the second line with its deadline and options (a deleted
+    // vote: the icon and its one line). Empty without a vote box.
+    QVector<QRect> VotePartRects(const QRect& card, const QModelIndex& index) const;
     QRect MediaRect(const QRect& card, const QModelIndex& index) const;
     QRect FilesRect(const QRect& card, const QModelIndex& index) const;
     QRect BookmarkRect(const QRect& card, const QModelIndex& index) const;
@@ -86,6 +91,12 @@ private:
 
     void PaintPost(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                    const feed_item& item) const;
+    struct VoteParts
+    {
+        QRect icon, title, second, options; // title and options null for a deleted vote
+    };
+    VoteParts LayoutVoteBox(const QRect& box, const vote_info& vote) const;
+    int VoteBoxHeight(const vote_info& vote) const;
     void PaintVoteBox(QPainter* painter, const QRect& box, const feed_item& item) const;
     void PaintThumbnails(QPainter* painter, const QRect& strip, const feed_item& item) const;
     void PaintFilesLine(QPainter* painter, const QRect& line, const feed_item& item,
