@@ -6,10 +6,9 @@
 // zentro-testservice --act KIND --port N: has the demo colleague of the
 // service running on that port take one turn of that kind now ("tag",
 // "forced", "todo-remind", ...; an unknown kind lists them).
-// Its colleague takes peer-to-peer transfers and offers a folder 20 s after
-// each sign-in and on "POST /demo/act/p2p-offer"; --peer-bare-protocol makes
-// that peer speak the bare protocol, --peer-large-file MB sizes the offer's
-// large file.
+// Its colleague takes peer-to-peer transfers and offers a folder when asked
+// (--act file-offer); --peer-bare-protocol makes that peer speak the bare
+// protocol, --peer-large-file MB sizes the offer's large file.
 
 #include "KessatalkDemo.h"
 #include "TestService.h"
@@ -120,7 +119,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption actOption(
         QStringLiteral("act"),
         QStringLiteral("Have the demo colleague of the service already running on --port take one turn of "
-                       "KIND now (tag, forced, todo-remind, ...), and exit."),
+                       "KIND now (tag, forced, todo-remind, file-offer, ...), and exit."),
         QStringLiteral("KIND"));
     const QCommandLineOption peerBareProtocolOption(
         QStringLiteral("peer-bare-protocol"),
@@ -169,10 +168,10 @@ int main(int argc, char* argv[])
     if (parser.isSet(maintenanceOption))
         demo->setMaintenance(QStringLiteral("The service is under maintenance from 00:00 to 06:00 (UTC). "
                                             "Please sign in again afterwards."));
-    // The colleague takes transfers and offers its folder 20 s after each sign-in.
+    // The colleague takes transfers; she offers her folder only when asked
+    // (--act file-offer), since the offer opens a window over everything.
     if (auto* relays = demo->findChild<DemoRelayRoutes*>()) {
         relays->peer().setActive(true);
-        relays->peer().setOfferDelay(DemoPeer::DefaultOfferDelayMs);
         relays->peer().setBareProtocol(parser.isSet(peerBareProtocolOption));
         const qint64 megabytes
             = qBound(qint64(0), parser.value(peerLargeFileOption).toLongLong(), qint64(100000));

@@ -11,6 +11,7 @@
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
 #include "api/records/team_records.h"
+#include "api/records/vote_records.h"
 #include "demo/DemoChatRoutes.h"
 #include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
@@ -670,6 +671,67 @@ private slots:
             QVERIFY2(!events.isEmpty(), qPrintable(QString::number(member)));
             QCOMPARE(msgOfEvent(events.last()), r.msg);
         }
+    }
+
+    // A vote sent with a message is a vote of the room's members: the message
+    // names it, the vote box lists it and members answer it.
+    void voteInARoom()
+    {
+        post_message_Arg arg;
+        arg.room = kTeamRoom;
+        arg.content = "[Vote] Friday's lunch";
+        arg.vote.title = "Friday's lunch";
+        arg.vote.endTime = demo_->clock().nowSecs() + 86400;
+        vote_item_info pizza;
+        pizza.itemTitle = "Pizza";
+        vote_item_info soup;
+        soup.itemTitle = "Soup";
+        arg.vote.voteItemInfoList = { pizza, soup };
+        const post_message_Ret r = post(arg);
+        QCOMPARE(r.result, 0);
+        const msg_info m = newest(kTeamRoom);
+        QCOMPARE(m.msg, r.msg);
+        const qint64 id = m.vote.voteSeq;
+        QVERIFY(id != 0);
+        QCOMPARE(m.vote.title, QString("Friday's lunch"));
+        QCOMPARE(m.vote.userSeq, kDemoId);
+        QVERIFY(m.vote.status != QLatin1String("NO") && m.vote.status != QLatin1String("END"));
+
+        get_vote_box_Arg box;
+        box.team = kTeam;
+        box.status = 3;
+        box.count = 20;
+        box.way = 0;
+        const get_vote_box_Ret listed = answer(*client_, &Zentroapi::get_vote_box, box);
+        QCOMPARE(listed.result, 0);
+        QVERIFY(!listed.votes.isEmpty());
+        QCOMPARE(listed.votes.first().vote.voteSeq, id);
+
+        get_vote_Arg read;
+        read.voteSeq = id;
+        get_vote_Ret v = answer(*client_, &Zentroapi::get_vote, read);
+        QCOMPARE(v.result, 0);
+        QCOMPARE(v.sendType, QString("CHAT"));
+        QCOMPARE(v.send1Seq, kTeamRoom);
+        QCOMPARE(v.send2Seq, r.msg);
+        QCOMPARE(v.voteItemInfoList.size(), 2);
+        // The others of the room are asked; the colleague, one of them, answers.
+        QCOMPARE(v.nonParticipationUserList, (QVector<qint64> { 1001, 1002, 1011, 1012, 1027 }));
+        const Tokens mina = SignInColleague();
+        ActAs(mina);
+        post_vote_user_pick_Arg pick;
+        pick.voteSeq = id;
+        pick.pickItemSeqList = { v.voteItemInfoList.at(1).itemSeq };
+        QCOMPARE(answer(*client_, &Zentroapi::post_vote_user_pick, pick).result, 0);
+        ActAs(demo_tokens_);
+        v = answer(*client_, &Zentroapi::get_vote, read);
+        QCOMPARE(v.participationUserList.size(), 1);
+        QCOMPARE(v.participationUserList.first().userSeq, kColleague);
+
+        // A vote without a title or items is refused, and no message is left.
+        arg.vote.voteItemInfoList.clear();
+        QCOMPARE(post(arg).result, 400);
+        QCOMPARE(newest(kTeamRoom).msg, r.msg);
     }
 
     void tooLong_data()

@@ -80,6 +80,7 @@ private slots:
         QCOMPARE(one.groupInfo.groupname, QString("Desktop client"));
         QCOMPARE(one.groupInfo.membertype, 2);
         QCOMPARE(one.groupInfo.usercount, 40);
+        QCOMPARE(one.groupInfo.feedcount, 15); // the card's post count
         QCOMPARE(one.groupInfo.description, QString("The desktop client team"));
         // The pinned posts come with their texts, for the pane's pin rows.
         QCOMPARE(one.groupInfo.pins.size(), 3);
@@ -136,6 +137,9 @@ private slots:
         post.feedgroup = made.feedgroup;
         post.content = "First post";
         QCOMPARE(answer(*client_, &Zentroapi::post_feed, post).result, 0);
+        QCOMPARE(answer(*client_, &Zentroapi::get_feedgroup, of<get_feedgroup_Arg>(made.feedgroup))
+                     .groupInfo.feedcount,
+                 1);
         // One name once per team.
         QCOMPARE(answer(*client_, &Zentroapi::post_feedgroup, make).result, 409);
 

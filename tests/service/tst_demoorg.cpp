@@ -8,6 +8,7 @@
 #include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
+#include "api/records/feed_group_records.h"
 #include "api/records/search_records.h"
 #include "api/records/team_records.h"
 #include "demo/DemoService.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr qint64 kDemoId = 1001;
 constexpr qint64 kColleagueId = 1002;
 constexpr qint64 kTeam = 1;
+constexpr qint64 kDesktopGroup = 700; // a seeded group feed of team 1, all its members
+constexpr qint64 kReleaseGroup = 711; // a few of them
 
 // Who sits where: one line per organisation entry, in a stable order.
 QStringList placesOf(const QVector<user_info>& users)
@@ -351,17 +354,37 @@ private slots:
         QVERIFY(!teamCandidates.users.isEmpty());
         QCOMPARE(teamCandidates.users.first().name, QString("Mina Park"));
 
-        const qint64 group = demo_->store().addRecord(
-            DemoKind::FeedGroup, QJsonObject { { "team", kTeam }, { "users", QJsonArray { kColleagueId } } });
+        // A seeded group feed: its team's members, the group's own marked as joined.
         get_tag_users_Arg inGroup;
-        inGroup.groupIndex = group;
+        inGroup.groupIndex = kDesktopGroup;
         inGroup.limit = 50;
         inGroup.searchText = "Park";
         const get_tag_users_Ret groupCandidates = answer(*client_, &Zentroapi::get_tag_users, inGroup);
         QCOMPARE(groupCandidates.result, 0);
-        QVERIFY(!groupCandidates.users.isEmpty());
-        for (const tag_user_info& c : groupCandidates.users)
-            QCOMPARE(c.joined, c.user == kColleagueId);
+        QCOMPARE(groupCandidates.users.size(), 1);
+        QCOMPARE(groupCandidates.users.first().user, kColleagueId);
+        QVERIFY(groupCandidates.users.first().joined);
+        // Every member of a small group is joined; the rest of the team is not.
+        inGroup.groupIndex = kReleaseGroup;
+        inGroup.searchText.clear();
+        inGroup.limit = 200;
+        const get_tag_users_Ret everyone = answer(*client_, &Zentroapi::get_tag_users, inGroup);
+        QCOMPARE(everyone.result, 0);
+        QSet<qint64> joined;
+        for (const tag_user_info& c : everyone.users) {
+            if (c.joined)
+                joined.insert(c.user);
+        }
+        get_feedgroup_users_Arg members;
+        members.feedgroup = kReleaseGroup;
+        QSet<qint64> listed;
+        for (const auto& m : answer(*client_, &Zentroapi::get_feedgroup_users, members).users)
+            listed.insert(m.user);
+        QVERIFY(listed.contains(kColleagueId));
+        QCOMPARE(joined, listed);
+        QVERIFY(everyone.users.size() > joined.size() + 20);
+        inGroup.groupIndex = 699;
+        QCOMPARE(answer(*client_, &Zentroapi::get_tag_users, inGroup).result, 404);
 
         // By the start of the name or of one of its words, not inside a word.
         team.searchText = "ark";

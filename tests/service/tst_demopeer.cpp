@@ -223,11 +223,20 @@ private slots:
         QVERIFY(temporaryFiles(target_).isEmpty());
     }
 
-    // The service's control route offers it to the colleague's partner.
+    // The offer is an act asked for by its kind, or by its older path; it
+    // goes to the colleague's partner.
+    void offerRoute_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("kind in the query") << "/demo/act?kind=file-offer";
+        QTest::newRow("kind in the path") << "/demo/act/file-offer";
+        QTest::newRow("older path") << "/demo/act/p2p-offer";
+    }
     void offerRoute()
     {
+        QFETCH(QString, path);
         QNetworkAccessManager web;
-        QNetworkRequest request(service_->url().resolved(QUrl(QStringLiteral("/demo/act/p2p-offer"))));
+        QNetworkRequest request(service_->url().resolved(QUrl(path)));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/plain"));
         QNetworkReply* reply = web.post(request, QByteArray());
         QVERIFY(waitUntil([&] { return reply->isFinished(); }));

@@ -405,6 +405,43 @@ private slots:
         QVERIFY(process.readAllStandardOutput().isEmpty());
     }
 
+    // The colleague's folder offer comes when asked for with --act, not at a sign-in.
+    void programActsFileOffer()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("stops the program with a POSIX signal");
+#else
+        QProcess process;
+        process.start(ZENTRO_TESTSERVICE_EXE, { "--port", "0" });
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(process.canReadLine(), 10000);
+        const QString first = QString::fromUtf8(process.readLine()).trimmed();
+        QVERIFY2(first.startsWith("listening on http://127.0.0.1:"), qPrintable(first));
+        const QUrl base(first.mid(first.indexOf("http")));
+        // The demo account signs in and is at its computer, as a signed-in program reports.
+        const Answer signIn
+            = send(nam_, "POST", base.resolved(QUrl("/oauth2/token")),
+                   "grant_type=password&username=demo%40zentro.example&password=zentro-demo-1");
+        QCOMPARE(signIn.status, 200);
+        const QByteArray token
+            = QJsonDocument::fromJson(signIn.body).object().value("access_token").toString().toUtf8();
+        QCOMPARE(send(nam_, "PUT", base.resolved(QUrl("/v3/events/1")), {}, token).status, 200);
+        const QString port = QString::number(base.port());
+
+        QProcess act;
+        act.start(ZENTRO_TESTSERVICE_EXE, { "--act", "file-offer", "--port", port });
+        QVERIFY(act.waitForFinished(10000));
+        const QString answer = QString::fromUtf8(act.readAllStandardOutput());
+        QVERIFY2(act.exitCode() == 0, qPrintable(answer));
+        QVERIFY2(answer.startsWith("HTTP/1.1 200") && answer.contains("\"offered\":1001"),
+                 qPrintable(answer));
+
+        ::kill(pid_t(process.processId()), SIGTERM);
+        QVERIFY(process.waitForFinished(5000));
+        QCOMPARE(process.exitCode(), 0);
+#endif
+    }
+
     void programWithOrganisationAndLog()
     {
 #ifndef Q_OS_UNIX

@@ -9,9 +9,11 @@
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/schedule_records.h"
+#include "api/records/user_settings_records.h"
 #include "demo/DemoScheduleRoutes.h"
 #include "demo/DemoSeed.h"
 #include "demo/DemoService.h"
+#include "demo/DemoUserRoutes.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -91,6 +93,28 @@ private:
                 return t.todoSeq;
         }
         return 0;
+    }
+
+    // The "schedule.remind" events of that schedule queued for the user.
+    QList<QJsonObject> remindersOf(qint64 user, qint64 schedule)
+    {
+        QList<QJsonObject> list;
+        for (const QJsonObject& e : demo_->events().queued(user)) {
+            const QJsonObject data = e.value("schedule").toObject();
+            if (e.value("type") == QLatin1String("schedule.remind")
+                && qint64(data.value("schedule").toDouble()) == schedule)
+                list << data;
+        }
+        return list;
+    }
+
+    DemoUserRoutes* userRoutes()
+    {
+        for (QObject* child : demo_->children()) {
+            if (auto* routes = dynamic_cast<DemoUserRoutes*>(child))
+                return routes;
+        }
+        return nullptr;
     }
 
 private slots:
@@ -220,6 +244,69 @@ private slots:
         QCOMPARE(entry(hit.scheduleSeq).result, 404);
         QVERIFY(found("design").isEmpty());
         QCOMPARE(demo_->events().queued(kKenji).last().value("type").toString(), QString("schedule.remove"));
+    }
+
+    // What a user makes is reminded of: each person who sees it at their own
+    // lead time before each occurrence, once, with their own content setting.
+    void madeSchedulesAreReminded()
+    {
+        DemoUserRoutes* routes = userRoutes();
+        QVERIFY(routes);
+        // Mina is reminded an hour ahead, without the contents; the demo
+        // account keeps the ten minutes of the default.
+        ActAs(mina_tokens_);
+        post_user_remind_Arg lead;
+        remind_info hour;
+        hour.remindType = "SCHEDULE";
+        hour.contentView = "NO";
+        hour.minute = 60;
+        lead.remindInfoList = { hour };
+        QCOMPARE(answer(*client_, &Zentroapi::post_user_remind, lead).result, 0);
+        ActAs(demo_tokens_);
+
+        // A daily drill from two hours on.
+        const qint64 start = (demo_->clock().nowSecs() / 60 + 120) * 60;
+        post_schedule_Arg made;
+        made.schedule = newEntry("Reminder drill");
+        made.schedule.start = QDateTime::fromSecsSinceEpoch(start);
+        made.schedule.end = made.schedule.start.addSecs(900);
+        made.schedule.repeatStatus = 1;
+        made.schedule.repeatInfo.clear();
+        QCOMPARE(answer(*client_, &Zentroapi::post_schedule, made).result, 0);
+        const QVector<schedule_info> hits = found("Reminder drill");
+        QCOMPARE(hits.size(), 1);
+        const qint64 id = qint64(hits.first().scheduleSeq);
+
+        const auto at = [&](qint64 secs) {
+            demo_->clock().setMs(secs * 1000);
+            routes->remindSchedules();
+        };
+        at(start - 61 * 60);
+        QVERIFY(remindersOf(kMina, id).isEmpty());
+        at(start - 60 * 60);
+        QCOMPARE(remindersOf(kMina, id).size(), 1);
+        const QJsonObject mina = remindersOf(kMina, id).first();
+        QCOMPARE(qint64(mina.value("startTime").toDouble()), start);
+        QCOMPARE(mina.value("startDate").toString(), made.schedule.start.date().toString("yyyyMMdd"));
+        QCOMPARE(mina.value("contentView").toString(), QString("NO"));
+        QCOMPARE(mina.value("title").toString(), QString("Reminder drill"));
+        QCOMPARE(qint64(mina.value("team").toDouble()), kTeam);
+        QVERIFY(remindersOf(kDemoId, id).isEmpty());
+        at(start - 10 * 60);
+        QCOMPARE(remindersOf(kDemoId, id).size(), 1);
+        QCOMPARE(remindersOf(kDemoId, id).first().value("contentView").toString(), QString("YES"));
+        // Once each, however often the service looks.
+        at(start);
+        QCOMPARE(remindersOf(kDemoId, id).size(), 1);
+        QCOMPARE(remindersOf(kMina, id).size(), 1);
+        // The next day's occurrence has its own reminder.
+        const qint64 next = made.schedule.start.addDays(1).toSecsSinceEpoch();
+        at(next - 10 * 60);
+        const QList<QJsonObject> both = remindersOf(kDemoId, id);
+        QCOMPARE(both.size(), 2);
+        QCOMPARE(qint64(both.last().value("startTime").toDouble()), next);
+        QCOMPARE(both.last().value("startDate").toString(),
+                 made.schedule.start.date().addDays(1).toString("yyyyMMdd"));
     }
 
     void badScheduleIsRefused()

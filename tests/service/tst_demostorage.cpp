@@ -7,6 +7,8 @@
 #include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
+#include "api/records/feed_response_records.h"
+#include "api/records/note_records.h"
 #include "api/records/server_records.h"
 #include "api/records/storage_records.h"
 #include "demo/DemoColleague.h"
@@ -14,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
@@ -342,6 +345,80 @@ private slots:
         QCOMPARE(upload(local, 1, kStudio).result, 0);
         QCOMPARE(usage(kStudio).usesize, before + 3000);
         QVERIFY(usage(kStudio).usesize < byTeam.value(3).user_disk_size);
+    }
+
+    // A file uploaded for a post, a reply or a note is listed under it with
+    // the name and size it went up with, and downloads the same.
+    void uploadedFilesAreListedAsSent_data()
+    {
+        QTest::addColumn<QString>("under");
+        QTest::newRow("post") << "post";
+        QTest::newRow("reply") << "reply";
+        QTest::newRow("note") << "note";
+    }
+    void uploadedFilesAreListedAsSent()
+    {
+        QFETCH(QString, under);
+        const QString local = dir_.filePath(QStringLiteral("Agenda for %1.txt").arg(under));
+        const QByteArray content(1234, 'a');
+        {
+            QFile f(local);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const post_files_Ret up = upload(local, 1);
+        QCOMPARE(up.result, 0);
+        QCOMPARE(up.files.size(), 1);
+        const QString id = up.files.first().id;
+
+        QVector<file_info> listed;
+        if (under == QLatin1String("note")) {
+            post_note_Arg note;
+            note.team = kTeam;
+            note.note.title = "Agenda";
+            note.note.content = "The agenda is attached.";
+            note_user_info mina;
+            mina.user = 1002;
+            note.note.to = { mina };
+            note.note.files = { up.files.first() };
+            const post_note_Ret sent = answer(*client_, &Zentroapi::post_note, note);
+            QCOMPARE(sent.result, 0);
+            get_note_Arg read;
+            read.note = sent.note;
+            listed = answer(*client_, &Zentroapi::get_note, read).note.files;
+        } else {
+            post_feed_Arg post;
+            post.team = kTeam;
+            post.feedgroup = 700;
+            post.content = "The agenda is attached.";
+            if (under == QLatin1String("post"))
+                post.ids = { id };
+            const post_feed_Ret made = answer(*client_, &Zentroapi::post_feed, post);
+            QCOMPARE(made.result, 0);
+            if (under == QLatin1String("reply")) {
+                post_feed_reply_Arg reply;
+                reply.team = kTeam;
+                reply.feed = made.feed;
+                reply.content = "Here it is.";
+                reply.ids = { id };
+                QCOMPARE(answer(*client_, &Zentroapi::post_feed_reply, reply).result, 0);
+            }
+            get_feed_Arg read;
+            read.feed = made.feed;
+            const get_feed_Ret r = answer(*client_, &Zentroapi::get_feed, read);
+            QCOMPARE(r.result, 0);
+            listed = under == QLatin1String("post") ? r.feedInfo.files : r.replies.value(0).files;
+        }
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.first().id, id);
+        QCOMPARE(listed.first().name, QFileInfo(local).fileName());
+        QCOMPARE(listed.first().size, qint64(content.size()));
+        QCOMPARE(listed.first().type, 1); // a plain file
+        const QString target = dir_.filePath(QStringLiteral("down-%1.txt").arg(under));
+        QCOMPARE(download(id, target), 0);
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), content);
     }
 
     void uploadCopyTrash()

@@ -1,6 +1,7 @@
 #include "DemoChatRoutes.h"
 
 #include "DemoColleague.h"
+#include "DemoNoteRoutes.h"
 #include "DemoService.h"
 #include "DemoStore.h"
 #include "TestService.h"
@@ -550,14 +551,32 @@ void DemoChatRoutes::installMessages()
         const QJsonArray tags = body.value("tagfeeds").toArray();
         if (!tags.isEmpty())
             message.tagfeeds = QString::fromUtf8(QJsonDocument(tags).toJson(QJsonDocument::Compact));
-        for (const char* key : { "extras", "vote" }) {
-            const QJsonValue part = body.value(QLatin1String(key));
-            if (part.isObject() || part.isArray())
-                message.attached.insert(QLatin1String(key), part);
+        const QJsonValue extras = body.value(QLatin1String("extras"));
+        if (extras.isObject() || extras.isArray())
+            message.attached.insert(QStringLiteral("extras"), extras);
+        // A vote sent with the message is a vote of the room's members, in
+        // the vote box like any other; the message carries its summary.
+        const QJsonObject vote = body.value(QLatin1String("vote")).toObject();
+        auto* notes = m_demo.findChild<DemoNoteRoutes*>();
+        DemoRoom room;
+        qint64 voteId = 0;
+        if (!vote.isEmpty()) {
+            if (vote.value("title").toString().trimmed().isEmpty()
+                || vote.value("voteItemInfoList").toArray().isEmpty())
+                return DemoService::badRequest();
+            if (!notes || !m_store.room(id, &room) || !room.users.contains(user))
+                return DemoService::notFound();
+            voteId = notes->store().addRoomVote(room.team, id, user, vote, room.users);
+            message.attached.insert(QStringLiteral("vote"), notes->voteSummary(voteId, user));
         }
         const qint64 msg = m_store.postMessage(id, user, message);
-        if (!msg)
+        if (!msg) {
+            if (voteId)
+                notes->store().deleteVote(voteId, user);
             return DemoService::notFound();
+        }
+        if (voteId)
+            notes->store().setVoteMessage(voteId, msg);
         return TestReply::json(QJsonObject { { "msg", msg } });
     };
     m_demo.routeSignedIn("POST", "/v3/message/{room}", send);

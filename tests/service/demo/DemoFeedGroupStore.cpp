@@ -251,6 +251,7 @@ QJsonObject DemoFeedGroupStore::groupObject(qint64 group, qint64 user, bool whol
         o.insert("issubscribed", g.users.contains(user) || s.subscribers.contains(user) ? 1 : 0);
         // The posts are the feed store's, read outside this store's lock.
         lock.unlock();
+        o.insert("feedcount", counts(group).value("feedcount"));
         QJsonArray pins;
         // The seeded pins not taken off since, then the posts pinned since
         // (the pin call marks the post).

@@ -4,6 +4,7 @@
 #include "DemoFeedGroupRoutes.h"
 #include "DemoSeed.h"
 #include "DemoService.h"
+#include "DemoStorageRoutes.h"
 #include "TestService.h"
 
 #include <QJsonArray>
@@ -248,8 +249,12 @@ QString DemoFeedRoutes::withServiceAddress(QString content) const
 QJsonArray DemoFeedRoutes::fileList(const QStringList& ids, qint64 owner, int* media) const
 {
     QJsonArray list;
+    const auto* storage = m_demo.findChild<DemoStorageRoutes*>();
     for (const QString& id : ids) {
-        const DemoFeedFile f = m_store.fileDetails(id);
+        // A seeded attachment, else a file uploaded while the service runs.
+        DemoFeedFile f;
+        if (!m_store.fileDetails(id, &f) && !(storage && storage->listedFile(id, &f)))
+            f.name = id;
         QJsonObject o {
             { "id", id }, { "owner", owner }, { "type", f.type }, { "name", f.name }, { "size", f.size }
         };

@@ -181,15 +181,14 @@ void DemoFeedStore::setFileDetails(const QHash<QString, DemoFeedFile>& files)
     m_files = files;
 }
 
-DemoFeedFile DemoFeedStore::fileDetails(const QString& id) const
+bool DemoFeedStore::fileDetails(const QString& id, DemoFeedFile* out) const
 {
     QMutexLocker lock(&m_mutex);
     const auto it = m_files.constFind(id);
-    if (it != m_files.cend())
-        return *it;
-    DemoFeedFile f;
-    f.name = id;
-    return f;
+    if (it == m_files.cend())
+        return false;
+    *out = *it;
+    return true;
 }
 
 void DemoFeedStore::setPostAdded(const PostAdded& callback)

@@ -111,9 +111,10 @@ public:
     // nothing; false with `error` naming the place.
     bool load(const QJsonObject& feeds, QString* error);
 
-    // The attached files' names, kinds and sizes, by id.
+    // The attached files' names, kinds and sizes, by id; false for an id the
+    // seed does not name.
     void setFileDetails(const QHash<QString, DemoFeedFile>& files);
-    DemoFeedFile fileDetails(const QString& id) const;
+    bool fileDetails(const QString& id, DemoFeedFile* out) const;
     // Called after a post was added, outside the store's lock, on the
     // thread that wrote it.
     using PostAdded = std::function<void(qint64 feed, qint64 writer)>;

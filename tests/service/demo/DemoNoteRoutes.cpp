@@ -3,6 +3,7 @@
 #include "DemoColleague.h"
 #include "DemoSeed.h"
 #include "DemoService.h"
+#include "DemoStorageRoutes.h"
 #include "DemoStore.h"
 #include "TestService.h"
 
@@ -192,9 +193,18 @@ QJsonObject DemoNoteRoutes::noteObject(const DemoNote& n, qint64 viewer, bool fu
         o.insert("tagusers", barText(n.tagUsers));
         o.insert("tagfeeds", barText(n.tagFeeds));
         QJsonArray files;
-        for (const QString& id : n.files)
-            files.append(
-                QJsonObject { { "id", id }, { "type", "normal" }, { "name", id }, { "owner", n.sender } });
+        // The files uploaded for the note, as the drive keeps them.
+        const auto* storage = m_demo.findChild<DemoStorageRoutes*>();
+        for (const QString& id : n.files) {
+            DemoFeedFile f;
+            if (!storage || !storage->listedFile(id, &f))
+                f.name = id;
+            files.append(QJsonObject { { "id", id },
+                                       { "type", f.type },
+                                       { "name", f.name },
+                                       { "size", f.size },
+                                       { "owner", n.sender } });
+        }
         // A seeded thumbnail without a host is served by this service.
         for (const QJsonValue& v : n.seededFiles) {
             QJsonObject file = v.toObject();

@@ -34,12 +34,15 @@ public:
     // The service takes this many recipients in one note; more is refused with 413.
     static constexpr int MaxRecipients = 30;
 
+    // A vote's summary as a note or a chat message carries it; empty for a
+    // vote the viewer may not see.
+    QJsonObject voteSummary(qint64 vote, qint64 viewer) const;
+
 private:
     void installNotes();
     void installVotes();
     void installNotices();
     QJsonObject noteObject(const DemoNote& note, qint64 viewer, bool full) const;
-    QJsonObject voteSummary(qint64 vote, qint64 viewer) const;
 
     void answerNote(const DemoNote& note);
 

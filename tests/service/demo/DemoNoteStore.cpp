@@ -34,6 +34,31 @@ template<class Map> qint64 nextKey(const Map& map)
     return map.isEmpty() ? 1 : map.lastKey() + 1;
 }
 
+// A vote as a client sends it with a note or a chat message; the creator
+// adds every item.
+DemoVote sentVote(const QJsonObject& vote, qint64 team, qint64 creator, qint64 created)
+{
+    DemoVote v;
+    v.team = team;
+    v.creator = creator;
+    v.title = vote.value("title").toString();
+    v.description = vote.value("description").toString();
+    v.itemType = vote.value("itemType").toString(QStringLiteral("TEXT_TYPE"));
+    v.endTime = vote.value("endTime").toVariant().toLongLong();
+    v.created = created;
+    for (const QJsonValue& item : vote.value("voteItemInfoList").toArray()) {
+        const QJsonObject o = item.toObject();
+        const QJsonObject file = o.value("voteFileInfo").toObject();
+        v.items.append({ v.items.size() + 1, creator, o.value("itemTitle").toString(),
+                         file.value("fileId").toString(), file.value("voteFileType").toString("ITEM"),
+                         QJsonObject() });
+    }
+    for (const QJsonValue& option : vote.value("voteOptionInfoList").toArray())
+        v.options.append({ option.toObject().value("optionType").toString(),
+                           option.toObject().value("status").toString() });
+    return v;
+}
+
 } // namespace
 
 DemoNoteStore::DemoNoteStore(const DemoClock& clock, DemoEvents& events)
@@ -238,25 +263,8 @@ qint64 DemoNoteStore::sendNote(DemoNote note, const QJsonObject& vote)
     note.index = m_nextNote++;
     note.created = m_clock.nowSecs();
     if (!vote.isEmpty()) {
-        DemoVote v;
+        DemoVote v = sentVote(vote, note.team, note.sender, note.created);
         v.index = m_nextVote++;
-        v.team = note.team;
-        v.creator = note.sender;
-        v.title = vote.value("title").toString();
-        v.description = vote.value("description").toString();
-        v.itemType = vote.value("itemType").toString(QStringLiteral("TEXT_TYPE"));
-        v.endTime = vote.value("endTime").toVariant().toLongLong();
-        v.created = note.created;
-        for (const QJsonValue& item : vote.value("voteItemInfoList").toArray()) {
-            const QJsonObject o = item.toObject();
-            const QJsonObject file = o.value("voteFileInfo").toObject();
-            v.items.append({ v.items.size() + 1, note.sender, o.value("itemTitle").toString(),
-                             file.value("fileId").toString(), file.value("voteFileType").toString("ITEM"),
-                             QJsonObject() });
-        }
-        for (const QJsonValue& option : vote.value("voteOptionInfoList").toArray())
-            v.options.append({ option.toObject().value("optionType").toString(),
-                               option.toObject().value("status").toString() });
         v.users = QVector<qint64> { note.sender } + note.recipients();
         v.sendType = QStringLiteral("NOTE");
         v.send1 = note.index;
@@ -370,6 +378,29 @@ bool DemoNoteStore::vote(qint64 id, qint64 user, DemoVote* out) const
     if (it == m_votes.constEnd() || !mayVote(*it, user))
         return false;
     *out = *it;
+    return true;
+}
+
+qint64 DemoNoteStore::addRoomVote(qint64 team, qint64 room, qint64 creator, const QJsonObject& vote,
+                                  const QVector<qint64>& members)
+{
+    QMutexLocker lock(&m_mutex);
+    DemoVote v = sentVote(vote, team, creator, m_clock.nowSecs());
+    v.index = m_nextVote++;
+    v.users = members;
+    v.sendType = QStringLiteral("CHAT");
+    v.send1 = room;
+    m_votes.insert(v.index, v);
+    return v.index;
+}
+
+bool DemoNoteStore::setVoteMessage(qint64 id, qint64 msg)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_votes.find(id);
+    if (it == m_votes.end() || it->sendType != QLatin1String("CHAT"))
+        return false;
+    it->send2 = msg;
     return true;
 }
 

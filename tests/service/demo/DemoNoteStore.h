@@ -118,6 +118,11 @@ public:
 
     // Votes.
     bool vote(qint64 id, qint64 user, DemoVote* out) const;
+    // A vote sent with a chat message: the room's members may vote in it.
+    // Its message, once posted, is set with setVoteMessage.
+    qint64 addRoomVote(qint64 team, qint64 room, qint64 creator, const QJsonObject& vote,
+                       const QVector<qint64>& members);
+    bool setVoteMessage(qint64 id, qint64 msg);
     // A note's vote since deleted, as it stood; false for any other.
     bool deletedVote(qint64 id, DemoVote* out) const;
     QVector<DemoVote> votesOf(qint64 user, qint64 team) const; // newest first

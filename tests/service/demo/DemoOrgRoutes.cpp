@@ -1,5 +1,6 @@
 #include "DemoOrgRoutes.h"
 
+#include "DemoFeedRoutes.h"
 #include "DemoService.h"
 #include "DemoStore.h"
 #include "TestService.h"
@@ -641,13 +642,14 @@ void DemoOrgRoutes::installSearch()
     };
     m_demo.routeSignedIn("GET", "/v3/tag/team/users/{team}/{limit}/{offset}/{text}", team);
     m_demo.routeSignedIn("GET", "/v3/tag/team/users/{team}/{limit}/{offset}/", team);
+    // A group's candidates are its team's members, those of the group marked
+    // as joined; the groups are the feed routes'.
     const auto group = [this](qint64 user, const TestRequest& request) {
-        QJsonObject record;
-        if (!m_store.record(DemoKind::FeedGroup, idParam(request, "group"), &record))
+        auto* feeds = m_demo.findChild<DemoFeedRoutes*>();
+        DemoFeedGroup g;
+        if (!feeds || !feeds->store().group(idParam(request, "group"), &g))
             return DemoService::notFound();
-        QVector<qint64> joined;
-        readIds(record.value("users"), &joined);
-        return candidates(user, qint64(record.value("team").toDouble()), request, &joined);
+        return candidates(user, g.team, request, &g.users);
     };
     m_demo.routeSignedIn("GET", "/v3/tag/users/{group}/{limit}/{offset}/{text}", group);
     m_demo.routeSignedIn("GET", "/v3/tag/users/{group}/{limit}/{offset}/", group);

@@ -32,7 +32,6 @@ class DemoPeer : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int DefaultOfferDelayMs = 20000;
     static constexpr qint64 DefaultLargeFileSize = 50 * 1024 * 1024;
 
     struct Entry

@@ -54,6 +54,30 @@ DemoRelayRoutes::DemoRelayRoutes(DemoService& demo)
     connect(&demo.service(), &TestService::requestAnswered, m_peer, &DemoPeer::watch, Qt::DirectConnection);
 }
 
+TestReply DemoRelayRoutes::offerFiles(const QString& account)
+{
+    qint64 user = account.isEmpty() ? 0 : m_demo.store().userIdByAccount(account);
+    if (account.isEmpty()) {
+        DemoRoom room;
+        if (m_demo.store().room(m_demo.store().colleagueRoom(), &room)) {
+            for (qint64 member : qAsConst(room.users)) {
+                if (member != m_demo.store().colleague()) {
+                    user = member;
+                    break;
+                }
+            }
+        }
+    }
+    if (!user)
+        return DemoService::notFound();
+    QString keyOrWhy;
+    if (!m_peer->active() || !m_peer->offer(user, &keyOrWhy))
+        return TestReply::json(
+            QJsonObject { { "error", m_peer->active() ? keyOrWhy : QStringLiteral("the peer is off") } },
+            409);
+    return TestReply::json(QJsonObject { { "offered", user } });
+}
+
 void DemoRelayRoutes::install()
 {
     m_demo.routeSignedIn("POST", "/v3/relay/{team}/{user}", [this](qint64 user, const TestRequest& request) {
@@ -98,30 +122,9 @@ void DemoRelayRoutes::install()
         return result == DemoRelayStore::Ok ? TestReply::empty(204) : refusal(result);
     });
 
-    // The colleague offers its folder now: "POST /demo/act/p2p-offer[?account=..]", to its room
-    // partner by default.
+    // "POST /demo/act/p2p-offer[?account=..]": the "file-offer" act by its older path.
     m_demo.route("POST", "/demo/act/p2p-offer", [this](const TestRequest& request) {
-        const QString account = request.query.queryItemValue("account", QUrl::FullyDecoded);
-        qint64 user = account.isEmpty() ? 0 : m_demo.store().userIdByAccount(account);
-        if (account.isEmpty()) {
-            DemoRoom room;
-            if (m_demo.store().room(m_demo.store().colleagueRoom(), &room)) {
-                for (qint64 member : qAsConst(room.users)) {
-                    if (member != m_demo.store().colleague()) {
-                        user = member;
-                        break;
-                    }
-                }
-            }
-        }
-        if (!user)
-            return DemoService::notFound();
-        QString keyOrWhy;
-        if (!m_peer->active() || !m_peer->offer(user, &keyOrWhy))
-            return TestReply::json(
-                QJsonObject { { "error", m_peer->active() ? keyOrWhy : QStringLiteral("the peer is off") } },
-                409);
-        return TestReply::json(QJsonObject { { "offered", user } });
+        return offerFiles(request.query.queryItemValue("account", QUrl::FullyDecoded));
     });
 
     // The conference service answers 200 with its own code: "200" with a

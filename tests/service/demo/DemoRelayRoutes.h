@@ -7,6 +7,7 @@
 class DemoPeer;
 class DemoService;
 class TestRelay;
+struct TestReply;
 
 // The relay calls of peer-to-peer transfers (open a session for one
 // recipient, ask who is behind a key, close it) and the customer edition's
@@ -27,9 +28,11 @@ public:
     // access token.
     TestRelay& relay() { return *m_relay; }
     QString relayHostPort() const { return m_relayHostPort; }
-    // The colleague's side of transfers ("POST /demo/act/p2p-offer" asks
-    // it to offer its folder).
+    // The colleague's side of transfers.
     DemoPeer& peer() { return *m_peer; }
+    // The colleague offers its folder now, to the account (empty: her room
+    // partner): the "file-offer" act, also "POST /demo/act/p2p-offer".
+    TestReply offerFiles(const QString& account);
 
 private:
     DemoService& m_demo;

@@ -220,7 +220,10 @@ void DemoScheduleRoutes::installSchedules()
             return TestReply::json(QJsonObject { { "error", "invalid_users" }, { "invalid_users", ids } },
                                    403);
         }
-        return TestReply::json(QJsonObject { { "result", m_items.addSchedule(user, s) } });
+        // What a user makes, the service reminds of.
+        const qint64 id = m_items.addSchedule(user, s);
+        m_items.remindOf(id);
+        return TestReply::json(QJsonObject { { "result", id } });
     });
 
     m_demo.routeTunnelled("PUT", "/v3/schedule", [this](qint64 user, const TestRequest& request) {

@@ -129,6 +129,7 @@ bool DemoScheduleStore::load(const QJsonObject& calendar, QString* error)
     }
     QMutexLocker lock(&m_mutex);
     m_schedules = schedules;
+    m_reminding.clear();
     m_todos = todos;
     m_holidays = calendar.value("holidays").toArray();
     m_changeLogs = changeLogs;
@@ -226,6 +227,25 @@ qint64 DemoScheduleStore::addSchedule(qint64 creator, QJsonObject schedule)
     m_schedules.insert(id, schedule);
     notify("schedule", "schedule", ids(schedule.value("attendees")), creator, schedule, "ASSIGN", {});
     return id;
+}
+
+void DemoScheduleStore::remindOf(qint64 id)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_schedules.contains(id))
+        m_reminding.insert(id);
+}
+
+QVector<QJsonObject> DemoScheduleStore::remindedSchedules() const
+{
+    QMutexLocker lock(&m_mutex);
+    QVector<QJsonObject> list;
+    for (qint64 id : m_reminding) {
+        const auto it = m_schedules.constFind(id);
+        if (it != m_schedules.cend())
+            list.append(*it);
+    }
+    return list;
 }
 
 bool DemoScheduleStore::changeSchedule(qint64 by, qint64 id, const QJsonObject& values)

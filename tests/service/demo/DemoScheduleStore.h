@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QVector>
 
 class DemoClock;
@@ -32,6 +33,11 @@ public:
     // notification codes go to the attendees; false when unknown.
     bool changeSchedule(qint64 by, qint64 id, const QJsonObject& values);
     bool removeSchedule(qint64 by, qint64 id);
+    // The service reminds the creator and the attendees of this schedule at
+    // their reminder times (the seed's schedules and the colleague's remind
+    // by her turns); remindedSchedules gives those still there.
+    void remindOf(qint64 id);
+    QVector<QJsonObject> remindedSchedules() const;
     QJsonArray holidays(int year) const;
 
     // ---- to-dos (the creator and the persons in charge see one)
@@ -65,6 +71,7 @@ private:
     DemoEvents& m_events;
     mutable QMutex m_mutex;
     QMap<qint64, QJsonObject> m_schedules;
+    QSet<qint64> m_reminding;
     QJsonArray m_holidays;
     QMap<qint64, QJsonObject> m_todos;
     QMap<qint64, QVector<QJsonObject>> m_changeLogs;

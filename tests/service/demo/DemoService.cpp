@@ -95,10 +95,10 @@ DemoService::DemoService(TestService& service, QObject* parent)
     m_chatRoutes->install();
     // One turn of the demo colleague now: "POST /demo/act/KIND" or "POST
     // /demo/act?kind=KIND", a kind of DemoColleague::ActKinds() ("tag",
-    // "forced", "todo-remind", ...). Before the feature routes, so that their
-    // own "/demo/act/..." turns (a transfer offer) stay theirs.
+    // "forced", "todo-remind", ...) or "file-offer". Before the feature
+    // routes, so that their own "/demo/act/..." paths stay theirs.
     route("POST", "/demo/act/{kind}", [this](const TestRequest& request) {
-        return actNow(request.params.value(QStringLiteral("kind")));
+        return actNow(request.params.value(QStringLiteral("kind")), request);
     });
     (new DemoScheduleRoutes(*this))->install();
     (new DemoNoteRoutes(*this))->install();
@@ -122,16 +122,24 @@ DemoService::DemoService(TestService& service, QObject* parent)
             return DemoService::badRequest();
         return TestReply::json(QJsonObject { { "kicked", user }, { "reason", reason } });
     });
-    route("POST", "/demo/act",
-          [this](const TestRequest& request) { return actNow(request.query.queryItemValue("kind")); });
+    route("POST", "/demo/act", [this](const TestRequest& request) {
+        return actNow(request.query.queryItemValue("kind"), request);
+    });
 }
 
-TestReply DemoService::actNow(const QString& kind)
+TestReply DemoService::actNow(const QString& kind, const TestRequest& request)
 {
+    // The folder offer opens a window on the user's side: it comes only when
+    // asked for, never in her routine.
+    static const QString kFileOffer = QStringLiteral("file-offer");
+    if (kind == kFileOffer) {
+        if (auto* relays = findChild<DemoRelayRoutes*>())
+            return relays->offerFiles(request.query.queryItemValue("account", QUrl::FullyDecoded));
+    }
     if (!DemoColleague::ActKinds().contains(kind))
         return TestReply::json(
             QJsonObject { { "error", "unknown kind" },
-                          { "kinds", QJsonArray::fromStringList(DemoColleague::ActKinds()) } },
+                          { "kinds", QJsonArray::fromStringList(DemoColleague::ActKinds() << kFileOffer) } },
             400);
     // On the colleague's own thread, after this answer.
     QMetaObject::invokeMethod(

@@ -96,8 +96,10 @@ public:
 private:
     bool loadSeedParts(const QByteArray& json, QString* error);
     void onAnswered(const TestRequest& request, int status);
-    // The colleague's turn of that kind, after the answer; 400 with the kinds for another.
-    TestReply actNow(const QString& kind);
+    // The colleague's turn of that kind, after the answer, or her folder
+    // offer ("file-offer", to the request's "account" or her room partner);
+    // 400 with the kinds for another.
+    TestReply actNow(const QString& kind, const TestRequest& request);
 
     TestService& m_service;
     DemoClock m_clock;

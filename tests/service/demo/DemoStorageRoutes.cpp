@@ -339,6 +339,17 @@ void DemoStorageRoutes::install()
     });
 }
 
+bool DemoStorageRoutes::listedFile(const QString& id, DemoFeedFile* out) const
+{
+    DemoStorageStore::Entry e;
+    if (!m_store.file(id, &e))
+        return false;
+    out->name = e.name;
+    out->type = e.type;
+    out->size = e.content.size();
+    return true;
+}
+
 QMap<QString, DemoStorageStore::Entry> DemoStorageRoutes::copiedFrom(qint64 user, qint64 team,
                                                                      const QJsonObject& body) const
 {

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 
 #include "DemoAttachmentStore.h"
+#include "DemoFeedStore.h"
 #include "DemoStorageStore.h"
 
 #include <QObject>
@@ -27,6 +28,9 @@ public:
     bool loadSeed(const QJsonObject& seed, QString* error);
 
     DemoStorageStore& store() { return m_store; }
+    // An uploaded or stored file as the file lists of posts and notes name
+    // it: its name, kind and size; false when no drive holds the id.
+    bool listedFile(const QString& id, DemoFeedFile* out) const;
 
     // An upload larger than this is refused with 413 "size_limit_exceeded".
     static constexpr int MaxUploadBytes = 32 * 1024 * 1024;

@@ -92,6 +92,22 @@ bool readReminds(const QJsonObject& body, QJsonArray* out)
     return true;
 }
 
+// The n-th occurrence of a series, counted from the start so that a monthly
+// one of the 31st does not drift to the 28th; invalid past the only one of a
+// schedule that does not repeat.
+QDate nthOccurrence(const QString& repeat, const QDate& start, int n)
+{
+    if (repeat == QLatin1String("DAY"))
+        return start.addDays(n);
+    if (repeat == QLatin1String("WEEK"))
+        return start.addDays(7 * n);
+    if (repeat == QLatin1String("MONTH"))
+        return start.addMonths(n);
+    if (repeat == QLatin1String("YEAR"))
+        return start.addYears(n);
+    return n == 0 ? start : QDate();
+}
+
 // One occurrence of a schedule from its day on, as the calendar lists it.
 QJsonObject occurrence(const QJsonObject& s, const QDate& start, int days)
 {
@@ -112,6 +128,70 @@ DemoUserRoutes::DemoUserRoutes(DemoService& demo) : QObject(&demo), m_demo(demo)
     QString error;
     if (!loadSeed(QJsonDocument::fromJson(DemoSeed::builtIn()).object(), &error))
         qWarning("demo service: the built-in user settings are broken: %s", qPrintable(error));
+    m_remindTimer.setInterval(1000);
+    QObject::connect(&m_remindTimer, &QTimer::timeout, this, [this] { remindSchedules(); });
+    m_remindTimer.start();
+}
+
+void DemoUserRoutes::remindSchedules()
+{
+    if (!m_items)
+        return;
+    // An occurrence is due from its reminder time until a minute after its
+    // start; a later look finds it past and leaves it.
+    constexpr qint64 kGraceSecs = 60;
+    const qint64 now = m_demo.clock().nowSecs();
+    for (const QJsonObject& s : m_items->remindedSchedules()) {
+        const qint64 id = qint64(s.value("scheduleSeq").toDouble());
+        const qint64 team = qint64(s.value("teamSeq").toDouble());
+        const QDate first = QDate::fromString(s.value("startDate").toString(), "yyyyMMdd");
+        const QTime at = s.value("allTime").toBool()
+            ? QTime(0, 0)
+            : QTime::fromString(s.value("startTime").toString(), "HHmm");
+        if (!first.isValid() || !at.isValid())
+            continue;
+        const QString repeat = s.value("repeatStatus").toString();
+        const QDate last = QDate::fromString(s.value("repeatEndDate").toString(), "yyyyMMdd");
+        QVector<qint64> people { qint64(s.value("creatorSeq").toDouble()) };
+        for (const QJsonValue& v : s.value("attendees").toArray()) {
+            if (!people.contains(qint64(v.toDouble())))
+                people.append(qint64(v.toDouble()));
+        }
+        for (qint64 user : qAsConst(people)) {
+            QJsonObject setting;
+            for (const QJsonValue& r : m_settings.reminds(user)) {
+                if (r.toObject().value("remindType") == QLatin1String("SCHEDULE"))
+                    setting = r.toObject();
+            }
+            if (setting.value("status").toString() != QLatin1String("YES"))
+                continue;
+            const qint64 lead = 60 * qint64(setting.value("minute").toDouble());
+            // The first occurrence not yet over; a series is walked from its
+            // start, as far as a long daily one takes.
+            for (int n = 0; n < 20000; ++n) {
+                const QDate day = nthOccurrence(repeat, first, n);
+                if (!day.isValid() || (n > 0 && last.isValid() && day > last))
+                    break;
+                const qint64 start = QDateTime(day, at).toSecsSinceEpoch();
+                if (start + kGraceSecs <= now)
+                    continue;
+                const QString key = QStringLiteral("%1/%2/%3").arg(user).arg(id).arg(start);
+                if (start - lead <= now && !m_reminded.contains(key)) {
+                    m_reminded.insert(key);
+                    m_demo.events().push(
+                        { user },
+                        DemoEvents::record(QStringLiteral("schedule"), QStringLiteral("remind"),
+                                           QJsonObject { { "team", team },
+                                                         { "schedule", id },
+                                                         { "startDate", day.toString("yyyyMMdd") },
+                                                         { "title", s.value("title") },
+                                                         { "contentView", setting.value("contentView") },
+                                                         { "startTime", start } }));
+                }
+                break;
+            }
+        }
+    }
 }
 
 void DemoUserRoutes::setRemindFailures(bool read, bool write)
@@ -283,19 +363,8 @@ void DemoUserRoutes::installCalendar()
                     continue;
                 const int days = int(start.daysTo(end));
                 const QString repeat = s.value("repeatStatus").toString();
-                // The n-th occurrence of a series, counted from the start so that
-                // a monthly one of the 31st does not drift to the 28th.
-                const auto occurrenceAt = [&repeat, &start](int n) {
-                    if (repeat == QLatin1String("DAY"))
-                        return start.addDays(n);
-                    if (repeat == QLatin1String("WEEK"))
-                        return start.addDays(7 * n);
-                    if (repeat == QLatin1String("MONTH"))
-                        return start.addMonths(n);
-                    if (repeat == QLatin1String("YEAR"))
-                        return start.addYears(n);
-                    return n == 0 ? start : QDate();
-                };
+                const auto occurrenceAt
+                    = [&repeat, &start](int n) { return nthOccurrence(repeat, start, n); };
                 const bool repeats = occurrenceAt(1).isValid();
                 QDate last = start;
                 if (repeats) {

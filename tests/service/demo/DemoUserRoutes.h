@@ -5,6 +5,8 @@
 #include "DemoUserStore.h"
 
 #include <QObject>
+#include <QSet>
+#include <QTimer>
 
 #include <atomic>
 
@@ -31,6 +33,11 @@ public:
     DemoUserStore& store() { return m_settings; }
     // Test switches: the reminder settings' read or write answers 500.
     void setRemindFailures(bool read, bool write);
+    // Reminds the creator and the attendees of each schedule a user made of
+    // the occurrence whose reminder time (the person's own lead time before
+    // its start) has come, once each, with the "schedule.remind" event, as
+    // their reminder settings say; a timer calls it every second.
+    void remindSchedules();
 
 private:
     void installSettings();
@@ -45,4 +52,6 @@ private:
     DemoUserStore m_settings;
     std::atomic<bool> m_failRemindRead { false };
     std::atomic<bool> m_failRemindWrite { false };
+    QTimer m_remindTimer;
+    QSet<QString> m_reminded; // "user/schedule/start": the occurrences reminded of
 };
