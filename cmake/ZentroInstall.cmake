@@ -8,10 +8,20 @@ set(ZENTRO_INSTALL_PROGRAM_DIR lib/zentro)
 
 install(TARGETS zentro pellam mostrin RUNTIME DESTINATION ${ZENTRO_INSTALL_PROGRAM_DIR})
 install(TARGETS zentro_web zentro_sound drumley LIBRARY DESTINATION ${ZENTRO_INSTALL_PROGRAM_DIR})
+# A stripped installation (the package's) also leaves out the compiler's and
+# the linker's version notes, as Debian's own packages do.
+foreach(_target zentro pellam mostrin zentro_web zentro_sound drumley)
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZENTRO_INSTALL_PROGRAM_DIR}/$<TARGET_FILE_NAME:${_target}>\"
+        COMMAND_ERROR_IS_FATAL ANY)
+endif()")
+endforeach()
 
 set(_resources ${PROJECT_SOURCE_DIR}/resources)
+# (The emoji pictures' licence is in the package's copyright file.)
 install(DIRECTORY ${_resources}/image/emoji ${_resources}/image/custom
-    DESTINATION ${ZENTRO_INSTALL_PROGRAM_DIR}/image)
+    DESTINATION ${ZENTRO_INSTALL_PROGRAM_DIR}/image PATTERN LICENSE-OFL.txt EXCLUDE)
 install(FILES ${_resources}/image/loading.png DESTINATION ${ZENTRO_INSTALL_PROGRAM_DIR}/image)
 install(DIRECTORY ${_resources}/sound DESTINATION ${ZENTRO_INSTALL_PROGRAM_DIR})
 

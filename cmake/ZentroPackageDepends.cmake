@@ -1,7 +1,12 @@
-# Read by cpack before it builds the Debian package: the package's Depends,
-# as dpkg-shlibdeps reads them from the programs and libraries it holds.
+# Read by cpack before it builds the Debian package: a build with the tests
+# is refused (its own test lets it through), and the package's Depends are
+# read by dpkg-shlibdeps from the programs and libraries it holds.
 # (CPack's own reading of them would also add maintainer scripts that call
 # ldconfig, for libraries that are the program's own and not on its path.)
+if(CPACK_ZENTRO_BUILD_TESTS AND NOT CPACK_ZENTRO_ALLOW_TEST_BUILD)
+    message(FATAL_ERROR "This build has the tests, whose switches must not ship: build the package from a "
+        "configuration without them (-DCMAKE_BUILD_TYPE=Release -DZENTRO_BUILD_TESTS=OFF)")
+endif()
 if(CPACK_GENERATOR STREQUAL "DEB")
     find_program(_shlibdeps dpkg-shlibdeps)
     if(NOT _shlibdeps)

@@ -163,6 +163,24 @@ private slots:
         QVERIFY2(output.contains(expected), output.constData());
     }
 
+    // The README and the other scripts start them by their names, so each
+    // one with a "#!" line is executable as it is checked out.
+    void scriptsAreExecutable_data()
+    {
+        QTest::addColumn<QString>("script");
+        const QDir scripts(QStringLiteral(ZENTRO_SOURCE_DIR "/scripts"));
+        for (const QString& name : scripts.entryList(QDir::Files, QDir::Name)) {
+            QFile file(scripts.filePath(name));
+            if (file.open(QIODevice::ReadOnly) && file.read(2) == "#!")
+                QTest::newRow(qPrintable(name)) << file.fileName();
+        }
+    }
+    void scriptsAreExecutable()
+    {
+        QFETCH(QString, script);
+        QVERIFY(QFileInfo(script).permissions() & QFileDevice::ExeOwner);
+    }
+
     // Every case put its file back.
     void treeIsCommittedAgain()
     {
