@@ -449,7 +449,7 @@ void FeedGroupNameDlg::PaintMemberCount()
                                       Qt::black, false, true);
     const QRect rest(used.right() + 1, r.top(), qMax(0, r.right() - used.right()), r.height());
     DrawTextInRect(&painter, rest, Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral(" %0%1").arg(joinList_->count()).arg(tr("peoples")), 9, false,
+                   QStringLiteral(" %0%1").arg(joinList_->count()).arg(tr("peoples", nullptr, joinList_->count())), 9, false,
                    SecondaryTextColor, false, false);
 }
 

@@ -192,7 +192,7 @@ void VoteCheckWidget::ShowVoters()
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->SetUserIds(votersTeamId, voters);
     dlg->setWindowTitle(
-        tr("People who voted(%0people)").replace(QLatin1String("%0"), QString::number(voters.size())));
+        tr("People who voted(%0people)", nullptr, int(voters.size())).replace(QLatin1String("%0"), QString::number(voters.size())));
     dlg->SetInviteBarVisible(false);
     votersDlg = dlg;
     dlg->show();

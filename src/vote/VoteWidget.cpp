@@ -542,7 +542,9 @@ void VoteWidget::OnPeopleButtonClicked()
         peopleView = nullptr;
     }
     auto* view = new PeopleDetailView(teamId, this);
-    const QString people = tr("%0people");
+    const auto people = [](int count) {
+        return tr("%0people", nullptr, count).replace(QLatin1String("%0"), QString::number(count));
+    };
     auto header = [](const QString& text) {
         people_row_info row;
         row.is_header = 1;
@@ -560,7 +562,7 @@ void VoteWidget::OnPeopleButtonClicked()
     QList<people_row_info> joined;
     for (const vote_item_info& item : qAsConst(voteData.voteItemInfoList)) {
         const QString text = QStringLiteral("%0(%1)").arg(
-            item.itemTitle, QString(people).replace(QLatin1String("%0"), QString::number(item.count)));
+            item.itemTitle, people(int(item.count)));
         joined << header(text);
         for (const vote_participant_info& p : qAsConst(participants)) {
             if (p.userItemInfoList.contains(item.itemSeq))
@@ -569,7 +571,7 @@ void VoteWidget::OnPeopleButtonClicked()
     }
     const QString absentText = QStringLiteral("%0(%1)").arg(
         tr("Not join people"),
-        QString(people).replace(QLatin1String("%0"), QString::number(nonParticipants.size())));
+        people(int(nonParticipants.size())));
     QList<people_row_info> absent { header(absentText) };
     for (qint64 user : qAsConst(nonParticipants))
         absent << member(user, absentText);
@@ -1005,7 +1007,7 @@ void VoteWidget::PaintPeopleButton()
     };
     word(tr("join"), Qt::black, DpiScaled(5));
     word(QString::number(participants.size()), AccentColor, DpiScaled(2));
-    word(tr("people"), Qt::black, 0);
+    word(tr("people", nullptr, int(participants.size())), Qt::black, 0);
     painter.drawPixmap(r.right() - morePixmap.width(), DpiScaled(4), morePixmap);
 }
 

@@ -5,6 +5,9 @@
 
 #include "TestMain.h"
 #include "TreeTestKit.h"
+#include "common/AppFont.h"
+#include "common/DateTexts.h"
+#include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "people/PeopleDetailView.h"
 #include "people/PeopleListItem.h"
@@ -15,6 +18,7 @@
 #include "widgets/SearchEdit.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -498,6 +502,45 @@ private slots:
         };
         QVERIFY(greenIn(3));
         QVERIFY(!greenIn(0));
+    }
+
+    // A row's date shows whole, its first figure too: it is not cut by a
+    // box only as wide as the text's ink.
+    void dateShowsWhole()
+    {
+        auto view = popup();
+        people_row_info dated = member(901, QString());
+        dated.time = QDateTime(QDate(2026, 12, 28), QTime(18, 16)).toSecsSinceEpoch();
+        view->SetEntries({ dated }, {});
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        PeopleListWidget* list = view->FirstList();
+        const QImage shot = list->viewport()->grab().toImage();
+        const QRect r = list->visualRect(indexOf(list, 0));
+        const QString date = DateTextWithWeekdayFromTime(dated.time);
+        const QFont font = AppFont(list->viewport()).SetPointSize(8, true).SetBold(false).ToFont();
+        // The same text alone and unclipped, right and bottom where the row has it.
+        QImage alone(shot.size(), QImage::Format_ARGB32_Premultiplied);
+        alone.fill(Qt::white);
+        QPainter painter(&alone);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        const QPoint corner(r.right() - DpiScaled(15), r.bottom() - DpiScaled(10));
+        painter.drawText(QRect(r.topLeft(), corner), Qt::AlignRight | Qt::AlignBottom | Qt::TextDontClip, date);
+        painter.end();
+        const int advance = QFontMetrics(font).horizontalAdvance(date);
+        const QRect band(QPoint(corner.x() - advance - 3, r.top() + r.height() / 2), r.bottomRight());
+        const auto leftmostInk = [&](const QImage& image) {
+            for (int x = band.left(); x <= band.right(); ++x) {
+                for (int y = band.top(); y <= band.bottom(); ++y) {
+                    if (qGray(image.pixel(x, y)) < 200)
+                        return x;
+                }
+            }
+            return -1;
+        };
+        QVERIFY(leftmostInk(alone) >= 0);
+        QCOMPARE(leftmostInk(shot), leftmostInk(alone));
     }
 
     // The readers' pop-up of a note, for docs/screenshots when

@@ -1,0 +1,318 @@
+// The main windows against the demo service in English, as a new user meets
+// them: no text they show (painted, a label's, a button's, a title, a tab,
+// a menu entry, a tool tip) is a catalogue key that the English catalogue
+// words otherwise, holds a "%0"-style placeholder or a "2026Y 12M 28D"
+// literal date pattern.
+
+#include "../login/ScreenshotHelpers.h"
+#include "TestMain.h"
+#include "chat/MsgListModel.h"
+#include "chat/MsgListView.h"
+#include "chat/chat_start_param.h"
+#include "chat/ChattingDlg.h"
+#include "main/HeadWidget.h"
+#include "main/MainWindow.h"
+#include "note/NoteBoxDlg.h"
+#include "prefs/MCPage.h"
+#include "prefs/MainConfigDlg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabBar>
+#include <QTextItem>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// A paint device that keeps the text of every text item painted on it and
+// draws nothing else: a widget rendered on it gives the texts its paint
+// events draw, whichever helper draws them.
+class PaintedTexts : public QPaintDevice
+{
+public:
+    explicit PaintedTexts(const QSize& size) : size_(size) { engine_.texts = &texts; }
+
+    QStringList texts;
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmWidthMM:
+            return size_.width() * 254 / 960;
+        case PdmHeightMM:
+            return size_.height() * 254 / 960;
+        case PdmNumColors:
+            return 0x7fffffff;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        QStringList* texts = nullptr;
+
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts->append(item.text()); }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawRects(const QRect*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawLines(const QLine*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        void drawEllipse(const QRect&) override {}
+        void drawPoints(const QPointF*, int) override {}
+        void drawPoints(const QPoint*, int) override {}
+        Type type() const override { return User; }
+    };
+
+    mutable Engine engine_;
+    QSize size_;
+};
+
+// The catalogue's keys: the sources that look like identifiers (no blank,
+// a capital inside or an underscore) and that the English catalogue gives
+// another text for.
+QSet<QString> catalogueKeys(QString* error)
+{
+    QFile file(QStringLiteral(ZENTRO_SOURCE_DIR "/resources/translations/Zentro_en.ts"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.fileName() + QStringLiteral(" cannot be read");
+        return {};
+    }
+    const QRegularExpression keyLike(QStringLiteral("^\\S*([a-z][A-Z]|[A-Za-z]_[A-Za-z])\\S*$"));
+    QSet<QString> keys;
+    QString source;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool vanished = xml.attributes().value(QLatin1String("type")) == QLatin1String("vanished");
+            const QString english = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!vanished && !english.isEmpty() && english != source && keyLike.match(source).hasMatch())
+                keys.insert(source);
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return keys;
+}
+
+// Every text the windows show: painted, and in the widgets' own texts.
+QStringList shownTexts(const QList<QWidget*>& windows)
+{
+    QStringList texts;
+    for (QWidget* window : windows) {
+        PaintedTexts device(window->size());
+        window->render(&device);
+        texts << device.texts << window->windowTitle();
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(window))
+                continue;
+            texts << widget->toolTip();
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                texts << label->text();
+            if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                texts << button->text();
+            if (auto* edit = qobject_cast<QLineEdit*>(widget))
+                texts << edit->placeholderText();
+            if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+                for (int i = 0; i < tabs->count(); ++i)
+                    texts << tabs->tabText(i);
+            }
+        }
+        if (auto* menu = qobject_cast<QMenu*>(window)) {
+            for (const QAction* action : menu->actions())
+                texts << action->text() << action->toolTip();
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+template<class Window> Window* openWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+using Windows = std::function<QList<QWidget*>()>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Windows)
+
+class TestEnglishTexts : public QObject
+{
+    Q_OBJECT
+
+    QTranslator english_;
+    screenshots::DemoSetup setup_;
+    QSet<QString> keys_;
+
+    static bool signedIn()
+    {
+        return MainWindow::SignedIn()
+            || screenshots::signInDemo([] { return HeadWidget::instance()->Form().makeGroupWidget_->isVisible(); });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        screenshots::installEnglish(&english_);
+        QVERIFY(!english_.isEmpty());
+        QString error;
+        keys_ = catalogueKeys(&error);
+        QVERIFY2(!keys_.isEmpty(), qPrintable(error));
+        QVERIFY(setup_.start());
+    }
+
+    void cleanupTestCase()
+    {
+        if (MainWindow* window = MainWindow::existingInstance()) {
+            window->StartLogOut(MainWindow::LogoutUser);
+            screenshots::waitFor([&] { return window->PendingLogoutReason() == 0; });
+        }
+    }
+
+    // In the order a user meets them: the login window first.
+    void windowTexts_data()
+    {
+        QTest::addColumn<Windows>("windows");
+        QTest::newRow("login") << Windows([] { return QList<QWidget*> { LoginDlg::instance() }; });
+        QTest::newRow("main window with header and panes") << Windows([] {
+            if (!signedIn())
+                return QList<QWidget*>();
+            MainWindow::instance()->resize(1200, 650);
+            QTest::qWait(300);
+            return QList<QWidget*> { MainWindow::instance() };
+        });
+        QTest::newRow("header menu") << Windows([] {
+            if (!signedIn())
+                return QList<QWidget*>();
+            HeadWidget* head = HeadWidget::instance();
+            QTest::mouseClick(head->Form().menuButton_, Qt::LeftButton);
+            QMenu* menu = head->MainMenu();
+            if (!QTest::qWaitForWindowExposed(menu))
+                return QList<QWidget*>();
+            return QList<QWidget*> { menu };
+        });
+        QTest::newRow("chat window") << Windows([] {
+            if (!signedIn())
+                return QList<QWidget*>();
+            if (QMenu* menu = HeadWidget::instance()->MainMenu())
+                menu->hide();
+            // The room with Mina Park, whose messages span several days.
+            StartChattingWithUsers(1, { 1002 }, chat_start_param());
+            ChattingDlg* chat = nullptr;
+            screenshots::waitFor([&] {
+                chat = openWindow<ChattingDlg>();
+                return chat && chat->ListView()->Model()->rowCount() > 3;
+            });
+            if (!chat)
+                return QList<QWidget*>();
+            QTest::qWait(300);
+            return QList<QWidget*> { chat };
+        });
+        QTest::newRow("settings, every page") << Windows([] {
+            if (!signedIn())
+                return QList<QWidget*>();
+            HeadWidget::instance()->OnOptionAction();
+            MainConfigDlg* settings = nullptr;
+            screenshots::waitFor([&] { return (settings = openWindow<MainConfigDlg>()) != nullptr; });
+            if (!settings)
+                return QList<QWidget*>();
+            // Each page as it shows, through its tab button.
+            QList<QWidget*> pages;
+            for (QAbstractButton* tab : settings->findChildren<QAbstractButton*>()) {
+                MCPage* page = settings->Page(tab);
+                if (!page)
+                    continue;
+                tab->click();
+                QTest::qWait(100);
+                pages << page;
+            }
+            return QList<QWidget*> { settings } + pages;
+        });
+        QTest::newRow("note box") << Windows([] {
+            if (!signedIn())
+                return QList<QWidget*>();
+            HeadWidget::instance()->OnNoteAction();
+            NoteBoxDlg* box = nullptr;
+            screenshots::waitFor([&] {
+                box = openWindow<NoteBoxDlg>();
+                return box != nullptr;
+            });
+            if (!box)
+                return QList<QWidget*>();
+            QTest::qWait(500);
+            return QList<QWidget*> { box };
+        });
+    }
+
+    void windowTexts()
+    {
+        QFETCH(Windows, windows);
+        const QList<QWidget*> shown = windows();
+        QVERIFY(!shown.isEmpty());
+        const QRegularExpression placeholder(QStringLiteral("%\\d"));
+        const QRegularExpression datePattern(QStringLiteral("\\d+[Yy] \\d+[Mm]|\\d+M \\d+D"));
+        QStringList wrong;
+        for (const QString& text : shownTexts(shown)) {
+            if (keys_.contains(text.trimmed()) || placeholder.match(text).hasMatch()
+                || datePattern.match(text).hasMatch())
+                wrong << text;
+        }
+        wrong.removeDuplicates();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
+    }
+};
+
+ZENTRO_TEST_MAIN(TestEnglishTexts)
+#include "tst_englishtexts.moc"
