@@ -4,17 +4,8 @@
 // words otherwise, holds a "%0"-style placeholder or a "2026Y 12M 28D"
 // literal date pattern.
 
-#include "../login/ScreenshotHelpers.h"
+#include "MainWindowsKit.h"
 #include "TestMain.h"
-#include "chat/MsgListModel.h"
-#include "chat/MsgListView.h"
-#include "chat/chat_start_param.h"
-#include "chat/ChattingDlg.h"
-#include "main/HeadWidget.h"
-#include "main/MainWindow.h"
-#include "note/NoteBoxDlg.h"
-#include "prefs/MCPage.h"
-#include "prefs/MainConfigDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -172,15 +163,6 @@ QStringList shownTexts(const QList<QWidget*>& windows)
     return texts;
 }
 
-template<class Window> Window* openWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
 using Windows = std::function<QList<QWidget*>()>;
 
 } // namespace
@@ -194,12 +176,6 @@ class TestEnglishTexts : public QObject
     QTranslator english_;
     screenshots::DemoSetup setup_;
     QSet<QString> keys_;
-
-    static bool signedIn()
-    {
-        return MainWindow::SignedIn()
-            || screenshots::signInDemo([] { return HeadWidget::instance()->Form().makeGroupWidget_->isVisible(); });
-    }
 
 private slots:
     void initTestCase()
@@ -224,76 +200,37 @@ private slots:
     // In the order a user meets them: the login window first.
     void windowTexts_data()
     {
+        using namespace mainwindows;
         QTest::addColumn<Windows>("windows");
-        QTest::newRow("login") << Windows([] { return QList<QWidget*> { LoginDlg::instance() }; });
-        QTest::newRow("main window with header and panes") << Windows([] {
+        const auto one = [](QWidget* window) { return window ? QList<QWidget*> { window } : QList<QWidget*>(); };
+        QTest::newRow("login") << Windows([=] { return one(LoginDlg::instance()); });
+        QTest::newRow("main window with header and panes") << Windows([=] {
             if (!signedIn())
                 return QList<QWidget*>();
             MainWindow::instance()->resize(1200, 650);
             QTest::qWait(300);
-            return QList<QWidget*> { MainWindow::instance() };
+            return one(MainWindow::instance());
         });
-        QTest::newRow("header menu") << Windows([] {
-            if (!signedIn())
-                return QList<QWidget*>();
-            HeadWidget* head = HeadWidget::instance();
-            QTest::mouseClick(head->Form().menuButton_, Qt::LeftButton);
-            QMenu* menu = head->MainMenu();
-            if (!QTest::qWaitForWindowExposed(menu))
-                return QList<QWidget*>();
-            return QList<QWidget*> { menu };
-        });
-        QTest::newRow("chat window") << Windows([] {
-            if (!signedIn())
-                return QList<QWidget*>();
+        QTest::newRow("header menu") << Windows([=] { return signedIn() ? one(openHeaderMenu()) : one(nullptr); });
+        QTest::newRow("chat window") << Windows([=] {
             if (QMenu* menu = HeadWidget::instance()->MainMenu())
                 menu->hide();
-            // The room with Mina Park, whose messages span several days.
-            StartChattingWithUsers(1, { 1002 }, chat_start_param());
-            ChattingDlg* chat = nullptr;
-            screenshots::waitFor([&] {
-                chat = openWindow<ChattingDlg>();
-                return chat && chat->ListView()->Model()->rowCount() > 3;
-            });
-            if (!chat)
-                return QList<QWidget*>();
-            QTest::qWait(300);
-            return QList<QWidget*> { chat };
+            return signedIn() ? one(openChat()) : one(nullptr);
         });
-        QTest::newRow("settings, every page") << Windows([] {
-            if (!signedIn())
-                return QList<QWidget*>();
-            HeadWidget::instance()->OnOptionAction();
-            MainConfigDlg* settings = nullptr;
-            screenshots::waitFor([&] { return (settings = openWindow<MainConfigDlg>()) != nullptr; });
+        QTest::newRow("settings, every page") << Windows([=] {
+            MainConfigDlg* settings = signedIn() ? openSettings() : nullptr;
             if (!settings)
-                return QList<QWidget*>();
+                return one(nullptr);
             // Each page as it shows, through its tab button.
-            QList<QWidget*> pages;
-            for (QAbstractButton* tab : settings->findChildren<QAbstractButton*>()) {
-                MCPage* page = settings->Page(tab);
-                if (!page)
-                    continue;
+            QList<QWidget*> pages { settings };
+            for (QAbstractButton* tab : settingsTabs(settings)) {
                 tab->click();
                 QTest::qWait(100);
-                pages << page;
+                pages << settings->Page(tab);
             }
-            return QList<QWidget*> { settings } + pages;
+            return pages;
         });
-        QTest::newRow("note box") << Windows([] {
-            if (!signedIn())
-                return QList<QWidget*>();
-            HeadWidget::instance()->OnNoteAction();
-            NoteBoxDlg* box = nullptr;
-            screenshots::waitFor([&] {
-                box = openWindow<NoteBoxDlg>();
-                return box != nullptr;
-            });
-            if (!box)
-                return QList<QWidget*>();
-            QTest::qWait(500);
-            return QList<QWidget*> { box };
-        });
+        QTest::newRow("note box") << Windows([=] { return signedIn() ? one(openNoteBox()) : one(nullptr); });
     }
 
     void windowTexts()
