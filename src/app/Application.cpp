@@ -255,7 +255,9 @@ QString Application::InstallCatalogues()
     removeTranslator(&EnglishTranslator());
     if (code != QLatin1String("en") && EnglishTranslator().load(QStringLiteral(":/Zentro/Zentro_en.qm")))
         installTranslator(&EnglishTranslator());
-    if (!installTranslator(&AppTranslator()))
+    // A catalogue that translates nothing yet is refused by Qt; the English
+    // one beneath then gives every text.
+    if (!installTranslator(&AppTranslator()) && !AppTranslator().isEmpty())
         return QString();
     WriteTraceLog(2, QStringLiteral("Application::InstallCatalogues"), "[code:%ls]", qUtf16Printable(code));
     return code;

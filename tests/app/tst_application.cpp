@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(QCoreApplication::translate("HeadWidget", "%0 before Hour", nullptr, 1), QString("%0 hr ago"));
         // A language change installs each catalogue once.
         QVERIFY(app()->InitializeLanguage());
-        QCOMPARE(QCoreApplication::translate("MCPageNotice", "TodoAlarm"), QString("To-do notifications"));
+        QCOMPARE(QCoreApplication::translate("MCPageNotice", "TodoAlarm"), QString("To-dos"));
     }
 
     // Korean has its own word for a few texts: those stay Korean.

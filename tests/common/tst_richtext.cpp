@@ -588,6 +588,7 @@ private slots:
         QTextDocument document;
         SetupPlainTextDocument(&document, text, font);
         document.setTextWidth(width);
+        document.size(); // laid out
         const QTextLayout* layout = document.begin().layout();
         QVERIFY(layout->lineCount() > 1);
         int insideWords = 0;

@@ -259,9 +259,9 @@ private slots:
     void formTextsAndTabClicks()
     {
         auto view = popup();
-        QCOMPARE(view->FirstButton()->text(), QStringLiteral("Reading"));
-        QCOMPARE(view->SecondButton()->text(), QStringLiteral("Not read"));
-        QCOMPARE(view->SearchField()->guideText, QStringLiteral("Name Search"));
+        QCOMPARE(view->FirstButton()->text(), QStringLiteral("Read"));
+        QCOMPARE(view->SecondButton()->text(), QStringLiteral("Unread"));
+        QCOMPARE(view->SearchField()->guideText, QStringLiteral("Search by name"));
         QVERIFY(!(view->windowFlags() & Qt::WindowContextHelpButtonHint));
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));

@@ -130,7 +130,7 @@ private slots:
         const QStringList tabs { window->GeneralButton()->text(), window->NoticeButton()->text(),
                                  window->ChatButton()->text(), window->FileButton()->text() };
         QCOMPARE(tabs, QStringList({ "General", "Notifications", "Messages", "File" }));
-        QCOMPARE(window->ApplyButton()->text(), QString("apply"));
+        QCOMPARE(window->ApplyButton()->text(), QString("Apply"));
         QCOMPARE(window->CloseButton()->text(), QString("Close"));
         // The four tabs share the width; the page fills the area between the lines.
         QCOMPARE(window->GeneralButton()->width(), window->FileButton()->width());
@@ -201,7 +201,7 @@ private slots:
     {
         MainConfigDlg other;
         other.show();
-        QCOMPARE(other.ApplyButton()->text(), QString("apply"));
+        QCOMPARE(other.ApplyButton()->text(), QString("Apply"));
         QPointer<MainConfigDlg> window = openWithF4();
         QComboBox* languages = combo(window->CurrentPage(), "languageCombo_");
         QCOMPARE(languages->currentText(), QString("English"));
@@ -209,15 +209,16 @@ private slots:
         QTest::mouseClick(window->ApplyButton(), Qt::LeftButton);
         QVERIFY(gone(window));
         QCOMPARE(GlobalConfig::instance()->GetLanguage(), QString("ko"));
-        // The Korean catalogue has no entry for these: the source texts show.
+        // The Korean catalogue has no entry for these: the English beneath it
+        // gives them, never the source key.
         QCOMPARE(other.ApplyButton()->text(), QString("Apply"));
-        QCOMPARE(head()->findChild<QAction*>("configAction_")->text(), QString("config"));
+        QCOMPARE(head()->findChild<QAction*>("configAction_")->text(), QString("Settings"));
         QCOMPARE(combo(other.Page(other.GeneralButton()), "languageCombo_")->itemText(1), QString("English"));
 
         GlobalConfig::instance()->SetLanguage("en");
         QVERIFY(Application::instance()->InitializeLanguage());
         emit Application::instance()->sig_languageChanged();
-        QCOMPARE(other.ApplyButton()->text(), QString("apply"));
+        QCOMPARE(other.ApplyButton()->text(), QString("Apply"));
         QCOMPARE(head()->findChild<QAction*>("configAction_")->text(), QString("Settings"));
     }
 
@@ -264,7 +265,7 @@ private slots:
         NotificationCenter::instance()->showMessageNotify(room);
         const QList<NotificationCenter::ShownToast> toasts = NotificationCenter::ShownToasts();
         QCOMPARE(toasts.size(), 1);
-        QCOMPARE(toasts.first().body, QString("There is new message."));
+        QCOMPARE(toasts.first().body, QString("You have a new message."));
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (qobject_cast<NotifyDlg*>(w))
                 delete w;

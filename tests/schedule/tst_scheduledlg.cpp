@@ -77,6 +77,7 @@ private slots:
     void initTestCase()
     {
         DemoClientTest::initTestCase();
+        Q_INIT_RESOURCE(zentro);
         SetDpiScaleFactor(1.0f);
         UserConfig::Create(QStringLiteral("calendar-demo@zentro.example"), this);
         team_info team;
@@ -156,7 +157,7 @@ private slots:
         QTest::newRow("the Saturday before") << 1 << QDate(2017, 4, 29) << "2017y 4m"
                                              << "April 2017";
         QTest::newRow("week of two years") << 1 << QDate(2017, 12, 31) << "2017y 12m ~ 2018y 1m"
-                                           << "December 2017 – January 2018";
+                                           << "Dec 2017 – Jan 2018";
     }
 
     // In the source keys, and as the English catalogue words them (the
