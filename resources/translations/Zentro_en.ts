@@ -236,7 +236,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation>In progress</translation>
+        <translation>Ongoing</translation>
     </message>
     <message>
         <source>Done</source>
@@ -929,7 +929,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>progress</source>
-        <translation>In progress</translation>
+        <translation>Ongoing</translation>
     </message>
     <message>
         <source>done</source>
@@ -5313,7 +5313,7 @@ Do you want to log out?</translation>
     </message>
     <message>
         <source>Open chatting after searching for member</source>
-        <translation>Search for colleague and open chat right away</translation>
+        <translation>Open a chat from colleague search</translation>
     </message>
     <message>
         <source>Newline setting</source>
@@ -5550,7 +5550,7 @@ Do you want to log out?</translation>
     </message>
     <message>
         <source>Groupfeed notification</source>
-        <translation>Group notification</translation>
+        <translation>Group feeds</translation>
     </message>
     <message>
         <source>ViewContents</source>
@@ -5558,7 +5558,7 @@ Do you want to log out?</translation>
     </message>
     <message>
         <source>VoteAlarm</source>
-        <translation>Vote notifications</translation>
+        <translation>Votes</translation>
     </message>
     <message>
         <source>Vote Deadline</source>
@@ -5626,7 +5626,7 @@ Do you want to log out?</translation>
     </message>
     <message>
         <source>Mobile notification</source>
-        <translation>Mobile notifications</translation>
+        <translation>Phone</translation>
     </message>
     <message>
         <source>Send a mobile notifications if inactive for</source>
@@ -5658,15 +5658,15 @@ Do you want to log out?</translation>
     </message>
     <message>
         <source>Chat notification</source>
-        <translation>Chat notifications</translation>
+        <translation>Chats</translation>
     </message>
     <message>
         <source>TodoAlarm</source>
-        <translation>To-do notifications</translation>
+        <translation>To-dos</translation>
     </message>
     <message>
         <source>ScheduleAlarm</source>
-        <translation>Schedule notifications</translation>
+        <translation>Schedules</translation>
     </message>
     <message>
         <source>View</source>
@@ -5674,7 +5674,7 @@ Do you want to log out?</translation>
     </message>
     <message>
         <source>Note notification</source>
-        <translation>Note notifications</translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Receive</source>
@@ -8785,7 +8785,7 @@ Do you want to leave the chat room?</translation>
     </message>
     <message>
         <source>%0y %1m ~ %2y %3m</source>
-        <translation>%1{MMMM} %0 – %3{MMMM} %2</translation>
+        <translation>%1{MMM} %0 – %3{MMM} %2</translation>
     </message>
     <message>
         <source>%0y %1m ~ %2m</source>
@@ -9517,7 +9517,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation>In progress</translation>
+        <translation>Ongoing</translation>
     </message>
     <message>
         <source>Done</source>
@@ -9556,7 +9556,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation>In progress</translation>
+        <translation>Ongoing</translation>
     </message>
     <message>
         <source>Done</source>
@@ -10116,6 +10116,22 @@ Please download it from our website.</translation>
     <message>
         <source>Participation</source>
         <translation>Voted</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>progress</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>voted</source>
+        <translation>Voted</translation>
+    </message>
+    <message>
+        <source>not vote</source>
+        <translation>Not voted</translation>
     </message>
 </context>
 <context>

@@ -7788,7 +7788,7 @@ If you wish to extend your account, please ask your administrator to extend your
     <name>QObject</name>
     <message>
         <source>Can&apos;t support tray icon.</source>
-        <translation>Can&apos;t support tray icon.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>image</source>
@@ -9893,6 +9893,22 @@ Download it from our website.</source>
     </message>
     <message>
         <source>Participation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not vote</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
