@@ -101,7 +101,7 @@ private:
 
 // The catalogue's keys: the sources that look like identifiers (no blank,
 // a capital inside or an underscore) and that the English catalogue gives
-// another text for.
+// another text for, or none (the key would show).
 QSet<QString> catalogueKeys(QString* error)
 {
     QFile file(QStringLiteral(ZENTRO_SOURCE_DIR "/resources/translations/Zentro_en.ts"));
@@ -122,7 +122,7 @@ QSet<QString> catalogueKeys(QString* error)
         } else if (xml.name() == QLatin1String("translation")) {
             const bool vanished = xml.attributes().value(QLatin1String("type")) == QLatin1String("vanished");
             const QString english = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (!vanished && !english.isEmpty() && english != source && keyLike.match(source).hasMatch())
+            if (!vanished && english != source && keyLike.match(source).hasMatch())
                 keys.insert(source);
         }
     }

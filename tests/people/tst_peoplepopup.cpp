@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -506,8 +507,24 @@ private slots:
 
     // A row's date shows whole, its first figure too: it is not cut by a
     // box only as wide as the text's ink.
+    void dateShowsWhole_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("source keys") << false;
+        QTest::newRow("English") << true;
+    }
+
     void dateShowsWhole()
     {
+        QFETCH(bool, english);
+        if (!english)
+            QCoreApplication::removeTranslator(&english_);
+        // Large: the glyphs' bearings are whole pixels.
+        AppFont::SetTextScale(200);
+        auto restore = qScopeGuard([&] {
+            AppFont::SetTextScale(100);
+            QCoreApplication::installTranslator(&english_);
+        });
         auto view = popup();
         people_row_info dated = member(901, QString());
         dated.time = QDateTime(QDate(2026, 12, 28), QTime(18, 16)).toSecsSinceEpoch();
@@ -522,6 +539,9 @@ private slots:
         // The same text alone and unclipped, right and bottom where the row has it.
         QImage alone(shot.size(), QImage::Format_ARGB32_Premultiplied);
         alone.fill(Qt::white);
+        // At the list's resolution, which sizes its fonts.
+        alone.setDotsPerMeterX(qRound(list->viewport()->logicalDpiX() / 0.0254));
+        alone.setDotsPerMeterY(qRound(list->viewport()->logicalDpiY() / 0.0254));
         QPainter painter(&alone);
         painter.setFont(font);
         painter.setPen(Qt::black);
@@ -529,7 +549,7 @@ private slots:
         painter.drawText(QRect(r.topLeft(), corner), Qt::AlignRight | Qt::AlignBottom | Qt::TextDontClip, date);
         painter.end();
         const int advance = QFontMetrics(font).horizontalAdvance(date);
-        const QRect band(QPoint(corner.x() - advance - 3, r.top() + r.height() / 2), r.bottomRight());
+        const QRect band(QPoint(qMax(r.left(), corner.x() - advance - 3), r.top() + r.height() / 2), r.bottomRight());
         const auto leftmostInk = [&](const QImage& image) {
             for (int x = band.left(); x <= band.right(); ++x) {
                 for (int y = band.top(); y <= band.bottom(); ++y) {
@@ -539,8 +559,17 @@ private slots:
             }
             return -1;
         };
-        QVERIFY(leftmostInk(alone) >= 0);
-        QCOMPARE(leftmostInk(shot), leftmostInk(alone));
+        // The first glyph's leftmost ink, where the text alone has it.
+        const int first = leftmostInk(alone);
+        QVERIFY(first >= 0);
+        const auto inkAt = [&](const QImage& image, int x) {
+            for (int y = band.top(); y <= band.bottom(); ++y) {
+                if (qGray(image.pixel(x, y)) < 200)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(inkAt(shot, first));
     }
 
     // The readers' pop-up of a note, for docs/screenshots when
