@@ -9232,7 +9232,7 @@ Please enter them again.</translation>
     </message>
     <message>
         <source>GroupFeed</source>
-        <translation>Group feeds</translation>
+        <translation>Groups</translation>
     </message>
     <message>
         <source>Conversation</source>
