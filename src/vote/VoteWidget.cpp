@@ -327,6 +327,7 @@ void VoteWidget::OnGetVote(void* self, get_vote_Ret* record)
 
     w->participants = record->participationUserList;
     w->nonParticipants = record->nonParticipationUserList;
+    w->FitPeopleButton();
     const qint64 me = Header()->MyUserId();
     for (const vote_participant_info& p : qAsConst(w->participants)) {
         if (p.userSeq == me) {
@@ -990,6 +991,20 @@ void VoteWidget::PaintOptions()
         QPoint(peopleButton_->geometry().left() - DpiScaled(10) - 2, optionWidget_->height()));
     DrawTextInRect(&painter, optionsRect, Qt::AlignLeft | Qt::AlignVCenter, options, 9, true, grey, true,
                    false);
+}
+
+void VoteWidget::FitPeopleButton()
+{
+    // As wide as what PaintPeopleButton draws, never narrower than the form's.
+    const auto advance = [](const QString& text) {
+        return TextBoundingRectBySize(9, true, QRect(0, 0, 10000, 100), Qt::AlignLeft | Qt::AlignVCenter, text)
+            .width();
+    };
+    const int count = int(participants.size());
+    const int needed = peoplePixmap.width() + DpiScaled(5) + advance(tr("join")) + DpiScaled(5)
+        + advance(QString::number(count)) + DpiScaled(2) + advance(tr("people", nullptr, count)) + DpiScaled(4)
+        + morePixmap.width();
+    peopleButton_->setFixedWidth(qMax(DpiScaled(90), needed));
 }
 
 void VoteWidget::PaintPeopleButton()

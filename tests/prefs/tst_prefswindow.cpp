@@ -9,6 +9,7 @@
 #include "TestMain.h"
 #include "api/records/chat_records.h"
 #include "app/Application.h"
+#include "common/AppFont.h"
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
@@ -19,6 +20,7 @@
 #include "prefs/MainConfigDlg.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -154,6 +156,28 @@ private slots:
         QVERIFY(!stored("GroupFeedMini").isValid());
         QVERIFY(testkit::settle(*session_.service));
         QCOMPARE(session_.count("PUT", "/v3/user/alert"), 0);
+    }
+
+    // Every choice of the pages' boxes shows whole in the closed box
+    // ("20 minutes before", not "20 minutes be…"): in bold, beside the arrow.
+    void choicesFitTheirBoxes()
+    {
+        QPointer<MainConfigDlg> window = openWithF4();
+        const QFontMetrics metrics(AppFont().SetPointSize(9, true).SetBold(true).ToFont());
+        int boxes = 0;
+        for (QAbstractButton* tab : { window->GeneralButton(), window->NoticeButton() }) {
+            QTest::mouseClick(tab, Qt::LeftButton);
+            for (QComboBox* box : window->CurrentPage()->findChildren<QComboBox*>()) {
+                if (!box->objectName().endsWith(QLatin1String("Combo_")) || box->objectName() == "languageCombo_")
+                    continue;
+                ++boxes;
+                for (int i = 0; i < box->count(); ++i)
+                    QVERIFY2(metrics.horizontalAdvance(box->itemText(i)) + 7 + 20 <= box->width(),
+                             qPrintable(box->objectName() + ": " + box->itemText(i)));
+            }
+        }
+        QVERIFY(boxes >= 3);
+        window->close();
     }
 
     void applyRightAfterOpeningStoresGeneral()
