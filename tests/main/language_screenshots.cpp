@@ -7,11 +7,16 @@
 // code such as "ko" (the names get the code in front).
 
 #include "MainWindowsKit.h"
+#include "chat/RoomMenuWidget.h"
 #include "image/DpiScale.h"
+#include "notify/NotificationCenter.h"
+#include "notify/NotifyDlg.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTranslator>
+
+#include <utility>
 
 using namespace screenshots;
 using namespace mainwindows;
@@ -53,8 +58,33 @@ int main(int argc, char* argv[])
 
     ChattingDlg* chat = openChat();
     failures += !chat || !save(chat, path("chat-window"));
-    if (chat)
+    if (chat) {
+        chat->OnMenuButtonClicked();
+        failures += !waitFor([&] { return chat->RoomMenu() && chat->RoomMenu()->isVisible(); });
+        if (chat->RoomMenu())
+            failures += !saveTogether({ chat, chat->RoomMenu() }, path("chat-room-menu"));
         chat->close();
+    }
+
+    // Two toasts with sentences that wrap: a tag and a schedule reminder.
+    for (const auto& toast : { std::make_pair("tag-post", "feed"), std::make_pair("schedule-remind", "schedule-remind") }) {
+        const QString kind = QString::fromLatin1(toast.second);
+        const auto shown = [&] {
+            int n = 0;
+            for (const NotificationCenter::ShownToast& t : NotificationCenter::ShownToasts())
+                n += t.kind == kind ? 1 : 0;
+            return n;
+        };
+        const int before = shown();
+        setup.demo->colleague().act(QString::fromLatin1(toast.first));
+        if (!waitFor([&] { return shown() > before && NotificationCenter::instance()->LastToast(); })) {
+            ++failures;
+            continue;
+        }
+        QTest::qWait(1200); // the slide-in
+        failures += !save(NotificationCenter::instance()->LastToast(),
+                          out.filePath(prefix + QStringLiteral("toast-%1.png").arg(QLatin1String(toast.first))));
+    }
 
     if (MainConfigDlg* settings = openSettings()) {
         const char* const names[] = { "prefs-general", "prefs-notifications", "prefs-messages", "prefs-file" };
