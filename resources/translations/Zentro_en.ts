@@ -8476,7 +8476,7 @@ Do you want to stop the current backup?</translation>
     </message>
     <message>
         <source>Change Room Name</source>
-        <translation>Rename room</translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <source>UserAdd</source>
