@@ -286,9 +286,9 @@ void Application::ShowNoNotificationArea()
     // and how to give it one.
     QMessageBox box(QMessageBox::Critical, AppConfig::instance()->ApplicationName(),
                     QObject::tr("Can't support tray icon."), QMessageBox::Ok);
-    box.setInformativeText(
-        QObject::tr("The program runs in the desktop's notification area (system tray). Turn on the desktop's "
-                    "tray extension, or add a panel with a notification area, then start the program again."));
+    box.setInformativeText(QObject::tr(
+        "The program runs in the desktop's notification area (system tray). Turn on the desktop's "
+        "tray extension, or add a panel with a notification area, then start the program again."));
     WriteTraceLog(1, QStringLiteral("Application::ShowNoNotificationArea"), "%ls",
                   qUtf16Printable(box.text()));
     box.exec();

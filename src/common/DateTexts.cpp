@@ -237,8 +237,9 @@ QString DateTextWithWeekday(const QDate& date, const QDateTime& time)
                                           : QCoreApplication::translate("HeadWidget", "%0Y %1M %2D %3");
     // %4, the weekday spelled out, for a catalogue that writes it in full
     // where the key has the short one.
-    return FillDatePattern(pattern, { number(date.year()), number(date.month()), number(date.day()), third,
-                                      WeekdayName(date.dayOfWeek()) });
+    return FillDatePattern(pattern,
+                           { number(date.year()), number(date.month()), number(date.day()), third,
+                             WeekdayName(date.dayOfWeek()) });
 }
 
 QString DateTextWithWeekdayFromTime(qint64 seconds)
@@ -270,8 +271,9 @@ QString RelativeTimeText(const QDateTime& time, const QDateTime& now)
     if (s <= 0 && today > s)
         return DateTextWithWeekday(time.date(), time);
     if (s < secondsSinceNewYear(now))
-        return FillDatePattern(QCoreApplication::translate("HeadWidget", "%0M %1D %2"),
-                               { number(time.date().month()), number(time.date().day()), AmPmTimeText(time.time()) });
+        return FillDatePattern(
+            QCoreApplication::translate("HeadWidget", "%0M %1D %2"),
+            { number(time.date().month()), number(time.date().day()), AmPmTimeText(time.time()) });
     return DateTextWithWeekday(time.date(), time);
 }
 

@@ -52,10 +52,10 @@ QString FileSizeText(quint64 bytes)
     // One translated pattern per unit: %0 is the value with two decimals
     // (the source form, "1.50KB"), %1 as a reader writes it: whole bytes,
     // else one decimal without a trailing ".0" ("1.5 KB", "2 MB").
-    static const char* const units[] = { QT_TRANSLATE_N_NOOP("QObject", "%0bytes"),
-                                         QT_TRANSLATE_NOOP("QObject", "%0KB"), QT_TRANSLATE_NOOP("QObject", "%0MB"),
-                                         QT_TRANSLATE_NOOP("QObject", "%0GB"),
-                                         QT_TRANSLATE_NOOP("QObject", "%0TB") };
+    static const char* const units[]
+        = { QT_TRANSLATE_N_NOOP("QObject", "%0bytes"), QT_TRANSLATE_NOOP("QObject", "%0KB"),
+            QT_TRANSLATE_NOOP("QObject", "%0MB"), QT_TRANSLATE_NOOP("QObject", "%0GB"),
+            QT_TRANSLATE_NOOP("QObject", "%0TB") };
     float value = float(bytes);
     int unit = bytes == 0 ? 2 : 0;
     while (value >= 1024.0f && unit < 4) {

@@ -601,7 +601,9 @@ QString NewNoteWidget::BuildQuoteHeader() const
             }
             QString text = shown.join(QStringLiteral(", "));
             if (list.size() > shown.size())
-                text += QLatin1Char(' ') + tr("%0 others", nullptr, int(list.size() - shown.size())).arg(list.size() - shown.size());
+                text += QLatin1Char(' ')
+                    + tr("%0 others", nullptr, int(list.size() - shown.size()))
+                          .arg(list.size() - shown.size());
             return text;
         };
         header += QStringLiteral("\n%0 %1").arg(tr("Sent date:"),

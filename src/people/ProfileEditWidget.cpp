@@ -31,7 +31,6 @@
 #include "widgets/QSkinComboBox.h"
 #include "widgets/ToolTipHelpers.h"
 
-#include <cmath>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -43,6 +42,7 @@
 #include <QPainter>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 

@@ -329,7 +329,8 @@ QString ScheduleDetailDlg::RepeatText(const schedule_info& s)
             return FillDatePattern(tr("%0 %1m %2d, %3: %4"), { tr("yearly"), first, second, endWord, end });
         return FillDatePattern(tr("%0 %1m %2th %3, %4: %5"),
                                { tr("yearly"), first, QString::number(s.repeatPeriod),
-                                 second.isEmpty() ? QString() : WeekdayName(WeekdayOf(second)), endWord, end });
+                                 second.isEmpty() ? QString() : WeekdayName(WeekdayOf(second)), endWord,
+                                 end });
     }
     default:
         return QString();
@@ -513,8 +514,8 @@ void ScheduleDetailDlg::OnMorePeopleClicked()
     if (peopleView_)
         peopleView_->close();
     auto* view = new PeopleDetailView(team_, this);
-    view->setWindowTitle(
-        QStringLiteral("%0 (%1)").arg(tr("Managers"), tr("%0people", nullptr, int(entry_.attendees.size())).arg(entry_.attendees.size())));
+    view->setWindowTitle(QStringLiteral("%0 (%1)").arg(
+        tr("Managers"), tr("%0people", nullptr, int(entry_.attendees.size())).arg(entry_.attendees.size())));
     view->setAttribute(Qt::WA_DeleteOnClose);
     QList<people_info> attendees;
     for (qint64 id : qAsConst(entry_.attendees))

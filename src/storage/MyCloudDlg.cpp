@@ -619,9 +619,10 @@ void MyCloudDlg::SelectionBarEvent(QEvent* event)
     const QRect r = bottomWidget_->rect();
     painter.fillRect(r, Qt::white);
     const int selected = int(cloudTreeWidget_->selectedItems().size());
-    DrawTextInRect(&painter, r.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   tr("%0 item selected", nullptr, selected).replace(QLatin1String("%0"), QString::number(selected)),
-                   10, false, QColor(38, 38, 38), false, false);
+    DrawTextInRect(
+        &painter, r.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        tr("%0 item selected", nullptr, selected).replace(QLatin1String("%0"), QString::number(selected)), 10,
+        false, QColor(38, 38, 38), false, false);
     painter.setPen(QColor(217, 217, 217));
     painter.drawLine(r.topLeft(), r.topRight());
 }

@@ -556,7 +556,8 @@ bool AddNewTodoDlg::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (watched == addUserButton_ && event->type() == QEvent::Paint) {
         static const QPixmap add = ResourcePixmap(QStringLiteral("btn_people_add.png"));
-        PaintUserListButton(addUserButton_, team_, managers_, tr("%0users", nullptr, int(managers_.size())).arg(managers_.size()), add,
+        PaintUserListButton(addUserButton_, team_, managers_,
+                            tr("%0users", nullptr, int(managers_.size())).arg(managers_.size()), add,
                             tr("Press [+]button to enter manager."));
         return true;
     }

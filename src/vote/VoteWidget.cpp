@@ -562,17 +562,15 @@ void VoteWidget::OnPeopleButtonClicked()
     // Under each item the participants who picked it, in the reply's order.
     QList<people_row_info> joined;
     for (const vote_item_info& item : qAsConst(voteData.voteItemInfoList)) {
-        const QString text = QStringLiteral("%0(%1)").arg(
-            item.itemTitle, people(int(item.count)));
+        const QString text = QStringLiteral("%0(%1)").arg(item.itemTitle, people(int(item.count)));
         joined << header(text);
         for (const vote_participant_info& p : qAsConst(participants)) {
             if (p.userItemInfoList.contains(item.itemSeq))
                 joined << member(p.userSeq, text);
         }
     }
-    const QString absentText = QStringLiteral("%0(%1)").arg(
-        tr("Not join people"),
-        people(int(nonParticipants.size())));
+    const QString absentText
+        = QStringLiteral("%0(%1)").arg(tr("Not join people"), people(int(nonParticipants.size())));
     QList<people_row_info> absent { header(absentText) };
     for (qint64 user : qAsConst(nonParticipants))
         absent << member(user, absentText);
@@ -997,13 +995,14 @@ void VoteWidget::FitPeopleButton()
 {
     // As wide as what PaintPeopleButton draws, never narrower than the form's.
     const auto advance = [](const QString& text) {
-        return TextBoundingRectBySize(9, true, QRect(0, 0, 10000, 100), Qt::AlignLeft | Qt::AlignVCenter, text)
+        return TextBoundingRectBySize(9, true, QRect(0, 0, 10000, 100), Qt::AlignLeft | Qt::AlignVCenter,
+                                      text)
             .width();
     };
     const int count = int(participants.size());
     const int needed = peoplePixmap.width() + DpiScaled(5) + advance(tr("join")) + DpiScaled(5)
-        + advance(QString::number(count)) + DpiScaled(2) + advance(tr("people", nullptr, count)) + DpiScaled(4)
-        + morePixmap.width();
+        + advance(QString::number(count)) + DpiScaled(2) + advance(tr("people", nullptr, count))
+        + DpiScaled(4) + morePixmap.width();
     peopleButton_->setFixedWidth(qMax(DpiScaled(90), needed));
 }
 

@@ -134,7 +134,8 @@ private slots:
         QVERIFY(app()->InitializeLanguage());
         QCOMPARE(GlobalConfig::instance()->GetLanguage(), language);
         QCOMPARE(QCoreApplication::translate("HeadWidget", "VoruDaz"), QString("File box"));
-        QCOMPARE(QCoreApplication::translate("HeadWidget", "%0 before Hour", nullptr, 1), QString("%0 hr ago"));
+        QCOMPARE(QCoreApplication::translate("HeadWidget", "%0 before Hour", nullptr, 1),
+                 QString("%0 hr ago"));
         // A language change installs each catalogue once.
         QVERIFY(app()->InitializeLanguage());
         QCOMPARE(QCoreApplication::translate("MCPageNotice", "TodoAlarm"), QString("To-dos"));
@@ -165,7 +166,8 @@ private slots:
         });
         app()->ShowNoNotificationArea();
         QCOMPARE(text, QString("This desktop has no notification area (system tray)."));
-        QVERIFY2(informative.contains("tray extension") && informative.contains("panel"), qPrintable(informative));
+        QVERIFY2(informative.contains("tray extension") && informative.contains("panel"),
+                 qPrintable(informative));
         GlobalConfig::instance()->SetLanguage(QStringLiteral("en"));
         QVERIFY(app()->InitializeLanguage());
     }

@@ -255,7 +255,8 @@ private slots:
         QCOMPARE(program->exitCode(), 1);
         QVERIFY(hasLine(pid(program), "main : no notification area"));
         // In the catalogue's words, which load first.
-        QVERIFY(hasLine(pid(program), "Application::ShowNoNotificationArea : This desktop has no notification area"));
+        QVERIFY(hasLine(pid(program),
+                        "Application::ShowNoNotificationArea : This desktop has no notification area"));
         // Before the single-instance check: a second copy would not reach the first.
         QVERIFY(!hasLine(pid(program), "Application::IsRunning"));
         QVERIFY(!hasLine(pid(program), "Application::InitializeLanguage"));

@@ -31,10 +31,10 @@
 
 #include <QApplication>
 #include <QJsonArray>
-#include <QScopeGuard>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 
 using namespace login_test;
 

@@ -64,8 +64,7 @@ private slots:
         row(
             "late evening", [] { return AmPmTimeText(QTime(23, 59)); }, "PM 11:59", "11:59 PM");
         row(
-            "hour morning", [] { return AmPmHourText(secs(2024, 3, 7, 9, 5)); }, "AM 9hour 05min",
-            "9:05 AM");
+            "hour morning", [] { return AmPmHourText(secs(2024, 3, 7, 9, 5)); }, "AM 9hour 05min", "9:05 AM");
         row(
             "hour afternoon", [] { return AmPmHourText(secs(2024, 3, 7, 13, 30)); }, "PM 1hour 30min",
             "1:30 PM");
@@ -199,15 +198,24 @@ private slots:
         // The pattern filler itself: one pass, months by name, others left.
         row(
             "a value is not read as a pattern",
-            [] { return FillDatePattern(QStringLiteral("%0 and %1"), { QStringLiteral("%1"), QStringLiteral("x") }); },
+            [] {
+                return FillDatePattern(QStringLiteral("%0 and %1"),
+                                       { QStringLiteral("%1"), QStringLiteral("x") });
+            },
             "%1 and x", "%1 and x");
         row(
             "months by name",
-            [] { return FillDatePattern(QStringLiteral("%0{MMM} %0{MMMM} %1"), { QStringLiteral("9"), QStringLiteral("y") }); },
+            [] {
+                return FillDatePattern(QStringLiteral("%0{MMM} %0{MMMM} %1"),
+                                       { QStringLiteral("9"), QStringLiteral("y") });
+            },
             "Sep September y", "Sep September y");
         row(
             "no such month, no such value",
-            [] { return FillDatePattern(QStringLiteral("[%0{MMMM}] %2 %1"), { QStringLiteral("13"), QStringLiteral("b") }); },
+            [] {
+                return FillDatePattern(QStringLiteral("[%0{MMMM}] %2 %1"),
+                                       { QStringLiteral("13"), QStringLiteral("b") });
+            },
             "[] %2 b", "[] %2 b");
         row(
             "to-do done", [] { return TodoCaptionText(QStringLiteral("Report"), 3); }, "[done] Report",

@@ -570,12 +570,13 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("longWord");
         const QString tagged = QStringLiteral("Mina Park tagged you in a reply to Jonas Weber's comment.");
-        const QString closes = QStringLiteral("The vote Pizza or sushi on Friday? closes at 22 minutes past six.");
+        const QString closes
+            = QStringLiteral("The vote Pizza or sushi on Friday? closes at 22 minutes past six.");
         QTest::newRow("toast width") << tagged << 247 << false;
         QTest::newRow("narrow") << tagged << 90 << false;
         QTest::newRow("reminder") << closes << 160 << false;
-        QTest::newRow("a word longer than the line") << QStringLiteral("see %1 now").arg(QString(60, 'w')) << 120
-                                                     << true;
+        QTest::newRow("a word longer than the line")
+            << QStringLiteral("see %1 now").arg(QString(60, 'w')) << 120 << true;
     }
 
     void documentWrapsBetweenWords()

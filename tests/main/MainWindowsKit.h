@@ -34,8 +34,9 @@ constexpr qint64 kMina = 1002;
 
 inline bool signedIn()
 {
-    return MainWindow::SignedIn()
-        || screenshots::signInDemo([] { return HeadWidget::instance()->Form().makeGroupWidget_->isVisible(); });
+    return MainWindow::SignedIn() || screenshots::signInDemo([] {
+               return HeadWidget::instance()->Form().makeGroupWidget_->isVisible();
+           });
 }
 
 // The shown top-level window of the class, once there is one.

@@ -67,7 +67,8 @@ int main(int argc, char* argv[])
     }
 
     // Two toasts with sentences that wrap: a tag and a schedule reminder.
-    for (const auto& toast : { std::make_pair("tag-post", "feed"), std::make_pair("schedule-remind", "schedule-remind") }) {
+    for (const auto& toast :
+         { std::make_pair("tag-post", "feed"), std::make_pair("schedule-remind", "schedule-remind") }) {
         const QString kind = QString::fromLatin1(toast.second);
         const auto shown = [&] {
             int n = 0;
@@ -82,12 +83,14 @@ int main(int argc, char* argv[])
             continue;
         }
         QTest::qWait(1200); // the slide-in
-        failures += !save(NotificationCenter::instance()->LastToast(),
-                          out.filePath(prefix + QStringLiteral("toast-%1.png").arg(QLatin1String(toast.first))));
+        failures
+            += !save(NotificationCenter::instance()->LastToast(),
+                     out.filePath(prefix + QStringLiteral("toast-%1.png").arg(QLatin1String(toast.first))));
     }
 
     if (MainConfigDlg* settings = openSettings()) {
-        const char* const names[] = { "prefs-general", "prefs-notifications", "prefs-messages", "prefs-file" };
+        const char* const names[]
+            = { "prefs-general", "prefs-notifications", "prefs-messages", "prefs-file" };
         int page = 0;
         for (QAbstractButton* tab : settingsTabs(settings)) {
             if (page >= 4)

@@ -71,27 +71,27 @@ private:
     class Engine : public QPaintEngine
     {
     public:
-        Engine() : QPaintEngine(AllFeatures) {}
+        Engine() : QPaintEngine(AllFeatures) { }
         QStringList* texts = nullptr;
 
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
+        void updateState(const QPaintEngineState&) override { }
         void drawTextItem(const QPointF&, const QTextItem& item) override { texts->append(item.text()); }
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
-        void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
-        void drawRects(const QRectF*, int) override {}
-        void drawRects(const QRect*, int) override {}
-        void drawLines(const QLineF*, int) override {}
-        void drawLines(const QLine*, int) override {}
-        void drawEllipse(const QRectF&) override {}
-        void drawEllipse(const QRect&) override {}
-        void drawPoints(const QPointF*, int) override {}
-        void drawPoints(const QPoint*, int) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { }
+        void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { }
+        void drawPath(const QPainterPath&) override { }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override { }
+        void drawRects(const QRectF*, int) override { }
+        void drawRects(const QRect*, int) override { }
+        void drawLines(const QLineF*, int) override { }
+        void drawLines(const QLine*, int) override { }
+        void drawEllipse(const QRectF&) override { }
+        void drawEllipse(const QRect&) override { }
+        void drawPoints(const QPointF*, int) override { }
+        void drawPoints(const QPoint*, int) override { }
         Type type() const override { return User; }
     };
 
@@ -202,7 +202,8 @@ private slots:
     {
         using namespace mainwindows;
         QTest::addColumn<Windows>("windows");
-        const auto one = [](QWidget* window) { return window ? QList<QWidget*> { window } : QList<QWidget*>(); };
+        const auto one
+            = [](QWidget* window) { return window ? QList<QWidget*> { window } : QList<QWidget*>(); };
         QTest::newRow("login") << Windows([=] { return one(LoginDlg::instance()); });
         QTest::newRow("main window with header and panes") << Windows([=] {
             if (!signedIn())
@@ -211,7 +212,8 @@ private slots:
             QTest::qWait(300);
             return one(MainWindow::instance());
         });
-        QTest::newRow("header menu") << Windows([=] { return signedIn() ? one(openHeaderMenu()) : one(nullptr); });
+        QTest::newRow("header menu") << Windows(
+            [=] { return signedIn() ? one(openHeaderMenu()) : one(nullptr); });
         QTest::newRow("chat window") << Windows([=] {
             if (QMenu* menu = HeadWidget::instance()->MainMenu())
                 menu->hide();

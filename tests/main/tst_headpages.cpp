@@ -392,8 +392,12 @@ private slots:
         DialogPositioner::SetScreensForTest({});
         QVERIFY(view);
         const QRect placed = view->geometry();
-        QVERIFY2(area.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
-                                                          .arg(placed.width()).arg(placed.height())));
+        QVERIFY2(area.contains(placed),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(placed.width())
+                                .arg(placed.height())));
         QVERIFY(placed.top() - area.top() >= 20);
         view->close();
         QTRY_VERIFY(view.isNull());

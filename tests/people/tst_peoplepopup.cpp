@@ -19,9 +19,9 @@
 
 #include <QDir>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -546,10 +546,12 @@ private slots:
         painter.setFont(font);
         painter.setPen(Qt::black);
         const QPoint corner(r.right() - DpiScaled(15), r.bottom() - DpiScaled(10));
-        painter.drawText(QRect(r.topLeft(), corner), Qt::AlignRight | Qt::AlignBottom | Qt::TextDontClip, date);
+        painter.drawText(QRect(r.topLeft(), corner), Qt::AlignRight | Qt::AlignBottom | Qt::TextDontClip,
+                         date);
         painter.end();
         const int advance = QFontMetrics(font).horizontalAdvance(date);
-        const QRect band(QPoint(qMax(r.left(), corner.x() - advance - 3), r.top() + r.height() / 2), r.bottomRight());
+        const QRect band(QPoint(qMax(r.left(), corner.x() - advance - 3), r.top() + r.height() / 2),
+                         r.bottomRight());
         const auto leftmostInk = [&](const QImage& image) {
             for (int x = band.left(); x <= band.right(); ++x) {
                 for (int y = band.top(); y <= band.bottom(); ++y) {

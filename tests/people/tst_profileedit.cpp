@@ -404,8 +404,8 @@ private slots:
         QVERIFY(editor);
         int width = -1;
         for (QLabel* caption : editor->findChildren<QLabel*>()) {
-            if (!caption->objectName().isEmpty() || caption->text().isEmpty() || caption->width() != caption->maximumWidth()
-                || caption->height() != 30)
+            if (!caption->objectName().isEmpty() || caption->text().isEmpty()
+                || caption->width() != caption->maximumWidth() || caption->height() != 30)
                 continue;
             QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width(),
                      qPrintable(caption->text()));

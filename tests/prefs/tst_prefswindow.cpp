@@ -168,7 +168,8 @@ private slots:
         for (QAbstractButton* tab : { window->GeneralButton(), window->NoticeButton() }) {
             QTest::mouseClick(tab, Qt::LeftButton);
             for (QComboBox* box : window->CurrentPage()->findChildren<QComboBox*>()) {
-                if (!box->objectName().endsWith(QLatin1String("Combo_")) || box->objectName() == "languageCombo_")
+                if (!box->objectName().endsWith(QLatin1String("Combo_"))
+                    || box->objectName() == "languageCombo_")
                     continue;
                 ++boxes;
                 for (int i = 0; i < box->count(); ++i)

@@ -74,8 +74,8 @@ QSet<QString> definedClasses(const QString& src)
 
 // Every (context, source) the sources translate, as lupdate reads them;
 // those translated with a count (numerus) also in `counted`.
-bool sourceTexts(const QString& src, QSet<QPair<QString, QString>>* texts, QSet<QPair<QString, QString>>* counted,
-                 QString* error)
+bool sourceTexts(const QString& src, QSet<QPair<QString, QString>>* texts,
+                 QSet<QPair<QString, QString>>* counted, QString* error)
 {
     QTemporaryDir dir;
     const QString ts = dir.filePath(QStringLiteral("texts.ts"));
@@ -149,9 +149,10 @@ private slots:
             const QByteArray source = row.source.toUtf8();
             // A text with a count: its singular form for 1, its plural for 2.
             const bool numerus = counted.contains({ row.context, row.source });
-            const QString shown = numerus ? english.translate(context.constData(), source.constData(), nullptr, 1)
-                        + QLatin1Char('|') + english.translate(context.constData(), source.constData(), nullptr, 2)
-                                          : english.translate(context.constData(), source.constData());
+            const QString shown = numerus
+                ? english.translate(context.constData(), source.constData(), nullptr, 1) + QLatin1Char('|')
+                    + english.translate(context.constData(), source.constData(), nullptr, 2)
+                : english.translate(context.constData(), source.constData());
             if (row.english.isEmpty() || shown != row.english)
                 missing << QStringLiteral("line %1: %2 \"%3\" gives \"%4\", not \"%5\"")
                                .arg(row.line)
