@@ -1,6 +1,7 @@
 #include "common/DateTexts.h"
 
 #include <QCoreApplication>
+#include <limits>
 
 namespace {
 
@@ -26,6 +27,17 @@ const char* const kMonthKeys[] = {
     QT_TRANSLATE_NOOP("HeadWidget", "Jul"), QT_TRANSLATE_NOOP("HeadWidget", "Aug"),
     QT_TRANSLATE_NOOP("HeadWidget", "Sep"), QT_TRANSLATE_NOOP("HeadWidget", "Oct"),
     QT_TRANSLATE_NOOP("HeadWidget", "Nov"), QT_TRANSLATE_NOOP("HeadWidget", "Dec"),
+};
+
+// The months spelled out, for a catalogue whose date patterns name the
+// month ("%1{MMMM}"); May is the same word as its short key.
+const char* const kMonthNameKeys[] = {
+    QT_TRANSLATE_NOOP("HeadWidget", "January"),   QT_TRANSLATE_NOOP("HeadWidget", "February"),
+    QT_TRANSLATE_NOOP("HeadWidget", "March"),     QT_TRANSLATE_NOOP("HeadWidget", "April"),
+    QT_TRANSLATE_NOOP("HeadWidget", "May"),       QT_TRANSLATE_NOOP("HeadWidget", "June"),
+    QT_TRANSLATE_NOOP("HeadWidget", "July"),      QT_TRANSLATE_NOOP("HeadWidget", "August"),
+    QT_TRANSLATE_NOOP("HeadWidget", "September"), QT_TRANSLATE_NOOP("HeadWidget", "October"),
+    QT_TRANSLATE_NOOP("HeadWidget", "November"),  QT_TRANSLATE_NOOP("HeadWidget", "December"),
 };
 
 const char* const kTodoKeys[] = {
@@ -66,22 +78,66 @@ QString twoDigits(int value)
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
+// Whether the pattern has the placeholder %<number> (not the start of %10).
+bool hasPlaceholder(const QString& pattern, int number)
+{
+    const QString mark = QStringLiteral("%%1").arg(number);
+    for (int at = pattern.indexOf(mark); at >= 0; at = pattern.indexOf(mark, at + 1)) {
+        const int next = at + mark.size();
+        if (next >= pattern.size() || !pattern.at(next).isDigit())
+            return true;
+    }
+    return false;
+}
+
+// An AM or PM key's text for the time. The source keys put the minutes
+// after the key ("AM 9:05"); a catalogue that writes the half of the day
+// after the time gives the whole pattern, with %1 where the minutes go
+// ("%0:%1 AM").
+QString amPmText(const QTime& time)
+{
+    const QString pattern = amPmKey(time.hour());
+    const QString hour = QString::number(hour12(time.hour()));
+    const QString minutes = twoDigits(time.minute());
+    if (hasPlaceholder(pattern, 1))
+        return FillDatePattern(pattern, { hour, minutes });
+    return FillDatePattern(pattern, { hour }) + minutes;
+}
+
+QString monthKeyName(const char* const* keys, int month)
+{
+    if (month < 1 || month > 12)
+        return QString();
+    return QCoreApplication::translate("HeadWidget", keys[month - 1]);
+}
+
 QDateTime localTime(qint64 seconds)
 {
     return QDateTime::fromSecsSinceEpoch(seconds);
 }
 
+QString number(int value)
+{
+    return QString::number(value);
+}
+
 QString monthDayText(const QDate& date)
 {
-    return QCoreApplication::translate("HeadWidget", "%0M %1D").arg(date.month()).arg(date.day());
+    return FillDatePattern(QCoreApplication::translate("HeadWidget", "%0M %1D"),
+                           { number(date.month()), number(date.day()) });
 }
 
 QString yearMonthDayText(const QDate& date)
 {
-    return QCoreApplication::translate("HeadWidget", "%0Y %1M %2D")
-        .arg(date.year())
-        .arg(date.month())
-        .arg(date.day());
+    return FillDatePattern(QCoreApplication::translate("HeadWidget", "%0Y %1M %2D"),
+                           { number(date.year()), number(date.month()), number(date.day()) });
+}
+
+// "%0 before Sec" and its kin: the count picks the catalogue's plural form.
+QString agoText(const char* key, qint64 count)
+{
+    const int n = int(qBound<qint64>(0, count, std::numeric_limits<int>::max()));
+    return FillDatePattern(QCoreApplication::translate("HeadWidget", key, nullptr, n), { number(n) });
 }
 
 qint64 secondsSinceMidnight(const QDateTime& now)
@@ -101,6 +157,37 @@ QString dashDay(const QDate& date)
 
 } // namespace
 
+QString FillDatePattern(const QString& pattern, const QStringList& values)
+{
+    QString text;
+    text.reserve(pattern.size() + 16);
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c != QLatin1Char('%') || i + 1 >= pattern.size() || !pattern.at(i + 1).isDigit()) {
+            text += c;
+            continue;
+        }
+        const int number = pattern.at(i + 1).digitValue();
+        if (number >= values.size()) {
+            text += c;
+            continue;
+        }
+        int end = i + 2;
+        const QString& value = values.at(number);
+        if (pattern.midRef(end).startsWith(QLatin1String("{MMMM}"))) {
+            text += monthKeyName(kMonthNameKeys, value.toInt());
+            end += 6;
+        } else if (pattern.midRef(end).startsWith(QLatin1String("{MMM}"))) {
+            text += monthKeyName(kMonthKeys, value.toInt());
+            end += 5;
+        } else {
+            text += value;
+        }
+        i = end - 1;
+    }
+    return text;
+}
+
 QString AmPmTimeText(qint64 seconds)
 {
     return AmPmTimeText(localTime(seconds).time());
@@ -108,24 +195,34 @@ QString AmPmTimeText(qint64 seconds)
 
 QString AmPmTimeText(const QTime& time)
 {
-    return amPmKey(time.hour()).arg(hour12(time.hour())) + twoDigits(time.minute());
+    return amPmText(time);
 }
 
 QString AmPmHourText(qint64 seconds)
 {
     const QTime time = localTime(seconds).time();
-    const QString hour = time.hour() < 12 ? QCoreApplication::translate("HeadWidget", "AM %0hour")
-                                          : QCoreApplication::translate("HeadWidget", "PM %0hour");
-    const QString minutes = QCoreApplication::translate("HeadWidget", "%0min").arg(twoDigits(time.minute()));
-    return QStringLiteral("%0 %1").arg(hour.arg(hour12(time.hour())), minutes);
+    const QString hourKey = time.hour() < 12 ? QCoreApplication::translate("HeadWidget", "AM %0hour")
+                                             : QCoreApplication::translate("HeadWidget", "PM %0hour");
+    const QString hour = number(hour12(time.hour()));
+    const QString mm = twoDigits(time.minute());
+    // As with the AM and PM keys, a catalogue may give the whole time in
+    // the hour key, with %1 for the minutes.
+    if (hasPlaceholder(hourKey, 1))
+        return FillDatePattern(hourKey, { hour, mm });
+    const QString minutes = FillDatePattern(QCoreApplication::translate("HeadWidget", "%0min"), { mm });
+    return QStringLiteral("%0 %1").arg(FillDatePattern(hourKey, { hour }), minutes);
 }
 
 QString TimeRangeText(const QTime& start, const QTime& end)
 {
     const bool halvesDiffer = (start.hour() >= 12) != (end.hour() >= 12);
-    const QString endKey = halvesDiffer ? amPmKey(end.hour()) : QStringLiteral("%0:");
-    return amPmKey(start.hour()).arg(hour12(start.hour())) + twoDigits(start.minute()) + QStringLiteral(" ~ ")
-        + endKey.arg(hour12(end.hour())) + twoDigits(end.minute());
+    // Where the half of the day follows the time, the end cannot leave it
+    // out: "9:00 AM ~ 11:30 AM".
+    const bool halfAfterTime = hasPlaceholder(amPmKey(end.hour()), 1);
+    const QString to = halvesDiffer || halfAfterTime
+        ? amPmText(end)
+        : QStringLiteral("%0:").arg(hour12(end.hour())) + twoDigits(end.minute());
+    return amPmText(start) + QStringLiteral(" ~ ") + to;
 }
 
 QString MonthDayText(qint64 seconds)
@@ -135,17 +232,14 @@ QString MonthDayText(qint64 seconds)
 
 QString DateTextWithWeekday(const QDate& date, const QDateTime& time)
 {
-    if (time.isNull())
-        return QCoreApplication::translate("HeadWidget", "%0Y %1M %2D (%3)")
-            .arg(date.year())
-            .arg(date.month())
-            .arg(date.day())
-            .arg(ShortWeekdayName(date.dayOfWeek()));
-    return QCoreApplication::translate("HeadWidget", "%0Y %1M %2D %3")
-        .arg(date.year())
-        .arg(date.month())
-        .arg(date.day())
-        .arg(AmPmTimeText(time.time()));
+    const QString third = time.isNull() ? ShortWeekdayName(date.dayOfWeek()) : AmPmTimeText(time.time());
+    const QString pattern = time.isNull() ? QCoreApplication::translate("HeadWidget", "%0Y %1M %2D (%3)")
+                                          : QCoreApplication::translate("HeadWidget", "%0Y %1M %2D %3");
+    // %4, the weekday spelled out, for a catalogue that writes it in full
+    // where the key has the short one.
+    return FillDatePattern(pattern,
+                           { number(date.year()), number(date.month()), number(date.day()), third,
+                             WeekdayName(date.dayOfWeek()) });
 }
 
 QString DateTextWithWeekdayFromTime(qint64 seconds)
@@ -169,18 +263,17 @@ QString RelativeTimeText(const QDateTime& time, const QDateTime& now)
     const qint64 s = time.secsTo(now);
     const qint64 today = secondsSinceMidnight(now);
     if (s >= 1 && s < 60)
-        return QCoreApplication::translate("HeadWidget", "%0 before Sec").arg(s);
+        return agoText(QT_TRANSLATE_N_NOOP("HeadWidget", "%0 before Sec"), s);
     if (s >= 60 && s < 3600)
-        return QCoreApplication::translate("HeadWidget", "%0 before Min").arg(s / 60);
+        return agoText(QT_TRANSLATE_N_NOOP("HeadWidget", "%0 before Min"), s / 60);
     if (s >= 3600 && s < today)
-        return QCoreApplication::translate("HeadWidget", "%0 before Hour").arg(s / 3600);
+        return agoText(QT_TRANSLATE_N_NOOP("HeadWidget", "%0 before Hour"), s / 3600);
     if (s <= 0 && today > s)
         return DateTextWithWeekday(time.date(), time);
     if (s < secondsSinceNewYear(now))
-        return QCoreApplication::translate("HeadWidget", "%0M %1D %2")
-            .arg(time.date().month())
-            .arg(time.date().day())
-            .arg(AmPmTimeText(time.time()));
+        return FillDatePattern(
+            QCoreApplication::translate("HeadWidget", "%0M %1D %2"),
+            { number(time.date().month()), number(time.date().day()), AmPmTimeText(time.time()) });
     return DateTextWithWeekday(time.date(), time);
 }
 

@@ -2101,7 +2101,7 @@ void FeedDetailView::PaintHeader()
         overlay(groupRect);
     }
 
-    const QString readText = tr("%0 people read").arg(feed.feed.readcount);
+    const QString readText = tr("%0 people read", nullptr, int(feed.feed.readcount)).arg(feed.feed.readcount);
     QString timeText = RelativeTimeText(feed.feed.created) + QStringLiteral(" - ");
     const QColor grey(165, 165, 165);
     const int top = name.bottom() + 1 + 10;

@@ -427,11 +427,12 @@ void SwitchTeamDlg::ShowMemberUsage(qint64 team, int count)
 {
     license_info plan;
     const bool known = findPlan(team, &plan);
-    memberUsage_->setText(tr("%0People").replace(QLatin1String("%0"), QString::number(count)));
-    memberTotal_->setText(
-        known ? QStringLiteral("/")
-                + tr("%0People").replace(QLatin1String("%0"), QString::number(plan.user_count))
-              : QStringLiteral("/") + tr("unknown"));
+    memberUsage_->setText(
+        tr("%0People", nullptr, int(count)).replace(QLatin1String("%0"), QString::number(count)));
+    memberTotal_->setText(known ? QStringLiteral("/")
+                                  + tr("%0People", nullptr, int(plan.user_count))
+                                        .replace(QLatin1String("%0"), QString::number(plan.user_count))
+                                : QStringLiteral("/") + tr("unknown"));
     memberUsage_->setFixedWidth(TextBoundingRect(boldFont_, QRect(0, 0, 2000, 200),
                                                  Qt::AlignLeft | Qt::AlignVCenter, memberUsage_->text())
                                     .width());

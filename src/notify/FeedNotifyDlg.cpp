@@ -55,10 +55,6 @@ void FeedNotifyDlg::FillSentence(QTextDocument* document) const
     QFont sentenceFont = font();
     sentenceFont.setPointSize(AppFont::ScaledSize(9, true));
     SetupPlainTextDocument(document, sentence, sentenceFont);
-    // Lines break between words; a word longer than the line breaks inside.
-    QTextOption option = document->defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    document->setDefaultTextOption(option);
     document->setTextWidth(DpiScaled(247));
     for (const QString& name : names)
         BoldTextOccurrences(document, name, 0);

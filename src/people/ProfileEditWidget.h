@@ -116,6 +116,8 @@ protected:
 private:
     void SetupForm();
     QLabel* AddCaption(QWidget* row, const QString& text);
+    // Every caption as wide as the widest one's text, 80 at least.
+    void FitCaptions();
     QLabel* AddValue(QWidget* row);
     QWidget* AddRow(QWidget* parent, const QString& name);
     void RequestMyUserInfo();
@@ -149,6 +151,7 @@ private:
     QLabel* dutyLabel_ = nullptr;
     QLabel* dutyValue_ = nullptr;
     QLabel* defaultLabel_ = nullptr;
+    QList<QLabel*> captions_;
     QLabel* messageLabel_ = nullptr;
     ContentsEdit* messageEdit_ = nullptr;
     QSkinButton* emojiButton_ = nullptr;

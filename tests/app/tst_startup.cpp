@@ -233,7 +233,9 @@ private slots:
     void noNotificationArea()
     {
         QFile::remove(TraceLogFilePath());
-        QProcess* program = start(ZENTRO_BINARY);
+        // A Korean desktop: the Korean catalogue has no words for the box,
+        // so it reads in English.
+        QProcess* program = start(ZENTRO_BINARY, {}, "ko_KR.UTF-8");
         // The English box, closed as a person would with Enter. The box's
         // native window can be replaced while it is being shown, so a key
         // sent to the window found first may miss: press again until the
@@ -252,6 +254,9 @@ private slots:
         QCOMPARE(program->exitStatus(), QProcess::NormalExit);
         QCOMPARE(program->exitCode(), 1);
         QVERIFY(hasLine(pid(program), "main : no notification area"));
+        // In the catalogue's words, which load first.
+        QVERIFY(hasLine(pid(program),
+                        "Application::ShowNoNotificationArea : This desktop has no notification area"));
         // Before the single-instance check: a second copy would not reach the first.
         QVERIFY(!hasLine(pid(program), "Application::IsRunning"));
         QVERIFY(!hasLine(pid(program), "Application::InitializeLanguage"));

@@ -123,7 +123,7 @@ private slots:
         QTest::addColumn<bool>("note");
         QTest::addColumn<bool>("noteEnabled");
         QTest::newRow("myself") << kMe << "approval"
-                                << "Conversation with me" << true << true << false << true;
+                                << "Chat with me" << true << true << false << true;
         QTest::newRow("approved") << kColleague << "approval"
                                   << "Private chat" << true << false << true << true;
         QTest::newRow("blocked, no room") << kColleague << "block"
@@ -193,10 +193,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("approved") << "approval" << true << "Out at sea";
         QTest::newRow("inactive whatever the state") << "approval" << false << "Dormant user";
-        QTest::newRow("waiting") << "waiting" << true << "Who's waiting to join";
+        QTest::newRow("waiting") << "waiting" << true << "Waiting to join";
         QTest::newRow("blocked") << "block" << true << "Disabled user";
         QTest::newRow("left") << "exit" << true << "Deactivated user";
-        QTest::newRow("denied") << "deny" << true << "Joining denied user";
+        QTest::newRow("denied") << "deny" << true << "Request to join declined";
         QTest::newRow("unknown state") << "odd" << true << "";
     }
 
@@ -217,12 +217,12 @@ private slots:
         QTest::addColumn<QString>("birthday");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("text");
-        QTest::newRow("full") << "1990-01-05" << 0 << "1990year Jan 5day";
+        QTest::newRow("full") << "1990-01-05" << 0 << "5 Jan 1990";
         QTest::newRow("no year where one is needed") << "01-05" << 0 << "";
         QTest::newRow("not numbers") << "abc-01-05" << 0 << "";
         QTest::newRow("zero day") << "1990-01-0" << 0 << "";
-        QTest::newRow("empty parts skipped") << "-1990--01-05-" << 0 << "1990year Jan 5day";
-        QTest::newRow("month and day") << "12-24" << 1 << "Dec 24day";
+        QTest::newRow("empty parts skipped") << "-1990--01-05-" << 0 << "5 Jan 1990";
+        QTest::newRow("month and day") << "12-24" << 1 << "24 Dec";
         QTest::newRow("a year where none is read") << "1990-12-24" << 1 << "";
         QTest::newRow("empty") << "" << 0 << "";
     }
@@ -240,8 +240,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("text");
         QTest::newRow("403") << 403 << "Permission denied.";
-        QTest::newRow("500") << 500 << "Unknown error occurred.";
-        QTest::newRow("404") << 404 << "Unknown error occurred.";
+        QTest::newRow("500") << 500 << "An unknown error occurred.";
+        QTest::newRow("404") << 404 << "An unknown error occurred.";
     }
 
     void errorsCloseWithTheirMessage()
@@ -289,8 +289,8 @@ private slots:
         // The broadcast keeps the reply's texts; the dialog shows its own forms.
         QCOMPARE(sent.first().phone, QStringLiteral("0212345678"));
         QCOMPARE(sent.first().birthday, QStringLiteral("1990-01-05"));
-        QCOMPARE(dlg->Shown().birthday, QStringLiteral("1990year Jan 5day"));
-        QCOMPARE(dlg->BirthdayValue()->text(), QStringLiteral("1990year Jan 5day"));
+        QCOMPARE(dlg->Shown().birthday, QStringLiteral("5 Jan 1990"));
+        QCOMPARE(dlg->BirthdayValue()->text(), QStringLiteral("5 Jan 1990"));
         QVERIFY(dlg->PhoneValue()->text() != QStringLiteral("0212345678"));
         QCOMPARE(dlg->Shown().phone, dlg->PhoneValue()->text());
         QCOMPARE(dlg->NameLabel()->text(), QStringLiteral("Fresh Name"));

@@ -4,6 +4,7 @@
 // left alone, the photo controls only on the primary record and with the
 // right to edit the profile, and the header opening one editor.
 
+#include "../common/EnglishAtScale.h"
 #include "PeopleTestKit.h"
 #include "Settle.h"
 #include "TestMain.h"
@@ -381,6 +382,40 @@ private slots:
         QCOMPARE(editor->PhoneEdit()->text(), QStringLiteral("777"));
         QCOMPARE(editor->MonthCombo()->currentIndex(), 11);
         editor->close();
+    }
+
+    // In English every caption shows whole ("Status message" is wider than
+    // the form's 80 pixels) and the captions keep one column.
+    void captionsShowWholeInOneColumn_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::newRow("standard") << 0;
+        QTest::newRow("QB") << 4;
+        QTest::newRow("Tarvo") << 3;
+    }
+
+    void captionsShowWholeInOneColumn()
+    {
+        QFETCH(int, edition);
+        EnglishAtScale english(100);
+        QVERIFY(english.Loaded());
+        AppConfig::instance()->customType = edition;
+        QPointer<ProfileEditWidget> editor = openLoaded();
+        QVERIFY(editor);
+        int width = -1;
+        for (QLabel* caption : editor->findChildren<QLabel*>()) {
+            if (!caption->objectName().isEmpty() || caption->text().isEmpty()
+                || caption->width() != caption->maximumWidth() || caption->height() != 30)
+                continue;
+            QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width(),
+                     qPrintable(caption->text()));
+            if (width < 0)
+                width = caption->width();
+            QCOMPARE(caption->width(), width);
+        }
+        QVERIFY(width > 80);
+        editor->close();
+        AppConfig::instance()->customType = 0;
     }
 
     void aStatusMessageIsCutAt60()

@@ -126,8 +126,8 @@ private slots:
         QCOMPARE(pair.recv->ProgressBar()->value(), 100);
         // The information line shows a few times a second, and the end always.
         const QString whole = FileSizeText(quint64(pair.send->FileList().totalSize));
-        QVERIFY(pair.send->InfoLabel()->text().contains(whole + QStringLiteral(" / ") + whole));
-        QVERIFY(pair.recv->InfoLabel()->text().contains(whole + QStringLiteral(" / ") + whole));
+        QVERIFY(pair.send->InfoLabel()->text().contains(whole + QStringLiteral(" of ") + whole));
+        QVERIFY(pair.recv->InfoLabel()->text().contains(whole + QStringLiteral(" of ") + whole));
         QCOMPARE(pair.recv->CancelButton()->text(), text("FileTransDlg", "Complete"));
         QCOMPARE(pair.send->CancelButton()->text(), text("FileTransDlg", "Complete"));
         QVERIFY(pair.recv->MissingNames().isEmpty());

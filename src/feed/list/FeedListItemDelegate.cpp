@@ -811,8 +811,8 @@ void FeedListItemDelegate::PaintGroupCard(QPainter* painter, const QStyleOptionV
     int x = last.left();
     const int y = last.bottom() + DpiScaled(10);
     const QPair<const QPixmap*, QString> counts[] = {
-        { &cache.posts, tr("%0 piece").arg(group.feedcount) },
-        { &cache.members, QString::number(group.usercount) + tr("members") },
+        { &cache.posts, tr("%0 piece", nullptr, int(group.feedcount)).arg(group.feedcount) },
+        { &cache.members, QString::number(group.usercount) + tr("members", nullptr, int(group.usercount)) },
         { group.ispublic ? &cache.publicGroup : &cache.privateGroup,
           group.ispublic ? tr("Public") : tr("Private") },
     };
