@@ -328,8 +328,13 @@ void GlobalConfig::SetData(const QString& data)
     SaveEnciphered(QStringLiteral("Data"), GlobalCryptoHelper.EncryptWithBuiltInKey(inner, 3));
 }
 
+// An entry the desktop's own settings turned off stands: the preference
+// reads off, and only turning it on here changes the entry. The stored value
+// stays the program's own choice, so the desktop may turn the entry on again.
 bool GlobalConfig::GetAutoRunOnBoot()
 {
+    if (platform::AutostartEntryTurnedOff(application()))
+        return false;
     if (!HasOption(QStringLiteral("AutoRunOnBoot")))
         return true;
     bool on = false;
@@ -339,6 +344,8 @@ bool GlobalConfig::GetAutoRunOnBoot()
 
 void GlobalConfig::SetAutoRunOnBoot(bool on)
 {
+    if (!on && platform::AutostartEntryTurnedOff(application()))
+        return;
     Save_ConfigVal(kOption, QStringLiteral("AutoRunOnBoot"), on);
     SetRunOnBoot(on);
 }

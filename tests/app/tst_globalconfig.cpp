@@ -337,6 +337,52 @@ private slots:
         QVERIFY(!QFile::exists(platform::AutostartEntryPath("Zentro_qel")));
     }
 
+    // An entry the desktop's settings turned off reads as the preference
+    // off, and writing the preference off (the start, the exit, the
+    // preference page) leaves it as the desktop left it; turning it on here
+    // turns the entry on.
+    void desktopChoiceOnAutostart_data()
+    {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<bool>("off");
+        QTest::newRow("hidden") << QByteArray("Hidden=true\n") << true;
+        QTest::newRow("GNOME's switch off") << QByteArray("X-GNOME-Autostart-enabled=false\n") << true;
+        QTest::newRow("hidden, the switch on")
+            << QByteArray("X-GNOME-Autostart-enabled=true\nHidden=true\n") << true;
+        QTest::newRow("GNOME's switch on") << QByteArray("X-GNOME-Autostart-enabled=true\n") << false;
+        QTest::newRow("not hidden") << QByteArray("Hidden=false\n") << false;
+        QTest::newRow("another group's key") << QByteArray("[Desktop Action x]\nHidden=true\n") << false;
+    }
+
+    void desktopChoiceOnAutostart()
+    {
+        QFETCH(QByteArray, keys);
+        QFETCH(bool, off);
+        const QString path = platform::AutostartEntryPath("Zentro_qel");
+        const auto removeEntry = qScopeGuard([path] { QFile::remove(path); });
+        config_->SetAutoRunOnBoot(true); // the program's own choice: on
+        QVERIFY(!platform::AutostartEntryTurnedOff("Zentro_qel"));
+        // The desktop's settings rewrite the entry.
+        const QByteArray entry
+            = "[Desktop Entry]\nType=Application\nName=Zentro_qel\nExec=\"/old/zentro\"\n" + keys;
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(entry);
+        }
+        GlobalConfig* c = fresh();
+        QCOMPARE(c->GetAutoRunOnBoot(), !off);
+        if (!off)
+            return;
+        c->SetAutoRunOnBoot(false);
+        QCOMPARE(readFile(path), entry);
+        QVERIFY(!fresh()->GetAutoRunOnBoot());
+        config_->SetAutoRunOnBoot(true);
+        QVERIFY(!platform::AutostartEntryTurnedOff("Zentro_qel"));
+        QCOMPARE(platform::AutostartEntryCommand("Zentro_qel"), "\"" + ModuleFilePath() + "\"");
+        QVERIFY(fresh()->GetAutoRunOnBoot());
+    }
+
     void staleLockIsDeleted_data()
     {
         QTest::addColumn<int>("kind");
