@@ -66,6 +66,7 @@ GlobalConfig::GlobalConfig(QObject* parent)
     : QSettings(QSettings::IniFormat, QSettings::UserScope, organization(), application(), parent)
 {
     setFallbacksEnabled(false);
+    KeepSettingsPrivate(*this, false);
     if (!SettingsFileReadable(*this))
         SetDamagedSettingsAside(*this, QStringLiteral("GlobalConfig::GlobalConfig"));
     if (currentConfig && currentConfig != this)
@@ -100,6 +101,10 @@ void GlobalConfig::SaveValue(const QString& group, const QString& key, const QVa
     if (group.isEmpty() || key.isEmpty())
         return;
     ClearStaleLockFiles(group, key);
+    if (!keptPrivate_) {
+        KeepSettingsPrivate(*this, true);
+        keptPrivate_ = true;
+    }
     beginGroup(group);
     setValue(key, value);
     endGroup();

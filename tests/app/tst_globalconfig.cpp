@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -42,6 +43,13 @@ QByteArray readFile(const QString& path)
 QByteArray lockContents(qint64 pid, const QByteArray& program)
 {
     return QByteArray::number(pid) + "\n" + program + "\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+}
+
+// The permission bits of a file or folder; -1 when it is not there.
+int modeOf(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 qint64 deadPid()
@@ -195,6 +203,56 @@ private slots:
         QVERIFY(log.contains(
             "GlobalConfig::GetAutoLoginToken : from the enciphered setting [store:no secret store]"));
         SetTraceLevel(1);
+    }
+
+    // The file holding the token is this user's alone from its first write,
+    // and one left open to others by an earlier run is closed at the start.
+    void settingsFileIsPrivate_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("first write") << false;
+        QTest::newRow("earlier run's open file") << true;
+    }
+
+    void settingsFileIsPrivate()
+    {
+        QFETCH(bool, existing);
+        const QString file = iniPath();
+        const QString program = QFileInfo(file).absolutePath();
+        const QString organisation = QFileInfo(program).absolutePath();
+        config_.reset();
+        QVERIFY(QDir(organisation).removeRecursively());
+        if (existing) {
+            QVERIFY(QDir().mkpath(program));
+            for (const QString& name : { file, file + ".lock" }) {
+                QFile f(name);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                // The lock as a writer that died left it.
+                f.write(name == file ? QByteArray("[Option]\nDebug=false\n")
+                                     : lockContents(deadPid(), "Zentro_qel"));
+                f.close();
+                QVERIFY(::chmod(QFile::encodeName(name).constData(), 0644) == 0);
+            }
+            for (const QString& folder : { organisation, program })
+                QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+            fresh();
+            QCOMPARE(modeOf(file), 0600);
+            QCOMPARE(modeOf(file + ".lock"), 0600);
+            QCOMPARE(modeOf(program), 0700);
+            QCOMPARE(modeOf(organisation), 0700);
+        } else {
+            fresh();
+            QCOMPARE(modeOf(organisation), -1);
+        }
+        config_->SetId("someone@example.org");
+        config_->SetAutoLoginToken("refresh-token-789");
+        config_->sync();
+        QCOMPARE(config_->status(), QSettings::NoError);
+        if (!platform::SecretStoreAvailable())
+            QVERIFY(!optionLine("Token").isEmpty());
+        QCOMPARE(modeOf(file), 0600);
+        QCOMPARE(modeOf(program), 0700);
+        QCOMPARE(modeOf(organisation), 0700);
     }
 
     void emptyRemovesEnciphered()
