@@ -34,6 +34,10 @@ QRect drawKept(QPainter* painter, const QRect& rect, const QString& key,
         QRect drawn;
         QPixmap picture;
     };
+    // No room left (a long text above took it): painted in place, where it
+    // falls, and not kept; a picture of no size cannot be painted on.
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return paint(painter, rect);
     static QHash<QString, Kept> kept;
     const qreal ratio = painter->device()->devicePixelRatioF();
     const QString fullKey

@@ -1,8 +1,10 @@
 // What the program reads from its own folder, found through the real start:
 // this test runs beside a copy of the program folder's files, as the program
-// does, and nothing loads them for it.
+// does, and nothing loads them for it. The start prints nothing a user
+// would have to puzzle over.
 
 #include "../login/LoginFixture.h"
+#include "NoiseCatcher.h"
 #include "TestMain.h"
 
 #include "feed/AddNewFeedDlg.h"
@@ -34,6 +36,7 @@ private slots:
     // with its pictures, and an emoji in a text has its picture.
     void emojiAfterSignIn()
     {
+        testkit::NoiseCatcher noise;
         f_.signInToDemoSession();
         QPointer<AddNewFeedDlg> editor = new AddNewFeedDlg(MainWindow::CurrentTeamId());
         editor->setAttribute(Qt::WA_DeleteOnClose);
@@ -57,6 +60,8 @@ private slots:
         QVERIFY(!PixPool::Instance()->EmojiPixmap(0x1f600, QSize(18, 18)).isNull());
         picker->close();
         editor->close();
+        // Nothing on the terminal a user would have to puzzle over.
+        QVERIFY2(noise.quiet(), qPrintable(noise.text()));
     }
 };
 
