@@ -3,6 +3,7 @@
 #include "app/SessionState.h"
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
+#include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "notify/NotificationCenter.h"
 #include "notify/ToastParts.h"
@@ -93,7 +94,7 @@ void RemindNotifyDlg::paintEvent(QPaintEvent*)
         at.ry() -= DpiScaled(10);
     painter.save();
     painter.translate(at);
-    document.drawContents(&painter);
+    DrawTextDocument(&painter, &document, DefaultTextColor);
     painter.restore();
     if (!teamName.isEmpty()) {
         const QRect box(QPoint(at.x() + DpiScaled(9), at.y() + height - 1 + DpiScaled(9)),

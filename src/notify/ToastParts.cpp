@@ -235,7 +235,7 @@ void DrawItemToast(QPainter* painter, const QPixmap& photo, const QString& headl
         BoldTextOccurrences(&document, name, 0);
     painter->save();
     painter->translate(x, top);
-    document.drawContents(painter);
+    DrawTextDocument(painter, &document, DefaultTextColor);
     painter->restore();
     const int headlineBottom = top + int(document.size().height()) - 1;
 

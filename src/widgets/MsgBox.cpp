@@ -3,7 +3,6 @@
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
-#include "common/StyleSheets.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "widgets/QSkinButton.h"
@@ -145,11 +144,6 @@ void MsgBox::SetupForm()
     horizontalLayout_2_->addWidget(checkBox_);
     horizontalLayout_2_->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     verticalLayout_->addWidget(checkBoxWidget_);
-
-    // The strips are white whatever the desktop's palette; their text (the
-    // message is painted with the strip's pen) is the skin's dark text.
-    for (QWidget* strip : { iconWidget_, textWidget_, buttonWidget_, checkBoxWidget_ })
-        SetWidgetColors(strip, DefaultTextColor, Qt::white);
 }
 
 void MsgBox::SetText(const QString& text)
@@ -378,11 +372,8 @@ bool MsgBox::eventFilter(QObject* watched, QEvent* event)
     } else {
         document_.setTextWidth(area.width() - 40);
         painter.translate(area.left() + 20, area.top());
-        // In the strip's text colour: the document's own default is the
-        // desktop palette's, light on a dark desktop.
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.palette.setColor(QPalette::Text, strip->palette().color(strip->foregroundRole()));
-        document_.documentLayout()->draw(&painter, context);
+        // The skin's text on the strip's white, whatever the desktop's palette.
+        DrawTextDocument(&painter, &document_, DefaultTextColor);
     }
     return true;
 }
