@@ -267,6 +267,11 @@ write_seeds("settings_global", [
     # What the general preferences page may find: a language and a text size it does not offer.
     b"\x00[Option]\nLanguage=ZH-tw\nTextScale=110\nAutoRunOnBoot=maybe\nAutoLogin=1\n",
     b"\x00[Option]\nLanguage=\nTextScale=-5\nAutoLogin=@Invalid()\n",
+    # The start-with-the-session entry as the desktop's settings turned it off, or not.
+    b"\x04[Desktop Entry]\nType=Application\nExec=\"/usr/bin/zentro\"\nHidden=true\n",
+    b"\x04[Desktop Entry]\nX-GNOME-Autostart-enabled=false\nX-GNOME-Autostart-enabled=true\n"
+    b"[Desktop Action x]\nHidden=true\n",
+    b"\x04 [Desktop Entry] \n Hidden = TRUE \r\n=\n[\n",
 ])
 write_seeds("settings_user", [
     b"\x00[MainConfig]\nMainWndPos=100, 200\nMainWndDefaultModeSize=800, 600\nMainWndSplitSizes=1, 2, 3\n"
@@ -284,7 +289,8 @@ write_seeds("settings_user", [
 ])
 INI = ["[MainConfig]", "[Information]", "[Option]", "@Variant(", "@ByteArray(", "@Invalid()", "\\x", "\\0", "\n"]
 write_dict("settings_user", ["src/app/UserConfig.cpp"], INI, json=False)
-write_dict("settings_global", ["src/app/GlobalConfig.cpp"], INI, json=False)
+write_dict("settings_global", ["src/app/GlobalConfig.cpp", "platform/Autostart.cpp"],
+           INI + ["[Desktop Entry]", "Hidden=true", "X-GNOME-Autostart-enabled=false"], json=False)
 
 rich_seeds = {bytes([m, k]) + t for m in range(10) for k in (0, 1) for t in [
     "hi @{42,Mina Park} see #{123}".encode(), b"@{1,a}@{2,b}#{1}#{2}", b"#{", b"@{5,#{1}}", b"#{007}x",

@@ -404,7 +404,8 @@ void FeedDetailView::SetupWidgets()
     contentsBrowser_->setMouseTracking(true);
     contentsBrowser_->setOpenLinks(false);
     contentsBrowser_->setOpenExternalLinks(false);
-    contentsBrowser_->setStyleSheet(QStringLiteral("color: rgb(26, 28, 32);"));
+    // Its own ground with its text: the desktop's palette may give either dark.
+    contentsBrowser_->setStyleSheet(QStringLiteral("color: rgb(26, 28, 32); background-color: white;"));
     if (AppConfig* config = AppConfig::instance()) {
         contentsBrowser_->scheduleEntryOn = config->useSchedule;
         contentsBrowser_->todoEntryOn = config->useTodo;

@@ -215,6 +215,10 @@ SwitchTeamDlg::SwitchTeamDlg(QWidget* parent) : QDialog(parent), api_(new Zentro
 
     teamListWidget_ = named<ProfileTeamListWidget>(this, "teamListWidget_");
     teamListWidget_->setFrameShape(QFrame::NoFrame);
+    // On the panel's white, whatever the desktop's palette gives a list.
+    teamListWidget_->setStyleSheet(
+        teamListWidget_->styleSheet()
+        + QStringLiteral("QListView { background-color: white; color: black; }\n"));
     teamListWidget_->setResizeMode(QListView::Fixed);
     teamListWidget_->setBatchSize(100);
     layout->addWidget(teamListWidget_);

@@ -4,6 +4,7 @@
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
+#include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "notify/NotificationCenter.h"
 #include "notify/ToastParts.h"
@@ -90,7 +91,7 @@ void FeedNotifyDlg::PaintContents(QPainter* painter)
     const Layout layout = LayoutFor(&document);
     painter->save();
     painter->translate(layout.text.topLeft());
-    document.drawContents(painter);
+    DrawTextDocument(painter, &document, DefaultTextColor);
     painter->restore();
 
     if (!layout.bell.isNull())

@@ -4,6 +4,7 @@
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
+#include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "notify/NotificationCenter.h"
 #include "notify/ToastParts.h"
@@ -88,7 +89,7 @@ void RemindNotifyDlg::paintEvent(QPaintEvent*)
         at.ry() -= DpiScaled(10);
     painter.save();
     painter.translate(at);
-    document.drawContents(&painter);
+    DrawTextDocument(&painter, &document, DefaultTextColor);
     painter.restore();
     if (!teamName.isEmpty()) {
         const QRect box(QPoint(at.x() + DpiScaled(9), at.y() + height - 1 + DpiScaled(9)),

@@ -228,7 +228,7 @@ void FeedInformListItemDelegate::paint(QPainter* painter, const QStyleOptionView
         BoldTextOccurrences(&document, word, 0);
     painter->save();
     painter->translate(sentence.topLeft());
-    document.drawContents(painter);
+    DrawTextDocument(painter, &document, DefaultTextColor);
     painter->restore();
     const int documentBottom = sentence.top() + int(document.size().height());
 

@@ -465,7 +465,8 @@ void FeedListItemDelegate::PaintPost(QPainter* painter, const QStyleOptionViewIt
     if (item.document && post.contents.isValid()) {
         painter->save();
         painter->translate(post.contents.topLeft());
-        item.document->drawContents(painter, QRectF(0, 0, post.contents.width(), post.contents.height()));
+        DrawTextDocument(painter, item.document, DefaultTextColor,
+                         QRectF(0, 0, post.contents.width(), post.contents.height()));
         painter->restore();
         if (post.contents.contains(cursor)) {
             for (const TagRange& tag : TagRegions(post.card, index)) {
