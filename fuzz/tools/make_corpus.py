@@ -333,7 +333,11 @@ html_seeds += [b"<html xmlns:o=x><head><style>p.MsoNormal{margin:0}</style></hea
 write_seeds("html_cleanup", html_seeds)
 write_dict("html_cleanup", [], ["<", ">", "</", "<script", "<style>", "url(", "expression(", "@import", "javascript:",
                                 "&#", "href=", "style=", "on", "<img src=", "<svg", "<iframe", "\\", "<!--", "-->",
-                                "<scr<script>ipt>"], json=False)
+                                "<scr<script>ipt>", "border=", "cellspacing=", "colspan=", "rowspan=", "size=",
+                                "99999999", "1e9", "inf", "px", "pt", "em", "%", "/*", "*/", "color:", "font-size:",
+                                "line-height:", "margin-top:", "padding:", "http:", "&#x200b;",
+                                # "url(" in full-width letters, as the bytes of its UTF-8
+                                "\uff55\uff52\uff4c(".encode().decode("latin-1")], json=False)
 
 # The scanner reads any reply body: every fixture, and the edges of numbers,
 # escapes and nesting.
