@@ -87,7 +87,10 @@ FoldedText foldForTokens(const QString& text)
         const bool pair
             = text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
         const int length = pair ? 2 : 1;
-        const QString piece = text.mid(at, length).normalized(QString::NormalizationForm_KC).toCaseFolded();
+        // ASCII stays as it is: the tokens are looked for without regard to case.
+        const QString piece = text.at(at).unicode() < 0x80
+            ? QString(text.at(at))
+            : text.mid(at, length).normalized(QString::NormalizationForm_KC).toCaseFolded();
         for (const QChar c : piece) {
             folded.text += c;
             folded.from.append(at);
@@ -346,12 +349,11 @@ bool isClean(const QWebElement& root, const HtmlCleanupRules& rules)
             if (!containsName(rules.allowedAttributes, attribute)
                 && !(font && containsName(rules.fontAttributes, attribute)))
                 return false;
-        }
-        for (auto it = rules.numberAttributes.cbegin(); it != rules.numberAttributes.cend(); ++it) {
+            const auto number = rules.numberAttributes.constFind(attribute.toLower());
             QString bounded;
-            const QString value = element.attribute(it.key());
-            if (element.hasAttribute(it.key())
-                && (!boundNumber(value, it.value(), &bounded) || bounded != value))
+            if (number != rules.numberAttributes.cend()
+                && (!boundNumber(element.attribute(attribute), number.value(), &bounded)
+                    || bounded != element.attribute(attribute)))
                 return false;
         }
         const QString style = element.attribute(kStyle);
@@ -438,18 +440,19 @@ void CleanHtmlElementAttributes(QWebElement element, const HtmlCleanupRules& rul
     const bool font = nameOf(element) == QLatin1String("font");
     for (const QString& attribute : element.attributeNames()) {
         if (!containsName(rules.allowedAttributes, attribute)
-            && !(font && containsName(rules.fontAttributes, attribute)))
+            && !(font && containsName(rules.fontAttributes, attribute))) {
             element.removeAttribute(attribute);
-    }
-    for (auto it = rules.numberAttributes.cbegin(); it != rules.numberAttributes.cend(); ++it) {
-        if (!element.hasAttribute(it.key()))
+            continue;
+        }
+        const auto number = rules.numberAttributes.constFind(attribute.toLower());
+        if (number == rules.numberAttributes.cend())
             continue;
         QString bounded;
-        const QString value = element.attribute(it.key());
-        if (!boundNumber(value, it.value(), &bounded))
-            element.removeAttribute(it.key());
+        const QString value = element.attribute(attribute);
+        if (!boundNumber(value, number.value(), &bounded))
+            element.removeAttribute(attribute);
         else if (bounded != value)
-            element.setAttribute(it.key(), bounded);
+            element.setAttribute(attribute, bounded);
     }
     const QString style = element.attribute(kStyle);
     if (!style.isEmpty())
