@@ -376,7 +376,8 @@ private slots:
         NewVoteDlg* dlg = openEditor(vote);
         QVERIFY(dlg);
         QCOMPARE(dlg->DescriptionEdit()->toPlainText(), vote.description);
-        for (QTextBlock block = dlg->DescriptionEdit()->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextDocument* shown = dlg->DescriptionEdit()->document();
+        for (QTextBlock block = shown->begin(); block.isValid(); block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it)
                 QVERIFY(!it.fragment().charFormat().isAnchor());
         }
