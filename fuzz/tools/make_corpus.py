@@ -314,7 +314,7 @@ write_dict("rich_text", [], ["@{", "#{", "}", ","], json=False)
 def hostile_html():
     text = read("tests/support/HostileHtml.h")
     seeds = []
-    for block in re.findall(r"cases\.append\(\{(.*?)\}\);", text, re.S):
+    for block in re.findall(r"cases\.append\(\s*\{(.*?)\}\s*\);", text, re.S):
         literals = re.findall(r'"((?:[^"\\]|\\.)*)"|(QStringList)', block)
         parts = []
         for literal, marker in literals[1:]:
