@@ -320,7 +320,7 @@ write_dict("rich_text", [], ["@{", "#{", "}", ","], json=False)
 def hostile_html():
     text = read("tests/support/HostileHtml.h")
     seeds = []
-    for block in re.findall(r"cases\.append\(\{(.*?)\}\);", text, re.S):
+    for block in re.findall(r"cases\.append\(\s*\{(.*?)\}\s*\);", text, re.S):
         literals = re.findall(r'"((?:[^"\\]|\\.)*)"|(QStringList)', block)
         parts = []
         for literal, marker in literals[1:]:
@@ -339,7 +339,11 @@ html_seeds += [b"<html xmlns:o=x><head><style>p.MsoNormal{margin:0}</style></hea
 write_seeds("html_cleanup", html_seeds)
 write_dict("html_cleanup", [], ["<", ">", "</", "<script", "<style>", "url(", "expression(", "@import", "javascript:",
                                 "&#", "href=", "style=", "on", "<img src=", "<svg", "<iframe", "\\", "<!--", "-->",
-                                "<scr<script>ipt>"], json=False)
+                                "<scr<script>ipt>", "border=", "cellspacing=", "colspan=", "rowspan=", "size=",
+                                "99999999", "1e9", "inf", "px", "pt", "em", "%", "/*", "*/", "color:", "font-size:",
+                                "line-height:", "margin-top:", "padding:", "http:", "&#x200b;",
+                                # "url(" in full-width letters, as the bytes of its UTF-8
+                                "\uff55\uff52\uff4c(".encode().decode("latin-1")], json=False)
 
 # The scanner reads any reply body: every fixture, and the edges of numbers,
 # escapes and nesting.

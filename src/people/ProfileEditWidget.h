@@ -86,6 +86,7 @@ public:
     QSkinComboBox* DayCombo() const { return dayCombo_; }
     QSkinComboBox* UserStatusCombo() const { return userStatusCombo_; }
     QSkinComboBox* MobileVisibleCombo() const { return mobileVisibleCombo_; }
+    QSkinComboBox* EmailVisibleCombo() const { return emailVisibleCombo_; }
     QWidget* ImageWidget() const { return imageWidget_; }
     QSkinButton* SaveButton() const { return saveButton_; }
     QSkinButton* CloseButton() const { return closeButton_; }

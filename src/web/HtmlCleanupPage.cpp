@@ -2,11 +2,15 @@
 
 #include "web/RefusingNetworkManager.h"
 
+#include <QHash>
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QVector>
 #include <QWebFrame>
 #include <QWebSettings>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -48,14 +52,214 @@ QWebElement nextElement(const QWebElement& element, const QWebElement& root, boo
     return QWebElement();
 }
 
-// A CSS text that could load, run or spell something else through escapes.
+// A CSS text without its comments; one left open runs to the end.
+QString withoutCssComments(const QString& css)
+{
+    QString out;
+    int at = 0;
+    while (at < css.size()) {
+        const int open = css.indexOf(QLatin1String("/*"), at);
+        if (open < 0)
+            break;
+        out += css.midRef(at, open - at);
+        const int close = css.indexOf(QLatin1String("*/"), open + 2);
+        at = close < 0 ? css.size() : close + 2;
+    }
+    out += css.midRef(at);
+    return out;
+}
+
+// A text with its compatibility forms folded (full-width letters, ligatures,
+// ...) and its case folded, each character of it noting the range of the
+// text it came from.
+struct FoldedText
+{
+    QString text;
+    QVector<int> from; // where the character that gave it starts
+    QVector<int> to; // and ends
+};
+
+FoldedText foldForTokens(const QString& text)
+{
+    FoldedText folded;
+    int at = 0;
+    while (at < text.size()) {
+        const bool pair
+            = text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
+        const int length = pair ? 2 : 1;
+        // ASCII stays as it is: the tokens are looked for without regard to case.
+        const QString piece = text.at(at).unicode() < 0x80
+            ? QString(text.at(at))
+            : text.mid(at, length).normalized(QString::NormalizationForm_KC).toCaseFolded();
+        for (const QChar c : piece) {
+            folded.text += c;
+            folded.from.append(at);
+            folded.to.append(at + length);
+        }
+        at += length;
+    }
+    return folded;
+}
+
+const QRegularExpression& unsafeCssToken()
+{
+    static const QRegularExpression token(
+        QStringLiteral("\\\\|@import|url\\s*\\(|expression\\s*\\(|javascript:"),
+        QRegularExpression::CaseInsensitiveOption);
+    return token;
+}
+
+// A CSS text that could load, run or spell something else through escapes,
+// also when written in compatibility forms (full-width letters and the like).
 bool isUnsafeDeclaration(const QString& declaration)
 {
-    return declaration.contains(QLatin1Char('\\'))
-        || declaration.contains(QLatin1String("url("), Qt::CaseInsensitive)
-        || declaration.contains(QLatin1String("expression("), Qt::CaseInsensitive)
-        || declaration.contains(QLatin1String("@import"), Qt::CaseInsensitive)
-        || declaration.contains(QLatin1String("javascript:"), Qt::CaseInsensitive);
+    return unsafeCssToken().match(foldForTokens(declaration).text).hasMatch();
+}
+
+// The text without what the expression finds in its folded form.
+QString removeFolded(const QString& text, const QRegularExpression& expression)
+{
+    const FoldedText folded = foldForTokens(text);
+    QVector<QPair<int, int>> ranges;
+    QRegularExpressionMatchIterator it = expression.globalMatch(folded.text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedLength() == 0)
+            continue;
+        const int start = folded.from.at(m.capturedStart());
+        const int end = folded.to.at(m.capturedEnd() - 1);
+        if (!ranges.isEmpty() && start <= ranges.last().second)
+            ranges.last().second = std::max(ranges.last().second, end);
+        else
+            ranges.append({ start, end });
+    }
+    QString out = text;
+    for (int i = ranges.size() - 1; i >= 0; --i)
+        out.remove(ranges.at(i).first, ranges.at(i).second - ranges.at(i).first);
+    return out;
+}
+
+// The largest value of a length in the unit for the property, for a limit
+// in pixels. Qt's layout reads a bare number and a percentage as pixels,
+// except for a line height (a multiple of the font, as em) and a font weight.
+double lengthLimit(const QString& property, const QString& unit, double pixels)
+{
+    constexpr double kFontPixels = 16;
+    const QString u = unit.toLower();
+    const bool ofTheFont = property == QLatin1String("line-height") || property == QLatin1String("font-size");
+    if (u.isEmpty()) {
+        if (property == QLatin1String("font-weight"))
+            return 1000;
+        return property == QLatin1String("line-height") ? pixels / kFontPixels : pixels;
+    }
+    if (u == QLatin1String("%"))
+        return ofTheFont ? pixels / kFontPixels * 100 : pixels;
+    static const QHash<QString, double> perUnit {
+        { QStringLiteral("px"), 1 },
+        { QStringLiteral("pt"), 96.0 / 72 },
+        { QStringLiteral("pc"), 16 },
+        { QStringLiteral("in"), 96 },
+        { QStringLiteral("cm"), 96 / 2.54 },
+        { QStringLiteral("mm"), 96 / 25.4 },
+        { QStringLiteral("q"), 96 / 101.6 },
+        { QStringLiteral("em"), kFontPixels },
+        { QStringLiteral("rem"), kFontPixels },
+        { QStringLiteral("ex"), kFontPixels / 2 },
+        { QStringLiteral("ch"), kFontPixels / 2 },
+    };
+    static const QStringList viewport { QStringLiteral("vw"), QStringLiteral("vh"), QStringLiteral("vmin"),
+                                        QStringLiteral("vmax") };
+    if (viewport.contains(u))
+        return 100;
+    return pixels / perUnit.value(u, 1);
+}
+
+// The value of a declaration with every number past the limit for its unit
+// made that limit (sign and unit kept).
+QString boundLengths(const QString& property, const QString& value, int pixels)
+{
+    // A number as a CSS reader takes it, exponent included, unless it is part
+    // of a name or a colour ("h1", "#123456").
+    static const QRegularExpression number(QStringLiteral(
+        "(?<![\\w.#%+-])([+-]?)((?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)([a-zA-Z%][\\w-]*)?"));
+    QString out;
+    int at = 0;
+    QRegularExpressionMatchIterator it = number.globalMatch(value);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const double limit = lengthLimit(property, m.captured(3), pixels);
+        if (!(std::fabs(m.captured(2).toDouble()) <= limit)) {
+            out += value.midRef(at, m.capturedStart(2) - at);
+            out += QString::number(limit);
+            at = m.capturedEnd(2);
+        }
+    }
+    out += value.midRef(at);
+    return out;
+}
+
+// Every declaration of a style sheet with its lengths bounded; selectors
+// and the preludes of rules ("@media ...") are left as they are.
+QString boundStyleSheetLengths(const QString& css, int pixels)
+{
+    QString out;
+    int at = 0;
+    while (at <= css.size()) {
+        int end = at;
+        while (end < css.size() && css.at(end) != QLatin1Char('{') && css.at(end) != QLatin1Char('}')
+               && css.at(end) != QLatin1Char(';'))
+            ++end;
+        const QString segment = css.mid(at, end - at);
+        const int colon = segment.indexOf(QLatin1Char(':'));
+        if (colon < 0 || (end < css.size() && css.at(end) == QLatin1Char('{')))
+            out += segment;
+        else
+            out += segment.leftRef(colon + 1)
+                + boundLengths(segment.left(colon).trimmed().toLower(), segment.mid(colon + 1), pixels);
+        if (end < css.size())
+            out += css.at(end);
+        at = end + 1;
+    }
+    return out;
+}
+
+// The property a declaration names ("color" of " color : red").
+QString propertyOf(const QString& declaration)
+{
+    return declaration.left(declaration.indexOf(QLatin1Char(':'))).trimmed();
+}
+
+// Listed by its property, or as a whole when the entry is a declaration
+// ("-qt-paragraph-type:empty").
+bool isListedDeclaration(const QString& declaration, const QStringList& properties)
+{
+    if (!declaration.contains(QLatin1Char(':')))
+        return false;
+    const QString property = propertyOf(declaration);
+    for (const QString& entry : properties) {
+        if (entry.contains(QLatin1Char(':')) ? declaration.trimmed() == entry : property == entry)
+            return true;
+    }
+    return false;
+}
+
+// The value of a number attribute as the layout may be given it: as written
+// when within the limit, the limit (signed as written) past it. False when
+// it goes: not a plain number ("1e9", "inf" and "99px" would reach the
+// layout as other numbers or none).
+bool boundNumber(const QString& value, int limit, QString* out)
+{
+    static const QRegularExpression plain(QStringLiteral("^([+-]?)([0-9]+(?:\\.[0-9]+)?)$"));
+    const QString trimmed = value.trimmed();
+    *out = value;
+    if (trimmed.isEmpty())
+        return true;
+    const QRegularExpressionMatch m = plain.match(trimmed);
+    if (!m.hasMatch())
+        return false;
+    if (m.captured(2).toDouble() > limit)
+        *out = m.captured(1) + QString::number(limit);
+    return true;
 }
 
 // Character references once more, as a second reader of the address would
@@ -124,7 +328,7 @@ void cleanTree(const QWebElement& root, const Walk& walk)
         const QString name = nameOf(at);
         if (name == kStyle) {
             const QString css = at.toInnerXml();
-            const QString clean = CleanStyleSheetText(css);
+            const QString clean = CleanStyleSheetText(css, walk.rules.lengthLimit);
             if (clean != css)
                 at.setPlainText(clean);
         }
@@ -145,15 +349,21 @@ bool isClean(const QWebElement& root, const HtmlCleanupRules& rules)
             if (!containsName(rules.allowedAttributes, attribute)
                 && !(font && containsName(rules.fontAttributes, attribute)))
                 return false;
+            const auto number = rules.numberAttributes.constFind(attribute.toLower());
+            QString bounded;
+            if (number != rules.numberAttributes.cend()
+                && (!boundNumber(element.attribute(attribute), number.value(), &bounded)
+                    || bounded != element.attribute(attribute)))
+                return false;
         }
         const QString style = element.attribute(kStyle);
-        if (FilterStyleAttribute(style, rules.styleProperties) != style)
+        if (FilterStyleAttribute(style, rules.styleProperties, rules.lengthLimit) != style)
             return false;
         if (element.hasAttribute(kHref) && !IsAllowedLink(element.attribute(kHref), rules.linkSchemes))
             return false;
         if (name == kStyle) {
             const QString css = element.toInnerXml();
-            if (CleanStyleSheetText(css) != css)
+            if (CleanStyleSheetText(css, rules.lengthLimit) != css)
                 return false;
         }
     }
@@ -230,33 +440,47 @@ void CleanHtmlElementAttributes(QWebElement element, const HtmlCleanupRules& rul
     const bool font = nameOf(element) == QLatin1String("font");
     for (const QString& attribute : element.attributeNames()) {
         if (!containsName(rules.allowedAttributes, attribute)
-            && !(font && containsName(rules.fontAttributes, attribute)))
+            && !(font && containsName(rules.fontAttributes, attribute))) {
             element.removeAttribute(attribute);
+            continue;
+        }
+        const auto number = rules.numberAttributes.constFind(attribute.toLower());
+        if (number == rules.numberAttributes.cend())
+            continue;
+        QString bounded;
+        const QString value = element.attribute(attribute);
+        if (!boundNumber(value, number.value(), &bounded))
+            element.removeAttribute(attribute);
+        else if (bounded != value)
+            element.setAttribute(attribute, bounded);
     }
     const QString style = element.attribute(kStyle);
     if (!style.isEmpty())
-        element.setAttribute(kStyle, FilterStyleAttribute(style, rules.styleProperties));
+        element.setAttribute(kStyle, FilterStyleAttribute(style, rules.styleProperties, rules.lengthLimit));
     if (element.hasAttribute(kHref) && !IsAllowedLink(element.attribute(kHref), rules.linkSchemes))
         element.removeAttribute(kHref);
 }
 
-QString FilterStyleAttribute(const QString& value, const QStringList& properties)
+QString FilterStyleAttribute(const QString& value, const QStringList& properties, int lengthLimit)
 {
     QString kept;
-    for (const QString& declaration : value.split(QLatin1Char(';'))) {
-        if (declaration.isEmpty() || isUnsafeDeclaration(declaration))
+    for (const QString& declaration : withoutCssComments(value).split(QLatin1Char(';'))) {
+        if (declaration.isEmpty() || isUnsafeDeclaration(declaration)
+            || !isListedDeclaration(declaration, properties))
             continue;
-        for (const QString& property : properties) {
-            if (declaration.contains(property)) {
-                kept += declaration + QLatin1Char(';');
-                break;
-            }
+        if (lengthLimit > 0) {
+            const int colon = declaration.indexOf(QLatin1Char(':'));
+            kept += declaration.leftRef(colon + 1);
+            kept += boundLengths(propertyOf(declaration).toLower(), declaration.mid(colon + 1), lengthLimit);
+        } else {
+            kept += declaration;
         }
+        kept += QLatin1Char(';');
     }
     return kept;
 }
 
-QString CleanStyleSheetText(const QString& css)
+QString CleanStyleSheetText(const QString& css, int lengthLimit)
 {
     static const QRegularExpression importRule(QStringLiteral("@import[^;]*;?"),
                                                QRegularExpression::CaseInsensitiveOption);
@@ -266,20 +490,23 @@ QString CleanStyleSheetText(const QString& css)
                                                QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression script(QStringLiteral("javascript:"),
                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression escape(QStringLiteral("\\\\"));
     // Until nothing changes: a removal may join what spells one of them.
+    // Each is looked for also in compatibility forms (full-width letters).
     QString text = css;
     QString before;
     do {
         before = text;
-        text.remove(QLatin1Char('\\'));
+        text = removeFolded(text, escape);
         // "<" would let the text end its element ("</style>") once written out.
         text.remove(QLatin1Char('<'));
-        text.remove(importRule);
-        text.remove(address);
-        text.remove(expression);
-        text.remove(script);
+        text = withoutCssComments(text);
+        text = removeFolded(text, importRule);
+        text = removeFolded(text, address);
+        text = removeFolded(text, expression);
+        text = removeFolded(text, script);
     } while (text != before);
-    return text;
+    return lengthLimit > 0 ? boundStyleSheetLengths(text, lengthLimit) : text;
 }
 
 bool IsAllowedLink(const QString& href, const QStringList& schemes)
@@ -294,17 +521,27 @@ bool IsAllowedLink(const QString& href, const QStringList& schemes)
         decoded = next;
     }
     for (const QString& form : { href, decoded }) {
-        // Readers drop blanks and control characters at the ends and tabs
-        // and line breaks inside an address.
-        QString folded;
-        for (const QChar c : form) {
-            if (c.unicode() > 0x20 && c.category() != QChar::Other_Control
-                && c.category() != QChar::Other_Format)
-                folded += c;
-        }
-        folded = folded.toCaseFolded();
-        const int colon = folded.indexOf(QLatin1Char(':'));
-        if (colon <= 0 || !schemes.contains(folded.left(colon)))
+        // As a browser reads an address: blanks and control characters
+        // trimmed at the ends, tabs and line breaks taken out inside, and
+        // nothing else. A scheme is ASCII letters, digits, "+", "-" and ".".
+        int start = 0;
+        int end = form.size();
+        while (start < end && form.at(start).unicode() <= 0x20)
+            ++start;
+        while (end > start && form.at(end - 1).unicode() <= 0x20)
+            --end;
+        QString address = form.mid(start, end - start);
+        address.remove(QLatin1Char('\t'));
+        address.remove(QLatin1Char('\n'));
+        address.remove(QLatin1Char('\r'));
+        const int colon = address.indexOf(QLatin1Char(':'));
+        if (colon <= 0)
+            return false;
+        const QString scheme = address.left(colon);
+        static const QRegularExpression asScheme(QStringLiteral("^[A-Za-z0-9+.-]+$"));
+        if (!asScheme.match(scheme).hasMatch())
+            return false;
+        if (!schemes.contains(scheme.toLower()))
             return false;
     }
     return true;

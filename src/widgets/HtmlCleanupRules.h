@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +13,15 @@ struct HtmlCleanupRules
     QStringList droppedTags; // go together with everything inside them
     QStringList allowedAttributes; // on every element, compared without regard to case
     QStringList fontAttributes; // further ones on font elements
-    QStringList styleProperties; // a style declaration holding one stays (case-sensitive)
+    QStringList styleProperties; // a declaration of one of these properties stays (case-sensitive)
     QStringList linkSchemes; // of an href that stays, lower case
+    // Kept attributes that hold a number (lower-case names), each with the
+    // largest value the layout is given: a larger one becomes this, a value
+    // that is not a plain number goes.
+    QHash<QString, int> numberAttributes;
+    // The largest length, in pixels, a style gives the layout (in any unit);
+    // 0 for none.
+    int lengthLimit = 0;
 };
 
 // The module's element pass: parses html in a page that loads and runs

@@ -1,5 +1,6 @@
 // The own-profile editor against scripted replies: the load of the own
-// record and its errors, the birthday boxes, the body of the save, edits
+// record and its errors, the birthday boxes, the body of the save (with the
+// QB edition's choices of who sees the mobile number and the e-mail), edits
 // kept over a resize, the photo removed, replaced (scaled to fit 1024) or
 // left alone, the photo controls only on the primary record and with the
 // right to edit the profile, and the header opening one editor.
@@ -333,6 +334,27 @@ private slots:
         QVERIFY(!body.contains("profile_image_name"));
         QVERIFY(!body.contains("profile_image_base64"));
         QCOMPARE(saved.size(), 1);
+        QTRY_VERIFY(!editor);
+    }
+
+    // The QB edition asks who may see the mobile number and the e-mail;
+    // each choice is sent from its own box.
+    void theQbVisibilityChoicesAreSentEachFromItsBox()
+    {
+        AppConfig::instance()->customType = 4;
+        QPointer<ProfileEditWidget> editor
+            = openLoaded(QJsonObject { { "visible_mobile", false }, { "visible_email", true } });
+        QVERIFY(editor);
+        QVERIFY(editor->MobileVisibleCombo()->isVisible() && editor->EmailVisibleCombo()->isVisible());
+        QCOMPARE(editor->MobileVisibleCombo()->currentText(), QStringLiteral("Private"));
+        QCOMPARE(editor->EmailVisibleCombo()->currentText(), QStringLiteral("Public"));
+        editor->MobileVisibleCombo()->setCurrentIndex(0);
+        editor->EmailVisibleCombo()->setCurrentIndex(1);
+        QCOMPARE(editor->MobileVisibleCombo()->currentText(), QStringLiteral("Public"));
+        QCOMPARE(editor->EmailVisibleCombo()->currentText(), QStringLiteral("Private"));
+        const QJsonObject body = savedBody(editor);
+        QCOMPARE(body.value("visible_mobile"), QJsonValue(true));
+        QCOMPARE(body.value("visible_email"), QJsonValue(false));
         QTRY_VERIFY(!editor);
     }
 

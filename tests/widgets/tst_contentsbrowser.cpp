@@ -1,7 +1,8 @@
 // The read-only contents views: hit-testing tags on one and on several
 // lines, hover and click signals, Ctrl+wheel; and the hostile markup of the
 // gate's table shown in the feed contents browser and pasted into the
-// editor, with nothing reaching the test service.
+// editor, with nothing reaching the test service, and numbers a layout
+// cannot take laid out there in time.
 
 #include "CallTestKit.h"
 #include "HostileHtml.h"
@@ -13,6 +14,7 @@
 #include "widgets/ContentsBrowser.h"
 #include "widgets/ContentsEdit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -20,9 +22,77 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTextBlock>
 #include <QTimer>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
 namespace {
+
+// Ends the test program when what it watches takes longer: a layout that
+// loops for ever cannot be failed from its own thread.
+class TimeLimit
+{
+public:
+    TimeLimit(int seconds, const QByteArray& what)
+        : watch_([this, seconds, what] {
+              std::unique_lock<std::mutex> lock(mutex_);
+              if (!ended_.wait_for(lock, std::chrono::seconds(seconds), [this] { return done_; })) {
+                  std::fprintf(stderr, "FAIL!  : %s did not end within %d s\n", what.constData(), seconds);
+                  std::fflush(stderr);
+                  std::_Exit(EXIT_FAILURE);
+              }
+          })
+    {
+    }
+    ~TimeLimit()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        ended_.notify_all();
+        watch_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::thread watch_;
+};
+
+// The markup shown in the feed contents browser and pasted into a styled
+// editor, both painted.
+void showAndPaste(FeedContentsBrowser* browser, ContentsEdit* edit, const QString& html)
+{
+    browser->resize(400, 300);
+    browser->SetContentsHtml(html);
+    browser->show();
+    browser->grab();
+    edit->resize(400, 300);
+    edit->SetStyledMode(true);
+    auto* mime = new QMimeData;
+    mime->setHtml(html);
+    QApplication::clipboard()->setMimeData(mime);
+    edit->paste();
+    edit->show();
+    edit->grab();
+}
+
+// The whole document laid out (a view lays out a long one in steps, later),
+// and its height.
+qreal layOutWhole(QTextEdit* view)
+{
+    QTextDocument* doc = view->document();
+    doc->documentLayout()->blockBoundingRect(doc->lastBlock());
+    return doc->size().height();
+}
 
 void moveTo(QWidget* viewport, const QPoint& pos)
 {
@@ -279,19 +349,8 @@ private slots:
         QFETCH(QStringList, gone);
         QVERIFY(testkit::startCounting(*service_));
         FeedContentsBrowser browser;
-        browser.resize(400, 300);
-        browser.SetContentsHtml(withService(html));
-        browser.show();
-        browser.grab();
         ContentsEdit edit;
-        edit.resize(400, 300);
-        edit.SetStyledMode(true);
-        auto* mime = new QMimeData;
-        mime->setHtml(withService(html));
-        QApplication::clipboard()->setMimeData(mime);
-        edit.paste();
-        edit.show();
-        edit.grab();
+        showAndPaste(&browser, &edit, withService(html));
         for (QTextEdit* view : { static_cast<QTextEdit*>(&browser), static_cast<QTextEdit*>(&edit) }) {
             const QString shown = view->toPlainText();
             for (const QString& text : qAsConst(gone))
@@ -300,6 +359,43 @@ private slots:
         }
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 0);
+    }
+
+    // Numbers a layout cannot take, each alone or repeated until the
+    // document's height overflows: before the gate held them, Qt's layout
+    // looped for ever on every one.
+    void hugeNumbersLayOutInTime_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::newRow("table spacing") << "<table cellspacing=\"99999999\"><tr><td>x</td></tr></table>";
+        QTest::newRow("table spacing with an exponent")
+            << "<table cellspacing=\"1e9\"><tr><td>x</td></tr></table>";
+        QTest::newRow("cell padding named after a colour")
+            << "<table><tr><td style=\"padding:99999999px /*color*/\">x</td></tr></table>";
+        QTest::newRow("cell padding in a style sheet")
+            << "<style>td { padding: 30000000px }</style><table><tr><td>x</td></tr></table>";
+        QTest::newRow("line height over many lines")
+            << "<style>p { line-height: 1000 }</style>" + QString("<p>x</p>").repeated(1000);
+        QTest::newRow("font size over many lines")
+            << "<p><span style=\"font-size:1000px\">" + QString("x<br>").repeated(8400) + "</span></p>";
+        QTest::newRow("column span over many rows") << "<table><tr><td colspan=\"99999999\">x</td></tr>"
+                + QString("<tr><td>y</td></tr>").repeated(200) + "</table>";
+    }
+
+    // Shown in the feed contents browser and pasted into the editor, each is
+    // laid out whole and painted in time, to a height a layout can hold.
+    void hugeNumbersLayOutInTime()
+    {
+        QFETCH(QString, html);
+        const TimeLimit limit(15, QByteArray("the layout of \"") + QTest::currentDataTag() + "\"");
+        FeedContentsBrowser browser;
+        ContentsEdit edit;
+        showAndPaste(&browser, &edit, html);
+        for (QTextEdit* view : { static_cast<QTextEdit*>(&browser), static_cast<QTextEdit*>(&edit) }) {
+            const qreal height = layOutWhole(view);
+            QVERIFY2(height > 0 && height < 8388608, qPrintable(QString::number(height)));
+            QVERIFY(view->toPlainText().contains(QLatin1Char('x')));
+        }
     }
 
     // A type-2 post from the service is shown through the gate: its tags
