@@ -187,16 +187,10 @@ ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team
     connect(msgListView_, &MsgListView::sig_VerticalScrollTop, this, &ChattingDlg::OnMsgListViewScrollTop);
     connect(msgListView_, &MsgListView::sig_SendFailMsgClicked, this, &ChattingDlg::OnSendFailMsgClicked);
     connect(msgListView_, &MsgListView::sig_AnswerMsg, this, &ChattingDlg::OnAnswerMsg);
-    // A sender's picture or name and a vote message's button open the
-    // header's profile and vote windows.
-    connect(msgListView_, &MsgListView::sig_ShowProfile, this,
-            [this](qint64 team, qint64 user) { Header()->ShowProfile(this, team, user, 0); });
-    connect(msgListView_, &MsgListView::sig_ShowVote, this, [](qint64 team, qint64 voteSeq) {
-        vote_info vote;
-        vote.team = team;
-        vote.voteSeq = voteSeq;
-        Header()->ShowVote(vote);
-    });
+    // A sender's picture or name, a vote message's button and a post's tag
+    // open the header's profile, vote and post; a deleted vote leaves the
+    // vote box.
+    msgListView_->ShowThroughHeader();
 
     SetAnswerMode(false);
 

@@ -3014,6 +3014,14 @@ void HeadWidget::ShowGroupFeed(qint64 team, qint64 group)
             SelectFeedPane(7, 0);
             AfterPaneSelection();
         });
+        // A group's first page read: the notification panel reloads the
+        // team's feed notices and counts.
+        connect(pane, &GroupFeedWidget::sig_NotifyGroupRead, this, [](qulonglong team) {
+            if (MainWindow* main = MainWindow::existingInstance()) {
+                if (NotifyWidget* notify = main->GetNotifyWidget())
+                    notify->OnGroupRead(qint64(team));
+            }
+        });
         // Its first show asks for the first page.
     }
     SelectFeedPane(6, group);
