@@ -37,6 +37,8 @@ FeedListView::FeedListView(QWidget* parent)
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &FeedListView::OnRowsRemoved);
     setModel(model_);
     setItemDelegate(delegate_);
+    // Cards are taller than any line: the list scrolls by pixels.
+    setVerticalScrollMode(ScrollPerPixel);
     emptyImage_ = ResourcePixmap(QStringLiteral("icon_empty_feed.png"));
     connect(this, &QAbstractItemView::clicked, this, &FeedListView::OnItemClicked);
     connect(this, &QAbstractItemView::doubleClicked, this, &FeedListView::OnItemDoubleClicked);
@@ -193,21 +195,10 @@ void FeedListView::updateGeometries()
     QScrollBar* bar = verticalScrollBar();
     const int rows = RowCount();
     const int page = viewport()->height();
-    if (rows == 0) {
-        bar->setRange(0, 0);
-    } else if (verticalScrollMode() == ScrollPerItem) {
-        // The last value: the first row from which the rest fits on a page.
-        const int last = int(std::lower_bound(tops_.cbegin(), tops_.cbegin() + rows, ContentsHeight() - page)
-                             - tops_.cbegin());
-        bar->setSingleStep(1);
-        bar->setPageStep(qMax(1, rows - last));
-        bar->setRange(0, qMin(last, rows - 1));
-    } else {
-        // A line is the first row, as Qt's own list has it.
-        bar->setSingleStep(qMax(1, RowHeight(0)));
-        bar->setPageStep(page);
-        bar->setRange(0, qMax(0, ContentsHeight() - page));
-    }
+    // A line is the first row, as Qt's own list has it.
+    bar->setSingleStep(rows > 0 ? qMax(1, RowHeight(0)) : 1);
+    bar->setPageStep(page);
+    bar->setRange(0, qMax(0, ContentsHeight() - page));
     QAbstractItemView::updateGeometries();
     resolving_ = nested;
 }
@@ -239,11 +230,7 @@ int FeedListView::horizontalOffset() const
 
 int FeedListView::verticalOffset() const
 {
-    const int value = verticalScrollBar()->value();
-    if (verticalScrollMode() != ScrollPerItem)
-        return value;
-    ResolveRows();
-    return RowCount() == 0 ? 0 : RowTop(qBound(0, value, RowCount() - 1));
+    return verticalScrollBar()->value();
 }
 
 bool FeedListView::isIndexHidden(const QModelIndex&) const
@@ -273,28 +260,13 @@ void FeedListView::scrollTo(const QModelIndex& index, ScrollHint hint)
     const int bottom = RowTop(row + 1);
     QScrollBar* bar = verticalScrollBar();
     int value = bar->value();
-    if (verticalScrollMode() == ScrollPerItem) {
-        // The first row from which the rows down to this one's bottom (or
-        // middle) fit on the page (or its upper half).
-        const auto firstFrom = [this, row](int y) {
-            return qMin(row,
-                        int(std::lower_bound(tops_.cbegin(), tops_.cbegin() + row + 1, y) - tops_.cbegin()));
-        };
-        if (hint == PositionAtTop || above)
-            value = row;
-        else if (hint == PositionAtBottom || below)
-            value = firstFrom(bottom - area.height());
-        else if (hint == PositionAtCenter)
-            value = firstFrom((top + bottom) / 2 - area.height() / 2);
-    } else {
-        // A row taller than the page shows its top.
-        if (hint == PositionAtTop || above)
-            value = top;
-        else if (hint == PositionAtBottom || below)
-            value = qMin(top, bottom - area.height());
-        else if (hint == PositionAtCenter)
-            value = top - (area.height() - (bottom - top)) / 2;
-    }
+    // A row taller than the page shows its top.
+    if (hint == PositionAtTop || above)
+        value = top;
+    else if (hint == PositionAtBottom || below)
+        value = qMin(top, bottom - area.height());
+    else if (hint == PositionAtCenter)
+        value = top - (area.height() - (bottom - top)) / 2;
     bar->setValue(value);
 }
 
@@ -747,12 +719,6 @@ void FeedListView::resizeEvent(QResizeEvent* event)
 
 void FeedListView::scrollContentsBy(int dx, int dy)
 {
-    if (verticalScrollMode() == ScrollPerItem && dy != 0 && RowCount() > 0) {
-        // The scroll bar counts rows here; the viewport moves by their pixels.
-        const int now = qBound(0, verticalScrollBar()->value(), RowCount() - 1);
-        const int before = qBound(0, now + dy, RowCount() - 1);
-        dy = RowTop(before) - RowTop(now);
-    }
     QAbstractItemView::scrollContentsBy(dx, dy);
     if (dy != 0 || dx != 0)
         StartRangeTimer(500);

@@ -22,7 +22,7 @@ class get_feed_summary_Ret;
 // visible rows and the end of the list once scrolling or resizing settled.
 //
 // The rows stand in one column as wide as the viewport, each as tall as its
-// painter measures it. The view keeps every row's height: rows inserted or
+// painter measures it, scrolled by pixels. The view keeps every row's height: rows inserted or
 // removed are measured (or dropped) alone and only the rows below them move,
 // so a page appended to a long list costs its own rows, not the list's. All
 // rows are measured again by doItemsLayout() and when the width changes.
