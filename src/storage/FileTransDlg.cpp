@@ -349,6 +349,8 @@ void FileTransDlg::MarkStartFailed(const QString& caption, const QString& text)
     infoLabel_->setMinimumHeight(0);
     infoLabel_->setMaximumHeight(QWIDGETSIZE_MAX);
     SetPlainLabelText(infoLabel_, text);
+    fileTreeWidget_->SetupColumns();
+    progressBar_->hide();
     acceptButton_->hide();
     openButton_->hide();
     autoAcceptCheck_->hide();
