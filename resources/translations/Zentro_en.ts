@@ -7502,11 +7502,11 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Supporter rank</source>
-        <translation>Deputy&apos;s position</translation>
+        <translation>Deputy&apos;s rank</translation>
     </message>
     <message>
         <source>Supporter Hotline</source>
-        <translation>Deputy&apos;s extension</translation>
+        <translation>Deputy&apos;s ext.</translation>
     </message>
     <message>
         <source>Work Type</source>
@@ -7514,11 +7514,11 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Person in charge</source>
-        <translation>Person in charge</translation>
+        <translation>In charge</translation>
     </message>
     <message>
         <source>OP in charge</source>
-        <translation>Operator in charge</translation>
+        <translation>Operator</translation>
     </message>
     <message>
         <source>Loading...</source>
