@@ -574,3 +574,10 @@ import base64
 jpeg_16x12 = base64.b64decode("/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAYEBQYFBAYGBQYHBwYIChAKCgkJChQODwwQFxQYGBcUFhYaHSUfGhsjHBYWICwgIyYnKSopGR8tMC0oMCUoKSj/2wBDAQcHBwoIChMKChMoGhYaKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCj/wAARCAAMABADASIAAhEBAxEB/8QAFQABAQAAAAAAAAAAAAAAAAAAAAf/xAAaEAABBQEAAAAAAAAAAAAAAAAABBUWUmOh/8QAFQEBAQAAAAAAAAAAAAAAAAAABAb/xAAZEQABBQAAAAAAAAAAAAAAAAAAAwQVF2H/2gAMAwEAAhEDEQA/AJxD8+CH58Ls2JaBsS0B2m90oIJI/9k=")
 write_seeds("viewer_image", [png_image(8, 6), jpeg_16x12, gif_1x1, bmp_image(7, 5),
                              png_image(60000, 60000, rows=b"\0"), png_image(0, 0, rows=b""), b""])
+
+# A download's length headers (range, length, coding): those the download
+# tests send, and ones no service should.
+write_seeds("download_length", [b"bytes 0-57/482133\x0058", b"\x00482133", b"\x0058\x00gzip",
+                                b"bytes */482133\x000", b"bytes 0-57/*\x0058", b"bytes 5-9/-3\x00-1",
+                                b"bytes 0-0/99999999999999999999\x001", b"\x00 12 \x00identity"])
+write_dict("download_length", [], ["bytes ", "/", "-", "*", "\0", "gzip", "identity"], json=False)

@@ -3942,6 +3942,10 @@ You do not have permission or the file is deleted.</translation>
         <source>backup has been completed.</source>
         <translation>The backup is complete.</translation>
     </message>
+    <message>
+        <source>The file did not arrive whole. Please try again.</source>
+        <translation>The file did not arrive whole. Please try again.</translation>
+    </message>
 </context>
 <context>
     <name>FileForwardDlg</name>
@@ -4147,6 +4151,14 @@ You do not have permission or the file is deleted.</translation>
     <message>
         <source>file rename error.</source>
         <translation>Failed to rename.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %0.</source>
+        <translation>Could not connect to %0.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -7183,6 +7195,18 @@ Do you want to retrieve it?</translation>
         <source>This system does not support SSL.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The relay server&apos;s certificate could not be verified.</source>
+        <translation>The relay server&apos;s certificate could not be verified.</translation>
+    </message>
+    <message>
+        <source>The transfer from %0 did not start.</source>
+        <translation>The transfer from %0 did not start.</translation>
+    </message>
+    <message>
+        <source>The transfer to %0 did not start.</source>
+        <translation>The transfer to %0 did not start.</translation>
+    </message>
 </context>
 <context>
     <name>P2P_SessionWidget</name>
@@ -7677,6 +7701,50 @@ so the password cannot be reset.</translation>
     <message>
         <source>Copied to clipboard.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Hotline</source>
+        <translation>Call hotline</translation>
+    </message>
+    <message>
+        <source>Call Mobile</source>
+        <translation>Call mobile</translation>
+    </message>
+    <message>
+        <source>Absence</source>
+        <translation>Absence</translation>
+    </message>
+    <message>
+        <source>Supporter</source>
+        <translation>Deputy</translation>
+    </message>
+    <message>
+        <source>Supporter rank</source>
+        <translation>Deputy&apos;s rank</translation>
+    </message>
+    <message>
+        <source>Supporter Hotline</source>
+        <translation>Deputy&apos;s ext.</translation>
+    </message>
+    <message>
+        <source>Work Type</source>
+        <translation>Work type</translation>
+    </message>
+    <message>
+        <source>Person in charge</source>
+        <translation>In charge</translation>
+    </message>
+    <message>
+        <source>OP in charge</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Hotline</source>
+        <translation>ext.</translation>
     </message>
 </context>
 <context>

@@ -3879,6 +3879,10 @@ all sub-items are released from Favorites.</source>
         <source>backup has been completed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file did not arrive whole. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileForwardDlg</name>
@@ -4082,6 +4086,14 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>file rename error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not connect to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7017,6 +7029,18 @@ Would you like to retrieve the note?</source>
         <source>relay server pairing error.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The relay server&apos;s certificate could not be verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer from %0 did not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer to %0 did not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>P2P_SessionWidget</name>
@@ -7486,6 +7510,54 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Copied to clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to call %0?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Hotline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supporter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supporter rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supporter Hotline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person in charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OP in charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotline</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

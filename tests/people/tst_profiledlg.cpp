@@ -3,12 +3,15 @@
 // birthday texts, the errors that close it, what the fresh record reaches,
 // the links of its views, and the status-message copy of edition 3.
 
-#include "Settle.h"
+#include "../customer/KessatalkTestKit.h"
 #include "PeopleTestKit.h"
+#include "Settle.h"
 #include "TestMain.h"
 #include "TreeTestKit.h"
 #include "chat/RoomListDlg.h"
 #include "chat/room_item_info.h"
+#include "common/NameTexts.h"
+#include "customer/sync/CustomData_Kessatalk.h"
 #include "main/HeadWidget.h"
 #include "people/ProfileDlg.h"
 #include "platform/Shell.h"
@@ -18,8 +21,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -358,6 +363,112 @@ private slots:
         QTRY_VERIFY(!viewer);
         QVERIFY(!dlg->PhotoViewer());
         dlg->close();
+    }
+
+    // The Kessatalk edition against the demo's directory: Mina Park's absence,
+    // her deputy with his rank and extension, her work type, the client
+    // managers only for a client's employee, her extension beside the work
+    // phone, and the directory's rows in place of the status row, all of
+    // them whole in the window. The dialog asks the directory for her record.
+    void kessatalkDirectoryRows_data()
+    {
+        QTest::addColumn<bool>("client");
+        QTest::newRow("absent, a deputy") << false;
+        QTest::newRow("a client's employee") << true;
+    }
+
+    void kessatalkDirectoryRows()
+    {
+        QFETCH(bool, client);
+        // A user of her own: the other tests' records of theirs hold no account.
+        constexpr qint64 kMina = kColleague + 70;
+        const QString mina = QStringLiteral("mina.park@bluefield.example");
+        QList<KessatalkDirectory::Row> rows = KessatalkDirectory::DemoRows();
+        for (KessatalkDirectory::Row& row : rows) {
+            if (row.value(QStringLiteral("ID")) != mina || !client)
+                continue;
+            row.insert(QStringLiteral("거래처직원여부"), QStringLiteral("Y"));
+            row.insert(QStringLiteral("거래처담당사원"), QStringLiteral("Ava Chen"));
+            row.insert(QStringLiteral("거래처담당OP"), QStringLiteral("Ben Okafor"));
+        }
+        TestService soap;
+        QVERIFY(soap.listenTls());
+        KessatalkDirectory directory;
+        directory.SetRows(rows);
+        directory.Install(soap);
+        QTemporaryDir certs;
+        auto* data = new CustomData_Kessatalk(kessatalk::settingsFor(soap, kessatalk::writeCaFile(certs)));
+        AppConfig* config = AppConfig::instance();
+        config->SetCustomData(data);
+        config->customType = 2;
+        config->useClickToCall = true;
+        const auto restore = qScopeGuard([config] {
+            config->SetCustomData(nullptr);
+            config->customType = 0;
+            config->useClickToCall = false;
+        });
+        user_info me = colleague(kTeam, kMe, kDepartment, QStringLiteral("Demo User"));
+        me.account = QStringLiteral("demo@zentro.example");
+        // The main record, in place of one an earlier dialog stored.
+        me.organization_index = 0;
+        store(me);
+        user_info park = colleague(kTeam, kMina, kDepartment, QStringLiteral("Mina Park"));
+        park.account = mina;
+        store(park);
+        data->StartSync();
+        QTRY_COMPARE_WITH_TIMEOUT(data->FindUser(kTeam, kMina).hotline, QStringLiteral("4102"), 20000);
+
+        QJsonObject json = userJson(kMina, "approval");
+        json["name"] = "Mina Park";
+        json["account"] = mina;
+        json["user_status"] = "In a meeting";
+        service_->route("GET", kOneUser, TestReply::json(json));
+        QPointer<ProfileDlg> dlg = open(kMina);
+        QVERIFY(dlg);
+        QTRY_COMPARE_WITH_TIMEOUT(directory.LastOperation(), QStringLiteral("Get_ZENTRO_Member"), 15000);
+        QCOMPARE(directory.LastChildren().value("ID"), mina);
+        dlg->Refresh();
+
+        const auto shownValue = [&](const QString& caption) {
+            for (QLabel* label : dlg->findChildren<QLabel*>()) {
+                if (label->text() != caption || !label->isVisibleTo(dlg))
+                    continue;
+                auto* grid = qobject_cast<QGridLayout*>(label->parentWidget()->layout());
+                int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+                grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+                QLayoutItem* item = grid->itemAtPosition(row, 1);
+                auto* value = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+                // Whole in the window: not squeezed, not below its panel's end.
+                if (!value || !value->isVisibleTo(dlg) || value->height() < 20
+                    || !value->parentWidget()->rect().contains(value->geometry()))
+                    return QStringLiteral("<cut>");
+                return value->text();
+            }
+            return QStringLiteral("<none>");
+        };
+        QCOMPARE(shownValue(ProfileDlg::tr("Absence")), QStringLiteral("on annual leave until Friday"));
+        QCOMPARE(shownValue(ProfileDlg::tr("Supporter")), QStringLiteral("Jonas Weber"));
+        QCOMPARE(shownValue(ProfileDlg::tr("Supporter rank")), QStringLiteral("Director"));
+        QCOMPARE(shownValue(ProfileDlg::tr("Supporter Hotline")), QStringLiteral("4103"));
+        QCOMPARE(shownValue(ProfileDlg::tr("Work Type")), QStringLiteral("office"));
+        QCOMPARE(shownValue(ProfileDlg::tr("Person in charge")),
+                 client ? QStringLiteral("Ava Chen") : QStringLiteral("<none>"));
+        QCOMPARE(shownValue(ProfileDlg::tr("OP in charge")),
+                 client ? QStringLiteral("Ben Okafor") : QStringLiteral("<none>"));
+        QCOMPARE(
+            shownValue(ProfileDlg::tr("DirectPhone")),
+            QStringLiteral("%0 (%1 4102)").arg(FormatPhoneNumber("0212345678"), ProfileDlg::tr("Hotline")));
+        QCOMPARE(shownValue(ProfileDlg::tr("Status")), QStringLiteral("<none>"));
+        // Her extension and mobile can be rung from the own extension.
+        QStringList calls;
+        for (QSkinButton* button : dlg->findChildren<QSkinButton*>()) {
+            if (button->isVisibleTo(dlg))
+                calls << button->text();
+        }
+        QVERIFY(calls.contains(ProfileDlg::tr("Call Hotline")));
+        QVERIFY(calls.contains(ProfileDlg::tr("Call Mobile")));
+        dlg->close();
+        data->Disconnect();
     }
 
     void editionThreeCopiesTheStatusText_data()
