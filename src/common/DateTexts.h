@@ -9,7 +9,8 @@
 // The date and time texts every list, toast and header shows, built from
 // translation keys of the context "HeadWidget" (build them after the
 // catalogue is installed). Times in seconds since 1970 are read as local
-// time. AM/PM texts use the 12-hour clock: hour 0 is 12 AM, 12 is 12 PM.
+// time as QDateTime reads it, the zone looked at again at most once a
+// minute. AM/PM texts use the 12-hour clock: hour 0 is 12 AM, 12 is 12 PM.
 
 // A translated date or time pattern filled with its values: %0 to %9 take
 // the value of their number, in one pass (a value is never read as a
@@ -39,9 +40,11 @@ QString RelativeTimeText(const QDateTime& time);
 QString RelativeTimeText(qint64 seconds);
 // The same as seen at the moment now.
 QString RelativeTimeText(const QDateTime& time, const QDateTime& now);
+QString RelativeTimeText(qint64 seconds, qint64 now);
 // The time today, month and day this year, else the date.
 QString ShortDateTimeText(qint64 seconds);
 QString ShortDateTimeText(const QDateTime& time, const QDateTime& now);
+QString ShortDateTimeText(qint64 seconds, qint64 now);
 // The period of a schedule or to-do.
 QString ScheduleRangeText(const QDateTime& start, const QDateTime& end, bool allDay);
 QString ScheduleRangeDashText(const QDateTime& start, const QDateTime& end, bool allDay);

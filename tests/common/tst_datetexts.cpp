@@ -23,6 +23,16 @@ qint64 secs(int year, int month, int day, int hour, int minute)
 // 7 March 2024 (a Thursday), 10:00.
 const QDateTime kNow = local(2024, 3, 7, 10, 0);
 
+// A fixed zone without daylight saving, east of UTC, so that a text built
+// from UTC instead of local time shows.
+const QByteArray kZone("KST-9");
+
+void setZone(const QByteArray& zone)
+{
+    qputenv("TZ", zone);
+    tzset();
+}
+
 using Text = std::function<QString()>;
 
 } // namespace
@@ -31,7 +41,7 @@ Q_DECLARE_METATYPE(Text)
 
 // Dates and times in the shared texts, in the source keys and through the
 // installed English catalogue. The zone is fixed at UTC+9 before the
-// application starts (see main).
+// application starts (see main) and after each test.
 class TestDateTexts : public QObject
 {
     Q_OBJECT
@@ -248,6 +258,75 @@ private slots:
         QCOMPARE(RelativeTimeText(now.addSecs(-30)), QStringLiteral("30 before Sec"));
     }
 
+    // Seconds since 1970 read as local time as QDateTime reads them, seen
+    // at any moment: in zones with daylight saving (a gap and a repeat at
+    // midnight, half an hour, the southern hemisphere), around their
+    // changes, the starts of days and years, before 1970 and after 2037.
+    void secondsReadAsQDateTimeReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QTime>("time");
+        const QByteArray europe("CET-1CEST,M3.5.0,M10.5.0/3");
+        // Daylight saving from 00:00 on the first Sunday of November to
+        // 00:00 on the third Sunday of February.
+        const QByteArray midnight("BRT3BRST,M11.1.0/0,M2.3.0/0");
+        QTest::newRow("fixed zone") << QByteArray("KST-9") << QDate(2024, 3, 7) << QTime(10, 0);
+        QTest::newRow("fixed zone at midnight") << QByteArray("KST-9") << QDate(2024, 3, 7) << QTime(0, 0);
+        QTest::newRow("one second after midnight")
+            << QByteArray("KST-9") << QDate(2024, 3, 7) << QTime(0, 0, 1);
+        QTest::newRow("two seconds after midnight")
+            << QByteArray("KST-9") << QDate(2024, 3, 7) << QTime(0, 0, 2);
+        QTest::newRow("new year's night") << europe << QDate(2025, 1, 1) << QTime(0, 30);
+        QTest::newRow("clocks forward") << europe << QDate(2024, 3, 31) << QTime(10, 0);
+        QTest::newRow("in the hour that repeats") << europe << QDate(2024, 10, 27) << QTime(2, 30);
+        QTest::newRow("clocks back") << europe << QDate(2024, 10, 27) << QTime(12, 0);
+        QTest::newRow("gap at midnight") << midnight << QDate(2024, 11, 3) << QTime(10, 0);
+        QTest::newRow("just after the gap") << midnight << QDate(2024, 11, 3) << QTime(1, 0, 1);
+        QTest::newRow("repeat at midnight") << midnight << QDate(2025, 2, 16) << QTime(10, 0);
+        QTest::newRow("in the repeated hour") << midnight << QDate(2025, 2, 15) << QTime(23, 30);
+        QTest::newRow("half an hour forward")
+            << QByteArray("LHST-10:30LHDT-11,M10.1.0,M4.1.0") << QDate(2024, 10, 6) << QTime(12, 0);
+        QTest::newRow("west of UTC") << QByteArray("EST5EDT,M3.2.0,M11.1.0") << QDate(2024, 11, 3)
+                                     << QTime(1, 30);
+        QTest::newRow("after 2037") << QByteArray("KST-9") << QDate(2040, 6, 1) << QTime(10, 0);
+        QTest::newRow("before 1970") << europe << QDate(1969, 12, 31) << QTime(22, 0);
+        // From the zone files, where installed: a day left out of the calendar.
+        QTest::newRow("a day skipped") << QByteArray("Pacific/Apia") << QDate(2011, 12, 31) << QTime(10, 0);
+    }
+
+    void secondsReadAsQDateTimeReadsThem()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, day);
+        QFETCH(QTime, time);
+        setZone(zone);
+        const auto at = [](qint64 seconds) { return QDateTime::fromSecsSinceEpoch(seconds); };
+        const qint64 now = QDateTime(day, time).toSecsSinceEpoch();
+        const qint64 midnight = QDateTime(at(now).date(), QTime(0, 0)).toSecsSinceEpoch();
+        const qint64 newYear = QDateTime(QDate(at(now).date().year(), 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+        QVector<qint64> times { -1, 0, 2145916799, 2145916800 };
+        for (qint64 back : { 0,         1,          30,          59,          60,        61,        3599,
+                             3600,      3601,       7200,        5 * 3600,    10 * 3600, 11 * 3600, 86400,
+                             2 * 86400, 40 * 86400, 200 * 86400, 400 * 86400, -1,        -3600,     -86400 })
+            times.append(now - back);
+        for (qint64 edge : { midnight, midnight - 86400, newYear })
+            times << edge - 1 << edge << edge + 1;
+        for (qint64 t : times) {
+            const QString which = QStringLiteral("%1 seen at %2").arg(t).arg(now);
+            QVERIFY2(ShortDateTimeText(t, now) == ShortDateTimeText(at(t), at(now)), qPrintable(which));
+            QVERIFY2(RelativeTimeText(t, now) == RelativeTimeText(at(t), at(now)), qPrintable(which));
+            QVERIFY2(AmPmTimeText(t) == AmPmTimeText(at(t).time()), qPrintable(which));
+            QVERIFY2(DateTextWithWeekdayFromTime(t) == DateTextWithWeekday(at(t).date(), at(t)),
+                     qPrintable(which));
+        }
+        // The clock's own moment reads the same.
+        const qint64 current = QDateTime::currentSecsSinceEpoch();
+        QCOMPARE(ShortDateTimeText(current - 90), ShortDateTimeText(at(current - 90), at(current)));
+    }
+
+    void cleanup() { setZone(kZone); }
+
     void otherDay_data()
     {
         QTest::addColumn<QDateTime>("time");
@@ -284,10 +363,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    // A fixed zone without daylight saving, east of UTC, so that a text
-    // built from UTC instead of local time shows.
-    qputenv("TZ", "KST-9");
-    tzset();
+    setZone(kZone);
     qputenv("LC_ALL", "C");
     QApplication app(argc, argv);
     TestDateTexts test;
