@@ -398,21 +398,23 @@ get_events_Ret::Event* newEvent(const QString& c, const QStringRef& name, Catego
         bool logsUnknown;
     };
     static const Kind kKinds[] = {
-        { "chat", Category::Chat, &kChat, 1, true },
-        { "feed", Category::Feed, &kFeed, 8, true },
-        { "feedgroup", Category::FeedGroup, &kFeedGroup, 21, true },
-        { "inform", Category::Inform, &kInform, 28, true },
-        { "user", Category::User, &kUser, 30, true },
-        { "note", Category::Note, &kNote, 37, true },
-        { "notice", Category::Notice, &kNotice, 41, false },
-        { "vote", Category::Vote, &kVote, 44, false },
-        { "todo", Category::Todo, &kTodo, 52, false },
-        { "schedule", Category::Schedule, &kSchedule, 58, false },
+        { "chat", Category::Chat, &kChat, EventType::ChatMessage, true },
+        { "feed", Category::Feed, &kFeed, EventType::FeedCreated, true },
+        { "feedgroup", Category::FeedGroup, &kFeedGroup, EventType::FeedGroupJoin, true },
+        { "inform", Category::Inform, &kInform, EventType::InformReadFeed, true },
+        { "user", Category::User, &kUser, EventType::UserPassword, true },
+        { "note", Category::Note, &kNote, EventType::NoteCreated, true },
+        { "notice", Category::Notice, &kNotice, EventType::NoticeCreated, false },
+        { "vote", Category::Vote, &kVote, EventType::VoteCreated, false },
+        { "todo", Category::Todo, &kTodo, EventType::TodoInformRead, false },
+        { "schedule", Category::Schedule, &kSchedule, EventType::ScheduleInformRead, false },
     };
     if (c == QLatin1String("etc")) {
         category = Category::Etc;
         auto* e = new R::Event_Etc;
-        e->EventType = name.compare(QLatin1String("transfer"), Qt::CaseInsensitive) == 0 ? 64 : 0;
+        e->EventType = name.compare(QLatin1String("transfer"), Qt::CaseInsensitive) == 0
+            ? EventType::EtcTransfer
+            : EventType::Unknown;
         if (!e->EventType)
             logUnknown(c, name);
         return e;
