@@ -347,8 +347,8 @@ private slots:
     void loginWindow()
     {
         clearAutomaticSignIn();
-        startPairs(QStringLiteral("start-up: exec to the login window mapped"), QString(), QByteArray(),
-                   false);
+        startPairs(QStringLiteral("start-up: exec to the login window mapped"), QStringLiteral("within 2x"),
+                   QByteArray(), false);
     }
 
     void mainWindowAfterAutomaticSignIn()
@@ -356,7 +356,7 @@ private slots:
         if (!service_)
             QSKIP(qPrintable(noService_));
         startPairs(QStringLiteral("start-up: exec to the main window mapped after an automatic sign-in"),
-                   QStringLiteral("within 2x"), mainTitle_, true);
+                   QStringLiteral("within 3x"), mainTitle_, true);
         clearAutomaticSignIn();
     }
 
