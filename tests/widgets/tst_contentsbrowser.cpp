@@ -362,8 +362,8 @@ private slots:
     }
 
     // Numbers a layout cannot take, each alone or repeated until the
-    // document's height overflows: before the gate held them, Qt's layout
-    // looped for ever on every one.
+    // document's height overflows, and tables nested deep: before the gate
+    // held them, Qt's layout looped for ever on every one, or for minutes.
     void hugeNumbersLayOutInTime_data()
     {
         QTest::addColumn<QString>("html");
@@ -380,6 +380,13 @@ private slots:
             << "<p><span style=\"font-size:1000px\">" + QString("x<br>").repeated(8400) + "</span></p>";
         QTest::newRow("column span over many rows") << "<table><tr><td colspan=\"99999999\">x</td></tr>"
                 + QString("<tr><td>y</td></tr>").repeated(200) + "</table>";
+        // Each table around a cell makes the layout lay it out about twice
+        // as often.
+        QTest::newRow("tables twenty-four deep")
+            << QString("<table><tr><td>").repeated(24) + "x" + QString("</td></tr></table>").repeated(24);
+        QTest::newRow("cells in eight tables") << QString("<table><tr><td>").repeated(8) + "x<table>"
+                + QString("<tr>" + QString("<td>c</td>").repeated(10) + "</tr>").repeated(200) + "</table>"
+                + QString("</td></tr></table>").repeated(8);
     }
 
     // Shown in the feed contents browser and pasted into the editor, each is
