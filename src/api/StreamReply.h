@@ -1,11 +1,11 @@
 #pragma once
 
 #include "api/HttpReplyReader.h"
+#include "api/TransportReply.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QNetworkReply>
 
 class QTcpSocket;
 
@@ -25,7 +25,7 @@ class QTcpSocket;
 // target). The request is never sent a second time: a connection that fails
 // is the reply's failure. An answer that comes before the body is all sent
 // (a refusal) ends the sending, and the reply ends with it.
-class StreamReply : public QNetworkReply
+class StreamReply : public TransportReply
 {
     Q_OBJECT
 public:
