@@ -88,7 +88,7 @@ CurlReply::CurlReply(QNetworkAccessManager* manager, const QNetworkRequest& requ
         setAttribute(QNetworkRequest::CustomVerbAttribute, verb);
     QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     session_ = CurlSession::Of(manager);
-    easy_ = curl_easy_init();
+    easy_ = session_->TakeHandle();
     if (!easy_ || !Configure(manager, verb, replayable) || !session_->Add(this)) {
         // Told from the event loop, as any failure: the caller connects its signals first.
         QTimer::singleShot(0, this, [this] {
@@ -101,7 +101,9 @@ CurlReply::~CurlReply()
 {
     if (session_)
         session_->Remove(this);
-    if (easy_)
+    if (easy_ && session_)
+        session_->GiveBack(easy_);
+    else if (easy_)
         curl_easy_cleanup(easy_);
     curl_slist_free_all(headers_);
 }
@@ -211,17 +213,17 @@ bool CurlReply::Configure(QNetworkAccessManager* manager, const QByteArray& verb
     }
 
     if (carriesBody) {
+        // libcurl keeps to these bytes; a small body goes out in the head's
+        // own write.
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body_.size()));
-        if (replayable) {
-            // libcurl keeps to these bytes, and may send them again.
-            curl_easy_setopt(e, CURLOPT_POSTFIELDS, body_.constData());
-        } else {
-            curl_easy_setopt(e, CURLOPT_READFUNCTION, &CurlReply::OnRead);
-            curl_easy_setopt(e, CURLOPT_READDATA, this);
-            curl_easy_setopt(e, CURLOPT_SEEKFUNCTION, &CurlReply::OnSeek);
-            curl_easy_setopt(e, CURLOPT_SEEKDATA, this);
-        }
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, body_.constData());
+    }
+    if (!replayable) {
+        // libcurl sends a request again on a fresh connection when a kept
+        // one closed before the answer; this one goes out once.
+        curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &CurlReply::OnAttempt);
+        curl_easy_setopt(e, CURLOPT_PREREQDATA, this);
     }
     if (verb != "POST")
         curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, verb.constData());
@@ -261,22 +263,15 @@ size_t CurlReply::OnBody(char* data, size_t size, size_t count, void* reply)
     return n;
 }
 
-size_t CurlReply::OnRead(char* data, size_t size, size_t count, void* reply)
+int CurlReply::OnAttempt(void* reply, char*, char*, int, int)
 {
     auto* self = static_cast<CurlReply*>(reply);
-    const qint64 n = qMin<qint64>(qint64(size * count), self->body_.size() - self->bodyRead_);
-    std::memcpy(data, self->body_.constData() + self->bodyRead_, size_t(n));
-    self->bodyRead_ += n;
-    return size_t(n);
-}
-
-int CurlReply::OnSeek(void* reply, curl_off_t offset, int origin)
-{
-    // Only a body nothing of which was read may start again: the rest may
-    // have reached the service.
-    const auto* self = static_cast<const CurlReply*>(reply);
-    return self->bodyRead_ == 0 && offset == 0 && origin == SEEK_SET ? CURL_SEEKFUNC_OK
-                                                                     : CURL_SEEKFUNC_CANTSEEK;
+    if (++self->attempts_ == 1)
+        return CURL_PREREQFUNC_OK;
+    self->stopCode_ = ContentReSendError;
+    self->stopText_
+        = QStringLiteral("The connection closed before the answer; the request is not sent again");
+    return CURL_PREREQFUNC_ABORT;
 }
 
 int CurlReply::OnProgress(void* reply, curl_off_t, curl_off_t, curl_off_t, curl_off_t upNow)

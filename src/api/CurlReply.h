@@ -22,10 +22,9 @@ class QNetworkCookieJar;
 // never leniently; errors in the same terms, abort() finishing at once,
 // redirects not followed (the reply carries the target).
 //
-// A replayable body may be sent again by libcurl on a fresh connection when
-// a kept one turns out closed before the answer; any other body is read
-// once, and a connection that closes once it went out fails the reply
-// (ContentReSendError) instead.
+// A replayable request may be sent again by libcurl on a fresh connection
+// when a kept one turns out closed before the answer; any other goes out
+// once, and such a connection fails the reply (ContentReSendError) instead.
 class CurlReply : public TransportReply
 {
     Q_OBJECT
@@ -55,8 +54,8 @@ protected:
 private:
     static size_t OnHeader(char* data, size_t size, size_t count, void* reply);
     static size_t OnBody(char* data, size_t size, size_t count, void* reply);
-    static size_t OnRead(char* data, size_t size, size_t count, void* reply);
-    static int OnSeek(void* reply, curl_off_t offset, int origin);
+    // Before each time the request goes out: only the first of a body read once.
+    static int OnAttempt(void* reply, char* peer, char* local, int peerPort, int localPort);
     static int OnProgress(void* reply, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal,
                           curl_off_t upNow);
 
@@ -73,7 +72,7 @@ private:
     curl_slist* headers_ = nullptr;
     char errorText_[CURL_ERROR_SIZE] {};
     QByteArray body_;
-    qint64 bodyRead_ = 0; // of a body read once
+    int attempts_ = 0;
     HttpReplyReader head_; // takes the answer's head lines only
     bool headPublished_ = false;
     QByteArray content_; // the answer's body not yet read, from contentRead_ on

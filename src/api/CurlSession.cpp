@@ -14,6 +14,8 @@ namespace {
 // As many connections to one server as Qt's transport keeps; more requests
 // wait for one of them.
 constexpr long kConnectionsPerHost = 6;
+// Easy handles kept for the next requests: as many as are likely at once.
+constexpr int kSpareHandles = 8;
 
 void initialiseOnce()
 {
@@ -51,6 +53,8 @@ CurlSession::CurlSession(QObject* parent) : QObject(parent)
     // kept to the millisecond, not rounded to the coarse timer's slack.
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
+    settleTimer_.setSingleShot(true);
+    connect(&settleTimer_, &QTimer::timeout, this, &CurlSession::Settle);
 }
 
 CurlSession::~CurlSession()
@@ -59,9 +63,29 @@ CurlSession::~CurlSession()
     const QList<CurlReply*> left = replies_;
     for (CurlReply* reply : left)
         reply->Detach();
+    for (CURL* easy : qAsConst(spare_))
+        curl_easy_cleanup(easy);
     // The notifiers go with this object, as its children.
     if (multi_)
         curl_multi_cleanup(multi_);
+}
+
+CURL* CurlSession::TakeHandle()
+{
+    if (spare_.isEmpty())
+        return curl_easy_init();
+    return spare_.takeLast();
+}
+
+void CurlSession::GiveBack(CURL* easy)
+{
+    if (spare_.size() >= kSpareHandles) {
+        curl_easy_cleanup(easy);
+        return;
+    }
+    // Its options as a new handle has them.
+    curl_easy_reset(easy);
+    spare_.append(easy);
 }
 
 bool CurlSession::Add(CurlReply* reply)
@@ -69,6 +93,13 @@ bool CurlSession::Add(CurlReply* reply)
     if (!multi_ || curl_multi_add_handle(multi_, reply->Easy()) != CURLM_OK)
         return false;
     replies_.append(reply);
+    // Sent now rather than at the next turn of the event loop. What the
+    // transfers got on the way (upload progress) goes on with the answer;
+    // one that ended is told from the event loop.
+    int running = 0;
+    curl_multi_socket_action(multi_, CURL_SOCKET_TIMEOUT, 0, &running);
+    if (running < replies_.size())
+        SettleLater();
     return true;
 }
 
@@ -135,18 +166,16 @@ void CurlSession::Watch(curl_socket_t fd, bool read, bool write)
 
 void CurlSession::Unwatch(curl_socket_t fd)
 {
-    const auto it = watched_.find(fd);
-    if (it == watched_.end())
+    // Off, but kept for the next socket under the same number (libcurl
+    // leaves a kept connection's socket between requests): a notifier made
+    // and deleted per request costs a turn of the event loop's wake-up.
+    const auto it = watched_.constFind(fd);
+    if (it == watched_.cend())
         return;
-    // This may run inside a notifier's own signal; off at once, so that a
-    // new socket under the same number gets notifiers of its own.
     for (QSocketNotifier* notifier : { it->read, it->write }) {
-        if (notifier) {
+        if (notifier)
             notifier->setEnabled(false);
-            notifier->deleteLater();
-        }
     }
-    watched_.erase(it);
 }
 
 void CurlSession::Act(curl_socket_t fd, int events)
@@ -154,6 +183,13 @@ void CurlSession::Act(curl_socket_t fd, int events)
     int running = 0;
     curl_multi_socket_action(multi_, fd, events, &running);
     Settle();
+}
+
+void CurlSession::SettleLater()
+{
+    // A zero timer, not a posted event: the loop needs no wake-up for it.
+    if (!settleTimer_.isActive())
+        settleTimer_.start(0);
 }
 
 void CurlSession::Settle()

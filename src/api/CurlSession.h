@@ -35,8 +35,13 @@ public:
     static CurlSession* Of(QNetworkAccessManager* manager);
     ~CurlSession() override;
 
-    // The reply's transfer starts from the event loop; false when libcurl
-    // refused it.
+    // An easy handle for a reply, reset: one a reply before gave back, or a new one.
+    CURL* TakeHandle();
+    // A reply's handle, out of the session, for the next reply.
+    void GiveBack(CURL* easy);
+    // The reply's transfer starts at once; what comes of it is handed on
+    // from the event loop (the caller connects to the reply first). False
+    // when libcurl refused it.
     bool Add(CurlReply* reply);
     // The transfer stops at once; its connection is closed unless it can
     // be used again.
@@ -59,6 +64,7 @@ private:
     // what arrived and ends the transfers that are done.
     void Act(curl_socket_t fd, int events);
     void Settle();
+    void SettleLater();
 
     struct Notifiers
     {
@@ -67,9 +73,11 @@ private:
     };
 
     CURLM* multi_ = nullptr;
-    QTimer timer_;
-    QHash<curl_socket_t, Notifiers> watched_;
+    QTimer timer_; // libcurl's time-outs
+    QHash<curl_socket_t, Notifiers> watched_; // by socket number, off while libcurl leaves it
     QList<CurlReply*> replies_;
+    QVector<CURL*> spare_;
+    QTimer settleTimer_; // what ended while a reply was being sent
     QVector<QPointer<CurlReply>> touched_;
     QList<QSslCertificate> cas_;
     QByteArray caPem_;

@@ -530,7 +530,7 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
     }
     if (reply && r.multipart)
         r.multipart->setParent(reply);
-    if (reply) {
+    if (reply && TraceLevel() >= 3) {
         // Detail level: the address with every secret masked (encoded, so a
         // masked value ends only where it ends), and the size of the body,
         // whose text may be private.
@@ -610,6 +610,8 @@ bool Zentroapi::SendTracked(ApiRequest& r, const void* arg, void* userData, void
     replyMap_.insert(reply, companion);
     reply->setParent(manager);
     const int level = r.logUrl ? 3 : 2;
+    if (TraceLevel() < level)
+        return true;
     // Encoded: a decoded space would end a masked query value early.
     const QString detail = r.logUrl ? reply->url().toString(QUrl::FullyEncoded) : r.logDetail;
     if (detail.isEmpty())
