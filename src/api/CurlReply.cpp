@@ -1,15 +1,12 @@
 #include "api/CurlReply.h"
 
 #include "api/CurlSession.h"
-#include "common/TraceLog.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QSslConfiguration>
 #include <QTimer>
-
-#include <cstring>
 
 namespace {
 
@@ -351,26 +348,8 @@ void CurlReply::Finish(CURLcode code)
         Fail(ProtocolFailure, QStringLiteral("No answer came"));
         return;
     }
-    const NetworkError status = StatusError(head_.Status());
-    if (status != NoError)
-        setError(status,
-                 QStringLiteral("Server replied: %1 %2")
-                     .arg(head_.Status())
-                     .arg(QString::fromLatin1(head_.Reason())));
     done_ = true;
-    setFinished(true);
-    emit downloadProgress(received_, received_);
-    if (!self)
-        return;
-    if (status != NoError) {
-        emit errorOccurred(status);
-        if (!self)
-            return;
-    }
-    emit readChannelFinished();
-    if (!self)
-        return;
-    emit finished();
+    EndAnswered(head_.Status(), head_.Reason(), received_, false);
 }
 
 void CurlReply::Fail(NetworkError code, const QString& text)
@@ -378,15 +357,7 @@ void CurlReply::Fail(NetworkError code, const QString& text)
     if (done_)
         return;
     done_ = true;
-    if (code != OperationCanceledError)
-        WriteTraceLog(1, QStringLiteral("CurlReply"), "[ERROR] (%d) %ls", int(code), qUtf16Printable(text));
-    setError(code, text);
-    setFinished(true);
-    QPointer<CurlReply> self(this);
-    emit errorOccurred(code);
-    if (!self)
-        return;
-    emit finished();
+    EndFailed(code, text, "CurlReply");
 }
 
 void CurlReply::abort()
@@ -405,23 +376,4 @@ void CurlReply::Detach()
         session_->Remove(this);
     session_ = nullptr;
     Fail(OperationCanceledError, QStringLiteral("Operation canceled"));
-}
-
-qint64 CurlReply::bytesAvailable() const
-{
-    return QNetworkReply::bytesAvailable() + Unread();
-}
-
-qint64 CurlReply::readData(char* data, qint64 maxSize)
-{
-    const qint64 n = qMin<qint64>(maxSize, Unread());
-    if (n <= 0)
-        return done_ ? -1 : 0;
-    std::memcpy(data, content_.constData() + contentRead_, size_t(n));
-    contentRead_ += n;
-    if (contentRead_ == content_.size()) {
-        content_.resize(0);
-        contentRead_ = 0;
-    }
-    return n;
 }

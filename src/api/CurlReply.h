@@ -34,7 +34,6 @@ public:
     ~CurlReply() override;
 
     void abort() override;
-    qint64 bytesAvailable() const override;
 
     // What the answer's body may hold that the reader has not taken yet.
     static constexpr qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
@@ -47,9 +46,6 @@ public:
     void Finish(CURLcode code);
     // The session goes before the reply: it fails as cancelled.
     void Detach();
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override;
 
 private:
     static size_t OnHeader(char* data, size_t size, size_t count, void* reply);
@@ -64,7 +60,6 @@ private:
     void Touch();
     void StoreCookies();
     void Fail(NetworkError code, const QString& text);
-    qint64 Unread() const { return content_.size() - contentRead_; }
 
     QPointer<CurlSession> session_;
     QPointer<QNetworkCookieJar> cookieJar_;
@@ -75,8 +70,6 @@ private:
     int attempts_ = 0;
     HttpReplyReader head_; // takes the answer's head lines only
     bool headPublished_ = false;
-    QByteArray content_; // the answer's body not yet read, from contentRead_ on
-    qint64 contentRead_ = 0;
     qint64 received_ = 0;
     qint64 handedOn_ = 0;
     qint64 sent_ = 0;

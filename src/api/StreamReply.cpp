@@ -333,30 +333,8 @@ void StreamReply::Complete()
     if (!get_ && sent < bodySize_)
         WriteTraceLog(2, QStringLiteral("StreamReply"), "answered (%d) after %lld of %lld body bytes",
                       reader_.Status(), qMax<qint64>(0, sent), bodySize_);
-    const NetworkError code = StatusError(reader_.Status());
-    if (code != NoError)
-        setError(code, QStringLiteral("Server replied: %1 %2")
-                           .arg(reader_.Status())
-                           .arg(QString::fromLatin1(reader_.Reason())));
     done_ = true;
-    setFinished(true);
-    QPointer<StreamReply> self(this);
-    if (Unread() > 0)
-        emit readyRead();
-    if (!self)
-        return;
-    emit downloadProgress(reader_.BodyBytes(), reader_.BodyBytes());
-    if (!self)
-        return;
-    if (code != NoError) {
-        emit errorOccurred(code);
-        if (!self)
-            return;
-    }
-    emit readChannelFinished();
-    if (!self)
-        return;
-    emit finished();
+    EndAnswered(reader_.Status(), reader_.Reason(), reader_.BodyBytes(), Unread() > 0);
 }
 
 void StreamReply::Fail(NetworkError code, const QString& text)
@@ -365,15 +343,7 @@ void StreamReply::Fail(NetworkError code, const QString& text)
         return;
     done_ = true;
     DropSocket();
-    if (code != OperationCanceledError)
-        WriteTraceLog(1, QStringLiteral("StreamReply"), "[ERROR] (%d) %ls", int(code), qUtf16Printable(text));
-    setError(code, text);
-    setFinished(true);
-    QPointer<StreamReply> self(this);
-    emit errorOccurred(code);
-    if (!self)
-        return;
-    emit finished();
+    EndFailed(code, text, "StreamReply");
 }
 
 void StreamReply::DropSocket()
@@ -458,26 +428,9 @@ void StreamReply::abort()
     Fail(OperationCanceledError, QStringLiteral("Operation canceled"));
 }
 
-qint64 StreamReply::bytesAvailable() const
-{
-    return QNetworkReply::bytesAvailable() + Unread();
-}
-
 qint64 StreamReply::readData(char* data, qint64 maxSize)
 {
-    const qint64 n = qMin<qint64>(maxSize, content_.size() - contentRead_);
-    if (n <= 0)
-        return done_ ? -1 : 0;
-    std::memcpy(data, content_.constData() + contentRead_, size_t(n));
-    contentRead_ += n;
-    // What was read makes room (the buffer keeps its allocation).
-    if (contentRead_ == content_.size()) {
-        content_.resize(0);
-        contentRead_ = 0;
-    } else if (contentRead_ >= kChunkBytes && contentRead_ * 2 >= content_.size()) {
-        content_.remove(0, int(contentRead_));
-        contentRead_ = 0;
-    }
+    const qint64 n = TransportReply::readData(data, maxSize);
     if (heldBack_ && !HeldBack() && !resumeQueued_ && !done_) {
         // Reading goes on from the event loop, not inside the reader's read.
         heldBack_ = false;

@@ -35,7 +35,6 @@ public:
     ~StreamReply() override;
 
     void abort() override;
-    qint64 bytesAvailable() const override;
 
     // What the reader has not taken yet of the answer is kept for it, up to
     // this size.
@@ -51,7 +50,6 @@ private:
     void ReportUpload();
     // The answer's body bytes that arrived go to the reader.
     bool HandOn();
-    qint64 Unread() const { return content_.size() - contentRead_; }
     bool HeldBack() const;
     void OnReadyRead();
     void OnSocketError(QAbstractSocket::SocketError error);
@@ -80,8 +78,6 @@ private:
     qint64 queued_ = 0; // head and body bytes handed to the socket
     qint64 reported_ = -1; // body bytes in the last progress report
     QByteArray chunk_;
-    QByteArray content_; // the answer's body not yet read, from contentRead_ on
-    qint64 contentRead_ = 0;
     qint64 handedOn_ = 0; // body bytes announced to the reader
     bool heldBack_ = false;
     bool resumeQueued_ = false;

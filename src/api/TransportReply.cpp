@@ -1,7 +1,42 @@
 #include "api/TransportReply.h"
 
+#include "common/TraceLog.h"
+
 #include <QLocale>
+#include <QPointer>
+
 #include <QUrl>
+#include <cstring>
+
+namespace {
+
+// Read bytes are dropped from the front once they are this many and half the buffer.
+constexpr qint64 kCompactBytes = 1024 * 1024;
+
+} // namespace
+
+qint64 TransportReply::bytesAvailable() const
+{
+    return QNetworkReply::bytesAvailable() + Unread();
+}
+
+qint64 TransportReply::readData(char* data, qint64 maxSize)
+{
+    const qint64 n = qMin<qint64>(maxSize, Unread());
+    if (n <= 0)
+        return isFinished() ? -1 : 0;
+    std::memcpy(data, content_.constData() + contentRead_, size_t(n));
+    contentRead_ += n;
+    // What was read makes room (the buffer keeps its allocation).
+    if (contentRead_ == content_.size()) {
+        content_.resize(0);
+        contentRead_ = 0;
+    } else if (contentRead_ >= kCompactBytes && contentRead_ * 2 >= content_.size()) {
+        content_.remove(0, int(contentRead_));
+        contentRead_ = 0;
+    }
+    return n;
+}
 
 QNetworkReply::NetworkError TransportReply::StatusError(int status)
 {
@@ -65,4 +100,42 @@ void TransportReply::SetHead(int status, const QByteArray& reason,
     }
     if (status >= 300 && status < 400 && !location.isEmpty())
         setAttribute(QNetworkRequest::RedirectionTargetAttribute, QUrl::fromEncoded(location));
+}
+
+void TransportReply::EndAnswered(int status, const QByteArray& reason, qint64 bodyBytes, bool unread)
+{
+    const NetworkError code = StatusError(status);
+    if (code != NoError)
+        setError(code, QStringLiteral("Server replied: %1 %2").arg(status).arg(QString::fromLatin1(reason)));
+    setFinished(true);
+    QPointer<TransportReply> self(this);
+    if (unread)
+        emit readyRead();
+    if (!self)
+        return;
+    emit downloadProgress(bodyBytes, bodyBytes);
+    if (!self)
+        return;
+    if (code != NoError) {
+        emit errorOccurred(code);
+        if (!self)
+            return;
+    }
+    emit readChannelFinished();
+    if (!self)
+        return;
+    emit finished();
+}
+
+void TransportReply::EndFailed(NetworkError code, const QString& text, const char* transport)
+{
+    if (code != OperationCanceledError)
+        WriteTraceLog(1, QLatin1String(transport), "[ERROR] (%d) %ls", int(code), qUtf16Printable(text));
+    setError(code, text);
+    setFinished(true);
+    QPointer<TransportReply> self(this);
+    emit errorOccurred(code);
+    if (!self)
+        return;
+    emit finished();
 }
