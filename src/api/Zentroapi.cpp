@@ -639,13 +639,14 @@ bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs, QJson
 }
 
 bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs,
-                            void (*read)(const ReplyContext& reply, common_Ret& record))
+                            QJsonObject (*scan)(const QByteArray& body, common_Ret& record))
 {
-    return SendAndWait(r, record, waitMs, read, nullptr);
+    return SendAndWait(r, record, waitMs, scan, nullptr);
 }
 
 bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs,
-                            void (*read)(const ReplyContext& reply, common_Ret& record), QJsonObject* object)
+                            QJsonObject (*scan)(const QByteArray& body, common_Ret& record),
+                            QJsonObject* object)
 {
     QNetworkReply* reply = Dispatch(r, NetworkManager());
     if (!reply)
@@ -690,12 +691,10 @@ bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs,
         WriteTraceLog(2, name, "request (reply:%llx)", address(reply));
         return true;
     }
-    // A scanning reader: the classification reads only the body's "error".
-    const ReplyContext context(this, reply, body);
-    if (ClassifyReply(name, context.ErrorMember(), reply, false, r.accepted, record.result))
+    // The reader's one pass finds the "error" the classification reads.
+    if (ClassifyReply(name, scan(body, record), reply, false, r.accepted, record.result))
         return false;
     WriteTraceLog(2, name, "request (reply:%llx)", address(reply));
-    read(context, record);
     return true;
 }
 
