@@ -316,7 +316,8 @@ write_seeds("rich_text", sorted(rich_seeds))
 write_dict("rich_text", [], ["@{", "#{", "}", ","], json=False)
 
 # The HTML gate: the hostile markup of the gate's tests (tests/support/
-# HostileHtml.h, its addresses on a closed port), an office paste and deep nesting.
+# HostileHtml.h, its addresses on a closed port), an office paste, deep nesting
+# and tables one in the other, bare and with cells deep down.
 def hostile_html():
     text = read("tests/support/HostileHtml.h")
     seeds = []
@@ -335,13 +336,17 @@ def hostile_html():
 html_seeds = hostile_html()
 html_seeds += [b"<html xmlns:o=x><head><style>p.MsoNormal{margin:0}</style></head><body><p class=MsoNormal "
                b"style='color:red;font-family:Calibri'>a<o:p></o:p></p><table border=1><tr><td width=9>b</td></tr>"
-               b"</table></body></html>", b"<div>" * 1000 + b"deep" + b"</div>" * 1000]
+               b"</table></body></html>", b"<div>" * 1000 + b"deep" + b"</div>" * 1000,
+               b"<table><tr><td>" * 40 + b"x" + b"</td></tr></table>" * 40,
+               b"<table><tr><td>" * 6 + b"<table>" + (b"<tr>" + b"<td>c</td>" * 10 + b"</tr>") * 200 + b"</table>"
+               + b"</td></tr></table>" * 6]
 write_seeds("html_cleanup", html_seeds)
 write_dict("html_cleanup", [], ["<", ">", "</", "<script", "<style>", "url(", "expression(", "@import", "javascript:",
                                 "&#", "href=", "style=", "on", "<img src=", "<svg", "<iframe", "\\", "<!--", "-->",
                                 "<scr<script>ipt>", "border=", "cellspacing=", "colspan=", "rowspan=", "size=",
                                 "99999999", "1e9", "inf", "px", "pt", "em", "%", "/*", "*/", "color:", "font-size:",
-                                "line-height:", "margin-top:", "padding:", "http:", "&#x200b;",
+                                "line-height:", "margin-top:", "padding:", "http:", "&#x200b;", "<table>", "<tr>",
+                                "<td>", "<th>", "</td></tr></table>", "<caption>",
                                 # "url(" in full-width letters, as the bytes of its UTF-8
                                 "\uff55\uff52\uff4c(".encode().decode("latin-1")], json=False)
 

@@ -1596,6 +1596,10 @@ Notifications from other teams appear on your profile picture.</translation>
         <source>Text paste</source>
         <translation>Paste text</translation>
     </message>
+    <message>
+        <source>The rest of this text is too large to show.</source>
+        <translation>The rest of this text is too large to show.</translation>
+    </message>
 </context>
 <context>
     <name>ContextBrowser</name>
@@ -2917,6 +2921,13 @@ Please retry.</translation>
     <message>
         <source>Administrator</source>
         <translation>Admins</translation>
+    </message>
+</context>
+<context>
+    <name>FeedContentsBrowser</name>
+    <message>
+        <source>The rest of this post is too large to show.</source>
+        <translation>The rest of this post is too large to show.</translation>
     </message>
 </context>
 <context>
@@ -7168,6 +7179,10 @@ Do you want to retrieve it?</translation>
     <message>
         <source>Source</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rest of this note is too large to show.</source>
+        <translation>The rest of this note is too large to show.</translation>
     </message>
 </context>
 <context>

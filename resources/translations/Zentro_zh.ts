@@ -1574,6 +1574,10 @@ Notifications from other teams will appear on your profile icon.</source>
         <source>Text paste</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The rest of this text is too large to show.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContextBrowser</name>
@@ -2873,6 +2877,13 @@ Are you sure you want to leave?</source>
     </message>
     <message>
         <source>Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedContentsBrowser</name>
+    <message>
+        <source>The rest of this post is too large to show.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6993,6 +7004,10 @@ Would you like to retrieve the note?</source>
     </message>
     <message>
         <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rest of this note is too large to show.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -11,6 +11,8 @@
 #include "app/ThemeColors.h"
 #include "app/VorUpdater.h"
 #include "common/AppFont.h"
+#include "common/ImageFormats.h"
+#include "common/ResourcePngFormat.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
 #include "constants/FeatureConstants.h"
@@ -66,6 +68,7 @@ Application::Application(int& argc, char** argv)
       ipcServer_(new IpcServer),
       ipcClient_(new IpcClient)
 {
+    UseResourcePngFormat();
     AppConfig* config = new AppConfig(this);
     GlobalConfig* settings = new GlobalConfig(this);
 
@@ -82,8 +85,8 @@ Application::Application(int& argc, char** argv)
 
     // The program lives in the notification area.
     setQuitOnLastWindowClosed(false);
-    setWindowIcon(
-        QIcon(QDir::cleanPath(QStringLiteral(":/Zentro/image/%1/icon_main.ico").arg(config->ImageFolder()))));
+    setWindowIcon(ReadIconFile(
+        QDir::cleanPath(QStringLiteral(":/Zentro/image/%1/icon_main.ico").arg(config->ImageFolder()))));
 
     setApplicationVersion(QString::fromLatin1(kVersion));
     setOrganizationName(config->OrganizationName());

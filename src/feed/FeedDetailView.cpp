@@ -825,7 +825,7 @@ void FeedDetailView::ShowContents()
         InsertEmojiImages(doc, 18, 18);
         ConvertTagMarkup(doc, feed.tagUsers, &tags);
     } else {
-        contentsBrowser_->setPlainText(feed.feed.content);
+        contentsBrowser_->SetContentsText(feed.feed.content);
         InsertEmojiImages(doc, 18, 18);
         ConvertTagMarkup(doc, feed.tagUsers, &tags);
         LinkifyDocumentUrls(doc);

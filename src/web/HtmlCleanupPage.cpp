@@ -299,6 +299,143 @@ QString decodeReferences(const QString& text)
     return out;
 }
 
+// One table of a tree: how deeply it is nested (1 in no other table), the
+// nearest table around it (-1 for none) and its own share of the layout's
+// work (see HtmlCleanupRules).
+struct TableLevel
+{
+    QWebElement table;
+    int depth;
+    int parent;
+    qint64 own;
+};
+
+// Every table of the tree in document order; with sizes, each one's share.
+QVector<TableLevel> tableLevels(const QWebElement& root, const HtmlCleanupRules& rules, bool sizes)
+{
+    static const QStringList blocks { QStringLiteral("p"),  QStringLiteral("br"), QStringLiteral("div"),
+                                      QStringLiteral("h1"), QStringLiteral("h2"), QStringLiteral("h3"),
+                                      QStringLiteral("h4"), QStringLiteral("h5"), QStringLiteral("h6") };
+    QVector<TableLevel> levels;
+    QVector<QPair<QWebElement, int>> stack { { root, -1 } };
+    while (!stack.isEmpty()) {
+        const QPair<QWebElement, int> at = stack.takeLast();
+        const QString name = nameOf(at.first);
+        int table = at.second;
+        if (name == QLatin1String("table")) {
+            levels.append({ at.first, table < 0 ? 1 : levels.at(table).depth + 1, table, 0 });
+            table = levels.size() - 1;
+        } else if (table >= 0 && (name == QLatin1String("td") || name == QLatin1String("th"))) {
+            levels[table].own += rules.tableCellWeight;
+        } else if (table >= 0 && blocks.contains(name)) {
+            levels[table].own += rules.tableBlockWeight;
+        }
+        for (QWebElement child = at.first.lastChild(); !child.isNull(); child = child.previousSibling())
+            stack.append({ child, table });
+    }
+    if (sizes) {
+        for (TableLevel& level : levels) {
+            const qint64 markup = level.table.toOuterXml().size();
+            level.own += markup;
+            if (level.parent >= 0)
+                levels[level.parent].own -= markup;
+        }
+    }
+    return levels;
+}
+
+int deepestLevel(const QVector<TableLevel>& levels)
+{
+    int deepest = 0;
+    for (const TableLevel& level : levels)
+        deepest = std::max(deepest, level.depth);
+    return deepest;
+}
+
+// What the nesting adds to the layout's work (see HtmlCleanupRules).
+qint64 nestingCost(const QVector<TableLevel>& levels)
+{
+    qint64 cost = 0;
+    for (const TableLevel& level : levels)
+        cost += std::max<qint64>(level.own, 0) * ((qint64(1) << std::min(level.depth - 1, 40)) - 1);
+    return cost;
+}
+
+// A table's markup without its structure, the tables inside it included:
+// each cell (and caption) a div, the other table tags gone. The markup is
+// the page's own writing: every tag whole, with its attributes in double
+// quotes, "<" in text escaped, none left in style sheets. A comment or a
+// value left open (in the raw text of an element the page does not escape)
+// runs to the end and keeps it as it is, where the final check refuses
+// what is left of the tables.
+QString flattenedTable(const QString& markup)
+{
+    static const QRegularExpression tag(QStringLiteral("<!--.*?(?:-->|$)|<(/?)([A-Za-z][^\\s/>\"]*)"
+                                                       "(?:[^>\"]|\"[^\"]*+\")*+>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    static const QStringList dropped { QStringLiteral("table"), QStringLiteral("thead"),
+                                       QStringLiteral("tbody"), QStringLiteral("tfoot"),
+                                       QStringLiteral("tr"),    QStringLiteral("colgroup"),
+                                       QStringLiteral("col") };
+    static const QStringList cells { QStringLiteral("td"), QStringLiteral("th"), QStringLiteral("caption") };
+    QString out;
+    int at = 0;
+    QRegularExpressionMatchIterator it = tag.globalMatch(markup);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(2).toLower();
+        const bool cell = cells.contains(name);
+        if (!cell && !dropped.contains(name))
+            continue;
+        out += markup.midRef(at, m.capturedStart() - at);
+        at = m.capturedEnd();
+        if (cell)
+            out += m.captured(1).isEmpty() ? QLatin1String("<div>") : QLatin1String("</div>");
+    }
+    out += markup.midRef(at);
+    return out;
+}
+
+void flatten(QWebElement table)
+{
+    table.setOuterXml(flattenedTable(table.toOuterXml()));
+}
+
+// Tables nested past the limit, and then the deepest ones while the
+// nesting costs more than the budget, lose their structure.
+void limitTableNesting(const QWebElement& root, const HtmlCleanupRules& rules)
+{
+    if (rules.tableDepthLimit > 0) {
+        // The outermost table past the limit takes the ones inside it along.
+        for (const TableLevel& level : tableLevels(root, rules, false)) {
+            if (level.depth == rules.tableDepthLimit + 1)
+                flatten(level.table);
+        }
+    }
+    if (rules.nestedTableBudget <= 0)
+        return;
+    for (;;) {
+        const QVector<TableLevel> levels = tableLevels(root, rules, true);
+        const int deepest = deepestLevel(levels);
+        if (deepest <= 1 || nestingCost(levels) <= rules.nestedTableBudget)
+            return;
+        for (const TableLevel& level : levels) {
+            if (level.depth == deepest)
+                flatten(level.table);
+        }
+    }
+}
+
+// The nesting is within the rules' limits.
+bool isNestingWithinLimits(const QWebElement& root, const HtmlCleanupRules& rules)
+{
+    const QVector<TableLevel> levels = tableLevels(root, rules, rules.nestedTableBudget > 0);
+    const int deepest = deepestLevel(levels);
+    if (rules.tableDepthLimit > 0 && deepest > rules.tableDepthLimit)
+        return false;
+    return rules.nestedTableBudget <= 0 || deepest <= 1 || nestingCost(levels) <= rules.nestedTableBudget;
+}
+
 struct Walk
 {
     const HtmlCleanupRules& rules;
@@ -306,7 +443,8 @@ struct Walk
 };
 
 // Drops the dropped elements, then cleans every other one from the inside
-// out, so that an unwrapped element's content is clean before it moves up.
+// out, so that an unwrapped element's content is clean before it moves up;
+// last the tables nested too deep or at too great a cost are flattened.
 void cleanTree(const QWebElement& root, const Walk& walk)
 {
     QVector<QWebElement> kept;
@@ -335,11 +473,14 @@ void cleanTree(const QWebElement& root, const Walk& walk)
         if (walk.unwrap && !isStructural(name) && !walk.rules.allowedTags.contains(name))
             at.setOuterXml(at.toInnerXml());
     }
+    limitTableNesting(root, walk.rules);
 }
 
 // Everything left is what the rules allow.
 bool isClean(const QWebElement& root, const HtmlCleanupRules& rules)
 {
+    if (!isNestingWithinLimits(root, rules))
+        return false;
     for (QWebElement element = root; !element.isNull(); element = nextElement(element, root, true)) {
         const QString name = nameOf(element);
         if (!isStructural(name) && !rules.allowedTags.contains(name))

@@ -43,6 +43,16 @@ constexpr int kLengthLimit = 300;
 constexpr int kColumnSpanLimit = 50;
 constexpr int kRowSpanLimit = 30;
 constexpr int kFontSizeLimit = 7;
+// Each table around a table's content makes Qt's layout lay it out about
+// twice as often: 16 empty tables one in the other took 1.3 s, 20 over 30 s,
+// and 5 KB of cells in 8 took 10 s. Eight levels keep the nesting of mail
+// and web page layouts; what the nesting adds beyond is held to about what
+// 400,000 characters of markup take (a second here; a cell counts as 32, a
+// paragraph as 8).
+constexpr int kTableDepthLimit = 8;
+constexpr qint64 kNestedTableBudget = 400000;
+constexpr int kTableCellWeight = 32;
+constexpr int kTableBlockWeight = 8;
 
 const HtmlCleanupRules& rules()
 {
@@ -70,6 +80,10 @@ const HtmlCleanupRules& rules()
           { QStringLiteral("rowspan"), kRowSpanLimit },
           { QStringLiteral("size"), kFontSizeLimit } },
         kLengthLimit,
+        kTableDepthLimit,
+        kNestedTableBudget,
+        kTableCellWeight,
+        kTableBlockWeight,
     };
     return r;
 }

@@ -6,6 +6,7 @@
 #include "api/records/user_presence_records.h"
 #include "app/AppConfig.h"
 #include "common/CryptoHelper.h"
+#include "common/ImageFormats.h"
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
 #include "common/SkinImages.h"
@@ -13,7 +14,6 @@
 #include "image/DpiScale.h"
 #include "platform/DataFolders.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -244,8 +244,7 @@ bool PixPool::ReadCacheFile(const QString& path, QPixmap& pixmap)
     const QByteArray bytes = ReadCachedBytes(path);
     if (bytes.isEmpty())
         return false;
-    pixmap = QPixmap();
-    pixmap.loadFromData(bytes);
+    pixmap = ReadPixmapBytes(bytes);
     return true;
 }
 
@@ -253,21 +252,13 @@ bool PixPool::WriteCacheFile(const QString& path, const QString& format, const Q
 {
     if (path.isEmpty() || pixmap.isNull())
         return false;
+    const QImage image = pixmap.toImage();
     QByteArray bytes;
-    bool encoded = false;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (format.compare(QLatin1String("PNG"), Qt::CaseInsensitive) == 0)
-            encoded = pixmap.save(&buffer, "PNG");
-    }
-    if (!encoded) {
-        bytes.clear();
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        encoded = pixmap.save(&buffer, "JPG", 100);
-    }
-    if (!encoded || bytes.isEmpty())
+    if (format.compare(QLatin1String("PNG"), Qt::CaseInsensitive) == 0)
+        bytes = EncodeImage(image, "png");
+    if (bytes.isEmpty())
+        bytes = EncodeImage(image, "jpg", 100);
+    if (bytes.isEmpty())
         return false;
     return StoreDownloadedBytes(path, bytes);
 }
@@ -445,8 +436,7 @@ void PixPool::FinishRequest(const QString& address, int result, const QByteArray
         WriteTraceLog(1, QStringLiteral("PixPool::FinishRequest"), "[result:%d]", result);
         return;
     }
-    QPixmap pixmap;
-    pixmap.loadFromData(body);
+    const QPixmap pixmap = ReadPixmapBytes(body);
     pixmaps_.insert(key, pixmap);
     if (!pixmap.isNull())
         WriteCacheFile(CacheFilePath(key), QString(), pixmap);

@@ -3,8 +3,9 @@
 // A reading of cleaned HTML of its own, apart from the clean-up's: the text
 // parsed again on a page that runs and loads nothing, and every element,
 // attribute, link and style held against the allowed lists, every number
-// and length a layout is given against its limit. Each fault is one line of
-// the list returned; empty when the text is clean.
+// and length a layout is given against its limit, the nesting of tables
+// against its depth and cost. Each fault is one line of the list returned;
+// empty when the text is clean.
 
 #include <QHash>
 #include <QNetworkAccessManager>
@@ -65,6 +66,11 @@ constexpr double kMaxPixels = 300;
 constexpr double kMaxColumnSpan = 50;
 constexpr double kMaxRowSpan = 30;
 constexpr double kMaxFontSize = 7;
+// Tables one in the other, and what their nesting adds to the layout's
+// work: a table's markup without the tables inside it, 32 more for each of
+// its cells and 8 for each other block, times 2^(depth - 1) - 1.
+constexpr int kMaxTableDepth = 8;
+constexpr double kMaxNestingCost = 400000;
 
 // A length in pixels as Qt's layout reads it (a bare number and a
 // percentage as pixels, but for a line height and a font's size), 16 pixels
@@ -172,6 +178,56 @@ inline void checkElement(const QWebElement& e, QStringList* faults)
         checkElement(child, faults);
 }
 
+// The tables under e, each with its own share of the work; their depth
+// below (1 for a table in none) and the deepest.
+struct TableShare
+{
+    int depth;
+    double own;
+};
+
+inline void collectTables(const QWebElement& e, int depth, TableShare* around, QList<TableShare>* tables)
+{
+    static const QStringList blocks { "p", "br", "div", "h1", "h2", "h3", "h4", "h5", "h6" };
+    const QString name = e.tagName().toLower();
+    TableShare* inside = around;
+    QList<TableShare> own;
+    if (name == "table") {
+        const double markup = e.toOuterXml().size();
+        if (around)
+            around->own -= markup;
+        own.append({ depth + 1, markup });
+        inside = &own.first();
+        ++depth;
+    } else if (around && (name == "td" || name == "th")) {
+        around->own += 32;
+    } else if (around && blocks.contains(name)) {
+        around->own += 8;
+    }
+    QList<TableShare> below;
+    for (QWebElement child = e.firstChild(); !child.isNull(); child = child.nextSibling())
+        collectTables(child, depth, inside, &below);
+    *tables << own << below;
+}
+
+inline void checkTables(const QWebElement& root, QStringList* faults)
+{
+    QList<TableShare> tables;
+    collectTables(root, 0, nullptr, &tables);
+    int deepest = 0;
+    double cost = 0;
+    for (const TableShare& t : qAsConst(tables)) {
+        deepest = std::max(deepest, t.depth);
+        cost += std::max(t.own, 0.0) * (std::pow(2.0, t.depth - 1) - 1);
+    }
+    if (deepest > kMaxTableDepth)
+        *faults << QStringLiteral("tables %1 deep").arg(deepest);
+    // The page's own writing of the markup may differ a little from the
+    // clean-up's.
+    if (deepest > 1 && cost > kMaxNestingCost * 1.05)
+        *faults << QStringLiteral("tables nested at a cost of %1").arg(cost, 0, 'f', 0);
+}
+
 inline QStringList faults(const QString& html)
 {
     QWebPage page;
@@ -184,8 +240,10 @@ inline QStringList faults(const QString& html)
     page.mainFrame()->setHtml(html, QUrl());
     QStringList found;
     const QWebElement root = page.mainFrame()->documentElement();
-    if (!root.isNull())
+    if (!root.isNull()) {
         checkElement(root, &found);
+        checkTables(root, &found);
+    }
     return found;
 }
 

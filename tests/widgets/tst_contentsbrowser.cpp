@@ -1,13 +1,14 @@
 // The read-only contents views: hit-testing tags on one and on several
 // lines, hover and click signals, Ctrl+wheel; and the hostile markup of the
 // gate's table shown in the feed contents browser and pasted into the
-// editor, with nothing reaching the test service, and numbers a layout
-// cannot take laid out there in time.
+// editor, with nothing reaching the test service, and numbers, nesting and
+// heights a layout cannot take laid out there in time.
 
 #include "CallTestKit.h"
 #include "HostileHtml.h"
 #include "Settle.h"
 #include "TestMain.h"
+#include "TimeLimit.h"
 #include "common/RichText.h"
 #include "feed/FeedContentsBrowser.h"
 #include "feed/FeedDetailView.h"
@@ -25,47 +26,15 @@
 #include <QTextBlock>
 #include <QTimer>
 
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
-#include <thread>
-
 namespace {
 
-// Ends the test program when what it watches takes longer: a layout that
-// loops for ever cannot be failed from its own thread.
-class TimeLimit
+// Lines of a large font, each many times its height, in one paragraph: a
+// few kilobytes of them reach past the height Qt's layout can take.
+QString tallLines(int lines)
 {
-public:
-    TimeLimit(int seconds, const QByteArray& what)
-        : watch_([this, seconds, what] {
-              std::unique_lock<std::mutex> lock(mutex_);
-              if (!ended_.wait_for(lock, std::chrono::seconds(seconds), [this] { return done_; })) {
-                  std::fprintf(stderr, "FAIL!  : %s did not end within %d s\n", what.constData(), seconds);
-                  std::fflush(stderr);
-                  std::_Exit(EXIT_FAILURE);
-              }
-          })
-    {
-    }
-    ~TimeLimit()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            done_ = true;
-        }
-        ended_.notify_all();
-        watch_.join();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable ended_;
-    bool done_ = false;
-    std::thread watch_;
-};
+    return "<style>p { line-height: 18.75; font-size: 300px; margin: 300px }</style><p>"
+        + QString("x<br>").repeated(lines) + "</p>";
+}
 
 // The markup shown in the feed contents browser and pasted into a styled
 // editor, both painted.
@@ -362,8 +331,8 @@ private slots:
     }
 
     // Numbers a layout cannot take, each alone or repeated until the
-    // document's height overflows: before the gate held them, Qt's layout
-    // looped for ever on every one.
+    // document's height overflows, and tables nested deep: before the gate
+    // held them, Qt's layout looped for ever on every one, or for minutes.
     void hugeNumbersLayOutInTime_data()
     {
         QTest::addColumn<QString>("html");
@@ -380,6 +349,14 @@ private slots:
             << "<p><span style=\"font-size:1000px\">" + QString("x<br>").repeated(8400) + "</span></p>";
         QTest::newRow("column span over many rows") << "<table><tr><td colspan=\"99999999\">x</td></tr>"
                 + QString("<tr><td>y</td></tr>").repeated(200) + "</table>";
+        // Each table around a cell makes the layout lay it out about twice
+        // as often.
+        QTest::newRow("tables twenty-four deep")
+            << QString("<table><tr><td>").repeated(24) + "x" + QString("</td></tr></table>").repeated(24);
+        QTest::newRow("large lines in one paragraph") << tallLines(1400);
+        QTest::newRow("cells in eight tables") << QString("<table><tr><td>").repeated(8) + "x<table>"
+                + QString("<tr>" + QString("<td>c</td>").repeated(10) + "</tr>").repeated(200) + "</table>"
+                + QString("</td></tr></table>").repeated(8);
     }
 
     // Shown in the feed contents browser and pasted into the editor, each is
@@ -387,7 +364,7 @@ private slots:
     void hugeNumbersLayOutInTime()
     {
         QFETCH(QString, html);
-        const TimeLimit limit(15, QByteArray("the layout of \"") + QTest::currentDataTag() + "\"");
+        const testkit::TimeLimit limit(15, QByteArray("the layout of \"") + QTest::currentDataTag() + "\"");
         FeedContentsBrowser browser;
         ContentsEdit edit;
         showAndPaste(&browser, &edit, html);
@@ -396,6 +373,51 @@ private slots:
             QVERIFY2(height > 0 && height < 8388608, qPrintable(QString::number(height)));
             QVERIFY(view->toPlainText().contains(QLatin1Char('x')));
         }
+    }
+
+    // A post taller than the layout can take is shown as far as it can,
+    // with a line saying so; a long one is shown whole.
+    void tooTallIsCutWithANote_data()
+    {
+        QTest::addColumn<bool>("html");
+        QTest::addColumn<QString>("contents");
+        QTest::addColumn<bool>("cut");
+        QString paragraphs;
+        QString lines;
+        for (int i = 0; i < 6000; ++i) {
+            const QString text
+                = QStringLiteral("%1 of a long post, a line of some eighty characters to wrap.")
+                      .arg(i, 6, 10, QLatin1Char('0'));
+            paragraphs += "<p>" + text + "</p>";
+            lines += text + '\n';
+        }
+        QTest::newRow("large lines") << true << tallLines(1400) << true;
+        QTest::newRow("plain lines") << false << QString("x\n").repeated(250000) << true;
+        QTest::newRow("long markup") << true << paragraphs << false;
+        QTest::newRow("long text") << false << lines << false;
+    }
+
+    void tooTallIsCutWithANote()
+    {
+        QFETCH(bool, html);
+        QFETCH(QString, contents);
+        QFETCH(bool, cut);
+        const testkit::TimeLimit limit(60, QByteArray("showing \"") + QTest::currentDataTag() + "\"");
+        const QString note = QStringLiteral("The rest of this post is too large to show.");
+        FeedContentsBrowser browser;
+        browser.resize(400, 300);
+        if (html)
+            browser.SetContentsHtml(contents);
+        else
+            browser.SetContentsText(contents);
+        browser.show();
+        const qreal height = layOutWhole(&browser);
+        QVERIFY2(height < 8388608, qPrintable(QString::number(height)));
+        const QString shown = browser.toPlainText();
+        QVERIFY(shown.startsWith(QStringLiteral("x")) || shown.startsWith(QStringLiteral("000000 of")));
+        QCOMPARE(shown.endsWith(note), cut);
+        if (!cut)
+            QVERIFY(shown.contains(QStringLiteral("005999 of a long post")));
     }
 
     // A type-2 post from the service is shown through the gate: its tags
