@@ -157,12 +157,19 @@ private slots:
     void cleanup()
     {
         delete dlg_.data();
+        // A window left open takes the replies meant for the next cases'
+        // windows of its room, held ones among them.
+        QList<ChattingDlg*> left;
+        if (RoomListDlg* list = HeadWidget::instance()->GetRoomListDlg())
+            left = list->OpenChatWindows();
+        qDeleteAll(left);
         if (!heldPath_.isEmpty())
             fixture_.service->removeRoute("GET", heldPath_);
         heldPath_.clear();
         GlobalConfig::instance()->SetDebug(false);
         MsgBox::ClearPendingAnswers();
         AppConfig::instance()->customType = 0;
+        QVERIFY2(left.isEmpty(), "a chat window outlived its case");
     }
 
     void form()
@@ -325,7 +332,11 @@ private slots:
     // colleague's profile, and a vote message's button the vote's window.
     void listClicksOpenProfileAndVote()
     {
-        const qint64 room = makeRoom({ colleague_ });
+        // The colleague's messages go to a room of the case's own, its alert
+        // off: the room list, which does not know this window, would open one
+        // of its own for them, and that one would outlive the case.
+        const qint64 room = makeRoom({ colleague_ }, QStringLiteral("Lunch"));
+        QVERIFY(store().changeRoom(room, me_, QString(), 0));
         const qint64 said = store().postMessage(room, colleague_, QStringLiteral("Friday lunch?"));
         DemoMessage asked;
         asked.content = QStringLiteral("[Vote] Where do we have lunch?");
