@@ -27,14 +27,16 @@ const QVector<int>& ParseBench::Sizes()
     return sizes;
 }
 
-void ParseBench::Add(const QString& reply, int entries, const QByteArray& body, const Parse& project)
+void ParseBench::Add(const QString& reply, int entries, const QByteArray& body, const Parse& project,
+                     const QString& goal)
 {
     QVERIFY2(bareParse(body) == 1,
              qPrintable(reply + QStringLiteral(": the generated reply is no JSON object or array")));
     const int read = project(body);
     QVERIFY2(read == entries,
              qPrintable(QStringLiteral("%1: %2 of %3 entries read").arg(reply).arg(read).arg(entries)));
-    cases_.append({ reply, entries, body, project, std::nullopt });
+    cases_.append(
+        { reply, entries, body, project, goal.isEmpty() ? QString::fromLatin1(Goal()) : goal, std::nullopt });
 }
 
 void ParseBench::AddRows() const
@@ -52,7 +54,7 @@ void ParseBench::Run()
     Case& c = cases_[index];
     PairedRuns runs(
         QStringLiteral("parse %1, %2 entries, beside QJsonDocument::fromJson").arg(c.reply).arg(c.entries),
-        QString::fromLatin1(Goal()));
+        c.goal);
     const QByteArray& body = c.body;
     const Parse& project = c.project;
     runs.Run(

@@ -35,7 +35,9 @@ public:
 
     // Checks once that the parse reads every entry, so that a benchmark of a
     // reply whose keys the reader does not know fails instead of timing nothing.
-    void Add(const QString& reply, int entries, const QByteArray& body, const Parse& project);
+    // The goal is Goal() unless the figure has one of its own.
+    void Add(const QString& reply, int entries, const QByteArray& body, const Parse& project,
+             const QString& goal = QString());
     void AddRows() const;
     void Run();
     // Also appends the rows to the file named by ZENTRO_BENCH_TABLE, for scripts/bench.
@@ -50,6 +52,7 @@ private:
         int entries = 0;
         QByteArray body;
         Parse project;
+        QString goal;
         std::optional<PairedRuns> runs; // none until Run(), nor for a row left out by a filter
     };
     QVector<Case> cases_;

@@ -1,6 +1,5 @@
 #include "ParseBench.h"
 #include "ReplyMaker.h"
-#include "api/ApiBinding.h"
 #include "api/JsonValues.h"
 #include "api/records/event_records.h"
 
@@ -9,13 +8,6 @@
 #include <memory>
 
 namespace {
-
-// What the poll does with an accepted answer: the classification's check of
-// the body, then the scan of its "events".
-void scanEvents(JsonScanner& reply, get_events_Ret* record)
-{
-    record->ScanEvents(reply);
-}
 
 int known(const get_events_Ret& record)
 {
@@ -35,11 +27,16 @@ private slots:
     void initTestCase()
     {
         for (int n : ParseBench::Sizes()) {
-            bench_.Add("get_events", n, ReplyMaker::Events(n), [](const QByteArray& body) {
-                const auto record = std::make_unique<get_events_Ret>();
-                ParseAcceptedBody<&scanEvents>(body, record.get());
-                return known(*record);
-            });
+            bench_.Add(
+                "get_events", n, ReplyMaker::Events(n),
+                [](const QByteArray& body) {
+                    // What the poll does: one pass that checks the body, finds
+                    // its "error" for the classification and reads the events.
+                    const auto record = std::make_unique<get_events_Ret>();
+                    record->ScanReply(body);
+                    return known(*record);
+                },
+                QStringLiteral("within 1.2x"));
             // The object path the poll took before, for the figure beside it.
             bench_.Add("get_events (object path)", n, ReplyMaker::Events(n), [](const QByteArray& body) {
                 const auto record = std::make_unique<get_events_Ret>();

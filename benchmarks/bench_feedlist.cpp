@@ -3,6 +3,8 @@
 // scrolled and painted, and ten posts appended at the end, laid out and
 // painted. Each beside its bare Qt twin in the same run: a QListView over a
 // QAbstractListModel of the same posts' texts, with Qt's own delegate.
+// Then ten posts appended to a list of 100,000 scrolled to its end, the way
+// a reader reaches the next page, against one 16 ms frame.
 
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
@@ -14,6 +16,7 @@
 #include "widgets/PixPool.h"
 
 #include "BareTextModel.h"
+#include "BenchFigures.h"
 #include "PairedRuns.h"
 
 #include <QListView>
@@ -24,6 +27,7 @@ namespace {
 
 constexpr qint64 kTeam = 1;
 constexpr int kPosts = 1000;
+constexpr int kLongList = 100000;
 
 QString text(int i)
 {
@@ -49,7 +53,7 @@ QString text(int i)
 feed_info post(int i)
 {
     feed_info f;
-    f.feed = 100000 - i;
+    f.feed = 1000000 - i;
     f.team = kTeam;
     f.user = 2000 + i % 50;
     f.feedgroup = 700 + i % 3;
@@ -81,13 +85,25 @@ QString bareText(const feed_info& f)
     return QStringLiteral("Colleague %1 - %2\n%3").arg(f.user % 50).arg(f.groupname, f.content);
 }
 
+// What the event loop runs between an append and the next frame: a layout
+// the view left for later and the scroll range.
+class FrameFeedListView : public FeedListView
+{
+public:
+    void FinishLayout()
+    {
+        executeDelayedItemsLayout();
+        updateGeometries();
+    }
+};
+
 } // namespace
 
 class BenchFeedList : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<FeedListView> view_;
+    std::unique_ptr<FrameFeedListView> view_;
     BareTextModel bareModel_;
     std::unique_ptr<QListView> bare_;
     int appended_ = kPosts;
@@ -126,7 +142,7 @@ private slots:
                                                              QStringLiteral("/thumb/p%1.png").arg(k), 300),
                                            thumb, false, true);
 
-        view_ = std::make_unique<FeedListView>();
+        view_ = std::make_unique<FrameFeedListView>();
         view_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         view_->resize(800, 1000);
         view_->show();
@@ -188,7 +204,7 @@ private slots:
                     page.append(post(appended_++));
                 return PairedRuns::TimeMs([this, &page] {
                     view_->Model()->AppendFeeds(page);
-                    view_->doItemsLayout();
+                    view_->FinishLayout();
                     view_->viewport()->repaint();
                 });
             },
@@ -203,6 +219,43 @@ private slots:
                 });
             });
         runs.Report();
+    }
+
+    void appendTenPostsToALongList()
+    {
+        view_.reset();
+        bare_.reset();
+        FrameFeedListView view;
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.resize(800, 1000);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        int next = 0;
+        while (next < kLongList) {
+            QVector<feed_info> page;
+            for (int i = 0; i < 1000; ++i)
+                page.append(post(next++));
+            view.Model()->AppendFeeds(page);
+        }
+        view.doItemsLayout();
+        QCOMPARE(view.Model()->rowCount(), kLongList + 1);
+        QVector<double> runs;
+        for (int run = 0; run < 31; ++run) {
+            view.scrollToBottom();
+            view.viewport()->repaint();
+            QVector<feed_info> page;
+            for (int i = 0; i < 10; ++i)
+                page.append(post(next++));
+            runs.append(PairedRuns::TimeMs([&view, &page] {
+                view.Model()->AppendFeeds(page);
+                view.FinishLayout();
+                view.viewport()->repaint();
+            }));
+        }
+        QCOMPARE(view.Model()->rowCount(), next + 1);
+        PairedRuns::ReportAgainstBudget(
+            QStringLiteral("feed list: 10 posts appended to 100,000, laid out and painted, median"),
+            benchfig::median(runs), 16, QStringLiteral("ms"), QStringLiteral("under 16 ms"), int(runs.size()));
     }
 };
 

@@ -178,7 +178,7 @@ private slots:
     void roomEventOn5000Rooms()
     {
         PairedRuns runs(QStringLiteral("room list: a live room event on 5,000 rooms (update, sort, paint)"),
-                        QStringLiteral("under 5 ms"));
+                        QStringLiteral("within 1.5x"));
         runs.Run(
             200, [this] { return PairedRuns::TimeMs([this] { roomEvent(next_++); }); },
             [this] { return PairedRuns::TimeMs([this] { bareRoomEvent(bareNext_++); }); });
@@ -190,7 +190,7 @@ private slots:
         RoomListView* view = list_->View();
         view->scrollToTop();
         bare_->scrollToTop();
-        PairedRuns runs(QStringLiteral("room list: one screen painted"), QStringLiteral("under 4 ms"));
+        PairedRuns runs(QStringLiteral("room list: one screen painted"), QStringLiteral("within 1.5x"));
         runs.Run(
             200, [view] { return PairedRuns::TimeMs([view] { view->viewport()->repaint(); }); },
             [this] { return PairedRuns::TimeMs([this] { bare_->viewport()->repaint(); }); });

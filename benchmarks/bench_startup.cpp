@@ -14,6 +14,9 @@
 //   /proc), beside the minimal window idle over the same seconds.
 // The starts alternate (the side that goes first changes from pair to pair),
 // so that a change in the machine's load falls on both. PairedRuns rows.
+// The image plug-ins installed are named in the log: a picture read without
+// its format loads every one of them (scripts/bench installs those of a
+// desktop with KDE's formats).
 
 #include "BenchDemo.h"
 #include "BenchFigures.h"
@@ -290,6 +293,11 @@ private slots:
         mainTitle_ = AppConfig::instance()->ApplicationName().toUtf8();
         environment_ = QProcessEnvironment::systemEnvironment();
         environment_.insert("QT_XCB_GL_INTEGRATION", "none");
+        QStringList plugins;
+        for (const QString& path : QCoreApplication::libraryPaths())
+            plugins += QDir(path + QStringLiteral("/imageformats")).entryList(QDir::Files);
+        qInfo("image plug-ins installed: %d (%s)", int(plugins.size()),
+              qPrintable(plugins.join(QLatin1Char(' '))));
 
         xvfb_.start("Xvfb",
                     { "-displayfd", "1", "-screen", "0", "1280x800x24", "-dpi", "96", "-nolisten", "tcp" });
@@ -339,8 +347,8 @@ private slots:
     void loginWindow()
     {
         clearAutomaticSignIn();
-        startPairs(QStringLiteral("start-up: exec to the login window mapped"), QString(), QByteArray(),
-                   false);
+        startPairs(QStringLiteral("start-up: exec to the login window mapped"), QStringLiteral("within 2x"),
+                   QByteArray(), false);
     }
 
     void mainWindowAfterAutomaticSignIn()
@@ -348,7 +356,7 @@ private slots:
         if (!service_)
             QSKIP(qPrintable(noService_));
         startPairs(QStringLiteral("start-up: exec to the main window mapped after an automatic sign-in"),
-                   QStringLiteral("within 2x"), mainTitle_, true);
+                   QStringLiteral("within 3x"), mainTitle_, true);
         clearAutomaticSignIn();
     }
 

@@ -2,18 +2,8 @@
 // object path and by the scan of the bytes the poll uses.
 
 #include "FuzzKit.h"
-#include "api/JsonScanner.h"
 #include "api/JsonValues.h"
 #include "api/records/event_records.h"
-
-namespace {
-
-void scanEvents(JsonScanner& reply, get_events_Ret* record)
-{
-    record->ScanEvents(reply);
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -28,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QJsonObject object = QJsonDocument::fromJson(body).object();
     get_events_Ret record;
     record.ParseEvents(ReadArray(object, "events"));
-    // As the poll does: the classification's check, then the scan. Their
-    // records are compared by tst_eventrecords; here neither may crash or leak.
+    // As the poll does: one pass over the bytes. Their records are compared
+    // by tst_eventrecords; here neither may crash or leak.
     get_events_Ret scanned;
-    ParseAcceptedBody<&scanEvents>(body, &scanned);
+    scanned.ScanReply(body);
     return 0;
 }

@@ -1,7 +1,8 @@
 // The gate of outside HTML (element pass, text pass, final parse and check)
 // on any text. What comes out is parsed again by a reader of its own
 // (tests/support/HtmlCheck.h): only allowed tags, attributes, style
-// declarations and link schemes may be left.
+// declarations (by their property) and link schemes may be left, and no
+// number or length past what a layout can take.
 
 #include "FuzzKit.h"
 #include "HtmlCheck.h"

@@ -1,11 +1,18 @@
 // The desktop user's settings file as another program may have left it:
 // every getter reads it. The first byte picks what the rest is: the file
-// itself, or the deciphered text of one enciphered value (the account id,
-// the outer layer of the saved token or of the sign-in data).
+// itself, the deciphered text of one enciphered value (the account id,
+// the outer layer of the saved token or of the sign-in data), or the
+// start-with-the-session entry as the desktop's settings left it.
 
 #include "FuzzKit.h"
 #include "FuzzSettings.h"
 #include "app/GlobalConfig.h"
+#include "platform/Autostart.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -22,8 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return probe.fileName();
     }();
     const QByteArray rest(reinterpret_cast<const char*>(data + 1), int(size - 1));
+    static const QString entry = platform::AutostartEntryPath(QCoreApplication::applicationName());
     const QByteArray id = "Id=" + StoredCipher("fuzz@zentro.example") + "\n";
-    switch (data[0] % 4) {
+    QFile::remove(entry);
+    switch (data[0] % 5) {
     case 0:
         WriteSettingsFile(path, rest);
         break;
@@ -33,9 +42,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 2:
         WriteSettingsFile(path, "[Option]\n" + id + "Token=" + StoredCipher(rest) + "\n");
         break;
-    default:
+    case 3:
         WriteSettingsFile(path, "[Option]\n" + id + "Data=" + StoredCipher(rest) + "\n");
         break;
+    default: {
+        WriteSettingsFile(path, "[Option]\nAutoRunOnBoot=true\n");
+        QDir().mkpath(QFileInfo(entry).absolutePath());
+        QFile file(entry);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(rest);
+        break;
+    }
     }
     GlobalConfig config;
     (void)config.GetAutoLogin();

@@ -69,4 +69,34 @@ QString AutostartEntryCommand(const QString& name)
     return QString();
 }
 
+bool AutostartEntryTurnedOff(const QString& name)
+{
+    QFile file(AutostartEntryPath(name));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    bool mainGroup = false;
+    bool hidden = false;
+    bool disabled = false;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            mainGroup = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (!mainGroup || equals <= 0)
+            continue;
+        const QString key = line.left(equals).trimmed();
+        const QString value = line.mid(equals + 1).trimmed();
+        // Either key turns the entry off; the later of a repeated key counts.
+        if (key == QLatin1String("Hidden"))
+            hidden = value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+        else if (key == QLatin1String("X-GNOME-Autostart-enabled"))
+            disabled = value.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0;
+    }
+    return hidden || disabled;
+}
+
 } // namespace platform

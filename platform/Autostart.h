@@ -12,5 +12,8 @@ bool RemoveAutostartEntry(const QString& name);
 // The stored command, empty when there is no entry.
 QString AutostartEntryCommand(const QString& name);
 QString AutostartEntryPath(const QString& name);
+// Whether the entry is there but turned off, as the desktop's own settings
+// do it: "Hidden=true" or "X-GNOME-Autostart-enabled=false".
+bool AutostartEntryTurnedOff(const QString& name);
 
 } // namespace platform

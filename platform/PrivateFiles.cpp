@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,6 +131,80 @@ bool OpenPrivateFile(QFile& file, QIODevice::OpenMode mode, QString* why)
         return fail(why, file.errorString());
     }
     return true;
+}
+
+bool CreateLockedFile(QFile& file, QString* why)
+{
+    const QByteArray native = QFile::encodeName(file.fileName());
+    if (native.isEmpty())
+        return fail(why, QStringLiteral("no file name"));
+    const int made = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (made < 0)
+        return fail(why, systemError(errno));
+    // Locked at once: a sweep of stale files that runs meanwhile leaves it.
+    ::flock(made, LOCK_SH);
+    struct stat own;
+    const bool known = ::fstat(made, &own) == 0;
+    // The file object opens the name again (an open of an existing name
+    // that never creates nor empties), and must find the same file there.
+    bool ok = known && file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+    QString reason = known ? file.errorString() : systemError(errno);
+    if (ok) {
+        struct stat opened;
+        if (::fstat(file.handle(), &opened) != 0 || opened.st_dev != own.st_dev
+            || opened.st_ino != own.st_ino) {
+            file.close();
+            ok = false;
+            reason = QStringLiteral("replaced while it was opened");
+        } else {
+            ::flock(file.handle(), LOCK_SH);
+        }
+    }
+    if (!ok) {
+        // Ours goes, whatever may have been put in its place stays.
+        struct stat there;
+        if (known && ::lstat(native.constData(), &there) == 0 && there.st_dev == own.st_dev
+            && there.st_ino == own.st_ino)
+            ::unlink(native.constData());
+    }
+    ::close(made);
+    return ok ? true : fail(why, reason);
+}
+
+bool SetOrdinaryFileMode(QFile& file)
+{
+    // Read, not set and put back: umask() would change it for every thread
+    // for that moment.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (file.handle() < 0 || !status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (!line.startsWith("Umask:"))
+            continue;
+        bool ok = false;
+        const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+        return ok && ::fchmod(file.handle(), mode_t(0666 & ~mask)) == 0;
+    }
+    return false;
+}
+
+bool RemoveIfUnused(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool removed = false;
+    // A writer's shared lock refuses the exclusive one.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+        && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        struct stat there;
+        removed = ::lstat(native.constData(), &there) == 0 && there.st_dev == st.st_dev
+            && there.st_ino == st.st_ino && ::unlink(native.constData()) == 0;
+    }
+    ::close(fd);
+    return removed;
 }
 
 bool IsStillLinked(const QFile& file, qint64* size)

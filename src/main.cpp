@@ -7,7 +7,6 @@
 #include "platform/AdapterWatch.h"
 #include "platform/TerminationSignals.h"
 
-#include <QMessageBox>
 #include <QSystemTrayIcon>
 
 int main(int argc, char* argv[])
@@ -31,10 +30,11 @@ int main(int argc, char* argv[])
         WriteTraceLog(1, QStringLiteral("main"),
                       "no adapter watch: the online state stays as found at start");
 
+    // The box below is the first text the program may show: in the user's language.
+    app.InstallCatalogues();
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         WriteTraceLog(1, QStringLiteral("main"), "no notification area");
-        QMessageBox::critical(nullptr, AppConfig::instance()->ApplicationName(),
-                              QObject::tr("Can't support tray icon."), QMessageBox::Ok);
+        app.ShowNoNotificationArea();
         return 1;
     }
     if (app.IsRunning())

@@ -267,6 +267,11 @@ write_seeds("settings_global", [
     # What the general preferences page may find: a language and a text size it does not offer.
     b"\x00[Option]\nLanguage=ZH-tw\nTextScale=110\nAutoRunOnBoot=maybe\nAutoLogin=1\n",
     b"\x00[Option]\nLanguage=\nTextScale=-5\nAutoLogin=@Invalid()\n",
+    # The start-with-the-session entry as the desktop's settings turned it off, or not.
+    b"\x04[Desktop Entry]\nType=Application\nExec=\"/usr/bin/zentro\"\nHidden=true\n",
+    b"\x04[Desktop Entry]\nX-GNOME-Autostart-enabled=false\nX-GNOME-Autostart-enabled=true\n"
+    b"[Desktop Action x]\nHidden=true\n",
+    b"\x04 [Desktop Entry] \n Hidden = TRUE \r\n=\n[\n",
 ])
 write_seeds("settings_user", [
     b"\x00[MainConfig]\nMainWndPos=100, 200\nMainWndDefaultModeSize=800, 600\nMainWndSplitSizes=1, 2, 3\n"
@@ -284,7 +289,8 @@ write_seeds("settings_user", [
 ])
 INI = ["[MainConfig]", "[Information]", "[Option]", "@Variant(", "@ByteArray(", "@Invalid()", "\\x", "\\0", "\n"]
 write_dict("settings_user", ["src/app/UserConfig.cpp"], INI, json=False)
-write_dict("settings_global", ["src/app/GlobalConfig.cpp"], INI, json=False)
+write_dict("settings_global", ["src/app/GlobalConfig.cpp", "platform/Autostart.cpp"],
+           INI + ["[Desktop Entry]", "Hidden=true", "X-GNOME-Autostart-enabled=false"], json=False)
 
 rich_seeds = {bytes([m, k]) + t for m in range(10) for k in (0, 1) for t in [
     "hi @{42,Mina Park} see #{123}".encode(), b"@{1,a}@{2,b}#{1}#{2}", b"#{", b"@{5,#{1}}", b"#{007}x",
@@ -310,11 +316,12 @@ write_seeds("rich_text", sorted(rich_seeds))
 write_dict("rich_text", [], ["@{", "#{", "}", ","], json=False)
 
 # The HTML gate: the hostile markup of the gate's tests (tests/support/
-# HostileHtml.h, its addresses on a closed port), an office paste and deep nesting.
+# HostileHtml.h, its addresses on a closed port), an office paste, deep nesting
+# and tables one in the other, bare and with cells deep down.
 def hostile_html():
     text = read("tests/support/HostileHtml.h")
     seeds = []
-    for block in re.findall(r"cases\.append\(\{(.*?)\}\);", text, re.S):
+    for block in re.findall(r"cases\.append\(\s*\{(.*?)\}\s*\);", text, re.S):
         literals = re.findall(r'"((?:[^"\\]|\\.)*)"|(QStringList)', block)
         parts = []
         for literal, marker in literals[1:]:
@@ -329,11 +336,19 @@ def hostile_html():
 html_seeds = hostile_html()
 html_seeds += [b"<html xmlns:o=x><head><style>p.MsoNormal{margin:0}</style></head><body><p class=MsoNormal "
                b"style='color:red;font-family:Calibri'>a<o:p></o:p></p><table border=1><tr><td width=9>b</td></tr>"
-               b"</table></body></html>", b"<div>" * 1000 + b"deep" + b"</div>" * 1000]
+               b"</table></body></html>", b"<div>" * 1000 + b"deep" + b"</div>" * 1000,
+               b"<table><tr><td>" * 40 + b"x" + b"</td></tr></table>" * 40,
+               b"<table><tr><td>" * 6 + b"<table>" + (b"<tr>" + b"<td>c</td>" * 10 + b"</tr>") * 200 + b"</table>"
+               + b"</td></tr></table>" * 6]
 write_seeds("html_cleanup", html_seeds)
 write_dict("html_cleanup", [], ["<", ">", "</", "<script", "<style>", "url(", "expression(", "@import", "javascript:",
                                 "&#", "href=", "style=", "on", "<img src=", "<svg", "<iframe", "\\", "<!--", "-->",
-                                "<scr<script>ipt>"], json=False)
+                                "<scr<script>ipt>", "border=", "cellspacing=", "colspan=", "rowspan=", "size=",
+                                "99999999", "1e9", "inf", "px", "pt", "em", "%", "/*", "*/", "color:", "font-size:",
+                                "line-height:", "margin-top:", "padding:", "http:", "&#x200b;", "<table>", "<tr>",
+                                "<td>", "<th>", "</td></tr></table>", "<caption>",
+                                # "url(" in full-width letters, as the bytes of its UTF-8
+                                "\uff55\uff52\uff4c(".encode().decode("latin-1")], json=False)
 
 # The scanner reads any reply body: every fixture, and the edges of numbers,
 # escapes and nesting.
@@ -564,3 +579,10 @@ import base64
 jpeg_16x12 = base64.b64decode("/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAYEBQYFBAYGBQYHBwYIChAKCgkJChQODwwQFxQYGBcUFhYaHSUfGhsjHBYWICwgIyYnKSopGR8tMC0oMCUoKSj/2wBDAQcHBwoIChMKChMoGhYaKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCj/wAARCAAMABADASIAAhEBAxEB/8QAFQABAQAAAAAAAAAAAAAAAAAAAAf/xAAaEAABBQEAAAAAAAAAAAAAAAAABBUWUmOh/8QAFQEBAQAAAAAAAAAAAAAAAAAABAb/xAAZEQABBQAAAAAAAAAAAAAAAAAAAwQVF2H/2gAMAwEAAhEDEQA/AJxD8+CH58Ls2JaBsS0B2m90oIJI/9k=")
 write_seeds("viewer_image", [png_image(8, 6), jpeg_16x12, gif_1x1, bmp_image(7, 5),
                              png_image(60000, 60000, rows=b"\0"), png_image(0, 0, rows=b""), b""])
+
+# A download's length headers (range, length, coding): those the download
+# tests send, and ones no service should.
+write_seeds("download_length", [b"bytes 0-57/482133\x0058", b"\x00482133", b"\x0058\x00gzip",
+                                b"bytes */482133\x000", b"bytes 0-57/*\x0058", b"bytes 5-9/-3\x00-1",
+                                b"bytes 0-0/99999999999999999999\x001", b"\x00 12 \x00identity"])
+write_dict("download_length", [], ["bytes ", "/", "-", "*", "\0", "gzip", "identity"], json=False)

@@ -9,19 +9,19 @@
     </message>
     <message>
         <source>Modify Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit post</translation>
     </message>
     <message>
         <source>Copy Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy post</translation>
     </message>
     <message>
         <source>Add Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>New post</translation>
     </message>
     <message>
         <source>Select group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a group.</translation>
     </message>
     <message>
         <source>Leave a message for colleagues in %0!</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>After you select a group to post convey to your colleagues!</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a group and share your post with your colleagues!</translation>
     </message>
     <message>
         <source>Forcing Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Compulsory notification</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -41,31 +41,31 @@
     </message>
     <message>
         <source>Clear Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear formatting</translation>
     </message>
     <message>
         <source>File attach button</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach files</translation>
     </message>
     <message>
         <source>Attach From Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach from Drive</translation>
     </message>
     <message>
         <source>Screen Capture button</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture the screen</translation>
     </message>
     <message>
         <source>Attach Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach a schedule</translation>
     </message>
     <message>
         <source>Attach Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach a to-do</translation>
     </message>
     <message>
         <source>Attach Vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach a vote</translation>
     </message>
     <message>
         <source>Compulsory notification</source>
@@ -73,35 +73,35 @@
     </message>
     <message>
         <source>bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Bold</translation>
     </message>
     <message>
         <source>underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Underline</translation>
     </message>
     <message>
         <source>strike through</source>
-        <translation type="unfinished"></translation>
+        <translation>Strikethrough</translation>
     </message>
     <message>
         <source>Do you cancel a post?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to discard this post?</translation>
     </message>
     <message>
         <source>Folders can not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folders cannot be attached.</translation>
     </message>
     <message>
         <source>Please select feed group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a group feed.</translation>
     </message>
     <message>
         <source>Attach Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach pictures</translation>
     </message>
     <message>
         <source>It failed to save it to %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be saved to %0.</translation>
     </message>
     <message>
         <source>My Drive</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>You can not save due to insufficient %0 space.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough space in %0 to save the file.</translation>
     </message>
     <message>
         <source>The original file has expired and cannot be loaded.</source>
@@ -121,68 +121,69 @@
     </message>
     <message>
         <source>It was set the forcing push settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compulsory notification is on.</translation>
     </message>
     <message>
         <source>It was release the forcing push settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compulsory notification is off.</translation>
     </message>
     <message>
         <source>It has been canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelled.</translation>
     </message>
     <message>
         <source>Please input contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter some text.</translation>
     </message>
     <message>
         <source>Select group is no have to a permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>You do not have permission to post in the selected group.</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>You can upload up to %0 per file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each file can be at most %0.</translation>
     </message>
     <message>
         <source>File upload is fail. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be uploaded. Please try again.</translation>
     </message>
     <message>
         <source>You can not upload capacity is insufficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough storage space to upload the file.</translation>
     </message>
     <message>
         <source>Modify fail. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The post could not be changed. Please try again.</translation>
     </message>
     <message>
         <source>FileAttached</source>
-        <translation type="unfinished"></translation>
+        <translation>File attached</translation>
     </message>
     <message>
         <source>Vote Enrollment</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach a vote</translation>
     </message>
     <message>
         <source>Post fail. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The post could not be published. Please try again.</translation>
     </message>
     <message>
         <source>There is a problem with the attached vote and cannot be posted.
 Please check your vote again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The post cannot be published: there is a problem with the attached vote.
+Please check the vote.</translation>
     </message>
     <message>
         <source>You cannot tag post numbers without permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>You do not have permission to tag post numbers.</translation>
     </message>
     <message>
         <source>Cannot send because contents is too much.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text is too long to send.</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -190,19 +191,19 @@ Please check your vote again.</source>
     </message>
     <message>
         <source>Feed has posted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your post has been published.</translation>
     </message>
     <message>
         <source>%0 capacity is exceeded could not upload the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be uploaded: %0 is full.</translation>
     </message>
     <message>
         <source>Please try and clean up the capacity of the file and upload it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please free up some space and upload the file again.</translation>
     </message>
     <message>
         <source>would you open the %0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to open %0?</translation>
     </message>
     <message>
         <source>DovraDefaultPath</source>
@@ -215,7 +216,8 @@ Please check your vote again.</source>
     <message>
         <source>Failed to open dovra folder.
 In Preferences Please check the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Dovra folder could not be opened.
+Please check its path in Settings.</translation>
     </message>
 </context>
 <context>
@@ -226,15 +228,15 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation>Unknown error occurred.</translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Planned</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongoing</translation>
     </message>
     <message>
         <source>Done</source>
@@ -242,11 +244,11 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>On hold</translation>
     </message>
     <message>
         <source>Todo Create</source>
-        <translation type="unfinished"></translation>
+        <translation>New to-do</translation>
     </message>
     <message>
         <source>Enter a to-do.</source>
@@ -258,11 +260,11 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>Due date</translation>
     </message>
     <message>
         <source>Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Assignees</translation>
     </message>
     <message>
         <source>Description</source>
@@ -274,19 +276,19 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Todo Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit to-do</translation>
     </message>
     <message>
         <source>The deadline can be set up to one year from now.</source>
-        <translation type="unfinished"></translation>
+        <translation>The due date can be at most one year from now.</translation>
     </message>
     <message>
         <source>You can set up to %0 people in charge of tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>A to-do can have at most %0 assignees.</translation>
     </message>
     <message>
         <source>Enter a to-do title.</source>
@@ -296,7 +298,9 @@ In Preferences Please check the path.</source>
         <source>If you exclude yourself from the person in charge,
 you will not be able to check your to-dos.
 Do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>If you remove yourself from the assignees,
+you will no longer see this to-do.
+Do you want to continue?</translation>
     </message>
     <message>
         <source>Too many recipients.</source>
@@ -304,38 +308,45 @@ Do you want to proceed?</source>
     </message>
     <message>
         <source>To-do registration is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>The to-do has been created.</translation>
     </message>
     <message>
         <source>Do you want to go to your to-do box?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to open your to-do box?</translation>
     </message>
     <message>
         <source>Modify manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Change assignees</translation>
     </message>
     <message>
         <source>Select a manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Select assignees</translation>
     </message>
     <message>
         <source>Select date</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a date</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0users</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%0 person</numerusform>
+            <numerusform>%0 people</numerusform>
+        </translation>
     </message>
     <message>
         <source>Press [+]button to enter manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Press [+] to add assignees.</translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>AddUserDlg</name>
     <message>
         <source>Name search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search by name</translation>
     </message>
     <message>
         <source>Add member</source>
@@ -351,15 +362,18 @@ Do you want to proceed?</source>
     </message>
     <message>
         <source>Modify Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Change members</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(%0users)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>(%0 person)</numerusform>
+            <numerusform>(%0 people)</numerusform>
+        </translation>
     </message>
     <message>
         <source>No results were found for your search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing matches your search.</translation>
     </message>
 </context>
 <context>
@@ -390,15 +404,15 @@ I have been aware of the above, and will continue to observe when using TarvoTal
     <name>ArimiListWidget</name>
     <message>
         <source>sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender</translation>
     </message>
     <message>
         <source>Change to read notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark as read</translation>
     </message>
     <message>
         <source>Change to unread notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark as unread</translation>
     </message>
     <message>
         <source>Delete read notifications</source>
@@ -414,50 +428,54 @@ I have been aware of the above, and will continue to observe when using TarvoTal
     </message>
     <message>
         <source>Read all notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark all as read</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all read notices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete all read notifications?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all notices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete all notifications?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all unread notices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete all unread notifications?</translation>
     </message>
     <message>
         <source>Are you sure you want to read all notices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to mark all notifications as read?</translation>
     </message>
     <message>
         <source>There is no QB notification message received.
 Check the filter setting conditions at the top right.</source>
-        <translation type="unfinished"></translation>
+        <translation>No QB notifications have arrived.
+Check the filter at the top right.</translation>
     </message>
     <message>
         <source>There is no arimi message received.
 Check the filter setting conditions at the top right.</source>
-        <translation type="unfinished"></translation>
+        <translation>No notifications have arrived.
+Check the filter at the top right.</translation>
     </message>
     <message>
         <source>There is no QB notification message found.
 Check the filter setting conditions at the top right.</source>
-        <translation type="unfinished"></translation>
+        <translation>No QB notifications found.
+Check the filter at the top right.</translation>
     </message>
     <message>
         <source>There is no arimi message found.
 Check the filter setting conditions at the top right.</source>
-        <translation type="unfinished"></translation>
+        <translation>No notifications found.
+Check the filter at the top right.</translation>
     </message>
 </context>
 <context>
     <name>ArimiNotifyDlg</name>
     <message>
         <source>There is new notification.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is a new notification.</translation>
     </message>
     <message>
         <source>A new %0 notification has arrived.</source>
@@ -469,11 +487,11 @@ Check the filter setting conditions at the top right.</source>
     </message>
     <message>
         <source>sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender</translation>
     </message>
     <message>
         <source>Send time: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sent: </translation>
     </message>
 </context>
 <context>
@@ -515,11 +533,11 @@ Check the filter setting conditions at the top right.</source>
     </message>
     <message>
         <source>arimi</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>QBNotification box</source>
-        <translation type="unfinished"></translation>
+        <translation>QB notifications</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -527,27 +545,27 @@ Check the filter setting conditions at the top right.</source>
     </message>
     <message>
         <source>View only Action notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Show only action notifications</translation>
     </message>
     <message>
         <source>View all notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Show all notifications</translation>
     </message>
     <message>
         <source>View only unread notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Show only unread</translation>
     </message>
     <message>
         <source>View only read notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Show only read</translation>
     </message>
     <message>
         <source>Hide automatically alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide automatic notifications</translation>
     </message>
     <message>
         <source>Notification settings by system</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification settings per system</translation>
     </message>
     <message>
         <source>Delete all notifications</source>
@@ -555,31 +573,31 @@ Check the filter setting conditions at the top right.</source>
     </message>
     <message>
         <source>Read all notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark all as read</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all notices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete all notifications?</translation>
     </message>
     <message>
         <source>Are you sure you want to read all notices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to mark all notifications as read?</translation>
     </message>
     <message>
         <source>turn off %0 alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn off %0 notifications</translation>
     </message>
     <message>
         <source>One character searches are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please search for at least two characters.</translation>
     </message>
     <message>
         <source>Search for sender, QB notification subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Search by sender or QB notification subject</translation>
     </message>
     <message>
         <source>Search by sender, subject (notification retention period: 30 days)</source>
-        <translation type="unfinished"></translation>
+        <translation>Search by sender or subject (notifications are kept for 30 days)</translation>
     </message>
 </context>
 <context>
@@ -587,7 +605,8 @@ Check the filter setting conditions at the top right.</source>
     <message>
         <source>If you select a team
 You can use the tagging feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a team
+to tag colleagues.</translation>
     </message>
     <message>
         <source>If you select a group Feeds
@@ -619,7 +638,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Close</source>
@@ -634,7 +653,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>An error occurred while communicating with the server.</source>
-        <translation>An error has occurred while communicating with the sever.</translation>
+        <translation>An error occurred while communicating with the server.</translation>
     </message>
     <message>
         <source>Feed</source>
@@ -642,7 +661,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>Could not create file. Please check the download path.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be created. Please check the download folder.</translation>
     </message>
     <message>
         <source>Post number</source>
@@ -674,7 +693,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>This comment has been deleted.</source>
-        <translation>It&apos;s a deleted comment.</translation>
+        <translation>This comment has been deleted.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -686,15 +705,15 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>the post was deleted.</source>
-        <translation>Deleted post.</translation>
+        <translation>This post has been deleted.</translation>
     </message>
     <message>
         <source>Backup completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The backup is complete.</translation>
     </message>
     <message>
         <source>Backup is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>The backup is in progress.</translation>
     </message>
 </context>
 <context>
@@ -705,7 +724,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>An error occurred while communicating with the server.</source>
-        <translation>An error has occurred while communicating with the sever.</translation>
+        <translation>An error occurred while communicating with the server.</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
@@ -713,7 +732,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>the post was deleted.</source>
-        <translation>Deleted post.</translation>
+        <translation>This post has been deleted.</translation>
     </message>
     <message>
         <source>Note</source>
@@ -721,7 +740,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>Could not create file. Please check the download path.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be created. Please check the download folder.</translation>
     </message>
     <message>
         <source>Number</source>
@@ -741,7 +760,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>Date</source>
-        <translation>date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -755,33 +774,36 @@ You can use the tagging feature.</source>
         <source> (Deleted file)</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 others</source>
-        <translation>%0 other people</translation>
+        <translation>
+            <numerusform>%0 other</numerusform>
+            <numerusform>%0 others</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheduled</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sent</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>cancel</translation>
+        <translation>Cancelled</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>Backup completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The backup is complete.</translation>
     </message>
     <message>
         <source>Backup is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>The backup is in progress.</translation>
     </message>
 </context>
 <context>
@@ -800,11 +822,11 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>An error occurred while communicating with the server.</source>
-        <translation>An error has occurred while communicating with the sever.</translation>
+        <translation>An error occurred while communicating with the server.</translation>
     </message>
     <message>
         <source>Could not create file. Please check the download path.</source>
-        <translation>Could not create file. Please check the download path.</translation>
+        <translation>The file could not be created. Please check the download folder.</translation>
     </message>
     <message>
         <source>No conversation history.</source>
@@ -812,22 +834,22 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>Room Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Room number</translation>
     </message>
     <message>
         <source>Backup completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The backup is complete.</translation>
     </message>
     <message>
         <source>Backup is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>The backup is in progress.</translation>
     </message>
 </context>
 <context>
     <name>BookFeedWidget</name>
     <message>
         <source>BookMark</source>
-        <translation type="unfinished"></translation>
+        <translation>Bookmarks</translation>
     </message>
 </context>
 <context>
@@ -841,27 +863,27 @@ You can use the tagging feature.</source>
     <name>BoxInfoWidget</name>
     <message>
         <source>Deleted votes.</source>
-        <translation type="unfinished"></translation>
+        <translation>This vote has been deleted.</translation>
     </message>
     <message>
         <source>Vote has been ended. Check out the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>The vote has ended. See the results.</translation>
     </message>
     <message>
         <source>Optional items Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Voters can add options</translation>
     </message>
     <message>
         <source>MultiChoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple choice</translation>
     </message>
     <message>
         <source>AnonymousVote</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonymous</translation>
     </message>
     <message>
         <source>%0 deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ends %0</translation>
     </message>
     <message>
         <source>[Vote] %0</source>
@@ -872,11 +894,11 @@ You can use the tagging feature.</source>
     <name>ChangeLogCommentEditor</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Changelog Update</source>
-        <translation>Changelog Edit</translation>
+        <translation>Edit comment</translation>
     </message>
 </context>
 <context>
@@ -887,7 +909,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>%0 : %1</source>
@@ -895,19 +917,19 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>Create Todo</source>
-        <translation type="unfinished"></translation>
+        <translation>Created the to-do</translation>
     </message>
     <message>
         <source>Title Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Changed the title</translation>
     </message>
     <message>
         <source>plan</source>
-        <translation>Plan</translation>
+        <translation>Planned</translation>
     </message>
     <message>
         <source>progress</source>
-        <translation>Progress</translation>
+        <translation>Ongoing</translation>
     </message>
     <message>
         <source>done</source>
@@ -915,19 +937,19 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>hold</source>
-        <translation>Hold</translation>
+        <translation>On hold</translation>
     </message>
     <message>
         <source>Status Update</source>
-        <translation>Status Update</translation>
+        <translation>Changed the status</translation>
     </message>
     <message>
         <source>Deadline Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Changed the due date</translation>
     </message>
     <message>
         <source>Users Update</source>
-        <translation>Manager Update</translation>
+        <translation>Changed the assignees</translation>
     </message>
     <message>
         <source>%0 : </source>
@@ -935,7 +957,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>Description Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Changed the description</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -943,7 +965,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>View Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>View details</translation>
     </message>
 </context>
 <context>
@@ -954,7 +976,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>View contents</source>
-        <translation type="unfinished"></translation>
+        <translation>View details</translation>
     </message>
 </context>
 <context>
@@ -972,7 +994,7 @@ You can use the tagging feature.</source>
     <name>ChannelSelectListWidget</name>
     <message>
         <source>Create chat</source>
-        <translation type="unfinished"></translation>
+        <translation>New chat</translation>
     </message>
 </context>
 <context>
@@ -994,36 +1016,37 @@ You can use the tagging feature.</source>
     <name>ChattingBackupDlg</name>
     <message>
         <source>ChattingBackup</source>
-        <translation>ChattingBackup</translation>
+        <translation>Chat backup</translation>
     </message>
     <message>
         <source>Chatting backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat backup</translation>
     </message>
     <message>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Period</translation>
     </message>
     <message>
         <source>* Select within 6 months of today&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>* Choose dates within the last 6 months</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;* Only one chat room can be backed up at a time.&lt;/p&gt;&lt;p&gt;* Only text can be backed up, the following types are not backed up.&lt;/p&gt;&lt;p&gt;- Photos, videos, general files, vote&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;* Only one chat room can be backed up at a time.&lt;/p&gt;&lt;p&gt;* Only text is backed up; these are left out:&lt;/p&gt;&lt;p&gt;- photos, videos, other files and votes&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Backup chatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Back up chat</translation>
     </message>
     <message>
         <source>Select date</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a date</translation>
     </message>
     <message>
         <source>You&apos;re backing up your conversations.
 Please do not close the window while it is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backing up the conversation.
+Please keep this window open until it is done.</translation>
     </message>
     <message>
         <source>Backup failed.
@@ -1033,7 +1056,8 @@ Please check and try again.</source>
     <message>
         <source>It is not a time period for backup.
 Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>This period cannot be backed up.
+Please check it and try again.</translation>
     </message>
     <message>
         <source>You can only back up conversations that are no older than 6 months.
@@ -1043,7 +1067,8 @@ Please check and try again.</source>
     <message>
         <source>There is no data to back up.
 Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is nothing to back up in this period.
+Please check and try again.</translation>
     </message>
     <message>
         <source>Save backup file</source>
@@ -1062,31 +1087,31 @@ Please check and try again.</source>
     </message>
     <message>
         <source>Search chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Search this chat</translation>
     </message>
     <message>
         <source>See more menu</source>
-        <translation type="unfinished"></translation>
+        <translation>More</translation>
     </message>
     <message>
         <source>File attach button</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach files</translation>
     </message>
     <message>
         <source>Attach From Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach from Drive</translation>
     </message>
     <message>
         <source>Screen Capture button</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture the screen</translation>
     </message>
     <message>
         <source>Call hotline</source>
-        <translation type="unfinished"></translation>
+        <translation>Call the extension</translation>
     </message>
     <message>
         <source>Attach Vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach a vote</translation>
     </message>
     <message>
         <source>Video conference</source>
@@ -1094,15 +1119,15 @@ Please check and try again.</source>
     </message>
     <message>
         <source>emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji</translation>
     </message>
     <message>
         <source>emoticon</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoticons</translation>
     </message>
     <message>
         <source>Open Dovra folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the Dovra folder</translation>
     </message>
     <message>
         <source>Send</source>
@@ -1110,43 +1135,46 @@ Please check and try again.</source>
     </message>
     <message>
         <source>chat room out.</source>
-        <translation type="unfinished"></translation>
+        <translation>You have left this chat room.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Total %0Count</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%0 member</numerusform>
+            <numerusform>%0 members</numerusform>
+        </translation>
     </message>
     <message>
         <source>chat room block.</source>
-        <translation type="unfinished"></translation>
+        <translation>This chat room is blocked.</translation>
     </message>
     <message>
         <source>There is a file being transferred. Are you sure you want to cancel the transfer?</source>
-        <translation type="unfinished"></translation>
+        <translation>A file is being transferred. Do you want to cancel the transfer?</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>The original message has been deleted and cannot be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>The original message has been deleted.</translation>
     </message>
     <message>
         <source>A chat room with a user on a team other than the currently active team.</source>
-        <translation type="unfinished"></translation>
+        <translation>This chat room is with members of a team other than the current one.</translation>
     </message>
     <message>
         <source>The absence information of %0 is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 is away: %1.</translation>
     </message>
     <message>
         <source>The person who took over the task was %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 covers this person&apos;s work.</translation>
     </message>
     <message>
         <source>[Vote] %0</source>
@@ -1154,31 +1182,31 @@ Please check and try again.</source>
     </message>
     <message>
         <source>invalid json obejct</source>
-        <translation type="unfinished"></translation>
+        <translation>The message could not be read.</translation>
     </message>
     <message>
         <source>can not send msg for user count.</source>
-        <translation type="unfinished"></translation>
+        <translation>The message cannot be sent: the room has too many members.</translation>
     </message>
     <message>
         <source>File upload is fail. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be uploaded. Please try again.</translation>
     </message>
     <message>
         <source>Cannot send because contents is too much.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text is too long to send.</translation>
     </message>
     <message>
         <source>Write answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Write a reply</translation>
     </message>
     <message>
         <source>Answer to my message</source>
-        <translation type="unfinished"></translation>
+        <translation>Reply to my message</translation>
     </message>
     <message>
         <source>Answer to %0 message</source>
-        <translation type="unfinished"></translation>
+        <translation>Reply to %0&apos;s message</translation>
     </message>
     <message>
         <source>Do you want to send log files?</source>
@@ -1186,7 +1214,7 @@ Please check and try again.</source>
     </message>
     <message>
         <source>%0 capacity is exceeded could not upload the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be uploaded: %0 is full.</translation>
     </message>
     <message>
         <source>My Drive</source>
@@ -1194,27 +1222,27 @@ Please check and try again.</source>
     </message>
     <message>
         <source>Please try and clean up the capacity of the file and upload it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please free up some space and upload the file again.</translation>
     </message>
     <message>
         <source>try to p2p transmission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending directly to the other member.</translation>
     </message>
     <message>
         <source>Other files are already transferred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Other files are already being transferred.</translation>
     </message>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Select files</translation>
     </message>
     <message>
         <source>Files(*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*)</translation>
     </message>
     <message>
         <source>Beyond the limited number of files to transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many files to transfer.</translation>
     </message>
     <message>
         <source>You can attach up to %0 files at a time.</source>
@@ -1222,23 +1250,23 @@ Please check and try again.</source>
     </message>
     <message>
         <source>You can upload up to %0 per file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each file can be at most %0.</translation>
     </message>
     <message>
         <source>Files can be attached up to %0 at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>The files attached at one time can total at most %0.</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>storage capacity is exceeded could not upload the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be uploaded: the storage is full.</translation>
     </message>
     <message>
         <source>Folders can not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folders cannot be attached.</translation>
     </message>
     <message>
         <source>Do you want to send the files directly to the members of this room?</source>
@@ -1246,7 +1274,7 @@ Please check and try again.</source>
     </message>
     <message>
         <source> is not logon in pc.</source>
-        <translation type="unfinished"></translation>
+        <translation> is not logged in on a computer.</translation>
     </message>
     <message>
         <source>A DRM-free file has been uploaded.
@@ -1255,11 +1283,11 @@ The file may be restricted in the future.</source>
     </message>
     <message>
         <source>You can not upload capacity is insufficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough storage space to upload the file.</translation>
     </message>
     <message>
         <source>Attach Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach pictures</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
@@ -1267,7 +1295,7 @@ The file may be restricted in the future.</source>
     </message>
     <message>
         <source>It has been canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelled.</translation>
     </message>
     <message>
         <source>Rename chat room</source>
@@ -1283,43 +1311,43 @@ The file may be restricted in the future.</source>
     </message>
     <message>
         <source>You can not invite more than %0 people.</source>
-        <translation type="unfinished"></translation>
+        <translation>You cannot invite more than %0 people.</translation>
     </message>
     <message>
         <source>Too many users in room.</source>
-        <translation type="unfinished"></translation>
+        <translation>The room has too many members.</translation>
     </message>
     <message>
         <source>This user can not be invited.</source>
-        <translation type="unfinished"></translation>
+        <translation>This user cannot be invited.</translation>
     </message>
     <message>
         <source>Someone can not be invited. Are you sure you want to proceed except this user?</source>
-        <translation type="unfinished"></translation>
+        <translation>Some users cannot be invited. Do you want to continue without them?</translation>
     </message>
     <message>
         <source>Unknown error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>Select JoinPeoples</source>
-        <translation type="unfinished"></translation>
+        <translation>Select members</translation>
     </message>
     <message>
         <source>Banish</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>Banish chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove members</translation>
     </message>
     <message>
         <source>There are no members selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No members are selected.</translation>
     </message>
     <message>
         <source>Do you want to banish selected members?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to remove the selected members?</translation>
     </message>
     <message>
         <source>Are you sure you want to call %0?</source>
@@ -1351,12 +1379,13 @@ The file may be restricted in the future.</source>
     <name>CoachMarkWidget</name>
     <message>
         <source>Team information and switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Team info and switching</translation>
     </message>
     <message>
         <source>You can check the current team information and switch teams.                              
 Notifications from other teams will appear on your profile icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>See your current team and switch teams here.
+Notifications from other teams appear on your profile picture.</translation>
     </message>
 </context>
 <context>
@@ -1367,11 +1396,11 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>Individual number</source>
-        <translation type="unfinished"></translation>
+        <translation>Personal number</translation>
     </message>
     <message>
         <source>Hotline phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension</translation>
     </message>
     <message>
         <source>Office code</source>
@@ -1395,7 +1424,7 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>Colleague Detail Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced colleague search</translation>
     </message>
     <message>
         <source>All</source>
@@ -1411,15 +1440,15 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>Responsibility task</source>
-        <translation type="unfinished"></translation>
+        <translation>Responsibilities</translation>
     </message>
     <message>
         <source>Status Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Status message</translation>
     </message>
     <message>
         <source>search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Select</source>
@@ -1431,7 +1460,7 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>Chatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Send a note</source>
@@ -1439,7 +1468,7 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>Call hotline</source>
-        <translation type="unfinished"></translation>
+        <translation>Call the extension</translation>
     </message>
     <message>
         <source>Call mobile</source>
@@ -1447,11 +1476,11 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>UserProfile</source>
-        <translation type="unfinished"></translation>
+        <translation>View profile</translation>
     </message>
     <message>
         <source>Please enter your search term</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a search term</translation>
     </message>
     <message>
         <source>Search</source>
@@ -1459,7 +1488,7 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>One character searches are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please search for at least two characters.</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -1467,15 +1496,15 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>Search condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Search by</translation>
     </message>
     <message>
         <source>Division filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>Company filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Company</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -1498,7 +1527,7 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>Hotline phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension</translation>
     </message>
     <message>
         <source>Work phone</source>
@@ -1510,42 +1539,42 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>Responsibility task</source>
-        <translation type="unfinished"></translation>
+        <translation>Responsibilities</translation>
     </message>
     <message>
         <source>Status Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Status message</translation>
     </message>
     <message>
         <source>No results were found for your search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing matches your search.</translation>
     </message>
 </context>
 <context>
     <name>ContentsEdit</name>
     <message>
         <source>Attach From Drive</source>
-        <translation>Attached from drive</translation>
+        <translation>Attach from Drive</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>Undo(&amp;U)</translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>Redo(&amp;R)</translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>Cut(&amp;T)</translation>
+        <translation>Cu&amp;t</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>Copy(&amp;C)</translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>Paste(&amp;P)</translation>
+        <translation>&amp;Paste</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1557,26 +1586,30 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>Clear Style</source>
-        <translation>Clear style</translation>
+        <translation>Clear formatting</translation>
     </message>
     <message>
         <source>Image paste</source>
-        <translation>Image paste</translation>
+        <translation>Paste picture</translation>
     </message>
     <message>
         <source>Text paste</source>
-        <translation>Text paste</translation>
+        <translation>Paste text</translation>
+    </message>
+    <message>
+        <source>The rest of this text is too large to show.</source>
+        <translation>The rest of this text is too large to show.</translation>
     </message>
 </context>
 <context>
     <name>ContextBrowser</name>
     <message>
         <source>Register Schedule</source>
-        <translation>Register Schedule</translation>
+        <translation>Add to schedule</translation>
     </message>
     <message>
         <source>Regist Todo</source>
-        <translation>Regist Todo</translation>
+        <translation>Add as a to-do</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -1584,7 +1617,7 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Select All</translation>
+        <translation>Select all</translation>
     </message>
 </context>
 <context>
@@ -1615,21 +1648,21 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Select All</translation>
+        <translation>Select all</translation>
     </message>
 </context>
 <context>
     <name>CustomData_Kessatalk</name>
     <message>
         <source>Dial failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The call could not be placed.</translation>
     </message>
 </context>
 <context>
     <name>CustomFeedWidget</name>
     <message>
         <source>PostList</source>
-        <translation type="unfinished"></translation>
+        <translation>Posts</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -1637,7 +1670,7 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>To-do</translation>
     </message>
     <message>
         <source>Vote</source>
@@ -1653,15 +1686,15 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>Feed post number was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>The post number has been copied.</translation>
     </message>
     <message>
         <source>When you unmark a bookmark, you will be notified according to our general post notification policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Without a bookmark, you are notified of this post as of any other.</translation>
     </message>
     <message>
         <source>When you set a bookmark, you will be notified of all comments on that post.</source>
-        <translation type="unfinished"></translation>
+        <translation>With a bookmark, you are notified of every comment on this post.</translation>
     </message>
     <message>
         <source>Do not show again</source>
@@ -1669,14 +1702,14 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>If you select a groupfeed, you can only check the posts of a specific groupfeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a group feed to see only its posts.</translation>
     </message>
 </context>
 <context>
     <name>DatePickWidget</name>
     <message>
         <source>DatePickWidget</source>
-        <translation>DatePickWidget</translation>
+        <translation>Pick a date</translation>
     </message>
     <message>
         <source>Send</source>
@@ -1707,27 +1740,27 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>apply</source>
-        <translation>apply</translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>close</source>
-        <translation>close</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Reservations will be sent at the set time.</source>
-        <translation>Reservations will be sent at the set time.</translation>
+        <translation>The note will be sent at the time set.</translation>
     </message>
     <message>
         <source>Please enter the date and time correctly.</source>
-        <translation>Please enter the date and time correctly.</translation>
+        <translation>Please enter a valid date and time.</translation>
     </message>
     <message>
         <source>Please set the reservation time to a time later than the current time.</source>
-        <translation>Please set the reservation time to a time later than the current time.</translation>
+        <translation>Please choose a time in the future.</translation>
     </message>
     <message>
         <source>Please set the reservation time within 6 months.</source>
-        <translation>Please set the reservation time within 6 months.</translation>
+        <translation>Please choose a time within the next 6 months.</translation>
     </message>
 </context>
 <context>
@@ -1754,15 +1787,15 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>Colleague Detail Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced colleague search</translation>
     </message>
     <message>
         <source>UserProfile</source>
-        <translation type="unfinished"></translation>
+        <translation>View profile</translation>
     </message>
     <message>
         <source>Chatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Send a note</source>
@@ -1774,11 +1807,11 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>PersonalFeedPage</source>
-        <translation type="unfinished"></translation>
+        <translation>View posts</translation>
     </message>
     <message>
         <source>Add favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Add to favorites</translation>
     </message>
     <message>
         <source>Add group</source>
@@ -1790,11 +1823,11 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>Disable Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove from favorites</translation>
     </message>
     <message>
         <source>Call hotline</source>
-        <translation type="unfinished"></translation>
+        <translation>Call the extension</translation>
     </message>
     <message>
         <source>Call mobile</source>
@@ -1826,19 +1859,19 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
     <message>
         <source>Main business</source>
-        <translation type="unfinished"></translation>
+        <translation>Responsibilities</translation>
     </message>
     <message>
         <source>No results were found for your search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing matches your search.</translation>
     </message>
     <message>
         <source>Group can not be created because the maximum length is exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>The group name is too long.</translation>
     </message>
     <message>
         <source>There is already the same group name.</source>
-        <translation type="unfinished"></translation>
+        <translation>A group with this name already exists.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected group?
@@ -1849,7 +1882,7 @@ from your favorites list.</source>
     </message>
     <message>
         <source>Would you like to remove the selected coworker from your favorites list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to remove the selected colleague from your favorites?</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -1857,7 +1890,7 @@ from your favorites list.</source>
     </message>
     <message>
         <source>There is no selected user. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No colleague is selected.</translation>
     </message>
     <message>
         <source>You cannot create group chat rooms with users from different teams.</source>
@@ -1869,7 +1902,7 @@ from your favorites list.</source>
     </message>
     <message>
         <source>Too many colleagues selected. Add your email address directly from the compose window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many colleagues are selected. Add the addresses in the mail window instead.</translation>
     </message>
     <message>
         <source>Are you sure you want to send the file to %0?</source>
@@ -1877,11 +1910,11 @@ from your favorites list.</source>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source> (%0 people)</source>
@@ -1894,7 +1927,8 @@ from your favorites list.</source>
     <message>
         <source>There is no phone number.
 Check the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no phone number.
+Please check the profile.</translation>
     </message>
     <message>
         <source>Please enter a number.</source>
@@ -1913,11 +1947,11 @@ Check the profile.</source>
     </message>
     <message>
         <source>Apply</source>
-        <translation>apply</translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Contains invalid characters.
@@ -1934,7 +1968,7 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>Department search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search departments</translation>
     </message>
     <message>
         <source>Select</source>
@@ -1942,23 +1976,26 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>cancel</translation>
+        <translation>Cancel</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 piece</source>
-        <translation>%0 piece</translation>
+        <translation>
+            <numerusform>%0</numerusform>
+            <numerusform>%0</numerusform>
+        </translation>
     </message>
     <message>
         <source>No item selected. please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing is selected.</translation>
     </message>
     <message>
         <source>Child departments are consolidated into parent departments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subdepartments are included in their parent department.</translation>
     </message>
     <message>
         <source>No results were found for your search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing matches your search.</translation>
     </message>
 </context>
 <context>
@@ -1969,23 +2006,23 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>One character searches are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please search for at least two characters.</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>WensoTalk arimi</source>
-        <translation type="unfinished"></translation>
+        <translation>WensoTalk notifications</translation>
     </message>
     <message>
         <source>Mobile login</source>
-        <translation type="unfinished"></translation>
+        <translation>Online on mobile</translation>
     </message>
     <message>
         <source>logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Memo</source>
@@ -1993,7 +2030,7 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>JobTitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Job title</translation>
     </message>
     <message>
         <source>Position</source>
@@ -2017,58 +2054,58 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>User Bookmarks can add up to %0 items.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can add up to %0 favorites.</translation>
     </message>
     <message>
         <source>Group can not be created because the maximum length is exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>The group name is too long.</translation>
     </message>
 </context>
 <context>
     <name>DetailReplyInput</name>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Post</translation>
     </message>
     <message>
         <source>File attach button</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach files</translation>
     </message>
     <message>
         <source>Attach From Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach from Drive</translation>
     </message>
     <message>
         <source>Screen Capture button</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture the screen</translation>
     </message>
     <message>
         <source>emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji</translation>
     </message>
     <message>
         <source>DOVRA folder path</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovra folder path</translation>
     </message>
     <message>
         <source>You can attach up to %0 reply files at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>A comment can have at most %0 files.</translation>
     </message>
     <message>
         <source>You can upload up to %0 per file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each file can be at most %0.</translation>
     </message>
     <message>
         <source>Files can be attached up to %0 at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>The files attached at one time can total at most %0.</translation>
     </message>
     <message>
         <source>Folders can not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folders cannot be attached.</translation>
     </message>
     <message>
         <source>The same file already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>This file is already attached.</translation>
     </message>
     <message>
         <source>Replace the file?</source>
@@ -2076,11 +2113,11 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>Attach Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach pictures</translation>
     </message>
     <message>
         <source>Do you want to cancel your comment?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to discard your comment?</translation>
     </message>
     <message>
         <source>Please enter a comment.</source>
@@ -2088,7 +2125,7 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>My Drive</source>
@@ -2096,43 +2133,43 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>%0 capacity is exceeded could not upload the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be uploaded: %0 is full.</translation>
     </message>
     <message>
         <source>Please try and clean up the capacity of the file and upload it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please free up some space and upload the file again.</translation>
     </message>
     <message>
         <source>would you open the %0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to open %0?</translation>
     </message>
     <message>
         <source>File upload is fail. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be uploaded. Please try again.</translation>
     </message>
     <message>
         <source>It has been canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelled.</translation>
     </message>
     <message>
         <source>You can not upload capacity is insufficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough storage space to upload the file.</translation>
     </message>
     <message>
         <source>FileAttached</source>
-        <translation type="unfinished"></translation>
+        <translation>File attached</translation>
     </message>
     <message>
         <source>Write fail. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The comment could not be posted. Please try again.</translation>
     </message>
     <message>
         <source>this group has no permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>You do not have permission to comment in this group.</translation>
     </message>
     <message>
         <source>Cannot send because contents is too much.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text is too long to send.</translation>
     </message>
     <message>
         <source>The original file has expired and cannot be loaded.</source>
@@ -2154,7 +2191,8 @@ The file may be restricted in the future.</source>
     <message>
         <source>Failed to open dovra folder.
 In Preferences Please check the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Dovra folder could not be opened.
+Please check its path in Settings.</translation>
     </message>
 </context>
 <context>
@@ -2185,11 +2223,11 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>reply</source>
-        <translation>reply</translation>
+        <translation>Reply</translation>
     </message>
     <message>
         <source>This comment has been deleted.</source>
-        <translation>It&apos;s a deleted comment.</translation>
+        <translation>This comment has been deleted.</translation>
     </message>
     <message>
         <source>delete reply</source>
@@ -2197,7 +2235,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>modify reply</source>
-        <translation>Edit comments</translation>
+        <translation>Edit comment</translation>
     </message>
 </context>
 <context>
@@ -2220,7 +2258,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>the post was deleted.</source>
-        <translation>Deleted post.</translation>
+        <translation>This post has been deleted.</translation>
     </message>
 </context>
 <context>
@@ -2231,28 +2269,29 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Invalid Path.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder is not valid.</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a folder</translation>
     </message>
     <message>
         <source>The folder does not have write permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>You cannot write to this folder.</translation>
     </message>
     <message>
         <source>Would you like to use the path to your current storage when you download?
 (It can be changed in the preferences)</source>
-        <translation type="unfinished"></translation>
+        <translation>Save every download to this folder?
+(You can change it in Settings.)</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -2263,27 +2302,27 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>people</source>
-        <translation>people</translation>
+        <translation>People</translation>
     </message>
     <message>
         <source>nature</source>
-        <translation>nature</translation>
+        <translation>Nature</translation>
     </message>
     <message>
         <source>food</source>
-        <translation>food</translation>
+        <translation>Food</translation>
     </message>
     <message>
         <source>celebration</source>
-        <translation>celebration</translation>
+        <translation>Celebration</translation>
     </message>
     <message>
         <source>activity</source>
-        <translation>activity</translation>
+        <translation>Activity</translation>
     </message>
     <message>
         <source>travel</source>
-        <translation>travel</translation>
+        <translation>Travel</translation>
     </message>
     <message>
         <source>Objects</source>
@@ -2365,7 +2404,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Push notifications for comments</source>
-        <translation>Push Notifications For Comments</translation>
+        <translation>Push notifications for comments</translation>
     </message>
     <message>
         <source>ON</source>
@@ -2377,7 +2416,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Apply</source>
-        <translation>apply</translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2389,7 +2428,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation>Unknown error occurred.</translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>Notify setting success.</source>
@@ -2398,13 +2437,16 @@ In Preferences Please check the path.</source>
 </context>
 <context>
     <name>FGConfigAutoJoinPage</name>
-    <message>
+    <message numerus="yes">
         <source>%0 piece</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>(%0)</numerusform>
+            <numerusform>(%0)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Set this group feed as a batch-invite group feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invite colleagues to this group feed in bulk.</translation>
     </message>
     <message>
         <source>All</source>
@@ -2412,7 +2454,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Add all your colleagues to the groupfeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Add every colleague to the group feed.</translation>
     </message>
     <message>
         <source>Division</source>
@@ -2420,15 +2462,15 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Add colleagues from a specific department to groupfeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Add the colleagues of chosen departments to the group feed.</translation>
     </message>
     <message>
         <source>JobTitle/Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Job title/position</translation>
     </message>
     <message>
         <source>Add colleagues from specific jobtitle/positions to groupfeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Add colleagues with chosen job titles or positions to the group feed.</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2446,7 +2488,9 @@ In Preferences Please check the path.</source>
         <source>This is a feature that invites colleagues who meet the set conditions in bulk to this group feed.
 It is not reflected automatically, so if necessary, you must invite colleagues by clicking the [Apply] button.
 Colleagues that do not meet the criteria can be exported from the Export menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invites every colleague who meets the conditions to this group feed at once.
+Nothing happens by itself: press [Apply] to invite them.
+Colleagues who do not meet the conditions can be removed in the Remove menu.</translation>
     </message>
     <message>
         <source>An error occurred while communicating with the server.</source>
@@ -2458,15 +2502,15 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     </message>
     <message>
         <source>Failed to load auto invite settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>The bulk invitation settings could not be loaded.</translation>
     </message>
     <message>
         <source>No item selected. please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing is selected.</translation>
     </message>
     <message>
         <source>Config setting success.</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings have been applied.</translation>
     </message>
     <message>
         <source>The setup failed. Please check your selection.</source>
@@ -2474,19 +2518,19 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     </message>
     <message>
         <source>Too many users in group.</source>
-        <translation type="unfinished"></translation>
+        <translation>The group has too many members.</translation>
     </message>
     <message>
         <source>You can not invite more than %0 people.</source>
-        <translation type="unfinished"></translation>
+        <translation>You cannot invite more than %0 people.</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>JobTitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Job title</translation>
     </message>
     <message>
         <source>Position</source>
@@ -2497,7 +2541,7 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     <name>FGConfigBanishPage</name>
     <message>
         <source>Name, Department search</source>
-        <translation>Search by name and team</translation>
+        <translation>Search by name or department</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -2509,7 +2553,7 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     </message>
     <message>
         <source>Banish</source>
-        <translation>Remove from Group</translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2517,15 +2561,15 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     </message>
     <message>
         <source>You can not export more than %0 at a time.</source>
-        <translation>You cannot export more than %0 at a time.</translation>
+        <translation>You cannot remove more than %0 members at a time.</translation>
     </message>
     <message>
         <source>Do you banish selected members? When you invite can join again.</source>
-        <translation>Do you want to export selected members? Rejoining is possible by reinviting the selected member.</translation>
+        <translation>Do you want to remove the selected members? They can join again when invited.</translation>
     </message>
     <message>
         <source>Config setting success.</source>
-        <translation>Applied.</translation>
+        <translation>The settings have been applied.</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
@@ -2533,15 +2577,18 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     </message>
     <message>
         <source>Cannot send because contents is too much.</source>
-        <translation>Unable to send because there&apos;s too much contents.</translation>
+        <translation>The text is too long to send.</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation>Unknown error occurred.</translation>
+        <translation>An unknown error occurred.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0People</source>
-        <translation>%0 Members</translation>
+        <translation>
+            <numerusform>%0 member</numerusform>
+            <numerusform>%0 members</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2556,19 +2603,19 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     </message>
     <message>
         <source>Input GroupFeed Name.</source>
-        <translation>Enter Groupfeed name.</translation>
+        <translation>Enter the group feed name.</translation>
     </message>
     <message>
         <source>Enter the introduction to the group feed. (options)</source>
-        <translation>Enter the group feed introduction. (options)</translation>
+        <translation>Enter an introduction to the group feed (optional).</translation>
     </message>
     <message>
         <source>Set groupfeed cover image</source>
-        <translation>Group feed cover image set</translation>
+        <translation>Set a cover image</translation>
     </message>
     <message>
         <source>Please enter a groupfeed name.</source>
-        <translation>Please enter a groupfeed name.</translation>
+        <translation>Please enter a group feed name.</translation>
     </message>
     <message>
         <source>There is no change. Please try again.</source>
@@ -2576,15 +2623,15 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     </message>
     <message>
         <source>unkown error. try again.</source>
-        <translation>Unknown error has occurred. Please try again.</translation>
+        <translation>An unknown error occurred. Please try again.</translation>
     </message>
     <message>
         <source>You can not upload capacity is insufficient.</source>
-        <translation>Storage capacity has been exceeded. You cannot upload any files.</translation>
+        <translation>There is not enough storage space to upload the file.</translation>
     </message>
     <message>
         <source>groupFeed name can be entered only text.</source>
-        <translation>Only texts are allowed in name of group feed.</translation>
+        <translation>The group feed name can only contain text.</translation>
     </message>
     <message>
         <source>The group name is already registered. Please re-enter.</source>
@@ -2692,7 +2739,7 @@ deleting posts and exit of this groupfeed.</translation>
     </message>
     <message>
         <source>Push notifications for comments</source>
-        <translation>Push Notifications For Comments</translation>
+        <translation>Push notifications for comments</translation>
     </message>
     <message>
         <source>ON</source>
@@ -2716,7 +2763,7 @@ deleting posts and exit of this groupfeed.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation>apply</translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2724,11 +2771,11 @@ deleting posts and exit of this groupfeed.</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation>Unknown error occurred.</translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>Config setting success.</source>
-        <translation>Applied.</translation>
+        <translation>The settings have been applied.</translation>
     </message>
 </context>
 <context>
@@ -2767,7 +2814,7 @@ deleting posts and exit of this groupfeed.</translation>
     </message>
     <message>
         <source>Persons</source>
-        <translation>members</translation>
+        <translation>Members</translation>
     </message>
 </context>
 <context>
@@ -2786,8 +2833,8 @@ deleting posts and exit of this groupfeed.</translation>
     </message>
     <message>
         <source>To leave the group, this group of articles, files, comments, etc, then You can not view or delete.</source>
-        <translation>You are no longer have access to posts,
-files, comments on this group.</translation>
+        <translation>You will no longer have access to the posts,
+files and comments of this group.</translation>
     </message>
     <message>
         <source>Only administrator is able to use
@@ -2815,17 +2862,17 @@ exit of fixed groupfeed.</translation>
     </message>
     <message>
         <source>After specifying the new administrator can quit.</source>
-        <translation>Before you leave, appoint other person as an admin.</translation>
+        <translation>Appoint another admin before you leave.</translation>
     </message>
     <message>
         <source>Last members leave because the group will be deleted.
 Are you sure you want to leave?</source>
-        <translation>If the last member leaves group, the group will be removed.
-Are you sure you want to leave this group?</translation>
+        <translation>You are the last member: if you leave, the group is deleted.
+Are you sure you want to leave?</translation>
     </message>
     <message>
         <source>Are you sure you want to give up and leave with administrator privileges?</source>
-        <translation>If you leave, you lose your Admin permission. Are you sure you want to leave this group?</translation>
+        <translation>If you leave, you lose your admin rights. Are you sure you want to leave?</translation>
     </message>
 </context>
 <context>
@@ -2836,7 +2883,7 @@ Are you sure you want to leave this group?</translation>
     </message>
     <message>
         <source>Name, Department search</source>
-        <translation>Search by name and team</translation>
+        <translation>Search by name or department</translation>
     </message>
     <message>
         <source>Appoint</source>
@@ -2864,13 +2911,23 @@ Please retry.</translation>
         <source>Administrator settings was success.</source>
         <translation>Admin has been set successfully.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0People</source>
-        <translation>%0 Members</translation>
+        <translation>
+            <numerusform>%0 member</numerusform>
+            <numerusform>%0 members</numerusform>
+        </translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation>Added by</translation>
+        <translation>Admins</translation>
+    </message>
+</context>
+<context>
+    <name>FeedContentsBrowser</name>
+    <message>
+        <source>The rest of this post is too large to show.</source>
+        <translation>The rest of this post is too large to show.</translation>
     </message>
 </context>
 <context>
@@ -2889,7 +2946,7 @@ Please retry.</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>More comments</source>
@@ -2897,15 +2954,15 @@ Please retry.</translation>
     </message>
     <message>
         <source>See more menu</source>
-        <translation type="unfinished"></translation>
+        <translation>More</translation>
     </message>
     <message>
         <source>BookMark</source>
-        <translation type="unfinished"></translation>
+        <translation>Bookmark</translation>
     </message>
     <message>
         <source>Copy Feed number to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy post number</translation>
     </message>
     <message>
         <source>Open in new window</source>
@@ -2913,11 +2970,11 @@ Please retry.</translation>
     </message>
     <message>
         <source>Please enter your search term</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a search term</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2925,7 +2982,7 @@ Please retry.</translation>
     </message>
     <message>
         <source>AddPin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin to top</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2937,11 +2994,11 @@ Please retry.</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>This post has been deleted.</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>Post</source>
@@ -2949,11 +3006,11 @@ Please retry.</translation>
     </message>
     <message>
         <source>like</source>
-        <translation type="unfinished"></translation>
+        <translation>Like</translation>
     </message>
     <message>
         <source>reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -2965,23 +3022,23 @@ Please retry.</translation>
     </message>
     <message>
         <source>Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Post</translation>
     </message>
     <message>
         <source>RemovePin</source>
-        <translation type="unfinished"></translation>
+        <translation>Unpin</translation>
     </message>
     <message>
         <source>There is a work in progress. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>You have unsaved changes. Do you want to continue?</translation>
     </message>
     <message>
         <source>When you unmark a bookmark, you will be notified according to our general post notification policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Without a bookmark, you are notified of this post as of any other.</translation>
     </message>
     <message>
         <source>When you set a bookmark, you will be notified of all comments on that post.</source>
-        <translation type="unfinished"></translation>
+        <translation>With a bookmark, you are notified of every comment on this post.</translation>
     </message>
     <message>
         <source>Do not show again</source>
@@ -2989,15 +3046,15 @@ Please retry.</translation>
     </message>
     <message>
         <source>Do you want to release the pin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to unpin the post?</translation>
     </message>
     <message>
         <source>Up to %0 pins are possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Up to %0 posts can be pinned.</translation>
     </message>
     <message>
         <source>Would you like to unload and apply the first fixed post?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to unpin the oldest pinned post and pin this one?</translation>
     </message>
     <message>
         <source>Do you want to pin the post to the top of the group feed?</source>
@@ -3005,36 +3062,37 @@ Please retry.</translation>
     </message>
     <message>
         <source>The setting of pinning the top of posts has been added.</source>
-        <translation type="unfinished"></translation>
+        <translation>The post has been pinned to the top.</translation>
     </message>
     <message>
         <source>The setting of pinning the top of posts has been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The post has been unpinned.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete your vote?
 If you delete a vote, the vote you created will be deleted and participants will not be able to vote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete the vote?
+Once it is deleted, nobody can vote in it.</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete posts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete this post permanently?</translation>
     </message>
     <message>
         <source>Vote has been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The vote has been deleted.</translation>
     </message>
     <message>
         <source>Select group is no have to a permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>You do not have permission to post in the selected group.</translation>
     </message>
     <message>
         <source>Are you sure you want to modify the post?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to edit the post?</translation>
     </message>
     <message>
         <source>Feed post number was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>The post number has been copied.</translation>
     </message>
     <message>
         <source>My Drive</source>
@@ -3042,11 +3100,11 @@ If you delete a vote, the vote you created will be deleted and participants will
     </message>
     <message>
         <source>It was saved to %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved to %0.</translation>
     </message>
     <message>
         <source>You can not save due to insufficient %0 space.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough space in %0 to save the file.</translation>
     </message>
     <message>
         <source>The original file has expired and cannot be loaded.</source>
@@ -3054,7 +3112,7 @@ If you delete a vote, the vote you created will be deleted and participants will
     </message>
     <message>
         <source>It failed to save it to %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be saved to %0.</translation>
     </message>
     <message>
         <source>An error occurred while communicating with the server.</source>
@@ -3066,7 +3124,7 @@ If you delete a vote, the vote you created will be deleted and participants will
     </message>
     <message>
         <source>You already have a working window. Are you sure you want to cancel and go?</source>
-        <translation type="unfinished"></translation>
+        <translation>Another window has unsaved changes. Do you want to discard them and continue?</translation>
     </message>
     <message>
         <source>Read</source>
@@ -3074,15 +3132,15 @@ If you delete a vote, the vote you created will be deleted and participants will
     </message>
     <message>
         <source>Like peoples (%0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Likes (%0)</translation>
     </message>
     <message>
         <source>Subscribe to the group feed to see a list of people who have read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subscribe to the group feed to see who has read it.</translation>
     </message>
     <message>
         <source>Readed peoples</source>
-        <translation type="unfinished"></translation>
+        <translation>Read by</translation>
     </message>
     <message>
         <source>Unread</source>
@@ -3090,54 +3148,57 @@ If you delete a vote, the vote you created will be deleted and participants will
     </message>
     <message>
         <source>Check vote result</source>
-        <translation type="unfinished"></translation>
+        <translation>See the results</translation>
     </message>
     <message>
         <source>Go to vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to the vote</translation>
     </message>
     <message>
         <source>You can participate in voting by subscribing to the group feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subscribe to the group feed to vote.</translation>
     </message>
     <message>
         <source>Deleted votes.</source>
-        <translation type="unfinished"></translation>
+        <translation>This vote has been deleted.</translation>
     </message>
     <message>
         <source>Vote has been ended. Check out the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>The vote has ended. See the results.</translation>
     </message>
     <message>
         <source>%0 deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ends %0</translation>
     </message>
     <message>
         <source>Optional items Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Voters can add options</translation>
     </message>
     <message>
         <source>MultiChoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple choice</translation>
     </message>
     <message>
         <source>AnonymousVote</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonymous</translation>
+    </message>
+    <message numerus="yes">
+        <source>%0 people read</source>
+        <translation>
+            <numerusform>Read by %0 person</numerusform>
+            <numerusform>Read by %0 people</numerusform>
+        </translation>
     </message>
     <message>
         <source>Backup</source>
         <translation>Backup</translation>
-    </message>
-    <message>
-        <source>%0 people read</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>FeedFileList</name>
     <message>
         <source>Save to pc</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to computer</translation>
     </message>
     <message>
         <source>Save to Drive</source>
@@ -3157,19 +3218,19 @@ If you delete a vote, the vote you created will be deleted and participants will
     </message>
     <message>
         <source>The original file is deleted or unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>The original file has been deleted or is unavailable.</translation>
     </message>
     <message>
         <source>There is no selected item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing is selected.</translation>
     </message>
     <message>
         <source>Files that have expired periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>This file has expired.</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all</translation>
     </message>
 </context>
 <context>
@@ -3184,11 +3245,11 @@ If you delete a vote, the vote you created will be deleted and participants will
     </message>
     <message>
         <source>[Functional-Unit]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Functional unit]</translation>
     </message>
     <message>
         <source>Fixed groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed group</translation>
     </message>
 </context>
 <context>
@@ -3200,47 +3261,49 @@ If you delete a vote, the vote you created will be deleted and participants will
     <message>
         <source>Try group feed favorites
 from the entire group feed list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Add favorites
+from the list of all group feeds.</translation>
     </message>
     <message>
         <source>There is no group feed created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No group feeds have been created.</translation>
     </message>
 </context>
 <context>
     <name>FeedGroupNameDlg</name>
     <message>
         <source>Input GroupFeed Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the group feed name.</translation>
     </message>
     <message>
         <source>Enter the introduction to the group feed. (options)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter an introduction to the group feed (optional).</translation>
     </message>
     <message>
         <source>Access Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Access</translation>
     </message>
     <message>
         <source>Private Groupfeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Private group feed</translation>
     </message>
     <message>
         <source>Public Groupfeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Public group feed</translation>
     </message>
     <message>
         <source>This is a groupfeed that only invited members can see.
 Private group feeds cannot be changed to public later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only invited members can see a private group feed.
+It cannot be made public later.</translation>
     </message>
     <message>
         <source>This is a group feed that anyone other than groupfeed members can see.</source>
-        <translation type="unfinished"></translation>
+        <translation>Everyone can see a public group feed, members or not.</translation>
     </message>
     <message>
         <source>Invited Members</source>
-        <translation type="unfinished"></translation>
+        <translation>Invited members</translation>
     </message>
     <message>
         <source>Invite</source>
@@ -3248,11 +3311,11 @@ Private group feeds cannot be changed to public later.</source>
     </message>
     <message>
         <source>Select the members to invite to the groupfeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the members to invite.</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Create</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3260,32 +3323,36 @@ Private group feeds cannot be changed to public later.</source>
     </message>
     <message>
         <source>Create a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a group feed</translation>
     </message>
     <message>
         <source>If it is created as a public group feed, all employees of Quobarra can see the post.
 If you don&apos;t want it, please create a private group feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Everyone at Quobarra can see the posts of a public group feed.
+If that is not what you want, create a private group feed.</translation>
     </message>
     <message>
         <source>Set groupfeed cover image</source>
-        <translation type="unfinished"></translation>
+        <translation>Set a cover image</translation>
     </message>
     <message>
         <source>Member</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>peoples</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform> person</numerusform>
+            <numerusform> people</numerusform>
+        </translation>
     </message>
     <message>
         <source>Group Member Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Invite members</translation>
     </message>
     <message>
         <source>Please enter a groupfeed name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a group feed name.</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
@@ -3293,48 +3360,49 @@ If you don&apos;t want it, please create a private group feed.</source>
     </message>
     <message>
         <source>You can not invite more than %0 people.</source>
-        <translation type="unfinished"></translation>
+        <translation>You cannot invite more than %0 people.</translation>
     </message>
     <message>
         <source>Create succeed a feed group.</source>
-        <translation type="unfinished"></translation>
+        <translation>The group feed has been created.</translation>
     </message>
     <message>
         <source>This user can not be invited.</source>
-        <translation type="unfinished"></translation>
+        <translation>This user cannot be invited.</translation>
     </message>
     <message>
         <source>Someone can not be invited. Are you sure you want to proceed except this user?</source>
-        <translation type="unfinished"></translation>
+        <translation>Some users cannot be invited. Do you want to continue without them?</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>You can not upload capacity is insufficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough storage space to upload the file.</translation>
     </message>
     <message>
         <source>groupFeed name can be entered only text.</source>
-        <translation type="unfinished"></translation>
+        <translation>The group feed name can only contain text.</translation>
     </message>
     <message>
         <source>aleady exist groupname.
 retry input groupname.</source>
-        <translation type="unfinished"></translation>
+        <translation>A group feed with this name already exists.
+Please enter another name.</translation>
     </message>
     <message>
         <source>Too many users in group.</source>
-        <translation type="unfinished"></translation>
+        <translation>The group has too many members.</translation>
     </message>
     <message>
         <source>Unknown error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
 </context>
 <context>
@@ -3350,7 +3418,7 @@ Would you like to close the window?</translation>
     </message>
     <message>
         <source>unkown error. try again.</source>
-        <translation>Unknown error has occurred. Please try again.</translation>
+        <translation>An unknown error occurred. Please try again.</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3358,7 +3426,7 @@ Would you like to close the window?</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation>new folder</translation>
+        <translation>New folder</translation>
     </message>
 </context>
 <context>
@@ -3385,9 +3453,8 @@ Try other names.</translation>
         <source>Are you sure you want to delete the folder?
 When you delete a folder,
 all sub-items are released from Favorites.</source>
-        <translation>Do you want to delete folders?
-If you delete a folder
-Both subtips are released from your favorites.</translation>
+        <translation>Are you sure you want to delete the folder?
+Its group feeds are removed from your favorites.</translation>
     </message>
 </context>
 <context>
@@ -3402,7 +3469,7 @@ Both subtips are released from your favorites.</translation>
     </message>
     <message>
         <source>Name search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search by name</translation>
     </message>
     <message>
         <source>Members (%0)</source>
@@ -3410,7 +3477,7 @@ Both subtips are released from your favorites.</translation>
     </message>
     <message>
         <source>Unknown error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>You do not have permission to invite members.</source>
@@ -3418,15 +3485,15 @@ Both subtips are released from your favorites.</translation>
     </message>
     <message>
         <source>Group Member Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Invite members</translation>
     </message>
     <message>
         <source>You can not invite more than %0 people.</source>
-        <translation type="unfinished"></translation>
+        <translation>You cannot invite more than %0 people.</translation>
     </message>
     <message>
         <source>Too many users in group.</source>
-        <translation type="unfinished"></translation>
+        <translation>The group has too many members.</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
@@ -3434,34 +3501,34 @@ Both subtips are released from your favorites.</translation>
     </message>
     <message>
         <source>This user can not be invited.</source>
-        <translation type="unfinished"></translation>
+        <translation>This user cannot be invited.</translation>
     </message>
     <message>
         <source>Someone can not be invited. Are you sure you want to proceed except this user?</source>
-        <translation type="unfinished"></translation>
+        <translation>Some users cannot be invited. Do you want to continue without them?</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>No results were found for your search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing matches your search.</translation>
     </message>
 </context>
 <context>
     <name>FeedGroupUserListItemDelegate</name>
     <message>
         <source>myself</source>
-        <translation type="unfinished"></translation>
+        <translation>Me</translation>
     </message>
     <message>
         <source>admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
 </context>
 <context>
@@ -3472,11 +3539,11 @@ Both subtips are released from your favorites.</translation>
     </message>
     <message>
         <source>Vote</source>
-        <translation>vote</translation>
+        <translation>Vote</translation>
     </message>
     <message>
         <source>Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Post</translation>
     </message>
     <message>
         <source>FitScaled</source>
@@ -3505,73 +3572,103 @@ When you receive, the news will appear here.</translation>
 </context>
 <context>
     <name>FeedInformListItemDelegate</name>
-    <message>
+    <message numerus="yes">
         <source>%0 others</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%0 other</numerusform>
+            <numerusform>%0 others</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 more</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%0 more</numerusform>
+            <numerusform>%0 more</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 wrote a new post in %1 with %2 others.</source>
-        <translation>%0 and %2 other people posted in Group %1.</translation>
+        <translation>
+            <numerusform>%0 and %2 other posted in %1.</numerusform>
+            <numerusform>%0 and %2 others posted in %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 wrote a new post in %1.</source>
-        <translation>%0 posted in Group %1.</translation>
+        <translation>%0 posted in %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 was reply in your posting with %1 others.</source>
-        <translation>%0 and %1 other people commented on your post.</translation>
+        <translation>
+            <numerusform>%0 and %1 other commented on your post.</numerusform>
+            <numerusform>%0 and %1 others commented on your post.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 was reply in your posting.</source>
         <translation>%0 commented on your post.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 was reply in %1&apos;s posting with %2 others.</source>
-        <translation>%0 and %2 other people commented %1&apos;s post.</translation>
+        <translation>
+            <numerusform>%0 and %2 other commented on %1&apos;s post.</numerusform>
+            <numerusform>%0 and %2 others commented on %1&apos;s post.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 was reply in %1&apos;s posting.</source>
-        <translation>%0 commented %1&apos;s post.</translation>
+        <translation>%0 commented on %1&apos;s post.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 replied to your comment with %1 others.</source>
-        <translation>%0 and %1 more replied to your comment.</translation>
+        <translation>
+            <numerusform>%0 and %1 more replied to your comment.</numerusform>
+            <numerusform>%0 and %1 more replied to your comment.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 replied to your comment.</source>
         <translation>%0 replied to your comment.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 replied to %1&apos;s comment with %2 others.</source>
-        <translation>%0 and %2 more replied to %1&apos;s comment.</translation>
+        <translation>
+            <numerusform>%0 and %2 more replied to %1&apos;s comment.</numerusform>
+            <numerusform>%0 and %2 more replied to %1&apos;s comment.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 replied to %1&apos;s comment.</source>
         <translation>%0 replied to %1&apos;s comment.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 replied to comment with %1 others.</source>
-        <translation>%0 and %1 more replied to a comment.</translation>
+        <translation>
+            <numerusform>%0 and %1 more replied to a comment.</numerusform>
+            <numerusform>%0 and %1 more replied to a comment.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 replied to comment.</source>
         <translation>%0 replied to a comment.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 like your posting with %1 others.</source>
-        <translation>%0 and %1 other people like your post.</translation>
+        <translation>
+            <numerusform>%0 and %1 other like your post.</numerusform>
+            <numerusform>%0 and %1 others like your post.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 like your posting.</source>
         <translation>%0 likes your post.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 like your comment with %1 others.</source>
-        <translation>%0 and %1 more like your comment.</translation>
+        <translation>
+            <numerusform>%0 and %1 more like your comment.</numerusform>
+            <numerusform>%0 and %1 more like your comment.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 like your comment.</source>
@@ -3579,23 +3676,29 @@ When you receive, the news will appear here.</translation>
     </message>
     <message>
         <source>%0 tagged you in post.</source>
-        <translation>%0 tagged you in post.</translation>
+        <translation>%0 tagged you in a post.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 was tagging you in a reply with %1 others.</source>
-        <translation>%0 and %1 other people tagged you in comment.</translation>
+        <translation>
+            <numerusform>%0 and %1 other tagged you in a comment.</numerusform>
+            <numerusform>%0 and %1 others tagged you in a comment.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 was tagging you in a reply.</source>
-        <translation>%0 tagged you in comment.</translation>
+        <translation>%0 tagged you in a comment.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 was tagging you in a reply in %1&apos;s comment with %2 others.</source>
-        <translation>%0 and %2 other people tagged you in %1&apos;s comment.</translation>
+        <translation>
+            <numerusform>%0 and %2 other tagged you in a reply to %1&apos;s comment.</numerusform>
+            <numerusform>%0 and %2 others tagged you in a reply to %1&apos;s comment.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 was tagging you in a reply in %1&apos;s comment.</source>
-        <translation>%0 tagged you in %1&apos;s comment.</translation>
+        <translation>%0 tagged you in a reply to %1&apos;s comment.</translation>
     </message>
     <message>
         <source>You are automatically invited to groupfeed %0.</source>
@@ -3607,15 +3710,15 @@ When you receive, the news will appear here.</translation>
     </message>
     <message>
         <source>%0 banish you in %1.</source>
-        <translation>%0 banish you in %1.</translation>
+        <translation>%0 removed you from %1.</translation>
     </message>
     <message>
         <source>%0 set the manager in %1.</source>
-        <translation>%0 set the manager in %1.</translation>
+        <translation>%0 made you an admin of %1.</translation>
     </message>
     <message>
         <source>%0 release the manager in %1.</source>
-        <translation>%0 release the manager in %1.</translation>
+        <translation>%0 removed you as an admin of %1.</translation>
     </message>
     <message>
         <source>%0 change notice board&apos;s name %1 to %2.</source>
@@ -3630,31 +3733,31 @@ When you receive, the news will appear here.</translation>
     </message>
     <message>
         <source>Reply 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Comments 0</translation>
     </message>
     <message>
         <source>Now you can create an feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Now you can write a post.</translation>
     </message>
     <message>
         <source>Share a video, image and file containing the job description,</source>
-        <translation type="unfinished"></translation>
+        <translation>Share videos, pictures and files about your work,</translation>
     </message>
     <message>
         <source>Please share your thoughts with like and comment!</source>
-        <translation type="unfinished"></translation>
+        <translation>and share your thoughts with likes and comments!</translation>
     </message>
     <message>
         <source>You have created a %0 team!</source>
-        <translation type="unfinished"></translation>
+        <translation>You have created the team %0!</translation>
     </message>
     <message>
         <source>Create a feed group,</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a group feed,</translation>
     </message>
     <message>
         <source>Take advantage of the variety the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>and use it for every kind of work.</translation>
     </message>
     <message>
         <source>Show more</source>
@@ -3662,11 +3765,11 @@ When you receive, the news will appear here.</translation>
     </message>
     <message>
         <source>Create a feed group</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a group feed</translation>
     </message>
     <message>
         <source>Create the first feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Write the first post</translation>
     </message>
 </context>
 <context>
@@ -3677,15 +3780,15 @@ When you receive, the news will appear here.</translation>
     </message>
     <message>
         <source>like</source>
-        <translation type="unfinished"></translation>
+        <translation>Like</translation>
     </message>
     <message>
         <source>reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment</translation>
     </message>
     <message>
         <source>Deleted votes.</source>
-        <translation type="unfinished"></translation>
+        <translation>This vote has been deleted.</translation>
     </message>
     <message>
         <source>[Vote] %0</source>
@@ -3693,27 +3796,27 @@ When you receive, the news will appear here.</translation>
     </message>
     <message>
         <source>Vote has been ended. Check out the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>The vote has ended. See the results.</translation>
     </message>
     <message>
         <source>%0 deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ends %0</translation>
     </message>
     <message>
         <source>Optional items Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Voters can add options</translation>
     </message>
     <message>
         <source>MultiChoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple choice</translation>
     </message>
     <message>
         <source>AnonymousVote</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonymous</translation>
     </message>
     <message>
         <source>Total files :</source>
-        <translation type="unfinished"></translation>
+        <translation>Files:</translation>
     </message>
     <message>
         <source>Unsubscribe</source>
@@ -3723,13 +3826,19 @@ When you receive, the news will appear here.</translation>
         <source>Subscribe</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 piece</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%0 post</numerusform>
+            <numerusform>%0 posts</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>members</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform> member</numerusform>
+            <numerusform> members</numerusform>
+        </translation>
     </message>
     <message>
         <source>Public</source>
@@ -3756,7 +3865,7 @@ When you receive, the news will appear here.</translation>
     </message>
     <message>
         <source>Groupfeed setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Group feed settings</translation>
     </message>
     <message>
         <source>Open in new window</source>
@@ -3764,11 +3873,11 @@ When you receive, the news will appear here.</translation>
     </message>
     <message>
         <source>Copy Feed number to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy post number</translation>
     </message>
     <message>
         <source>BookMark</source>
-        <translation type="unfinished"></translation>
+        <translation>Bookmark</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
@@ -3776,11 +3885,11 @@ When you receive, the news will appear here.</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>This post has been deleted.</translation>
     </message>
     <message>
         <source>There is no articles.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no posts.</translation>
     </message>
 </context>
 <context>
@@ -3807,11 +3916,11 @@ When you receive, the news will appear here.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>File Open is fail. Please try again.</source>
-        <translation>File Open is fail.
+        <translation>The file could not be opened.
 Please try again.</translation>
     </message>
     <message>
@@ -3826,15 +3935,15 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>Save Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Save attachment</translation>
     </message>
     <message>
         <source>The original file is deleted or unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>The original file has been deleted or is unavailable.</translation>
     </message>
     <message>
         <source>File download has been canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>The download has been cancelled.</translation>
     </message>
     <message>
         <source>The original file has expired and cannot be loaded.</source>
@@ -3842,34 +3951,38 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>backup has been completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The backup is complete.</translation>
+    </message>
+    <message>
+        <source>The file did not arrive whole. Please try again.</source>
+        <translation>The file did not arrive whole. Please try again.</translation>
     </message>
 </context>
 <context>
     <name>FileForwardDlg</name>
     <message>
         <source>File Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Forward file</translation>
     </message>
     <message>
         <source>Groupfeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Group feed</translation>
     </message>
     <message>
         <source>Chatroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat room</translation>
     </message>
     <message>
         <source>Select JoinPeoples</source>
-        <translation type="unfinished"></translation>
+        <translation>Select members</translation>
     </message>
     <message>
         <source>Would you like to forward the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to forward the file?</translation>
     </message>
     <message>
         <source>Select group is no have to a permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>You do not have permission to post in the selected group.</translation>
     </message>
 </context>
 <context>
@@ -3912,21 +4025,21 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>There is a large file transfer request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Someone wants to send you a large file.</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation>Select folder</translation>
+        <translation>Select a folder</translation>
     </message>
     <message>
         <source>Would you like to use the path to your current storage when you download?
 (It can be changed in the preferences)</source>
-        <translation>Set current path as the path to save to?
-(Changeable on settings)</translation>
+        <translation>Save every download to this folder?
+(You can change it in Settings.)</translation>
     </message>
     <message>
         <source>file open error.</source>
-        <translation>File open error.</translation>
+        <translation>The file could not be opened.</translation>
     </message>
     <message>
         <source>Not received</source>
@@ -3981,7 +4094,7 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>file open error.</source>
-        <translation>File open error.</translation>
+        <translation>The file could not be opened.</translation>
     </message>
     <message>
         <source>file size error.</source>
@@ -4024,23 +4137,23 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>user : %0, size : %1 / %2, speed : %3, remain time : %4</source>
-        <translation>Send to : %0, Size : %1 / %2 bytes, Rate : %3, Time Remaining: %4</translation>
+        <translation>User: %0, size: %1 of %2, speed: %3, time left: %4</translation>
     </message>
     <message>
         <source>%0 hours %1 minutes %2 seconds</source>
-        <translation>%0hr %1m %2s</translation>
+        <translation>%0 h %1 min %2 s</translation>
     </message>
     <message>
         <source>%0 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 s</translation>
     </message>
     <message>
         <source>%0 minutes %1 seconds</source>
-        <translation>%0m %1s</translation>
+        <translation>%0 min %1 s</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -4049,6 +4162,14 @@ You do not have permission or the file is deleted.</translation>
     <message>
         <source>file rename error.</source>
         <translation>Failed to rename.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %0.</source>
+        <translation>Could not connect to %0.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -4081,11 +4202,11 @@ You do not have permission or the file is deleted.</translation>
     <name>GroupListWidget</name>
     <message>
         <source>GroupFeed Name Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search group feeds</translation>
     </message>
     <message>
         <source>GroupFeed, Folder Name Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search group feeds and folders</translation>
     </message>
     <message>
         <source>Favorites</source>
@@ -4093,7 +4214,7 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>All Feedgroups</source>
-        <translation type="unfinished"></translation>
+        <translation>All group feeds</translation>
     </message>
 </context>
 <context>
@@ -4110,113 +4231,122 @@ You do not have permission or the file is deleted.</translation>
         <source>Not signed in</source>
         <translation type="vanished">Not signed in</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 before Sec</source>
-        <translation>%0 secs</translation>
+        <translation>
+            <numerusform>%0 sec ago</numerusform>
+            <numerusform>%0 secs ago</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 before Min</source>
-        <translation>%0 mins</translation>
+        <translation>
+            <numerusform>%0 min ago</numerusform>
+            <numerusform>%0 mins ago</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 before Hour</source>
-        <translation>%0 hrs</translation>
+        <translation>
+            <numerusform>%0 hr ago</numerusform>
+            <numerusform>%0 hrs ago</numerusform>
+        </translation>
     </message>
     <message>
         <source>%0M %1D</source>
-        <translation>%1 / %0</translation>
+        <translation>%1 %0{MMM}</translation>
     </message>
     <message>
         <source>%0M %1D %2</source>
-        <translation>%1 / %0 %2</translation>
+        <translation>%1 %0{MMM}, %2</translation>
     </message>
     <message>
         <source>%0Y %1M %2D</source>
-        <translation>%1/ %0 %2</translation>
+        <translation>%2 %1{MMM} %0</translation>
     </message>
     <message>
         <source>%0Y %1M %2D %3</source>
-        <translation>%2 / %1 / %0 %3</translation>
+        <translation>%2 %1{MMM} %0, %3</translation>
     </message>
     <message>
         <source>%0Y %1M %2D (%3)</source>
-        <translation>%0Y %1M %2D (%3)</translation>
+        <translation>%4, %2 %1{MMMM} %0</translation>
     </message>
     <message>
         <source>AM %0:</source>
-        <translation>AM %0:</translation>
+        <translation>%0:%1 AM</translation>
     </message>
     <message>
         <source>PM %0:</source>
-        <translation>PM %0:</translation>
+        <translation>%0:%1 PM</translation>
     </message>
     <message>
         <source>AM %0hour</source>
-        <translation>%0 o&apos;clock</translation>
+        <translation>%0:%1 AM</translation>
     </message>
     <message>
         <source>PM %0hour</source>
-        <translation>Afternoon %0 o&apos;clock</translation>
+        <translation>%0:%1 PM</translation>
     </message>
     <message>
         <source>%0min</source>
-        <translation>%0 minutes</translation>
+        <translation>%0 min</translation>
     </message>
     <message>
         <source>mon</source>
-        <translation>Monday</translation>
+        <translation>Mon</translation>
     </message>
     <message>
         <source>tus</source>
-        <translation>Tuesday</translation>
+        <translation>Tue</translation>
     </message>
     <message>
         <source>wed</source>
-        <translation>Wednesday</translation>
+        <translation>Wed</translation>
     </message>
     <message>
         <source>thu</source>
-        <translation>Thursday</translation>
+        <translation>Thu</translation>
     </message>
     <message>
         <source>fri</source>
-        <translation>Friday</translation>
+        <translation>Fri</translation>
     </message>
     <message>
         <source>sat</source>
-        <translation>Saturday</translation>
+        <translation>Sat</translation>
     </message>
     <message>
         <source>sun</source>
-        <translation>Sunday</translation>
+        <translation>Sun</translation>
     </message>
     <message>
         <source>monday</source>
-        <translation>monday</translation>
+        <translation>Monday</translation>
     </message>
     <message>
         <source>tuesday</source>
-        <translation>tuesday</translation>
+        <translation>Tuesday</translation>
     </message>
     <message>
         <source>wednesday</source>
-        <translation>wednesday</translation>
+        <translation>Wednesday</translation>
     </message>
     <message>
         <source>thursday</source>
-        <translation>thursday</translation>
+        <translation>Thursday</translation>
     </message>
     <message>
         <source>friday</source>
-        <translation>friday</translation>
+        <translation>Friday</translation>
     </message>
     <message>
         <source>saturday</source>
-        <translation>saturday</translation>
+        <translation>Saturday</translation>
     </message>
     <message>
         <source>sunday</source>
-        <translation>sunday</translation>
+        <translation>Sunday</translation>
     </message>
     <message>
         <source>Jan</source>
@@ -4268,7 +4398,7 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>Open DOVRA folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the Dovra folder</translation>
     </message>
     <message>
         <source>WriteButtonTooltip</source>
@@ -4276,47 +4406,47 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>MakeGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>New group feed</translation>
     </message>
     <message>
         <source>Public GroupFeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Public group feeds</translation>
     </message>
     <message>
         <source>switch to lock mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock now</translation>
     </message>
     <message>
         <source>logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Log out</translation>
     </message>
     <message>
         <source>quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>customer support</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer support</translation>
     </message>
     <message>
         <source>make team</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a team</translation>
     </message>
     <message>
         <source>homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Home page</translation>
     </message>
     <message>
         <source>about</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Check update</source>
-        <translation type="unfinished"></translation>
+        <translation>Check for updates</translation>
     </message>
     <message>
         <source>notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Notices</translation>
     </message>
     <message>
         <source>Admin page</source>
@@ -4324,43 +4454,43 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Password Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Change password</translation>
     </message>
     <message>
         <source>link</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>MiniMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini mode</translation>
     </message>
     <message>
         <source>menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Switch minimode</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch to mini mode</translation>
     </message>
     <message>
         <source>See more menu</source>
-        <translation type="unfinished"></translation>
+        <translation>More</translation>
     </message>
     <message>
         <source>Please enter your search term</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a search term</translation>
     </message>
     <message>
         <source>FeedNotification</source>
-        <translation type="unfinished"></translation>
+        <translation>Feed notifications</translation>
     </message>
     <message>
         <source>VoruDaz</source>
-        <translation type="unfinished"></translation>
+        <translation>File box</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -4368,19 +4498,19 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendar</translation>
     </message>
     <message>
         <source>VoteBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Vote box</translation>
     </message>
     <message>
         <source>Todo</source>
-        <translation type="unfinished"></translation>
+        <translation>To-dos</translation>
     </message>
     <message>
         <source>NoteBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Note box</translation>
     </message>
     <message>
         <source>Feed list</source>
@@ -4388,7 +4518,7 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>Partner &amp; Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Colleagues &amp; chats</translation>
     </message>
     <message>
         <source>Edit my profile</source>
@@ -4396,39 +4526,39 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>Team info and switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Team info and switching</translation>
     </message>
     <message>
         <source>GroupList</source>
-        <translation type="unfinished"></translation>
+        <translation>Group feeds</translation>
     </message>
     <message>
         <source>NewsFeed</source>
-        <translation type="unfinished"></translation>
+        <translation>News feed</translation>
     </message>
     <message>
         <source>MyFeed</source>
-        <translation type="unfinished"></translation>
+        <translation>My posts</translation>
     </message>
     <message>
         <source>BookMark</source>
-        <translation type="unfinished"></translation>
+        <translation>Bookmarks</translation>
     </message>
     <message>
         <source>%0 tagged you in post.</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 tagged you in a post.</translation>
     </message>
     <message>
         <source>%0 wrote a new post in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 posted in %1.</translation>
     </message>
     <message>
         <source>%0 was reply in your posting.</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 commented on your post.</translation>
     </message>
     <message>
         <source>%0 was reply in %1&apos;s posting.</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 commented on %1&apos;s post.</translation>
     </message>
     <message>
         <source>%0 replied to your comment.</source>
@@ -4440,19 +4570,19 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>%0 replied to comment.</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 replied to a comment.</translation>
     </message>
     <message>
         <source>%0 was tagging you in a reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 tagged you in a comment.</translation>
     </message>
     <message>
         <source>%0 was tagging you in a reply in %1&apos;s comment.</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 tagged you in a reply to %1&apos;s comment.</translation>
     </message>
     <message>
         <source>Re-send</source>
-        <translation type="unfinished"></translation>
+        <translation>Resend</translation>
     </message>
     <message>
         <source>Reply</source>
@@ -4460,11 +4590,11 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>Forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Forward</translation>
     </message>
     <message>
         <source>Note Send</source>
-        <translation type="unfinished"></translation>
+        <translation>New note</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
@@ -4472,11 +4602,11 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>Switch normalmode</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch to normal mode</translation>
     </message>
     <message>
         <source>One character searches are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please search for at least two characters.</translation>
     </message>
     <message>
         <source>Would you like to subscribe to the &apos;%0&apos; group feed?</source>
@@ -4484,48 +4614,49 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>Would you like to unsubscribe to the &apos;%0&apos; group feed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Would you like to unsubscribe from the &apos;%0&apos; group feed?</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>After specifying the new administrator can quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appoint another admin before you leave.</translation>
     </message>
     <message>
         <source>Last members leave because the group will be deleted.
 Are you sure you want to leave?</source>
-        <translation type="unfinished"></translation>
+        <translation>You are the last member: if you leave, the group is deleted.
+Are you sure you want to leave?</translation>
     </message>
     <message>
         <source>Are you sure you want to give up and leave with administrator privileges?</source>
-        <translation type="unfinished"></translation>
+        <translation>If you leave, you lose your admin rights. Are you sure you want to leave?</translation>
     </message>
     <message>
         <source>Invite Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Invite to the team</translation>
     </message>
     <message>
         <source>Select Image Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a picture</translation>
     </message>
     <message>
         <source>Image Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictures</translation>
     </message>
     <message>
         <source>The file size is zero. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is empty.</translation>
     </message>
     <message>
         <source>Please select below the 100MB file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a file smaller than 100 MB.</translation>
     </message>
     <message>
         <source>Are you sure you want to log out?</source>
@@ -4533,15 +4664,15 @@ Are you sure you want to leave?</source>
     </message>
     <message>
         <source>Make Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a team</translation>
     </message>
     <message>
         <source>Are you sure you want to switch to QBMessenger user?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to switch to QBMessenger?</translation>
     </message>
     <message>
         <source>Are you sure you want to switch QBArimi user?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to switch to QBArimi?</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -4549,7 +4680,7 @@ Are you sure you want to leave?</source>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>DovraDefaultPath</source>
@@ -4558,7 +4689,52 @@ Are you sure you want to leave?</source>
     <message>
         <source>Failed to open dovra folder.
 In Preferences Please check the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Dovra folder could not be opened.
+Please check its path in Settings.</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
     </message>
 </context>
 <context>
@@ -4569,15 +4745,15 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>You can upload up to %0 per file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each file can be at most %0.</translation>
     </message>
     <message>
         <source>Files can be attached up to %0 at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>The files attached at one time can total at most %0.</translation>
     </message>
     <message>
         <source>The same file already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>This file is already attached.</translation>
     </message>
     <message>
         <source> (Deleted file)</source>
@@ -4586,7 +4762,8 @@ In Preferences Please check the path.</source>
     <message>
         <source>There are no attachments.
 Press the button below and attach a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no attachments.
+Use the button below to attach a file.</translation>
     </message>
 </context>
 <context>
@@ -4628,11 +4805,11 @@ Press the button below and attach a file.</source>
     </message>
     <message>
         <source>Show Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Always on top</translation>
     </message>
     <message>
         <source>original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original size</translation>
     </message>
     <message>
         <source>fit</source>
@@ -4640,23 +4817,23 @@ Press the button below and attach a file.</source>
     </message>
     <message>
         <source>Save to pc</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to computer</translation>
     </message>
     <message>
         <source>Save to Drive</source>
-        <translation>Save on drive</translation>
+        <translation>Save to Drive</translation>
     </message>
     <message>
         <source>VoruDaz</source>
-        <translation>List</translation>
+        <translation>File box</translation>
     </message>
     <message>
         <source>This item does not have an attached image.</source>
-        <translation>Items that do not have an attached image.</translation>
+        <translation>This item has no picture.</translation>
     </message>
     <message>
         <source>The original file is deleted or unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>The original file has been deleted or is unavailable.</translation>
     </message>
     <message>
         <source>The original file has expired and cannot be loaded.</source>
@@ -4683,7 +4860,7 @@ Press the button below and attach a file.</source>
     <name>JoinOtherDlg</name>
     <message>
         <source>batch deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove all</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -4695,23 +4872,26 @@ Press the button below and attach a file.</source>
     </message>
     <message>
         <source>There is no selected user. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No colleague is selected.</translation>
     </message>
     <message>
         <source>Duplicate users are excluded from the selected member list, so a total of %0 users is applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>People chosen more than once count once: %0 people in all.</translation>
     </message>
     <message>
         <source>member</source>
-        <translation type="unfinished"></translation>
+        <translation>Members</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0users</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%0 person</numerusform>
+            <numerusform>%0 people</numerusform>
+        </translation>
     </message>
     <message>
         <source>No results were found for your search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing matches your search.</translation>
     </message>
     <message>
         <source>Go to my department</source>
@@ -4719,11 +4899,11 @@ Press the button below and attach a file.</source>
     </message>
     <message>
         <source>Colleague Detail Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced colleague search</translation>
     </message>
     <message>
         <source>exclude contractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclude contractors</translation>
     </message>
 </context>
 <context>
@@ -4787,12 +4967,16 @@ Press the button below and attach a file.</source>
         <source>Open Source License</source>
         <translation>Open Source Licenses</translation>
     </message>
+    <message>
+        <source>THE FOLLOWING SETS FORTH ATTRIBUTION NOTICES FOR THIRD PARTY SOFTWARE THAT MAYE CONTAINED IN THIS APPLICATION.</source>
+        <translation>THE FOLLOWING SETS FORTH ATTRIBUTION NOTICES FOR THIRD-PARTY SOFTWARE THAT MAY BE CONTAINED IN THIS APPLICATION.</translation>
+    </message>
 </context>
 <context>
     <name>LoadingSplash</name>
     <message>
         <source>Connect to messenger server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecting to the server...</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -4803,18 +4987,21 @@ Press the button below and attach a file.</source>
 Please check your PC network configuration and try again.
 
 Do you try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not connect to the server.
+Please check the network connection of this computer.
+
+Do you want to try again?</translation>
     </message>
     <message>
         <source>Login in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Logging in...</translation>
     </message>
 </context>
 <context>
     <name>LoginDlg</name>
     <message>
         <source>For your privacy, please use only your personal PC, not a public PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>For your privacy, use this only on your own computer, not on a shared one.</translation>
     </message>
     <message>
         <source>Zentro Login</source>
@@ -4830,23 +5017,23 @@ Do you try again?</source>
     </message>
     <message>
         <source>General Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard login</translation>
     </message>
     <message>
         <source>ID Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in with ID</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in</translation>
     </message>
     <message>
         <source>Another account</source>
-        <translation type="unfinished"></translation>
+        <translation>Use another account</translation>
     </message>
     <message>
         <source>Automatically Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in automatically</translation>
     </message>
     <message>
         <source>Home page</source>
@@ -4854,7 +5041,7 @@ Do you try again?</source>
     </message>
     <message>
         <source>Reissue password</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset password</translation>
     </message>
     <message>
         <source>Unlock</source>
@@ -4866,22 +5053,25 @@ Do you try again?</source>
     </message>
     <message>
         <source>Lock password reset request</source>
-        <translation type="unfinished"></translation>
+        <translation>Request an unlock password reset</translation>
     </message>
     <message>
         <source>QB sso login</source>
-        <translation type="unfinished"></translation>
+        <translation>QB SSO login</translation>
     </message>
     <message>
         <source>This is the employee integrated login screen.
 If integrated login is not supported, please log in with your account (ID).</source>
-        <translation type="unfinished"></translation>
+        <translation>This is the integrated login for employees.
+Where it is not available, log in with your ID.</translation>
     </message>
     <message>
         <source>WensoTalk password setting guide for employees
 1. Log in to WensoTalk after integrated login
 2. Menu button on the top right &gt; WensoTalk password setting menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting a WensoTalk password (employees)
+1. Log in to WensoTalk with the integrated login
+2. Menu button at the top right &gt; WensoTalk password setting</translation>
     </message>
     <message>
         <source>WensoTalk password</source>
@@ -4893,11 +5083,11 @@ If integrated login is not supported, please log in with your account (ID).</sou
     </message>
     <message>
         <source>Individual number</source>
-        <translation type="unfinished"></translation>
+        <translation>Personal number</translation>
     </message>
     <message>
         <source>login email</source>
-        <translation type="unfinished"></translation>
+        <translation>Email</translation>
     </message>
     <message>
         <source>Employee ID</source>
@@ -4921,45 +5111,47 @@ If integrated login is not supported, please log in with your account (ID).</sou
     </message>
     <message>
         <source>&lt;Caps Lock&gt; is ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock is on</translation>
     </message>
     <message>
         <source>Trying sso login...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trying SSO login...</translation>
     </message>
     <message>
         <source>SSO login failed!
 Please check your sso client.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSO login failed.
+Please check your SSO client.</translation>
     </message>
     <message>
         <source>please enter your employee id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter your employee ID.</translation>
     </message>
     <message>
         <source>please enter your id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter your ID.</translation>
     </message>
     <message>
         <source>please enter your email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter your email address.</translation>
     </message>
     <message>
         <source>This email format is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>This is not a valid email address.</translation>
     </message>
     <message>
         <source>please enter your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter your password.</translation>
     </message>
     <message>
         <source>Can not connect to server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot connect to the server.</translation>
     </message>
     <message>
         <source>After 90 days after password change, password change is required.
 If you press the OK button, go to the Change Password screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your password is more than 90 days old and must be changed.
+Press OK to change it.</translation>
     </message>
     <message>
         <source>You cannot log in with the default password.
@@ -4969,49 +5161,52 @@ Please change your password and log in again.</source>
     <message>
         <source>You cannot log in with a password changed 90 days ago.
 Please change your password and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>You cannot log in with a password older than 90 days.
+Please change your password and log in again.</translation>
     </message>
     <message>
         <source>The password is incorrect.
 Login is limited during input error 5 times or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>The password is incorrect.
+After 5 wrong passwords, logging in is blocked.</translation>
     </message>
     <message>
         <source>Password input error Login is limited above 5 times.
 Please reissue password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logging in is blocked after 5 wrong passwords.
+Please reset your password.</translation>
     </message>
     <message>
         <source>the employee id or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>The employee ID or password is incorrect.</translation>
     </message>
     <message>
         <source>the ID or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>The ID or password is incorrect.</translation>
     </message>
     <message>
         <source>the email or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>The email address or password is incorrect.</translation>
     </message>
     <message>
         <source>Invalid Client.</source>
-        <translation type="unfinished"></translation>
+        <translation>This client is not valid.</translation>
     </message>
     <message>
         <source>Dormant account notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dormant account</translation>
     </message>
     <message>
         <source>Your account turned into dormant status to comply privacy policy. Would you like to activate you account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Your account has been made dormant under the privacy policy. Do you want to activate it again?</translation>
     </message>
     <message>
         <source>Zentro service has ended and you cannot log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Zentro service has ended; you can no longer log in.</translation>
     </message>
     <message>
         <source>Password reissue is required. Click &apos;OK&apos; to go to the reissue page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your password must be reset. Click OK to open the reset page.</translation>
     </message>
     <message>
         <source>Login is not possible after the account expiration date.
@@ -5029,27 +5224,27 @@ Please reissue password.</source>
     </message>
     <message>
         <source>Session is expired. Retry login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your session has expired. Please log in again.</translation>
     </message>
     <message>
         <source>You can not connect to the server with an unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error prevented connecting to the server.</translation>
     </message>
     <message>
         <source>Personal Information Collection Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Consent to the collection of personal information</translation>
     </message>
     <message>
         <source>Agreed. Please log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thank you. Please log in again.</translation>
     </message>
     <message>
         <source>If you do not agree, you will not be able to login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Without your consent you cannot log in.</translation>
     </message>
     <message>
         <source>Unknown error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>Notices</source>
@@ -5078,7 +5273,8 @@ Please reissue password.</source>
     <message>
         <source>You can reissue password after logout.
 Do you want to log out?</source>
-        <translation type="unfinished"></translation>
+        <translation>You can reset your password after logging out.
+Do you want to log out?</translation>
     </message>
 </context>
 <context>
@@ -5089,7 +5285,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>the post was deleted.</source>
-        <translation>Deleted post.</translation>
+        <translation>This post has been deleted.</translation>
     </message>
     <message>
         <source>Source</source>
@@ -5124,7 +5320,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Item behavior</source>
-        <translation>Double click action</translation>
+        <translation>Double-click action</translation>
     </message>
     <message>
         <source>Item display</source>
@@ -5144,19 +5340,19 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Open chatting after searching for member</source>
-        <translation>Search for colleague and open chat right away</translation>
+        <translation>Open a chat from colleague search</translation>
     </message>
     <message>
         <source>Newline setting</source>
-        <translation>Line frame settings</translation>
+        <translation>Line breaks</translation>
     </message>
     <message>
         <source>Newline with Shift+Enter / Send with Enter</source>
-        <translation>Lined SHIFT + Enter / Dialog Transfer Enter</translation>
+        <translation>Shift+Enter for a new line, Enter to send</translation>
     </message>
     <message>
         <source>Newline with Enter / Send with Ctrl+S or Shift/Ctrl+Enter</source>
-        <translation>Lined Enter / Dialog Transfer Ctrl + S or Shift / Ctrl + Enter</translation>
+        <translation>Enter for a new line, Ctrl+S or Shift/Ctrl+Enter to send</translation>
     </message>
     <message>
         <source>Call</source>
@@ -5168,15 +5364,15 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>On(Press CapsLock twice)</source>
-        <translation type="unfinished"></translation>
+        <translation>On (press Caps Lock twice)</translation>
     </message>
     <message>
         <source>The exit room</source>
-        <translation type="unfinished"></translation>
+        <translation>Left chat rooms</translation>
     </message>
     <message>
         <source>View chat rooms you left</source>
-        <translation type="unfinished"></translation>
+        <translation>Show chat rooms you left</translation>
     </message>
     <message>
         <source>Colleagues</source>
@@ -5184,7 +5380,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Show jobtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Show job title</translation>
     </message>
     <message>
         <source>Show position</source>
@@ -5211,7 +5407,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Cache</source>
-        <translation>Manage storage</translation>
+        <translation>Storage</translation>
     </message>
     <message>
         <source>close window after file download</source>
@@ -5231,30 +5427,30 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation>Select folder</translation>
+        <translation>Select a folder</translation>
     </message>
     <message>
         <source>The folder does not have write permissions.</source>
-        <translation>You do not have writing permission in this directory.</translation>
+        <translation>You cannot write to this folder.</translation>
     </message>
     <message>
         <source>Download Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Download folder</translation>
     </message>
     <message>
         <source>Specify download path for each download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ask where to save each download</translation>
     </message>
     <message>
         <source>Download to specified download path</source>
-        <translation type="unfinished"></translation>
+        <translation>Save downloads to this folder</translation>
     </message>
 </context>
 <context>
     <name>MCPageGeneral</name>
     <message>
         <source>Change password</source>
-        <translation>Unlock Password Settings</translation>
+        <translation>Unlock password</translation>
     </message>
     <message>
         <source>GroupFeed ViewMode</source>
@@ -5262,7 +5458,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Skin Color</source>
-        <translation>Color skin</translation>
+        <translation>Skin color</translation>
     </message>
     <message>
         <source>Not used</source>
@@ -5270,15 +5466,15 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Application auto lock if inactive for</source>
-        <translation>Application auto lock if inactivated in PC</translation>
+        <translation>Lock automatically when idle for</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation>Unknown error occurred.</translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>The unlock password has been set.</source>
-        <translation>Unlocked password is set.</translation>
+        <translation>The unlock password has been set.</translation>
     </message>
     <message>
         <source>Exit and restart %0 and the text size will be applied.</source>
@@ -5306,39 +5502,39 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minute</translation>
     </message>
     <message>
         <source>3 min</source>
-        <translation type="unfinished"></translation>
+        <translation>3 minutes</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minutes</translation>
     </message>
     <message>
         <source>10 min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minutes</translation>
     </message>
     <message>
         <source>AutoPlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-up</translation>
     </message>
     <message>
         <source>AutoPlay at Windows start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Start when I sign in to the desktop</translation>
     </message>
     <message>
         <source>Automatically Log In at service start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in automatically when the program starts</translation>
     </message>
     <message>
         <source>basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>minimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Compact</translation>
     </message>
     <message>
         <source>Quick window</source>
@@ -5346,11 +5542,11 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>On(Press Pause twice)</source>
-        <translation type="unfinished"></translation>
+        <translation>On (press Pause twice)</translation>
     </message>
     <message>
         <source>Auto Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto lock</translation>
     </message>
     <message>
         <source>Language</source>
@@ -5362,26 +5558,26 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>For your privacy, please use only your personal PC, not a public PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>For your privacy, use this only on your own computer, not on a shared one.</translation>
     </message>
     <message>
         <source>If the unlock password is not set, the lock mode cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set an unlock password to use the lock.</translation>
     </message>
 </context>
 <context>
     <name>MCPageNotice</name>
     <message>
         <source>Alarm off</source>
-        <translation>Notification Off</translation>
+        <translation>Notifications off</translation>
     </message>
     <message>
         <source>Arimi Sound on</source>
-        <translation>Turning on the sound when receiving the alert</translation>
+        <translation>Play a sound for notifications</translation>
     </message>
     <message>
         <source>Groupfeed notification</source>
-        <translation>Group notification</translation>
+        <translation>Group feeds</translation>
     </message>
     <message>
         <source>ViewContents</source>
@@ -5389,7 +5585,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>VoteAlarm</source>
-        <translation>Voting notification</translation>
+        <translation>Votes</translation>
     </message>
     <message>
         <source>Vote Deadline</source>
@@ -5397,15 +5593,15 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Before 10min</source>
-        <translation>10 minutes ago</translation>
+        <translation>10 minutes before</translation>
     </message>
     <message>
         <source>Before 20min</source>
-        <translation>20 minutes ago</translation>
+        <translation>20 minutes before</translation>
     </message>
     <message>
         <source>Before 30min</source>
-        <translation>30 minutes ago</translation>
+        <translation>30 minutes before</translation>
     </message>
     <message>
         <source>Before 1hour</source>
@@ -5413,43 +5609,43 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>1min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minute</translation>
     </message>
     <message>
         <source>3min</source>
-        <translation type="unfinished"></translation>
+        <translation>3 minutes</translation>
     </message>
     <message>
         <source>5min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minutes</translation>
     </message>
     <message>
         <source>10min</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minutes</translation>
     </message>
     <message>
         <source>Before 3hour</source>
-        <translation type="unfinished"></translation>
+        <translation>3 hours before</translation>
     </message>
     <message>
         <source>Before 6hour</source>
-        <translation type="unfinished"></translation>
+        <translation>6 hours before</translation>
     </message>
     <message>
         <source>Before 12hour</source>
-        <translation type="unfinished"></translation>
+        <translation>12 hours before</translation>
     </message>
     <message>
         <source>Before 1day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 day before</translation>
     </message>
     <message>
         <source>Get notifications about Todo that aren&apos;t complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Get notified about to-dos that are not done.</translation>
     </message>
     <message>
         <source>Get notified before voting that you didn&apos;t participate in or when voting closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Get notified before votes you have not answered close, and when they close.</translation>
     </message>
     <message>
         <source>Get notified about upcoming events.</source>
@@ -5457,11 +5653,11 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Mobile notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone</translation>
     </message>
     <message>
         <source>Send a mobile notifications if inactive for</source>
-        <translation type="unfinished"></translation>
+        <translation>Notify my phone when I am idle here for</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -5473,7 +5669,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Notification Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification window</translation>
     </message>
     <message>
         <source>Animation</source>
@@ -5481,7 +5677,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Default</translation>
     </message>
     <message>
         <source>Action</source>
@@ -5489,23 +5685,23 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Chat notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Chats</translation>
     </message>
     <message>
         <source>TodoAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>To-dos</translation>
     </message>
     <message>
         <source>ScheduleAlarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Schedules</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Show</translation>
     </message>
     <message>
         <source>Note notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Receive</source>
@@ -5513,15 +5709,15 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Remind</source>
-        <translation type="unfinished"></translation>
+        <translation>Reminder</translation>
     </message>
     <message>
         <source>Todo Deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>To-do due date</translation>
     </message>
     <message>
         <source>Schedule Deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>Schedule start</translation>
     </message>
     <message>
         <source>The note notification setting could not be saved.</source>
@@ -5536,7 +5732,7 @@ Do you want to log out?</source>
     <name>MainConfigDlg</name>
     <message>
         <source>Apply</source>
-        <translation>apply</translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -5569,41 +5765,44 @@ Do you want to log out?</source>
         <source>If you do not create the team,
 then you can not use %1.
 Do you want terminate this application?</source>
-        <translation type="unfinished"></translation>
+        <translation>You cannot use %1 without a team.
+Do you want to quit?</translation>
     </message>
     <message>
         <source>Make Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a team</translation>
     </message>
     <message>
         <source>Terminate</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>You are disconnected.
 Check internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>You are offline.
+Please check your internet connection.</translation>
     </message>
     <message>
         <source>Your password has been changed. Retry login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your password has been changed. Please log in again.</translation>
     </message>
     <message>
         <source>You have been signed out of another PC and forcibly logged out.</source>
-        <translation type="unfinished"></translation>
+        <translation>You have been logged out because you logged in on another computer.</translation>
     </message>
     <message>
         <source>Session is expired. Retry login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your session has expired. Please log in again.</translation>
     </message>
     <message>
         <source>This personal number does not exist or has been deleted.
 Please check and re-enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>This personal number does not exist or has been deleted.
+Please check it and enter it again.</translation>
     </message>
     <message>
         <source>Session is dropped. logout.</source>
-        <translation type="unfinished"></translation>
+        <translation>The session has ended. You have been logged out.</translation>
     </message>
     <message>
         <source>%1 has been logged out after not using the system for %2 hours.</source>
@@ -5634,7 +5833,7 @@ Please check the default web browser of your desktop.</source>
     <name>MorvPasswordResetDlg</name>
     <message>
         <source>Reissue password</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset password</translation>
     </message>
     <message>
         <source>ID</source>
@@ -5662,24 +5861,25 @@ Please check the default web browser of your desktop.</source>
     </message>
     <message>
         <source>Unknown error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>Certification code has been sent to your phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verification code has been sent to your phone.</translation>
     </message>
     <message>
         <source>ID and mobile phone number are incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>The ID and mobile number do not match.</translation>
     </message>
     <message>
         <source>Expiration time</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires in</translation>
     </message>
     <message>
         <source>The verification code has expired.
 Please receive the verification code again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The verification code has expired.
+Please request a new one.</translation>
     </message>
     <message>
         <source>Please enter the verification code.</source>
@@ -5712,16 +5912,17 @@ Please change your temporary password after logging in.</source>
     <name>MorvTalkUtil</name>
     <message>
         <source>unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>Start a video conference.
 Click the [%0] button to join the video conference.</source>
-        <translation type="unfinished"></translation>
+        <translation>A video conference has started.
+Click [%0] to join it.</translation>
     </message>
     <message>
         <source>Attend a video conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Join the video conference</translation>
     </message>
 </context>
 <context>
@@ -5732,7 +5933,7 @@ Click the [%0] button to join the video conference.</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -5763,39 +5964,39 @@ Click the [%0] button to join the video conference.</source>
     </message>
     <message>
         <source>Vote has been ended. Check out the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>The vote has ended. See the results.</translation>
     </message>
     <message>
         <source>%0 deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ends %0</translation>
     </message>
     <message>
         <source>Optional items Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Voters can add options</translation>
     </message>
     <message>
         <source>MultiChoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple choice</translation>
     </message>
     <message>
         <source>AnonymousVote</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonymous</translation>
     </message>
     <message>
         <source>Answer to my message</source>
-        <translation type="unfinished"></translation>
+        <translation>Reply to my message</translation>
     </message>
     <message>
         <source>Answer to %0 message</source>
-        <translation type="unfinished"></translation>
+        <translation>Reply to %0&apos;s message</translation>
     </message>
     <message>
         <source>Check vote result</source>
-        <translation type="unfinished"></translation>
+        <translation>See the results</translation>
     </message>
     <message>
         <source>Go to vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to the vote</translation>
     </message>
     <message>
         <source>The file has been deleted.</source>
@@ -5803,11 +6004,11 @@ Click the [%0] button to join the video conference.</source>
     </message>
     <message>
         <source>Files that have expired periods</source>
-        <translation type="unfinished"></translation>
+        <translation>This file has expired</translation>
     </message>
     <message>
         <source>Save to pc</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to computer</translation>
     </message>
     <message>
         <source>Save to Drive</source>
@@ -5830,7 +6031,7 @@ Click the [%0] button to join the video conference.</source>
     </message>
     <message>
         <source>%0 banish %1.</source>
-        <translation>%0 expensed %1.</translation>
+        <translation>%0 removed %1.</translation>
     </message>
     <message>
         <source>This message has been deleted.</source>
@@ -5846,18 +6047,18 @@ Click the [%0] button to join the video conference.</source>
     </message>
     <message>
         <source>Deleted votes.</source>
-        <translation type="unfinished"></translation>
+        <translation>This vote has been deleted.</translation>
     </message>
 </context>
 <context>
     <name>MsgListView</name>
     <message>
         <source>All Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>CopyText</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy text</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -5865,19 +6066,19 @@ Click the [%0] button to join the video conference.</source>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Reply</translation>
     </message>
     <message>
         <source>Delete from all rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete for everyone</translation>
     </message>
     <message>
         <source>Delete only in my room</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete for me</translation>
     </message>
     <message>
         <source>Save to pc</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to computer</translation>
     </message>
     <message>
         <source>Save to Drive</source>
@@ -5885,29 +6086,31 @@ Click the [%0] button to join the video conference.</source>
     </message>
     <message>
         <source>Register Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Add to schedule</translation>
     </message>
     <message>
         <source>Regist Todo</source>
-        <translation type="unfinished"></translation>
+        <translation>Add as a to-do</translation>
     </message>
     <message>
         <source>The original file is deleted or unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>The original file has been deleted or is unavailable.</translation>
     </message>
     <message>
         <source>The original message has been deleted and cannot be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>The original message has been deleted.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete your vote?
 If you delete a vote, the vote you created will be deleted and participants will not be able to vote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete the vote?
+Once it is deleted, nobody can vote in it.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete your vote?
 If you delete a vote, it will be deleted from the vote box and you will not be able to participate in voting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete the vote?
+It leaves your vote box and you can no longer vote in it.</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -5915,15 +6118,15 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected message? Deleted messages apply to all chat rooms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete the selected message for everyone?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected messages? Messages you delete will only be in your chat room, not in the members room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete the selected messages? They are deleted only for you; the other members still see them.</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
@@ -5931,15 +6134,15 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message>
         <source>Failed to delete message.</source>
-        <translation type="unfinished"></translation>
+        <translation>The message could not be deleted.</translation>
     </message>
     <message>
         <source>Vote has been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The vote has been deleted.</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>My Drive</source>
@@ -5947,11 +6150,11 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message>
         <source>It was saved to %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved to %0.</translation>
     </message>
     <message>
         <source>You can not save due to insufficient %0 space.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough space in %0 to save the file.</translation>
     </message>
     <message>
         <source>The original file has expired and cannot be loaded.</source>
@@ -5959,11 +6162,11 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message>
         <source>It failed to save it to %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be saved to %0.</translation>
     </message>
     <message>
         <source>Files that have expired periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>This file has expired.</translation>
     </message>
     <message>
         <source>Source</source>
@@ -5975,15 +6178,15 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message>
         <source>All View</source>
-        <translation type="unfinished"></translation>
+        <translation>View all</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>This post has been deleted.</translation>
     </message>
     <message>
         <source>Invalid link.</source>
-        <translation type="unfinished"></translation>
+        <translation>This link is not valid.</translation>
     </message>
 </context>
 <context>
@@ -6012,50 +6215,53 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message>
         <source>Attach From Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach from Drive</translation>
     </message>
     <message>
         <source>attach</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>size</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>stash</source>
-        <translation type="unfinished"></translation>
+        <translation>Stash</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 item selected</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%0 item selected</numerusform>
+            <numerusform>%0 items selected</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>MyCloudTreeWidget</name>
     <message>
         <source>there are no files in the current path.</source>
-        <translation type="unfinished"></translation>
+        <translation>This folder is empty.</translation>
     </message>
 </context>
 <context>
@@ -6074,7 +6280,7 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message>
         <source>Please enter a subject. (options)</source>
-        <translation type="unfinished"></translation>
+        <translation>Subject (optional)</translation>
     </message>
     <message>
         <source>Leave a note for your colleagues.</source>
@@ -6086,51 +6292,54 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message>
         <source>File attach button</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach files</translation>
     </message>
     <message>
         <source>Attach From Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach from Drive</translation>
     </message>
     <message>
         <source>Screen Capture button</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture the screen</translation>
     </message>
     <message>
         <source>Attach Vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach a vote</translation>
     </message>
     <message>
         <source>Reserve Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Schedule sending</translation>
     </message>
     <message>
         <source>bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Bold</translation>
     </message>
     <message>
         <source>underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Underline</translation>
     </message>
     <message>
         <source>strike through</source>
-        <translation type="unfinished"></translation>
+        <translation>Strikethrough</translation>
     </message>
     <message>
         <source>Clear style</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear formatting</translation>
     </message>
     <message>
         <source>Sender:</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 others</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%0 other</numerusform>
+            <numerusform>%0 others</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sent date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sent:</translation>
     </message>
     <message>
         <source>Recipients:</source>
@@ -6146,23 +6355,26 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message>
         <source>Press [+]button to enter recipients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Press [+] to add recipients.</translation>
     </message>
     <message>
         <source>Press [+]button to enter cc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Press [+] to add Cc recipients.</translation>
     </message>
     <message>
         <source>Press [+]button to enter bcc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Press [+] to add Bcc recipients.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0users</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%0 person</numerusform>
+            <numerusform>%0 people</numerusform>
+        </translation>
     </message>
     <message>
         <source>Please set the reservation time to a time later than the current time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose a time in the future.</translation>
     </message>
     <message>
         <source>Please enter a recipient.</source>
@@ -6171,40 +6383,42 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     <message>
         <source>The note has no title.
 Are you sure you want to send a note?</source>
-        <translation type="unfinished"></translation>
+        <translation>The note has no subject.
+Do you want to send it anyway?</translation>
     </message>
     <message>
         <source>(No title)</source>
-        <translation type="unfinished"></translation>
+        <translation>(No subject)</translation>
     </message>
     <message>
         <source>FileAttached</source>
-        <translation type="unfinished"></translation>
+        <translation>File attached</translation>
     </message>
     <message>
         <source>Vote Enrollment</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach a vote</translation>
     </message>
     <message>
         <source>Please input contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter some text.</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>You can not send note more than %0 people.</source>
-        <translation type="unfinished"></translation>
+        <translation>A note can go to at most %0 people.</translation>
     </message>
     <message>
         <source>A note has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>The note has been sent.</translation>
     </message>
     <message>
         <source>There is a problem with the attached vote and cannot be sent.
 Please check your vote again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The note cannot be sent: there is a problem with the attached vote.
+Please check the vote.</translation>
     </message>
     <message>
         <source>Too many recipients.</source>
@@ -6220,23 +6434,23 @@ Please check your vote again.</source>
     </message>
     <message>
         <source>Send fail. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The note could not be sent. Please try again.</translation>
     </message>
     <message>
         <source>You cannot send a message because the recipient is a stopped or deleted user.</source>
-        <translation type="unfinished"></translation>
+        <translation>The note cannot be sent: the recipient is suspended or deleted.</translation>
     </message>
     <message>
         <source>Stopped or deleted users will not receive messages. Would you like to send a message except those users?</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspended or deleted users will not receive the note. Do you want to send it to the others?</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6244,31 +6458,31 @@ Please check your vote again.</source>
     </message>
     <message>
         <source>Are you sure you want to cancel making note?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to discard this note?</translation>
     </message>
     <message>
         <source>Folders can not be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folders cannot be attached.</translation>
     </message>
     <message>
         <source>Attach Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach pictures</translation>
     </message>
     <message>
         <source>You can upload up to %0 per file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each file can be at most %0.</translation>
     </message>
     <message>
         <source>File upload is fail. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be uploaded. Please try again.</translation>
     </message>
     <message>
         <source>It has been canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelled.</translation>
     </message>
     <message>
         <source>You can not upload capacity is insufficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough storage space to upload the file.</translation>
     </message>
     <message>
         <source>My Drive</source>
@@ -6276,35 +6490,35 @@ Please check your vote again.</source>
     </message>
     <message>
         <source>%0 capacity is exceeded could not upload the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be uploaded: %0 is full.</translation>
     </message>
     <message>
         <source>Please try and clean up the capacity of the file and upload it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please free up some space and upload the file again.</translation>
     </message>
     <message>
         <source>You cannot send reservation notes, including votes.</source>
-        <translation type="unfinished"></translation>
+        <translation>A note with a vote cannot be scheduled.</translation>
     </message>
     <message>
         <source>Reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>scheduled</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel your reservation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to cancel the scheduled sending?</translation>
     </message>
     <message>
         <source>Optional items Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Voters can add options</translation>
     </message>
     <message>
         <source>MultiChoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple choice</translation>
     </message>
     <message>
         <source>AnonymousVote</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonymous</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the attached vote?</source>
@@ -6312,19 +6526,19 @@ Please check your vote again.</source>
     </message>
     <message>
         <source>bcc</source>
-        <translation type="unfinished"></translation>
+        <translation>Bcc</translation>
     </message>
     <message>
         <source>Attach Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach a schedule</translation>
     </message>
     <message>
         <source>Attach Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach a to-do</translation>
     </message>
     <message>
         <source>Open DOVRA folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the Dovra folder</translation>
     </message>
     <message>
         <source>A DRM-free file has been uploaded.
@@ -6338,22 +6552,23 @@ The file may be restricted in the future.</source>
     <message>
         <source>Failed to open dovra folder.
 In Preferences Please check the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Dovra folder could not be opened.
+Please check its path in Settings.</translation>
     </message>
     <message>
         <source>VoruDaz</source>
-        <translation type="unfinished"></translation>
+        <translation>File box</translation>
     </message>
     <message>
         <source>would you open the %0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to open %0?</translation>
     </message>
 </context>
 <context>
     <name>NewScheduleDlg</name>
     <message>
         <source>Schedule Create</source>
-        <translation type="unfinished"></translation>
+        <translation>New schedule</translation>
     </message>
     <message>
         <source>Location</source>
@@ -6361,11 +6576,11 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation>Unknown error occurred.</translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>No repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Does not repeat</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -6385,11 +6600,11 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Modify current schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Change this event only</translation>
     </message>
     <message>
         <source>Modify after schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Change this and later events</translation>
     </message>
     <message>
         <source>Please enter a title.</source>
@@ -6401,7 +6616,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Allday</source>
-        <translation type="unfinished"></translation>
+        <translation>All day</translation>
     </message>
     <message>
         <source>Repeat</source>
@@ -6409,7 +6624,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>End of repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeat until</translation>
     </message>
     <message>
         <source>Please enter a place.</source>
@@ -6425,7 +6640,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Please enter a description about schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a description.</translation>
     </message>
     <message>
         <source>Create</source>
@@ -6433,60 +6648,64 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Schedule Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit schedule</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>%0d</source>
-        <translation type="unfinished"></translation>
+        <translation>on day %0</translation>
     </message>
     <message>
         <source>%0m %1d</source>
-        <translation type="unfinished"></translation>
+        <translation>on %1 %0{MMMM}</translation>
     </message>
     <message>
         <source>%0m %1th %2</source>
-        <translation type="unfinished"></translation>
+        <translation>on the %2 of week %1 of %0{MMMM}</translation>
     </message>
     <message>
         <source>The repeat end date must be set after the schedule start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>The repeat must end after the schedule starts.</translation>
     </message>
     <message>
         <source>The end date must be set after the schedule start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>The end must be after the start.</translation>
     </message>
     <message>
         <source>You can set up to %0 attendees.</source>
-        <translation type="unfinished"></translation>
+        <translation>A schedule can have at most %0 attendees.</translation>
     </message>
     <message>
         <source>The recurring schedule has been turned off.
 Are you sure you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>The schedule no longer repeats.
+Do you want to save the change?</translation>
     </message>
     <message>
         <source>Modify attendees</source>
-        <translation type="unfinished"></translation>
+        <translation>Change attendees</translation>
     </message>
     <message>
         <source>Select a attendees</source>
-        <translation type="unfinished"></translation>
+        <translation>Select attendees</translation>
     </message>
     <message>
         <source>Select date</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a date</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0users</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%0 person</numerusform>
+            <numerusform>%0 people</numerusform>
+        </translation>
     </message>
     <message>
         <source>Add attendees by clicking the [+]button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Press [+] to add attendees.</translation>
     </message>
 </context>
 <context>
@@ -6497,19 +6716,19 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>Input vote title</source>
-        <translation type="unfinished"></translation>
+        <translation>Vote title</translation>
     </message>
     <message>
         <source>Input the content</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Create vote</source>
-        <translation type="unfinished"></translation>
+        <translation>New vote</translation>
     </message>
     <message>
         <source>Item *</source>
-        <translation type="unfinished"></translation>
+        <translation>Options *</translation>
     </message>
     <message>
         <source>Text</source>
@@ -6521,11 +6740,11 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>Deadline *</source>
-        <translation type="unfinished"></translation>
+        <translation>Ends *</translation>
     </message>
     <message>
         <source>Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Multiple choice</source>
@@ -6537,7 +6756,7 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>Optional items Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Voters can add options</translation>
     </message>
     <message>
         <source>Description</source>
@@ -6545,47 +6764,47 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>If you change the voting item type, your input will be reset. Are you sure you want to change it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Changing the type of the options clears the options entered. Do you want to change it?</translation>
     </message>
     <message>
         <source>Add vote item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please add options.</translation>
     </message>
     <message>
         <source>Add vote item</source>
-        <translation type="unfinished"></translation>
+        <translation>Add an option</translation>
     </message>
     <message>
         <source>Select date</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a date</translation>
     </message>
     <message>
         <source>File upload is fail. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be uploaded. Please try again.</translation>
     </message>
     <message>
         <source>Input vote title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a title.</translation>
     </message>
     <message>
         <source>The following characters cannot be used in voting titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>A vote title cannot contain these characters:</translation>
     </message>
     <message>
         <source>Input at least 2 votes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter at least two options.</translation>
     </message>
     <message>
         <source>There are duplicate votes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Two options are the same.</translation>
     </message>
     <message>
         <source>The deadline can be set at now and within a month at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>The vote must end within a month from now.</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel voting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to discard this vote?</translation>
     </message>
 </context>
 <context>
@@ -6600,15 +6819,15 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>View All Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Show all notes</translation>
     </message>
     <message>
         <source>View only unread notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Show only unread notes</translation>
     </message>
     <message>
         <source>View only booking notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Show only scheduled notes</translation>
     </message>
     <message>
         <source>Note</source>
@@ -6616,7 +6835,7 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>Note Send</source>
-        <translation type="unfinished"></translation>
+        <translation>New note</translation>
     </message>
     <message>
         <source>Inbox</source>
@@ -6632,7 +6851,7 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>There is no reservation note.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no scheduled notes.</translation>
     </message>
     <message>
         <source>There are no notes.</source>
@@ -6643,26 +6862,26 @@ Are you sure you want to save your changes?</source>
     <name>NoteListItemDelegate</name>
     <message>
         <source>Reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheduled</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sent</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelled</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
 </context>
 <context>
     <name>NoteListWidget</name>
     <message>
         <source>Delete only read notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete read notes</translation>
     </message>
     <message>
         <source>Delete all notes</source>
@@ -6670,11 +6889,11 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>Delete only booking notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete scheduled notes</translation>
     </message>
     <message>
         <source>Delete Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete note</translation>
     </message>
     <message>
         <source>Sender</source>
@@ -6694,11 +6913,11 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>Are you sure you want to delete a note?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete the note?</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the notes you read?</source>
@@ -6706,7 +6925,7 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>Are you sure you want to delete the reservation note? If you delete it, your reservation will be cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete the scheduled note? It will not be sent.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all notes?</source>
@@ -6721,30 +6940,30 @@ Are you sure you want to save your changes?</source>
     <name>NoteSearchListItemDelegate</name>
     <message>
         <source>Reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheduled</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sent</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelled</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
 </context>
 <context>
     <name>NoteSearchWidget</name>
     <message>
         <source>Note search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search notes</translation>
     </message>
     <message>
         <source>Search the word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a search term.</translation>
     </message>
     <message>
         <source>Inbox</source>
@@ -6756,15 +6975,15 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>One character searches are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please search for at least two characters.</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>No results were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing found.</translation>
     </message>
 </context>
 <context>
@@ -6775,35 +6994,35 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>Cc</source>
-        <translation>Corbon copy</translation>
+        <translation>Cc</translation>
     </message>
     <message>
         <source>Retrieve</source>
-        <translation>collect</translation>
+        <translation>Retrieve</translation>
     </message>
     <message>
         <source>CcPeople</source>
-        <translation>Reference</translation>
+        <translation>Cc</translation>
     </message>
     <message>
         <source>BccPeople</source>
-        <translation>BCC</translation>
+        <translation>Bcc</translation>
     </message>
     <message>
         <source>Note Recipients</source>
-        <translation>People who received a note</translation>
+        <translation>Recipients</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation>Reading</translation>
+        <translation>Read</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation>Not read</translation>
+        <translation>Unread</translation>
     </message>
     <message>
         <source>My Drive</source>
-        <translation>Mai Drive</translation>
+        <translation>My Drive</translation>
     </message>
     <message>
         <source>→ Go</source>
@@ -6827,11 +7046,11 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>Cancel </source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel sending</translation>
     </message>
     <message>
         <source>Re-send</source>
-        <translation type="unfinished"></translation>
+        <translation>Resend</translation>
     </message>
     <message>
         <source>Reply all</source>
@@ -6843,7 +7062,7 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>Forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Forward</translation>
     </message>
     <message>
         <source>This note has been deleted.</source>
@@ -6851,23 +7070,23 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>Reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheduled</translation>
     </message>
     <message>
         <source>Cancel reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel sending</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sent</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelled</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>%0 read</source>
@@ -6875,12 +7094,13 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>People who read</source>
-        <translation type="unfinished"></translation>
+        <translation>Read by</translation>
     </message>
     <message>
         <source>Are you sure you want to delete your vote?
 If you delete a vote, it will be deleted from the vote box and you will not be able to participate in voting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete the vote?
+It leaves your vote box and you can no longer vote in it.</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -6888,19 +7108,19 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Do you delete the message?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to delete the note?</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel your reservation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to cancel the scheduled sending?</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
@@ -6908,7 +7128,7 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message>
         <source>Vote has been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The vote has been deleted.</translation>
     </message>
     <message>
         <source>There is no note to retrieve.</source>
@@ -6917,7 +7137,8 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     <message>
         <source>Only notes from people who have not yet read will be retrieved.
 Would you like to retrieve the note?</source>
-        <translation type="unfinished"></translation>
+        <translation>The note is taken back only from those who have not read it yet.
+Do you want to retrieve it?</translation>
     </message>
     <message>
         <source>The note has been retrieved.</source>
@@ -6933,38 +7154,42 @@ Would you like to retrieve the note?</source>
     </message>
     <message>
         <source>It was saved to %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved to %0.</translation>
     </message>
     <message>
         <source>You can not save due to insufficient %0 space.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough space in %0 to save the file.</translation>
     </message>
     <message>
         <source>It failed to save it to %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be saved to %0.</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>This post has been deleted.</translation>
     </message>
     <message>
         <source>Check vote result</source>
-        <translation type="unfinished"></translation>
+        <translation>See the results</translation>
     </message>
     <message>
         <source>Go to vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to the vote</translation>
     </message>
     <message>
         <source>Source</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rest of this note is too large to show.</source>
+        <translation>The rest of this note is too large to show.</translation>
     </message>
 </context>
 <context>
     <name>NotifyWidget</name>
     <message>
         <source>FeedNotification</source>
-        <translation>Feed notification</translation>
+        <translation>Feed notifications</translation>
     </message>
     <message>
         <source>Do you want to delete all item in feed list?</source>
@@ -6985,6 +7210,18 @@ Would you like to retrieve the note?</source>
         <source>This system does not support SSL.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The relay server&apos;s certificate could not be verified.</source>
+        <translation>The relay server&apos;s certificate could not be verified.</translation>
+    </message>
+    <message>
+        <source>The transfer from %0 did not start.</source>
+        <translation>The transfer from %0 did not start.</translation>
+    </message>
+    <message>
+        <source>The transfer to %0 did not start.</source>
+        <translation>The transfer to %0 did not start.</translation>
+    </message>
 </context>
 <context>
     <name>P2P_SessionWidget</name>
@@ -7001,7 +7238,7 @@ Would you like to retrieve the note?</source>
     </message>
     <message>
         <source>Checking Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking files...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -7009,7 +7246,7 @@ Would you like to retrieve the note?</source>
     </message>
     <message>
         <source>WensoTalk does not attach files that cannot detect personal information.</source>
-        <translation type="unfinished"></translation>
+        <translation>WensoTalk does not attach files that cannot be checked for personal information.</translation>
     </message>
     <message>
         <source>Personal information detection program does not respond.
@@ -7027,7 +7264,7 @@ Please check and try again.</source>
     </message>
     <message>
         <source>WensoTalk does not attach open or denied access files.</source>
-        <translation type="unfinished"></translation>
+        <translation>WensoTalk does not attach files that are open or cannot be read.</translation>
     </message>
     <message>
         <source>WensoTalk does not attach files that do not exist.</source>
@@ -7043,7 +7280,7 @@ Please check and try again.</source>
     </message>
     <message>
         <source>WensoTalk does not attach files that fail to detect personal information.</source>
-        <translation type="unfinished"></translation>
+        <translation>WensoTalk does not attach files whose check for personal information failed.</translation>
     </message>
 </context>
 <context>
@@ -7073,7 +7310,8 @@ Please change your password and log in again.</source>
     <message>
         <source>When logging in to WensoTalk with a regular login
 You can set the WensoTalk password you enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the WensoTalk password
+you enter when you log in with your ID.</translation>
     </message>
     <message>
         <source>Enter new WensoTalk password</source>
@@ -7093,35 +7331,39 @@ You can set the WensoTalk password you enter.</source>
 3. When changing the password, the previous password (checked up to 3 times in the past) cannot be used
 4. Password change cycle is 90 days
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. 8 to 15 characters with letters, digits and special characters (case-sensitive)
+2. No runs or repeats of one digit or letter (e.g. 123, 111, aaa, abc)
+3. None of your last 3 passwords
+4. Change it every 90 days
+</translation>
     </message>
     <message>
         <source>Account Password Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Change account password</translation>
     </message>
     <message>
         <source>Password Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Change password</translation>
     </message>
     <message>
         <source>Enter new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the new password</translation>
     </message>
     <message>
         <source>Enter new password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the new password again</translation>
     </message>
     <message>
         <source>※ Password Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>※ Password rules</translation>
     </message>
     <message>
         <source>Please enter the password to be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the new password.</translation>
     </message>
     <message>
         <source>Passwords do not match. Please re-enter your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>The passwords do not match. Please enter them again.</translation>
     </message>
     <message>
         <source>You will be automatically logged out when you change your password.
@@ -7135,7 +7377,7 @@ Please check your network and try again.</source>
     </message>
     <message>
         <source>Password change failed due to password policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>The password does not meet the password rules.</translation>
     </message>
     <message>
         <source>Password has been changed.</source>
@@ -7162,30 +7404,33 @@ Please check your network and try again.</source>
     </message>
     <message>
         <source>If you are an employee of Quobarra, log in to Wensotalk after integrated login. You can set a password through the More button&gt; Wensotalk password setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>If you work at Quobarra, log in to WensoTalk with the integrated login, then set a password under More &gt; WensoTalk password setting.</translation>
     </message>
     <message>
         <source>Request to unlock lock password</source>
-        <translation type="unfinished"></translation>
+        <translation>Request an unlock password reset</translation>
     </message>
     <message>
         <source>The partner&apos;s personal number is incorrect.
 Please re-enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>The partner&apos;s personal number is incorrect.
+Please enter it again.</translation>
     </message>
     <message>
         <source>The personal number is incorrect.
 Please re-enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>The personal number is incorrect.
+Please enter it again.</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>Supplier manager is not designated.
 Cannot reset password.</source>
-        <translation type="unfinished"></translation>
+        <translation>No supplier manager is designated,
+so the password cannot be reset.</translation>
     </message>
     <message>
         <source>You have asked your administrator to reset your password.</source>
@@ -7195,27 +7440,33 @@ Cannot reset password.</source>
         <source>1. Contents of password reset request
   Individual number: %0
   Password: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1. The reset requested
+  Personal number: %0
+  Password: %1</translation>
     </message>
     <message>
         <source>2. Information of supplier manager
   Department: %0
   Name/Title: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>2. The supplier&apos;s manager
+  Department: %0
+  Name/title: %1 %2</translation>
     </message>
     <message>
         <source>After the person in charge of the supplier confirms the request for password initialization by phone or other means, the password initialization process and processing result will be notified.
 (If a lock password is set, the lock setting is also canceled when the password is initialized.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Once the supplier&apos;s manager has confirmed the request (by phone, for instance), the password is reset and you are told the result.
+(An unlock password, if set, is removed as well.)</translation>
     </message>
     <message>
         <source>When the password is reset, the messenger is automatically logged out on all devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>When the password is reset, you are logged out on every device.</translation>
     </message>
     <message>
         <source>There is no designated manager in charge
 Cannot reset password.</source>
-        <translation type="unfinished"></translation>
+        <translation>No manager in charge is designated,
+so the password cannot be reset.</translation>
     </message>
     <message>
         <source>No unlock password has been set.</source>
@@ -7223,17 +7474,19 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Ask the administrator to unlock the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ask the administrator to remove the unlock password</translation>
     </message>
     <message>
         <source>1. Responsible Manager Information
   Department: %0
   Name/Title: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1. The manager in charge
+  Department: %0
+  Name/title: %1 %2</translation>
     </message>
     <message>
         <source>After the administrator confirms the request for unlocking the lock password setting directly to the requester by wire, etc., the lock password setting will be canceled and the result will be notified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Once the administrator has confirmed the request with you directly (by phone, for instance), the unlock password is removed and you are told the result.</translation>
     </message>
 </context>
 <context>
@@ -7247,26 +7500,26 @@ Cannot reset password.</source>
     <name>PeopleDetailView</name>
     <message>
         <source>Name search</source>
-        <translation>Name Search</translation>
+        <translation>Search by name</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation>Reading</translation>
+        <translation>Read</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation>Not read</translation>
+        <translation>Unread</translation>
     </message>
 </context>
 <context>
     <name>PeopleListItemDelegate</name>
     <message>
         <source>myself</source>
-        <translation>myself</translation>
+        <translation>Me</translation>
     </message>
     <message>
         <source>Retrieved</source>
-        <translation>Recovered</translation>
+        <translation>Retrieved</translation>
     </message>
 </context>
 <context>
@@ -7277,7 +7530,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>MyFeed</source>
-        <translation type="unfinished"></translation>
+        <translation>My posts</translation>
     </message>
 </context>
 <context>
@@ -7366,7 +7619,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Chat with me</source>
-        <translation>Conversation with me</translation>
+        <translation>Chat with me</translation>
     </message>
     <message>
         <source>OneByOne Talk</source>
@@ -7382,7 +7635,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation>Unknown error occurred.</translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>Are you sure you want to call %0?</source>
@@ -7390,7 +7643,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>waiting</source>
-        <translation>Who&apos;s waiting to join</translation>
+        <translation>Waiting to join</translation>
     </message>
     <message>
         <source>block</source>
@@ -7402,7 +7655,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>deny</source>
-        <translation>Joining denied user</translation>
+        <translation>Request to join declined</translation>
     </message>
     <message>
         <source>Note</source>
@@ -7422,7 +7675,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>JobTitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Job title</translation>
     </message>
     <message>
         <source>Position</source>
@@ -7442,7 +7695,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Etc</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>Dormant user</source>
@@ -7450,11 +7703,11 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>%0year %1 %2day</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1 %0</translation>
     </message>
     <message>
         <source>%1 %2day</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -7464,36 +7717,80 @@ Cannot reset password.</source>
         <source>Copied to clipboard.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Call Hotline</source>
+        <translation>Call hotline</translation>
+    </message>
+    <message>
+        <source>Call Mobile</source>
+        <translation>Call mobile</translation>
+    </message>
+    <message>
+        <source>Absence</source>
+        <translation>Absence</translation>
+    </message>
+    <message>
+        <source>Supporter</source>
+        <translation>Deputy</translation>
+    </message>
+    <message>
+        <source>Supporter rank</source>
+        <translation>Deputy&apos;s rank</translation>
+    </message>
+    <message>
+        <source>Supporter Hotline</source>
+        <translation>Deputy&apos;s ext.</translation>
+    </message>
+    <message>
+        <source>Work Type</source>
+        <translation>Work type</translation>
+    </message>
+    <message>
+        <source>Person in charge</source>
+        <translation>In charge</translation>
+    </message>
+    <message>
+        <source>OP in charge</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Hotline</source>
+        <translation>ext.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditWidget</name>
     <message>
         <source>Input state message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a status message.</translation>
     </message>
     <message>
         <source>emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji</translation>
     </message>
     <message>
         <source>JobName</source>
-        <translation type="unfinished"></translation>
+        <translation>Job title</translation>
     </message>
     <message>
         <source>Hotline phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension</translation>
     </message>
     <message>
         <source>Main business</source>
-        <translation type="unfinished"></translation>
+        <translation>Responsibilities</translation>
     </message>
     <message>
         <source>Input Main business.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter your responsibilities.</translation>
     </message>
     <message>
         <source>Birthday/Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Birthday/anniversary</translation>
     </message>
     <message>
         <source>Memo</source>
@@ -7501,23 +7798,23 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Input Business history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter your work history.</translation>
     </message>
     <message>
         <source>Business history</source>
-        <translation type="unfinished"></translation>
+        <translation>Work history</translation>
     </message>
     <message>
         <source>CompanyPhone</source>
-        <translation type="unfinished"></translation>
+        <translation>Work phone</translation>
     </message>
     <message>
         <source>Profile Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile settings</translation>
     </message>
     <message>
         <source>Responsibility task</source>
-        <translation type="unfinished"></translation>
+        <translation>Responsibilities</translation>
     </message>
     <message>
         <source>Status message</source>
@@ -7529,7 +7826,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>JobTitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Job title</translation>
     </message>
     <message>
         <source>Position</source>
@@ -7557,7 +7854,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Etc</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>Close</source>
@@ -7573,7 +7870,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>No status</source>
@@ -7589,23 +7886,23 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>year</source>
-        <translation type="unfinished"></translation>
+        <translation>Year</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>Day</translation>
     </message>
     <message>
         <source>Please complete your %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please fill in %0.</translation>
     </message>
     <message>
         <source>file open error.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be opened.</translation>
     </message>
     <message>
         <source>set profile image</source>
-        <translation type="unfinished"></translation>
+        <translation>Set profile picture</translation>
     </message>
     <message>
         <source>Edit my profile</source>
@@ -7613,7 +7910,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Do you want to apply the changed phone number to the Clickphone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Use the new phone number in Clickphone too?</translation>
     </message>
     <message>
         <source>Please enter a number.</source>
@@ -7621,19 +7918,19 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Select from registered albums</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose from my albums</translation>
     </message>
     <message>
         <source>Select from emoticon albums</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose an emoticon</translation>
     </message>
     <message>
         <source>Select from my pc</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose from this computer</translation>
     </message>
     <message>
         <source>Profile image setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile picture</translation>
     </message>
 </context>
 <context>
@@ -7644,7 +7941,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Profile</source>
-        <translation>profile</translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>FitScaled</source>
@@ -7659,11 +7956,11 @@ Cannot reset password.</source>
     <name>PublicGroupDlg</name>
     <message>
         <source>GroupFeed Name Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search group feeds</translation>
     </message>
     <message>
         <source>Sort by created</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort by creation date</translation>
     </message>
     <message>
         <source>Sort by name</source>
@@ -7671,19 +7968,19 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Sort by subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort by members</translation>
     </message>
     <message>
         <source>Public GroupFeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Public group feeds</translation>
     </message>
     <message>
         <source>One character searches are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please search for at least two characters.</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>Total %0 group feeds</source>
@@ -7694,11 +7991,11 @@ Cannot reset password.</source>
     <name>PublicGroupList</name>
     <message>
         <source>There is no public group feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no public group feeds.</translation>
     </message>
     <message>
         <source>No results were found for your search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing matches your search.</translation>
     </message>
 </context>
 <context>
@@ -7713,30 +8010,36 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 piece</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%0 post</numerusform>
+            <numerusform>%0 posts</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>members</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform> member</numerusform>
+            <numerusform> members</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>QBClickPhoneMgr</name>
     <message>
         <source>Clickphone is not running, so it runs Clickphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting Clickphone...</translation>
     </message>
     <message>
         <source>Failed to launch ClickPhone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clickphone could not be started.</translation>
     </message>
 </context>
 <context>
@@ -7755,24 +8058,26 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Please contact the person in charge for the files necessary for the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>For files you need for your work, please contact the person in charge.</translation>
     </message>
     <message>
         <source>Your account expires today.
 If you wish to extend your account, please ask your administrator to extend your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your account expires today.
+To extend it, please ask your administrator.</translation>
     </message>
     <message>
         <source>It is %0 days before the account expiration date.
 If you wish to extend your account, please ask your administrator to extend your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your account expires in %0 days.
+To extend it, please ask your administrator.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Can&apos;t support tray icon.</source>
-        <translation>Can&apos;t support tray icon.</translation>
+        <translation>This desktop has no notification area (system tray).</translation>
     </message>
     <message>
         <source>image</source>
@@ -7816,91 +8121,91 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>Todo Modification</source>
-        <translation>Todo Modification</translation>
+        <translation>To-do changed</translation>
     </message>
     <message>
         <source>Status Modification</source>
-        <translation>Status Modification</translation>
+        <translation>Status changed</translation>
     </message>
     <message>
         <source>Deadline Modification</source>
-        <translation>Deadline Modification</translation>
+        <translation>Due date changed</translation>
     </message>
     <message>
         <source>User Modification</source>
-        <translation>User Modification</translation>
+        <translation>Assignees changed</translation>
     </message>
     <message>
         <source>Description Modification</source>
-        <translation>Description Modification</translation>
+        <translation>Description changed</translation>
     </message>
     <message>
         <source>Schedule Modification</source>
-        <translation>Schedule Modification</translation>
+        <translation>Schedule changed</translation>
     </message>
     <message>
         <source>Place Modification</source>
-        <translation>Place Modification</translation>
+        <translation>Place changed</translation>
     </message>
     <message>
         <source>Date Modification</source>
-        <translation>Date Modification</translation>
+        <translation>Date changed</translation>
     </message>
     <message>
         <source>Attendee Modification</source>
-        <translation>Attendee Modification</translation>
+        <translation>Attendees changed</translation>
     </message>
     <message>
         <source>Repeat settings Modification</source>
-        <translation>Repeat settings Modification</translation>
+        <translation>Repeat changed</translation>
     </message>
     <message>
         <source>There are todo notifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>You have to-do notifications.</translation>
     </message>
     <message>
         <source>%0 Todo closes at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The to-do %0 is due at %1.</translation>
     </message>
     <message>
         <source>There are %0 todo notifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>You have %0 to-do notifications.</translation>
     </message>
     <message>
         <source>There are schedule notifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>You have schedule notifications.</translation>
     </message>
     <message>
         <source>%0 Schedule closes at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 starts at %1.</translation>
     </message>
     <message>
         <source>There are %0 schedule notifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>You have %0 schedule notifications.</translation>
     </message>
     <message>
         <source>There are voting notifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>You have vote notifications.</translation>
     </message>
     <message>
         <source>%0 Voting has closed. Check out the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>The vote %0 has closed. See the results.</translation>
     </message>
     <message>
         <source>%0 Voting closes at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The vote %0 closes at %1.</translation>
     </message>
     <message>
         <source>There are %0 voting notifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>You have %0 vote notifications.</translation>
     </message>
     <message>
         <source>There is new message.</source>
-        <translation type="unfinished"></translation>
+        <translation>You have a new message.</translation>
     </message>
     <message>
         <source>There is new feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is a new post.</translation>
     </message>
     <message>
         <source>Note</source>
@@ -7908,11 +8213,11 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>There is new note.</source>
-        <translation type="unfinished"></translation>
+        <translation>You have a new note.</translation>
     </message>
     <message>
         <source>There is new schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is a new schedule.</translation>
     </message>
     <message>
         <source>%0 assigned %1 schedule.</source>
@@ -7928,7 +8233,7 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>There is new todo.</source>
-        <translation type="unfinished"></translation>
+        <translation>You have a new to-do.</translation>
     </message>
     <message>
         <source>Groupware</source>
@@ -7936,7 +8241,7 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>arimi</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>Video office</source>
@@ -7944,15 +8249,15 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Shortcuts</translation>
     </message>
     <message>
         <source>WensoTalk arimi</source>
-        <translation type="unfinished"></translation>
+        <translation>WensoTalk notifications</translation>
     </message>
     <message>
         <source>Go to Chatbot</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the chatbot</translation>
     </message>
     <message>
         <source>Video Meeting</source>
@@ -7961,6 +8266,33 @@ If you wish to extend your account, please ask your administrator to extend your
     <message>
         <source>Vesk Feyla Talk</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program runs in the desktop&apos;s notification area (system tray). Turn on the desktop&apos;s tray extension, or add a panel with a notification area, then start the program again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%0bytes</source>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%0KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%0MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%0GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%0TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -7971,18 +8303,18 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>please enter a search term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a search term.</translation>
     </message>
     <message>
         <source>No results were found for your search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing matches your search.</translation>
     </message>
 </context>
 <context>
     <name>RankSelectDlg</name>
     <message>
         <source>Add JobTitle/Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Add job titles/positions</translation>
     </message>
     <message>
         <source>Select</source>
@@ -7998,19 +8330,22 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>No item selected. please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing is selected.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 item selected</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%0 item selected</numerusform>
+            <numerusform>%0 items selected</numerusform>
+        </translation>
     </message>
     <message>
         <source>JobTitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Job title</translation>
     </message>
     <message>
         <source>Position</source>
@@ -8021,18 +8356,18 @@ If you wish to extend your account, please ask your administrator to extend your
     <name>RecentFeedWidget</name>
     <message>
         <source>NewsFeed</source>
-        <translation type="unfinished"></translation>
+        <translation>News feed</translation>
     </message>
 </context>
 <context>
     <name>ReplyModificationDlg</name>
     <message>
         <source>Modification Reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit comment</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8040,7 +8375,7 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>Unknown error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>Please enter a comment.</source>
@@ -8048,19 +8383,19 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>this group has no permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>You do not have permission to comment in this group.</translation>
     </message>
     <message>
         <source>Cannot send because contents is too much.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text is too long to send.</translation>
     </message>
     <message>
         <source>Write fail. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The comment could not be posted. Please try again.</translation>
     </message>
     <message>
         <source>Do you want to cancel your comment?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to discard your comment?</translation>
     </message>
 </context>
 <context>
@@ -8075,15 +8410,15 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>RoomBackupDlg</source>
-        <translation>Chat room backup</translation>
+        <translation>Back up chat</translation>
     </message>
     <message>
         <source>PinChattingRoomOn</source>
-        <translation>Fixing the top of the chat room</translation>
+        <translation>Pin to top</translation>
     </message>
     <message>
         <source>PinChattingRoomOff</source>
-        <translation>Top of the chat room</translation>
+        <translation>Unpin</translation>
     </message>
     <message>
         <source>Rename chat room</source>
@@ -8099,7 +8434,7 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>An error occurred while communicating with the server.</source>
-        <translation>An error has occurred while communicating with the sever.</translation>
+        <translation>An error occurred while communicating with the server.</translation>
     </message>
     <message>
         <source>Please enter a chat room name.</source>
@@ -8107,21 +8442,21 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>unknown error.</source>
-        <translation>Unknown error occurred.</translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>change to the exit room and conversations are not deleted.
 Do you exit the chatting room?</source>
-        <translation>Change to the exit room and conversations are not deleted.
-Are you sure you want to leave this chat room?</translation>
+        <translation>The room moves to your left chat rooms and its conversation is kept.
+Do you want to leave the chat room?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the selected chat room from the list?</source>
-        <translation>Are you sure you want to leave the selected chat room?</translation>
+        <translation>Are you sure you want to remove the selected chat room from the list?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Are you sure you want to send the file to %0?</source>
@@ -8129,7 +8464,7 @@ Are you sure you want to leave this chat room?</translation>
     </message>
     <message>
         <source>Select JoinPeoples</source>
-        <translation>Invite</translation>
+        <translation>Select members</translation>
     </message>
     <message>
         <source>[FileSend]</source>
@@ -8149,11 +8484,11 @@ Are you sure you want to leave this chat room?</translation>
     </message>
     <message>
         <source>You can not invite more than %0 people.</source>
-        <translation>You can not invite more than %0 people.</translation>
+        <translation>You cannot invite more than %0 people.</translation>
     </message>
     <message>
         <source>Too many users in room.</source>
-        <translation>Too many members.</translation>
+        <translation>The room has too many members.</translation>
     </message>
     <message>
         <source>This user can not be invited.</source>
@@ -8161,23 +8496,23 @@ Are you sure you want to leave this chat room?</translation>
     </message>
     <message>
         <source>Someone can not be invited. Are you sure you want to proceed except this user?</source>
-        <translation>It contains uninvited users. Would you like to proceed without this user?</translation>
+        <translation>Some users cannot be invited. Do you want to continue without them?</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Unknown error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>Banished from chat room.</source>
-        <translation>Exported from chat rooms.</translation>
+        <translation>You have been removed from the chat room.</translation>
     </message>
     <message>
         <source>Invalid input.</source>
@@ -8185,16 +8520,17 @@ Are you sure you want to leave this chat room?</translation>
     </message>
     <message>
         <source>Are you sure you want to back up the selected chat rooms?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to back up the selected chat room?</translation>
     </message>
     <message>
         <source>no chatting member</source>
-        <translation>No colleagues to chat</translation>
+        <translation>No other members</translation>
     </message>
     <message>
         <source>Chat room backup cannot be performed simultaneously.
 Are you sure you want to stop the existing backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Only one chat room can be backed up at a time.
+Do you want to stop the current backup?</translation>
     </message>
 </context>
 <context>
@@ -8212,22 +8548,22 @@ Are you sure you want to stop the existing backup?</source>
     </message>
     <message>
         <source>There is no chatting room.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no chat rooms.</translation>
     </message>
     <message>
         <source>Select a contact from the organization Begin your conversation by right-clicking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Right-click a colleague in the organization to start a conversation.</translation>
     </message>
 </context>
 <context>
     <name>RoomMenuWidget</name>
     <message>
         <source>VoruDaz</source>
-        <translation type="unfinished"></translation>
+        <translation>File box</translation>
     </message>
     <message>
         <source>Change Room Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <source>UserAdd</source>
@@ -8235,15 +8571,15 @@ Are you sure you want to stop the existing backup?</source>
     </message>
     <message>
         <source>New conversations with these members</source>
-        <translation type="unfinished"></translation>
+        <translation>New chat with these members</translation>
     </message>
     <message>
         <source>RoomBackupDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Back up chat</translation>
     </message>
     <message>
         <source>Banish chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove members</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -8251,7 +8587,7 @@ Are you sure you want to stop the existing backup?</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the selected chat room from the list?</source>
@@ -8260,19 +8596,20 @@ Are you sure you want to stop the existing backup?</source>
     <message>
         <source>change to the exit room and conversations are not deleted.
 Do you exit the chatting room?</source>
-        <translation type="unfinished"></translation>
+        <translation>The room moves to your left chat rooms and its conversation is kept.
+Do you want to leave the chat room?</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Are you sure you want to back up the selected chat rooms?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to back up the selected chat room?</translation>
     </message>
 </context>
 <context>
@@ -8287,19 +8624,19 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>Search the word.</source>
-        <translation>Search for questions.</translation>
+        <translation>Enter a search term.</translation>
     </message>
     <message>
         <source>No results were found.</source>
-        <translation>No results.</translation>
+        <translation>Nothing found.</translation>
     </message>
     <message>
         <source>One character searches are not supported.</source>
-        <translation>Search again by entering at least two characters.</translation>
+        <translation>Please search for at least two characters.</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation>Unknown error occurred.</translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>%0peoples</source>
@@ -8307,7 +8644,7 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>DOVRA File Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search Dovra files</translation>
     </message>
 </context>
 <context>
@@ -8323,9 +8660,12 @@ Do you exit the chatting room?</source>
         <source>Schedule</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0people</source>
-        <translation>%0 Members</translation>
+        <translation>
+            <numerusform>%0 person</numerusform>
+            <numerusform>%0 people</numerusform>
+        </translation>
     </message>
     <message>
         <source>Managers</source>
@@ -8345,23 +8685,23 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation>Unknown error occurred.</translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>Delete current schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this event only</translation>
     </message>
     <message>
         <source>Delete after schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this and later events</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the current schedule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete this event?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the current schedule and after schedule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete this and all later events?</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -8377,7 +8717,7 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizer</translation>
     </message>
     <message>
         <source>Attendees</source>
@@ -8389,11 +8729,11 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>Can&apos;t confirm because not schedule attendee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only its attendees can see this schedule.</translation>
     </message>
     <message>
         <source>This is a deleted schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>This schedule has been deleted.</translation>
     </message>
     <message>
         <source>end date</source>
@@ -8401,35 +8741,35 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Daily</translation>
     </message>
     <message>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekly</translation>
     </message>
     <message>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Monthly</translation>
     </message>
     <message>
         <source>%0d</source>
-        <translation type="unfinished"></translation>
+        <translation>on day %0</translation>
     </message>
     <message>
         <source>%0 %1th %2, %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 on the %2 of week %1, %3: %4</translation>
     </message>
     <message>
         <source>%0 %1m %2d, %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 on %2 %1{MMMM}, %3: %4</translation>
     </message>
     <message>
         <source>yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Yearly</translation>
     </message>
     <message>
         <source>%0 %1m %2th %3, %4: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 on the %3 of week %2 of %1{MMMM}, %4: %5</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the schedule?</source>
@@ -8437,46 +8777,46 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>Schedule has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>The schedule has been deleted.</translation>
     </message>
 </context>
 <context>
     <name>ScheduleDlg</name>
     <message>
         <source>Calendar</source>
-        <translation>Calender</translation>
+        <translation>Calendar</translation>
     </message>
     <message>
         <source>Go to previous calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous</translation>
     </message>
     <message>
         <source>Go to next calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>Select date</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a date</translation>
     </message>
     <message>
         <source>View todo</source>
-        <translation type="unfinished"></translation>
+        <translation>Show to-dos</translation>
     </message>
     <message>
         <source>View monthly calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Month view</translation>
     </message>
     <message>
         <source>View weekly calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Week view</translation>
     </message>
     <message>
         <source>View daily calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Day view</translation>
     </message>
     <message>
         <source>Go to today date</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to today</translation>
     </message>
     <message>
         <source>Today</source>
@@ -8492,7 +8832,7 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>Schedule Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Schedule notifications</translation>
     </message>
     <message>
         <source>Sun</source>
@@ -8524,39 +8864,39 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation>Unknown error occurred.</translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>%0y %1m %2d</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1{MMMM} %0</translation>
     </message>
     <message>
         <source>%0y %1m ~ %2y %3m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1{MMM} %0 – %3{MMM} %2</translation>
     </message>
     <message>
         <source>%0y %1m ~ %2m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1{MMM} – %2{MMM} %0</translation>
     </message>
     <message>
         <source>%0y %1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1{MMMM} %0</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Month</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Week</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Day</translation>
     </message>
     <message>
         <source>Add Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>New schedule</translation>
     </message>
 </context>
 <context>
@@ -8578,22 +8918,22 @@ Do you exit the chatting room?</source>
     <name>ScheduleInformWidget</name>
     <message>
         <source>Schedule Notification</source>
-        <translation>Schedule Notification</translation>
+        <translation>Schedule notifications</translation>
     </message>
     <message>
         <source>Do you want to delete the read item in feed list?</source>
-        <translation>Do you want to delete the read item in feed list?</translation>
+        <translation>Delete the schedule notifications you have read?</translation>
     </message>
     <message>
         <source>Do you want to delete all item in feed list?</source>
-        <translation>Do you want to delete all item in feed list?</translation>
+        <translation>Delete all schedule notifications?</translation>
     </message>
 </context>
 <context>
     <name>ScheduleSearchDlg</name>
     <message>
         <source>ScheduleSearchDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Schedule search</translation>
     </message>
     <message>
         <source>Date</source>
@@ -8609,7 +8949,7 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>Can be set up to 6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>At most 6 months</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -8625,27 +8965,27 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>Advanced Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced search</translation>
     </message>
     <message>
         <source>Search the schedules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Search schedules</translation>
     </message>
     <message>
         <source>One character searches are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please search for at least two characters.</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation>Unknown error occurred.</translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>No results were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing found.</translation>
     </message>
     <message>
         <source>Select date</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a date</translation>
     </message>
 </context>
 <context>
@@ -8685,27 +9025,27 @@ Do you exit the chatting room?</source>
     <name>SearchRetFeedWidget</name>
     <message>
         <source>Goto Feed</source>
-        <translation>Go to feed</translation>
+        <translation>Go to post</translation>
     </message>
     <message>
         <source>all group feed</source>
-        <translation>Full Group Feed</translation>
+        <translation>All group feeds</translation>
     </message>
     <message>
         <source>Search the word.</source>
-        <translation>Search for questions.</translation>
+        <translation>Enter a search term.</translation>
     </message>
     <message>
         <source>No results were found.</source>
-        <translation>No results.</translation>
+        <translation>Nothing found.</translation>
     </message>
     <message>
         <source>One character searches are not supported.</source>
-        <translation>Search again by entering at least two characters.</translation>
+        <translation>Please search for at least two characters.</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation>Unknown error occurred.</translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>This feed isn&apos;t from group feeds you joined.</source>
@@ -8724,19 +9064,19 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>Search the word.</source>
-        <translation>Search for questions.</translation>
+        <translation>Enter a search term.</translation>
     </message>
     <message>
         <source>No results were found.</source>
-        <translation>No results.</translation>
+        <translation>Nothing found.</translation>
     </message>
     <message>
         <source>One character searches are not supported.</source>
-        <translation>Search again by entering at least two characters.</translation>
+        <translation>Please search for at least two characters.</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation>Unknown error occurred.</translation>
+        <translation>An unknown error occurred.</translation>
     </message>
 </context>
 <context>
@@ -8766,7 +9106,7 @@ Do you exit the chatting room?</source>
     <name>ServerImageViewer</name>
     <message>
         <source>Save to Drive</source>
-        <translation>Save on drive</translation>
+        <translation>Save to Drive</translation>
     </message>
     <message>
         <source>File download is fail. Please try again.</source>
@@ -8775,11 +9115,11 @@ Please retry.</translation>
     </message>
     <message>
         <source>My Drive</source>
-        <translation>Mai Drive</translation>
+        <translation>My Drive</translation>
     </message>
     <message>
         <source>You can not save due to insufficient %0 space.</source>
-        <translation>You cannot save due to insufficient %0 space.</translation>
+        <translation>There is not enough space in %0 to save the file.</translation>
     </message>
     <message>
         <source>Open</source>
@@ -8791,7 +9131,7 @@ Please retry.</translation>
     </message>
     <message>
         <source>Save to pc</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to computer</translation>
     </message>
     <message>
         <source>The original file has expired and cannot be loaded.</source>
@@ -8799,19 +9139,19 @@ Please retry.</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>It was saved to %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved to %0.</translation>
     </message>
     <message>
         <source>It failed to save it to %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be saved to %0.</translation>
     </message>
     <message>
         <source>Files that have expired periods.</source>
-        <translation type="unfinished"></translation>
+        <translation>This file has expired.</translation>
     </message>
 </context>
 <context>
@@ -8819,7 +9159,8 @@ Please retry.</translation>
     <message>
         <source>If you select a team
 You can use the tagging feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a team
+to tag colleagues.</translation>
     </message>
 </context>
 <context>
@@ -8845,12 +9186,13 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>Please enter all unlock passwords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the unlock password twice.</translation>
     </message>
     <message>
         <source>The two passwords entered do not match.
 Please enter again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The two passwords do not match.
+Please enter them again.</translation>
     </message>
 </context>
 <context>
@@ -8879,81 +9221,81 @@ Please enter again.</source>
     <name>StorageFileListView</name>
     <message>
         <source>There are no files on this group feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no files in this group feed.</translation>
     </message>
     <message>
         <source>There are no files on this chatting room.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no files in this chat room.</translation>
     </message>
     <message>
         <source>No results were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing found.</translation>
     </message>
     <message>
         <source>Select a Feedgroup or Chatting room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a group feed or chat room.</translation>
     </message>
 </context>
 <context>
     <name>StorageFileModel</name>
     <message>
         <source>name</source>
-        <translation>name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>owner</source>
-        <translation>owner</translation>
+        <translation>Owner</translation>
     </message>
     <message>
         <source>date</source>
-        <translation>date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>size</source>
-        <translation>size</translation>
+        <translation>Size</translation>
     </message>
 </context>
 <context>
     <name>StorageFileView</name>
     <message>
         <source>My File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Only my files</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>All files</translation>
     </message>
     <message>
         <source>Only Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Only pictures and videos</translation>
     </message>
     <message>
         <source>Only Normal Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Only other files</translation>
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort by name</translation>
     </message>
     <message>
         <source>Sort by Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort by date</translation>
     </message>
     <message>
         <source>Ascending Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascending</translation>
     </message>
     <message>
         <source>Descending Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Descending</translation>
     </message>
     <message>
         <source>Copy Feed number to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy post number</translation>
     </message>
     <message>
         <source>Goto Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to post</translation>
     </message>
     <message>
         <source>Open</source>
@@ -8973,19 +9315,19 @@ Please enter again.</source>
     </message>
     <message>
         <source>VoruDaz</source>
-        <translation type="unfinished"></translation>
+        <translation>File box</translation>
     </message>
     <message>
         <source>GroupFeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Groups</translation>
     </message>
     <message>
         <source>Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Chats</translation>
     </message>
     <message>
         <source>My usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Storage used</translation>
     </message>
     <message>
         <source>Available</source>
@@ -8993,15 +9335,15 @@ Please enter again.</source>
     </message>
     <message>
         <source>Drive Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Drive</translation>
     </message>
     <message>
         <source>You can select multiple files by holding down the Ctrl key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hold down Ctrl to select several files.</translation>
     </message>
     <message>
         <source>File search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search files</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -9009,11 +9351,11 @@ Please enter again.</source>
     </message>
     <message>
         <source>Change view mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Change view</translation>
     </message>
     <message>
         <source>Goto Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to chat</translation>
     </message>
     <message>
         <source>The file list could not be loaded.</source>
@@ -9021,7 +9363,7 @@ Please enter again.</source>
     </message>
     <message>
         <source>One character searches are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please search for at least two characters.</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -9029,15 +9371,15 @@ Please enter again.</source>
     </message>
     <message>
         <source>Feed post number was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>The post number has been copied.</translation>
     </message>
     <message>
         <source>There is no selected item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing is selected.</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>My Drive</source>
@@ -9045,11 +9387,11 @@ Please enter again.</source>
     </message>
     <message>
         <source>It was saved to %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved to %0.</translation>
     </message>
     <message>
         <source>You can not save due to insufficient %0 space.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough space in %0 to save the file.</translation>
     </message>
     <message>
         <source>The original file has expired and cannot be loaded.</source>
@@ -9057,19 +9399,22 @@ Please enter again.</source>
     </message>
     <message>
         <source>It failed to save it to %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be saved to %0.</translation>
     </message>
     <message>
         <source>Do you delete %0 files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to delete %0 files?</translation>
     </message>
     <message>
         <source>It failed to delete files.</source>
-        <translation type="unfinished"></translation>
+        <translation>The files could not be deleted.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 item selected</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%0 item selected</numerusform>
+            <numerusform>%0 items selected</numerusform>
+        </translation>
     </message>
     <message>
         <source>Chat</source>
@@ -9085,7 +9430,7 @@ Please enter again.</source>
     </message>
     <message>
         <source>Open DOVRA folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the Dovra folder</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
@@ -9098,7 +9443,8 @@ Please enter again.</source>
     <message>
         <source>Failed to open dovra folder.
 In Preferences Please check the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Dovra folder could not be opened.
+Please check its path in Settings.</translation>
     </message>
 </context>
 <context>
@@ -9120,19 +9466,19 @@ In Preferences Please check the path.</source>
     <name>SwitchTeamDlg</name>
     <message>
         <source>The capacity is running out. Please organize the drive, stash capacity.</source>
-        <translation>There is not much capacity. Please organize your drive, stash.</translation>
+        <translation>Storage is running out. Please clean up your drive and stash.</translation>
     </message>
     <message>
         <source>The number of users is running out. Please increase the number of users in admin page.</source>
-        <translation>There is not much for use. Please increase the number of users in admin page.</translation>
+        <translation>The team is running out of user seats. Please add more on the admin page.</translation>
     </message>
     <message>
         <source>My usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Storage used</translation>
     </message>
     <message>
         <source>Number of team members</source>
-        <translation>A team member</translation>
+        <translation>Team members</translation>
     </message>
     <message>
         <source>Profile Settings</source>
@@ -9148,27 +9494,30 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Team info and switch</source>
-        <translation>Team information and conversion</translation>
+        <translation>Team info and switching</translation>
     </message>
     <message>
         <source>standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>premium</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium</translation>
     </message>
     <message>
         <source>Usage info</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0People</source>
-        <translation>%0 Members</translation>
+        <translation>
+            <numerusform>%0 member</numerusform>
+            <numerusform>%0 members</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9190,26 +9539,29 @@ In Preferences Please check the path.</source>
     <name>TimelineFrameWidget</name>
     <message>
         <source>all day</source>
-        <translation>all day</translation>
+        <translation>All day</translation>
     </message>
     <message>
         <source>AM %0</source>
-        <translation>AM %0</translation>
+        <translation>%0 AM</translation>
     </message>
     <message>
         <source>PM %0</source>
-        <translation>PM %0</translation>
+        <translation>%0 PM</translation>
     </message>
 </context>
 <context>
     <name>TimelineHeaderWidget</name>
-    <message>
+    <message numerus="yes">
         <source>%0 piece</source>
-        <translation>%0 piece</translation>
+        <translation>
+            <numerusform>%0 more</numerusform>
+            <numerusform>%0 more</numerusform>
+        </translation>
     </message>
     <message>
         <source>See more</source>
-        <translation>See more</translation>
+        <translation>– see all</translation>
     </message>
 </context>
 <context>
@@ -9220,27 +9572,27 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Sort by deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort by due date</translation>
     </message>
     <message>
         <source>Sort by last update</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort by last change</translation>
     </message>
     <message>
         <source>Order by ascend</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascending</translation>
     </message>
     <message>
         <source>Order by descend</source>
-        <translation type="unfinished"></translation>
+        <translation>Descending</translation>
     </message>
     <message>
         <source>Add Todo</source>
-        <translation type="unfinished"></translation>
+        <translation>New to-do</translation>
     </message>
     <message>
         <source>TodoBox</source>
-        <translation type="unfinished"></translation>
+        <translation>To-do box</translation>
     </message>
     <message>
         <source>All</source>
@@ -9248,11 +9600,11 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Planned</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongoing</translation>
     </message>
     <message>
         <source>Done</source>
@@ -9260,7 +9612,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>On hold</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -9272,11 +9624,11 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>TodoNotification</source>
-        <translation type="unfinished"></translation>
+        <translation>To-do notifications</translation>
     </message>
     <message>
         <source>Todobox has been empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>The to-do box is empty.</translation>
     </message>
     <message>
         <source>The to-dos could not be loaded. Please try again.</source>
@@ -9287,11 +9639,11 @@ In Preferences Please check the path.</source>
     <name>TodoBoxTreeWidget</name>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Planned</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongoing</translation>
     </message>
     <message>
         <source>Done</source>
@@ -9299,7 +9651,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>On hold</translation>
     </message>
     <message>
         <source>Title</source>
@@ -9307,34 +9659,38 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>Due date</translation>
     </message>
     <message>
         <source>Last update</source>
-        <translation type="unfinished"></translation>
+        <translation>Last change</translation>
     </message>
     <message>
         <source>Writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Author</translation>
     </message>
     <message>
         <source>Status</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>TodoChangeLogWidget</name>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Post</translation>
     </message>
     <message>
         <source>Input comments about todo.(less 100 words)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment on the to-do (up to 100 characters)</translation>
     </message>
     <message>
         <source>History &amp; Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>History &amp; comments</translation>
     </message>
 </context>
 <context>
@@ -9356,7 +9712,7 @@ In Preferences Please check the path.</source>
     <name>TodoInformWidget</name>
     <message>
         <source>TodoNotification</source>
-        <translation>TodoNotification</translation>
+        <translation>To-do notifications</translation>
     </message>
     <message>
         <source>Do you want to delete the read item in feed list?</source>
@@ -9371,23 +9727,23 @@ In Preferences Please check the path.</source>
     <name>TodoSearchWidget</name>
     <message>
         <source>Todo search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search to-dos</translation>
     </message>
     <message>
         <source>Search the todo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Search to-dos</translation>
     </message>
     <message>
         <source>TodoSearch</source>
-        <translation>Todo Search</translation>
+        <translation>To-do search</translation>
     </message>
     <message>
         <source>Search the word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a search term.</translation>
     </message>
     <message>
         <source>One character searches are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please search for at least two characters.</translation>
     </message>
     <message>
         <source>The to-dos could not be loaded. Please try again.</source>
@@ -9395,30 +9751,33 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>No results were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing found.</translation>
     </message>
 </context>
 <context>
     <name>TodoWidget</name>
     <message>
         <source>To-do</source>
-        <translation>Todo</translation>
+        <translation>To-do</translation>
     </message>
     <message>
         <source>History &amp;&amp; Comment</source>
-        <translation>History and Comment</translation>
+        <translation>History &amp;&amp; comments</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0people</source>
-        <translation>%0 Members</translation>
+        <translation>
+            <numerusform>%0 person</numerusform>
+            <numerusform>%0 people</numerusform>
+        </translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation>Unknown error occurred.</translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>Managers</source>
-        <translation>Managers</translation>
+        <translation>Assignees</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -9434,11 +9793,11 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>Due date</translation>
     </message>
     <message>
         <source>Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Assignees</translation>
     </message>
     <message>
         <source>Description</source>
@@ -9446,19 +9805,19 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Cannot confirm it you have not been in charge of the to-do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only its assignees can see this to-do.</translation>
     </message>
     <message>
         <source>It is a to-do that has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>This to-do has been deleted.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete a to-do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete the to-do?</translation>
     </message>
     <message>
         <source>To-do has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>The to-do has been deleted.</translation>
     </message>
 </context>
 <context>
@@ -9473,23 +9832,23 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Switch to lock mode</source>
-        <translation>Switch to lock</translation>
+        <translation>Lock now</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation>Logout</translation>
+        <translation>Log out</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation>Exit</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Switch to QBMessenger User</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch to QBMessenger</translation>
     </message>
     <message>
         <source>Switch to QBArimi User</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch to QBArimi</translation>
     </message>
 </context>
 <context>
@@ -9512,7 +9871,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Expiration time</source>
-        <translation type="unfinished"></translation>
+        <translation>Expires in</translation>
     </message>
     <message>
         <source>Resend</source>
@@ -9521,7 +9880,8 @@ In Preferences Please check the path.</source>
     <message>
         <source>The verification code has expired.
 Press the [%0] button to receive the verification code again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The verification code has expired.
+Press [%0] to get a new one.</translation>
     </message>
     <message>
         <source>An error occurred while communicating with the server.</source>
@@ -9548,11 +9908,11 @@ Press the [%0] button to receive the verification code again.</source>
     <name>UrlInputDlg</name>
     <message>
         <source>Apply</source>
-        <translation>apply</translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Please enter a title and URL.</source>
@@ -9560,14 +9920,14 @@ Press the [%0] button to receive the verification code again.</source>
     </message>
     <message>
         <source>Invalid URL format. Please re-enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>This is not a valid URL. Please enter it again.</translation>
     </message>
 </context>
 <context>
     <name>UrlShortcutDlg</name>
     <message>
         <source>Shortcut</source>
-        <translation>Shortcut</translation>
+        <translation>Shortcuts</translation>
     </message>
     <message>
         <source>Add</source>
@@ -9575,7 +9935,7 @@ Press the [%0] button to receive the verification code again.</source>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation>Unknown error occurred.</translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>The shortcuts could not be saved. Try again, or discard the changes?</source>
@@ -9598,7 +9958,7 @@ Press the [%0] button to receive the verification code again.</source>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation>Shortcut</translation>
+        <translation>Shortcuts</translation>
     </message>
     <message>
         <source>Add</source>
@@ -9614,7 +9974,7 @@ Press the [%0] button to receive the verification code again.</source>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the item?</source>
@@ -9637,7 +9997,7 @@ Press the [%0] button to receive the verification code again.</source>
     </message>
     <message>
         <source>Add as favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Add to favorites</translation>
     </message>
     <message>
         <source>Add</source>
@@ -9649,22 +10009,22 @@ Press the [%0] button to receive the verification code again.</source>
     </message>
     <message>
         <source>Group can not be created because the maximum length is exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>The group name is too long.</translation>
     </message>
     <message>
         <source>There is already the same group name.</source>
-        <translation type="unfinished"></translation>
+        <translation>A group with this name already exists.</translation>
     </message>
 </context>
 <context>
     <name>UserPickerDlg</name>
     <message>
         <source>Name, Department search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search by name or department</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>Select</source>
@@ -9674,20 +10034,23 @@ Press the [%0] button to receive the verification code again.</source>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0People</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%0 person</numerusform>
+            <numerusform>%0 people</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>UserShortcutWidget</name>
     <message>
         <source>Go to chatbot</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the chatbot</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Shortcuts</translation>
     </message>
 </context>
 <context>
@@ -9709,11 +10072,11 @@ Press the [%0] button to receive the verification code again.</source>
     <name>VorUpdater</name>
     <message>
         <source>Checking the versions...</source>
-        <translation>Check the version...</translation>
+        <translation>Checking for updates...</translation>
     </message>
     <message>
         <source>Downloading setup file.</source>
-        <translation>Download setup file.</translation>
+        <translation>Downloading the update...</translation>
     </message>
     <message>
         <source>Verify setup file.</source>
@@ -9747,13 +10110,13 @@ Do you want to update?</translation>
     </message>
     <message>
         <source>Update file download failed.</source>
-        <translation>Failed to download update file.</translation>
+        <translation>The update could not be downloaded.</translation>
     </message>
     <message>
         <source>Update file download failed.
 Download it from our website.</source>
-        <translation>Failed to download update file.
-Download via hompage.</translation>
+        <translation>The update could not be downloaded.
+Please download it from our website.</translation>
     </message>
     <message>
         <source>Application will be terminated because no update has been completed.</source>
@@ -9764,15 +10127,15 @@ Download via hompage.</translation>
     <name>VoteBoxDlg</name>
     <message>
         <source>VoteBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Vote box</translation>
     </message>
     <message>
         <source>Sort by Create Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort by creation time</translation>
     </message>
     <message>
         <source>Sort by End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort by end time</translation>
     </message>
     <message>
         <source>Ascending</source>
@@ -9784,7 +10147,7 @@ Download via hompage.</translation>
     </message>
     <message>
         <source>Not vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Not voted</translation>
     </message>
     <message>
         <source>Voted</source>
@@ -9804,15 +10167,15 @@ Download via hompage.</translation>
     </message>
     <message>
         <source>There is no vote to participate.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no votes waiting for you.</translation>
     </message>
     <message>
         <source>There is no vote that participated.</source>
-        <translation type="unfinished"></translation>
+        <translation>You have not voted in any vote yet.</translation>
     </message>
     <message>
         <source>There is no vote that ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>No votes have ended yet.</translation>
     </message>
     <message>
         <source>Search</source>
@@ -9827,11 +10190,11 @@ Download via hompage.</translation>
     </message>
     <message>
         <source>Create time</source>
-        <translation type="unfinished"></translation>
+        <translation>Created</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ends</translation>
     </message>
     <message>
         <source>Status</source>
@@ -9839,76 +10202,95 @@ Download via hompage.</translation>
     </message>
     <message>
         <source>Participation</source>
-        <translation type="unfinished"></translation>
+        <translation>Voted</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>progress</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>voted</source>
+        <translation>Voted</translation>
+    </message>
+    <message>
+        <source>not vote</source>
+        <translation>Not voted</translation>
     </message>
 </context>
 <context>
     <name>VoteCheckWidget</name>
     <message>
         <source>1st. %0</source>
-        <translation type="unfinished"></translation>
+        <translation>1st: %0</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>People who voted(%0people)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Voters (%0)</numerusform>
+            <numerusform>Voters (%0)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>VoteListItemWidget</name>
     <message>
         <source>Attach Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach pictures</translation>
     </message>
     <message>
         <source>Screen Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture screen</translation>
     </message>
     <message>
         <source>Input vote item</source>
-        <translation type="unfinished"></translation>
+        <translation>Option</translation>
     </message>
     <message>
         <source>Select date</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a date</translation>
     </message>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Select files</translation>
     </message>
     <message>
         <source>Image Files(*.png *.jpg *.bmp *.jpeg *.gif *.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictures (*.png *.jpg *.bmp *.jpeg *.gif *.tif)</translation>
     </message>
     <message>
         <source>It has been canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelled.</translation>
     </message>
     <message>
         <source>You can not upload capacity is insufficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough storage space to upload the file.</translation>
     </message>
     <message>
         <source>File upload is fail. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be uploaded. Please try again.</translation>
     </message>
 </context>
 <context>
     <name>VoteSearchDlg</name>
     <message>
         <source>Vote search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search votes</translation>
     </message>
     <message>
         <source>Search the word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a search term.</translation>
     </message>
     <message>
         <source>VoteSearch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vote search</translation>
     </message>
     <message>
         <source>One character searches are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please search for at least two characters.</translation>
     </message>
     <message>
         <source>Unable to load the votes. Please try again.</source>
@@ -9916,7 +10298,7 @@ Download via hompage.</translation>
     </message>
     <message>
         <source>No results were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing found.</translation>
     </message>
 </context>
 <context>
@@ -9927,7 +10309,7 @@ Download via hompage.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9935,43 +10317,43 @@ Download via hompage.</translation>
     </message>
     <message>
         <source>Save vote to my pc</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the vote on this computer</translation>
     </message>
     <message>
         <source>Revote</source>
-        <translation type="unfinished"></translation>
+        <translation>Vote again</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>End the vote</translation>
     </message>
     <message>
         <source>Unknown error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred.</translation>
     </message>
     <message>
         <source>Vote has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>The vote has been deleted.</translation>
     </message>
     <message>
         <source>Vote has been done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your vote has been counted.</translation>
     </message>
     <message>
         <source>Vote has been ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>The vote has ended.</translation>
     </message>
     <message>
         <source>Move to feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to post</translation>
     </message>
     <message>
         <source>Move to chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to chat</translation>
     </message>
     <message>
         <source>Move to note</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to note</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -9980,7 +10362,8 @@ Download via hompage.</translation>
     <message>
         <source>Are you sure you want to delete your vote?
 If you delete a vote, the vote you created will be deleted and participants will not be able to vote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete the vote?
+Once it is deleted, nobody can vote in it.</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -9988,123 +10371,129 @@ If you delete a vote, the vote you created will be deleted and participants will
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Are you sure you want to end voting in progress now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to end the vote now?</translation>
     </message>
     <message>
         <source>[vote end] %0</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ended] %0</translation>
     </message>
     <message>
         <source>MultiChoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple choice</translation>
     </message>
     <message>
         <source>AnonymousVote</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonymous</translation>
     </message>
     <message>
         <source>Optional items Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Voters can add options</translation>
     </message>
     <message>
         <source>Add vote item</source>
-        <translation type="unfinished"></translation>
+        <translation>Add an option</translation>
     </message>
     <message>
         <source>CHAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>FEED</source>
-        <translation type="unfinished"></translation>
+        <translation>Post</translation>
     </message>
     <message>
         <source>NOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>%0 deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ends %0</translation>
     </message>
     <message>
         <source>join</source>
-        <translation type="unfinished"></translation>
+        <translation>Voted:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>people</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>person</numerusform>
+            <numerusform>people</numerusform>
+        </translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>job</source>
-        <translation type="unfinished"></translation>
+        <translation>Job title</translation>
     </message>
     <message>
         <source>position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>department</source>
-        <translation type="unfinished"></translation>
+        <translation>Department</translation>
     </message>
     <message>
         <source>vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Vote</translation>
     </message>
     <message>
         <source>vote end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ended</translation>
     </message>
     <message>
         <source>Select Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Select files</translation>
     </message>
     <message>
         <source>Download has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>The download is complete.</translation>
     </message>
     <message>
         <source>Input vote title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a title.</translation>
     </message>
     <message>
         <source>There are duplicate votes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Two options are the same.</translation>
     </message>
     <message>
         <source>File upload is fail. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be uploaded. Please try again.</translation>
     </message>
     <message>
         <source>Fail to add vote item.</source>
-        <translation type="unfinished"></translation>
+        <translation>The option could not be added.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0people</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%0 person</numerusform>
+            <numerusform>%0 people</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not join people</source>
-        <translation type="unfinished"></translation>
+        <translation>Not voted</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Voted</translation>
     </message>
     <message>
         <source>Not join</source>
-        <translation type="unfinished"></translation>
+        <translation>Not voted</translation>
     </message>
     <message>
         <source>People who participate in vote</source>
-        <translation type="unfinished"></translation>
+        <translation>Voters</translation>
     </message>
 </context>
 <context>

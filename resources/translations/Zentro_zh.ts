@@ -322,12 +322,18 @@ Do you want to proceed?</source>
         <source>Select date</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0users</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Press [+]button to enter manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -353,9 +359,11 @@ Do you want to proceed?</source>
         <source>Modify Member</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>(%0users)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>No results were found for your search.</source>
@@ -750,9 +758,11 @@ You can use the tagging feature.</source>
         <source> (Deleted file)</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 others</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Reservation</source>
@@ -1107,9 +1117,11 @@ Please check and try again.</source>
         <source>chat room out.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Total %0Count</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>chat room block.</source>
@@ -1562,6 +1574,10 @@ Notifications from other teams will appear on your profile icon.</source>
         <source>Text paste</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The rest of this text is too large to show.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContextBrowser</name>
@@ -1938,9 +1954,11 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 piece</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>No item selected. please try again.</source>
@@ -2392,9 +2410,11 @@ In Preferences Please check the path.</source>
 </context>
 <context>
     <name>FGConfigAutoJoinPage</name>
-    <message>
+    <message numerus="yes">
         <source>%0 piece</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Set this group feed as a batch-invite group feed.</source>
@@ -2533,9 +2553,11 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
         <source>unknown error.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0People</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2847,12 +2869,21 @@ Are you sure you want to leave?</source>
         <source>Administrator settings was success.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0People</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedContentsBrowser</name>
+    <message>
+        <source>The rest of this post is too large to show.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3107,12 +3138,14 @@ If you delete a vote, the vote you created will be deleted and participants will
         <source>AnonymousVote</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Backup</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%0 people read</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>%0 people read</source>
+        <source>Backup</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3258,9 +3291,11 @@ If you don&apos;t want it, please create a private group feed.</source>
         <source>Member</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>peoples</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Group Member Invite</source>
@@ -3483,73 +3518,93 @@ all sub-items are released from Favorites.</source>
 </context>
 <context>
     <name>FeedInformListItemDelegate</name>
-    <message>
+    <message numerus="yes">
         <source>%0 others</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 more</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 wrote a new post in %1 with %2 others.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 wrote a new post in %1.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 was reply in your posting with %1 others.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 was reply in your posting.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 was reply in %1&apos;s posting with %2 others.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 was reply in %1&apos;s posting.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 replied to your comment with %1 others.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 replied to your comment.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 replied to %1&apos;s comment with %2 others.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 replied to %1&apos;s comment.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 replied to comment with %1 others.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 replied to comment.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 like your posting with %1 others.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 like your posting.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 like your comment with %1 others.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 like your comment.</source>
@@ -3559,17 +3614,21 @@ all sub-items are released from Favorites.</source>
         <source>%0 tagged you in post.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 was tagging you in a reply with %1 others.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 was tagging you in a reply.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 was tagging you in a reply in %1&apos;s comment with %2 others.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%0 was tagging you in a reply in %1&apos;s comment.</source>
@@ -3701,13 +3760,17 @@ all sub-items are released from Favorites.</source>
         <source>Subscribe</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 piece</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>members</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Public</source>
@@ -3817,6 +3880,10 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>backup has been completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file did not arrive whole. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4024,6 +4091,14 @@ all sub-items are released from Favorites.</source>
         <source>file rename error.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Could not connect to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileTreeWidget</name>
@@ -4080,17 +4155,23 @@ all sub-items are released from Favorites.</source>
         <source>Not signed in</source>
         <translation type="vanished">Not signed in</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 before Sec</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 before Min</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 before Hour</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%0M %1D</source>
@@ -4534,6 +4615,50 @@ Are you sure you want to leave?</source>
 In Preferences Please check the path.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImageAttachList</name>
@@ -4679,9 +4804,11 @@ Press the button below and attach a file.</source>
         <source>member</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0users</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>No results were found for your search.</source>
@@ -4704,6 +4831,10 @@ Press the button below and attach a file.</source>
     <name>LicenseDlg</name>
     <message>
         <source>Open Source License</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>THE FOLLOWING SETS FORTH ATTRIBUTION NOTICES FOR THIRD PARTY SOFTWARE THAT MAYE CONTAINED IN THIS APPLICATION.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5954,9 +6085,11 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
         <source>open</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 item selected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6032,9 +6165,11 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
         <source>Sender:</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 others</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Sent date:</source>
@@ -6064,9 +6199,11 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
         <source>Press [+]button to enter bcc.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0users</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Please set the reservation time to a time later than the current time.</source>
@@ -6388,9 +6525,11 @@ Are you sure you want to save your changes?</source>
         <source>Select date</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0users</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Add attendees by clicking the [+]button.</source>
@@ -6867,6 +7006,10 @@ Would you like to retrieve the note?</source>
         <source>Source</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The rest of this note is too large to show.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotifyWidget</name>
@@ -6891,6 +7034,18 @@ Would you like to retrieve the note?</source>
     </message>
     <message>
         <source>relay server pairing error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The relay server&apos;s certificate could not be verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer from %0 did not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer to %0 did not start.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7364,6 +7519,54 @@ Cannot reset password.</source>
         <source>Copied to clipboard.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Are you sure you want to call %0?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Hotline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supporter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supporter rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supporter Hotline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person in charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OP in charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotline</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditWidget</name>
@@ -7619,13 +7822,17 @@ Cannot reset password.</source>
         <source>Tour</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 piece</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>members</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7672,7 +7879,7 @@ If you wish to extend your account, please ask your administrator to extend your
     <name>QObject</name>
     <message>
         <source>Can&apos;t support tray icon.</source>
-        <translation>Can&apos;t support tray icon.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>image</source>
@@ -7862,6 +8069,32 @@ If you wish to extend your account, please ask your administrator to extend your
         <source>Vesk Feyla Talk</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The program runs in the desktop&apos;s notification area (system tray). Turn on the desktop&apos;s tray extension, or add a panel with a notification area, then start the program again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%0bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%0KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0TB</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QuickChatWidget</name>
@@ -7904,9 +8137,11 @@ If you wish to extend your account, please ask your administrator to extend your
         <source>No item selected. please try again.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 item selected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>JobTitle</source>
@@ -8334,9 +8569,11 @@ Do you exit the chatting room?</source>
         <source>Managers</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0people</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8965,9 +9202,11 @@ Please enter again.</source>
         <source>It failed to delete files.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0 item selected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Chat</source>
@@ -9064,9 +9303,11 @@ In Preferences Please check the path.</source>
         <source>unknown</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0People</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9101,9 +9342,11 @@ In Preferences Please check the path.</source>
 </context>
 <context>
     <name>TimelineHeaderWidget</name>
-    <message>
+    <message numerus="yes">
         <source>%0 piece</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>See more</source>
@@ -9217,6 +9460,10 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9342,9 +9589,11 @@ In Preferences Please check the path.</source>
         <source>Managers</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0people</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Are you sure you want to delete a to-do?</source>
@@ -9572,9 +9821,11 @@ Press the [%0] button to receive the verification code again.</source>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0People</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9735,6 +9986,22 @@ Download it from our website.</source>
         <source>Participation</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not vote</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VoteCheckWidget</name>
@@ -9742,9 +10009,11 @@ Download it from our website.</source>
         <source>1st. %0</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>People who voted(%0people)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9928,9 +10197,11 @@ If you delete a vote, the vote you created will be deleted and participants will
         <source>join</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>people</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>name</source>
@@ -9980,9 +10251,11 @@ If you delete a vote, the vote you created will be deleted and participants will
         <source>Fail to add vote item.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0people</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Not join people</source>

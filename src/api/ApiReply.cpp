@@ -1,5 +1,6 @@
 #include "api/ApiReply.h"
 
+#include "api/AnnouncedLength.h"
 #include "api/ApiBinding.h"
 #include "api/DownloadFile.h"
 #include "api/records/common_Ret.h"
@@ -65,7 +66,7 @@ bool ApiReply::WriteAvailable()
     if (!reply || !download || !download->IsOpen() || !StatusAccepted())
         return true;
     if (!limitKnown_) {
-        limit_ = AnnouncedSize();
+        AnnouncedSizes(&limit_, &whole_);
         limitKnown_ = true;
     }
     // Read in pieces into one buffer: a large body never stands whole in
@@ -110,22 +111,29 @@ void ApiReply::down_ready()
         reply->abort();
 }
 
-qint64 ApiReply::AnnouncedSize() const
+void ApiReply::AnnouncedSizes(qint64* smallest, qint64* largest) const
 {
-    bool known = false;
-    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-    // A decoded body has another length than the one sent.
-    if (known && length >= 0 && reply->rawHeader("Content-Encoding").isEmpty())
-        return length;
-    return expectedSize > 0 ? expectedSize : -1;
+    // The answer's own length and the size the caller was told (a listing's,
+    // a message's) must agree with what arrives: each one known counts.
+    *smallest = -1;
+    *largest = -1;
+    for (const qint64 size : { AnnouncedFileLength(reply), expectedSize > 0 ? expectedSize : -1 }) {
+        if (size < 0)
+            continue;
+        *smallest = *smallest < 0 ? size : qMin(*smallest, size);
+        *largest = qMax(*largest, size);
+    }
 }
 
 bool ApiReply::DownloadShort() const
 {
     if (!reply || !StatusAccepted())
         return false;
-    const qint64 limit = limitKnown_ ? limit_ : AnnouncedSize();
-    return limit >= 0 && written_ < limit;
+    qint64 smallest = limit_;
+    qint64 largest = whole_;
+    if (!limitKnown_)
+        AnnouncedSizes(&smallest, &largest);
+    return largest >= 0 && written_ < largest;
 }
 
 void ApiReply::down_progress(qint64 bytesProgress, qint64 bytesTotal)
@@ -133,9 +141,8 @@ void ApiReply::down_progress(qint64 bytesProgress, qint64 bytesTotal)
     idleTimer->start();
     if (!reply)
         return;
-    qint64 total = bytesTotal;
-    if (total == -1 && expectedSize != -1)
-        total = expectedSize;
+    // The bar runs to the size the user was told, not to a shorter answer's.
+    const qint64 total = expectedSize > 0 ? qMax(bytesTotal, expectedSize) : bytesTotal;
     if (bytesProgress > 0 && (!WriteAvailable() || oversized_)) {
         reply->abort();
         return;

@@ -38,10 +38,12 @@ public:
     // Writes the rest of a download body once the reply has finished; false
     // when a write failed.
     bool FlushDownload();
-    // An accepted download body longer than its announced size is cut there
-    // and fails; one that ends short of it fails too. The announced size is
-    // the reply's own length of a plain body, or else the size the caller
-    // expects (when it gives one).
+    // An accepted download body longer than an announced size is cut there
+    // and fails; one that ends short of one fails too. The announced sizes
+    // are the answer's own length of the whole file (Content-Length of a
+    // plain body, a Content-Range's total) and the size the caller expects
+    // (when it gives one): a body is the file only when it holds exactly
+    // every one of them.
     bool DownloadOversized() const { return oversized_; }
     bool DownloadShort() const;
     // Hands the record to the caller, then frees it at once: callers copy
@@ -81,11 +83,13 @@ public slots:
 private:
     bool StatusAccepted() const;
     bool WriteAvailable();
-    qint64 AnnouncedSize() const;
+    // The smallest and the largest of the announced sizes; -1 when none is.
+    void AnnouncedSizes(qint64* smallest, qint64* largest) const;
 
     QByteArray chunk_; // reused for every read of a download
     qint64 written_ = 0;
-    qint64 limit_ = -1; // -1: no size announced
+    qint64 limit_ = -1; // the smallest announced size; -1: none
+    qint64 whole_ = -1; // the largest
     bool limitKnown_ = false;
     bool oversized_ = false;
 };

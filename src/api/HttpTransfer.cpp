@@ -1,5 +1,6 @@
 #include "api/HttpTransfer.h"
 
+#include "api/AnnouncedLength.h"
 #include "api/DownloadFile.h"
 #include "api/Zentroapi.h"
 #include "common/TraceLog.h"
@@ -189,11 +190,10 @@ bool HttpTransfer::DownloadHop(const QUrl& url, const QString& folder, const QSt
         writeFailed_ = !file_->Write(reply->readAll());
     }
     // A connection closed early can end without an error on a loaded machine:
-    // a plain body shorter than its announced length is cut, not a file.
-    bool known = false;
-    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    // a body of another length than the file's announced one is cut, not a file.
+    const qint64 announced = AnnouncedFileLength(reply);
     const bool cut = reply->error() == QNetworkReply::NoError && target.isEmpty() && status >= 200
-        && status <= 299 && known && reply->rawHeader("Content-Encoding").isEmpty() && received < announced;
+        && status <= 299 && announced >= 0 && received != announced;
     // Only a complete answer that is the file itself replaces the target; a
     // redirect's own body is dropped and the next hop writes afresh.
     const bool isFile = status >= 200 && status <= 299;

@@ -3,7 +3,6 @@
 #include "common/TraceLog.h"
 
 #include <QHostAddress>
-#include <QLocale>
 #include <QPointer>
 #include <QSslSocket>
 #include <QTcpSocket>
@@ -20,43 +19,6 @@ constexpr qint64 kAheadBytes = 4 * 1024 * 1024;
 constexpr int kChunkBytes = 1024 * 1024;
 // Progress reports at most this often (and once more when the body is out).
 constexpr int kProgressIntervalMs = 20;
-
-// What Qt's own transport reports for an answer of this status.
-QNetworkReply::NetworkError statusError(int status)
-{
-    switch (status) {
-    case 400:
-    case 418:
-        return QNetworkReply::ProtocolInvalidOperationError;
-    case 401:
-        return QNetworkReply::AuthenticationRequiredError;
-    case 403:
-        return QNetworkReply::ContentAccessDenied;
-    case 404:
-        return QNetworkReply::ContentNotFoundError;
-    case 405:
-        return QNetworkReply::ContentOperationNotPermittedError;
-    case 407:
-        return QNetworkReply::ProxyAuthenticationRequiredError;
-    case 409:
-        return QNetworkReply::ContentConflictError;
-    case 410:
-        return QNetworkReply::ContentGoneError;
-    case 500:
-        return QNetworkReply::InternalServerError;
-    case 501:
-        return QNetworkReply::OperationNotImplementedError;
-    case 503:
-        return QNetworkReply::ServiceUnavailableError;
-    default:
-        break;
-    }
-    if (status >= 400 && status < 500)
-        return QNetworkReply::UnknownContentError;
-    if (status >= 500)
-        return QNetworkReply::UnknownServerError;
-    return QNetworkReply::NoError;
-}
 
 QNetworkReply::NetworkError socketError(QAbstractSocket::SocketError error)
 {
@@ -88,21 +50,10 @@ QNetworkReply::NetworkError socketError(QAbstractSocket::SocketError error)
     }
 }
 
-// The Accept-Language Qt's own transport sends.
-QByteArray acceptLanguage()
-{
-    const QString locale = QLocale::system().name().replace(QLatin1Char('_'), QLatin1Char('-'));
-    if (locale == QLatin1String("C"))
-        return "en,*";
-    if (locale.startsWith(QLatin1String("en-")))
-        return locale.toLatin1() + ",*";
-    return locale.toLatin1() + ",en,*";
-}
-
 } // namespace
 
 StreamReply::StreamReply(const QNetworkRequest& request, QIODevice* body, QObject* parent)
-    : QNetworkReply(parent), body_(body), get_(body == nullptr)
+    : TransportReply(parent), body_(body), get_(body == nullptr)
 {
     setRequest(request);
     setUrl(request.url());
@@ -146,7 +97,7 @@ QByteArray StreamReply::RequestHead() const
         head += "Connection: Keep-Alive\r\n";
     // No Accept-Encoding: the answer is read as it is sent, never decoded.
     if (!r.hasRawHeader("Accept-Language"))
-        head += "Accept-Language: " + acceptLanguage() + "\r\n";
+        head += "Accept-Language: " + AcceptLanguage() + "\r\n";
     head += "\r\n";
     return head;
 }
@@ -359,17 +310,7 @@ bool StreamReply::HandOn()
 bool StreamReply::PublishHead()
 {
     headPublished_ = true;
-    const int status = reader_.Status();
-    setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
-    setAttribute(QNetworkRequest::HttpReasonPhraseAttribute, QString::fromLatin1(reader_.Reason()));
-    for (const auto& header : reader_.Headers()) {
-        // A repeated header reads as one, its values joined (as Qt's transport does).
-        const QByteArray before = rawHeader(header.first);
-        setRawHeader(header.first, before.isEmpty() ? header.second : before + ", " + header.second);
-    }
-    const QByteArray location = reader_.Header("Location");
-    if (status >= 300 && status < 400 && !location.isEmpty())
-        setAttribute(QNetworkRequest::RedirectionTargetAttribute, QUrl::fromEncoded(location));
+    SetHead(reader_.Status(), reader_.Reason(), reader_.Headers());
     QPointer<StreamReply> self(this);
     emit metaDataChanged();
     return self && !done_;
@@ -392,30 +333,8 @@ void StreamReply::Complete()
     if (!get_ && sent < bodySize_)
         WriteTraceLog(2, QStringLiteral("StreamReply"), "answered (%d) after %lld of %lld body bytes",
                       reader_.Status(), qMax<qint64>(0, sent), bodySize_);
-    const NetworkError code = statusError(reader_.Status());
-    if (code != NoError)
-        setError(code, QStringLiteral("Server replied: %1 %2")
-                           .arg(reader_.Status())
-                           .arg(QString::fromLatin1(reader_.Reason())));
     done_ = true;
-    setFinished(true);
-    QPointer<StreamReply> self(this);
-    if (Unread() > 0)
-        emit readyRead();
-    if (!self)
-        return;
-    emit downloadProgress(reader_.BodyBytes(), reader_.BodyBytes());
-    if (!self)
-        return;
-    if (code != NoError) {
-        emit errorOccurred(code);
-        if (!self)
-            return;
-    }
-    emit readChannelFinished();
-    if (!self)
-        return;
-    emit finished();
+    EndAnswered(reader_.Status(), reader_.Reason(), reader_.BodyBytes(), Unread() > 0);
 }
 
 void StreamReply::Fail(NetworkError code, const QString& text)
@@ -424,15 +343,7 @@ void StreamReply::Fail(NetworkError code, const QString& text)
         return;
     done_ = true;
     DropSocket();
-    if (code != OperationCanceledError)
-        WriteTraceLog(1, QStringLiteral("StreamReply"), "[ERROR] (%d) %ls", int(code), qUtf16Printable(text));
-    setError(code, text);
-    setFinished(true);
-    QPointer<StreamReply> self(this);
-    emit errorOccurred(code);
-    if (!self)
-        return;
-    emit finished();
+    EndFailed(code, text, "StreamReply");
 }
 
 void StreamReply::DropSocket()
@@ -517,26 +428,9 @@ void StreamReply::abort()
     Fail(OperationCanceledError, QStringLiteral("Operation canceled"));
 }
 
-qint64 StreamReply::bytesAvailable() const
-{
-    return QNetworkReply::bytesAvailable() + Unread();
-}
-
 qint64 StreamReply::readData(char* data, qint64 maxSize)
 {
-    const qint64 n = qMin<qint64>(maxSize, content_.size() - contentRead_);
-    if (n <= 0)
-        return done_ ? -1 : 0;
-    std::memcpy(data, content_.constData() + contentRead_, size_t(n));
-    contentRead_ += n;
-    // What was read makes room (the buffer keeps its allocation).
-    if (contentRead_ == content_.size()) {
-        content_.resize(0);
-        contentRead_ = 0;
-    } else if (contentRead_ >= kChunkBytes && contentRead_ * 2 >= content_.size()) {
-        content_.remove(0, int(contentRead_));
-        contentRead_ = 0;
-    }
+    const qint64 n = TransportReply::readData(data, maxSize);
     if (heldBack_ && !HeldBack() && !resumeQueued_ && !done_) {
         // Reading goes on from the event loop, not inside the reader's read.
         heldBack_ = false;

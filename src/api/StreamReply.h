@@ -1,11 +1,11 @@
 #pragma once
 
 #include "api/HttpReplyReader.h"
+#include "api/TransportReply.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QNetworkReply>
 
 class QTcpSocket;
 
@@ -25,7 +25,7 @@ class QTcpSocket;
 // target). The request is never sent a second time: a connection that fails
 // is the reply's failure. An answer that comes before the body is all sent
 // (a refusal) ends the sending, and the reply ends with it.
-class StreamReply : public QNetworkReply
+class StreamReply : public TransportReply
 {
     Q_OBJECT
 public:
@@ -35,7 +35,6 @@ public:
     ~StreamReply() override;
 
     void abort() override;
-    qint64 bytesAvailable() const override;
 
     // What the reader has not taken yet of the answer is kept for it, up to
     // this size.
@@ -51,7 +50,6 @@ private:
     void ReportUpload();
     // The answer's body bytes that arrived go to the reader.
     bool HandOn();
-    qint64 Unread() const { return content_.size() - contentRead_; }
     bool HeldBack() const;
     void OnReadyRead();
     void OnSocketError(QAbstractSocket::SocketError error);
@@ -80,8 +78,6 @@ private:
     qint64 queued_ = 0; // head and body bytes handed to the socket
     qint64 reported_ = -1; // body bytes in the last progress report
     QByteArray chunk_;
-    QByteArray content_; // the answer's body not yet read, from contentRead_ on
-    qint64 contentRead_ = 0;
     qint64 handedOn_ = 0; // body bytes announced to the reader
     bool heldBack_ = false;
     bool resumeQueued_ = false;

@@ -7,10 +7,11 @@ class QChildEvent;
 // One network manager per thread, shared by everything on that thread that
 // talks HTTP to the service or the web (the service clients, the analytics,
 // the banner), so that a thread keeps one connection cache and one network
-// thread however many clients it has. It lives as long as its thread: on
-// the application's thread until the application goes, else until its
-// thread ends. No user deletes it; users delete their own replies,
-// which stay children of the manager that made them.
+// thread however many clients it has; the service calls with a body go out
+// on its CurlSession, a child of it, renewed with it. It lives as long as
+// its thread: on the application's thread until the application goes, else
+// until its thread ends. No user deletes it; users delete their own
+// replies, which stay children of the manager that made them.
 class ThreadNetworkManager : public QNetworkAccessManager
 {
 public:

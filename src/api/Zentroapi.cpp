@@ -3,11 +3,11 @@
 #include "api/ApiBinding.h"
 #include "api/ApiReply.h"
 #include "api/ApiRequest.h"
+#include "api/CurlReply.h"
 #include "api/CustomEventNotify.h"
 #include "api/DownloadFile.h"
 #include "api/JsonValues.h"
 #include "api/MultipartFileBody.h"
-#include "api/OneShotBody.h"
 #include "api/ReplyContext.h"
 #include "api/StreamReply.h"
 #include "api/ThreadNetworkManager.h"
@@ -492,6 +492,10 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
     if (r.alwaysNetwork)
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
 
+    // A GET goes out in one write, so Qt's manager sends it at once (and
+    // its cache, where one is set, answers it). Everything else goes through
+    // libcurl: Qt writes a head and its body apart with Nagle's rule on, and
+    // the body waits for the server's delayed acknowledgement, 40 ms a call.
     const bool tunnel = Tunnelling();
     QNetworkReply* reply = nullptr;
     switch (r.method) {
@@ -511,30 +515,22 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
             SetContentType(request, r.multipart->ContentType());
             request.setRawHeader("MIME-Version", "1.0");
             reply = new StreamReply(request, r.multipart, manager);
-        } else if (!r.retry) {
-            // Not to be replayed, also not by the network layer itself.
-            auto* body = new OneShotBody(r.body);
-            request.setHeader(QNetworkRequest::ContentLengthHeader, r.body.size());
-            request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-            reply = manager->post(request, body);
-            if (reply)
-                body->setParent(reply);
-            else
-                delete body;
         } else {
-            reply = manager->post(request, r.body);
+            // A message, say, is not sent a second time by the transport
+            // itself unless the call allows it.
+            reply = new CurlReply(manager, request, "POST", r.body, r.retry);
         }
         break;
     case ApiMethod::Put:
-        reply = tunnel ? manager->post(request, r.body) : manager->put(request, r.body);
+        reply = new CurlReply(manager, request, tunnel ? "POST" : "PUT", r.body, true);
         break;
     case ApiMethod::Delete:
-        reply = tunnel ? manager->post(request, QByteArray()) : manager->deleteResource(request);
+        reply = new CurlReply(manager, request, tunnel ? "POST" : "DELETE", QByteArray(), true);
         break;
     }
     if (reply && r.multipart)
         r.multipart->setParent(reply);
-    if (reply) {
+    if (reply && TraceLevel() >= 3) {
         // Detail level: the address with every secret masked (encoded, so a
         // masked value ends only where it ends), and the size of the body,
         // whose text may be private.
@@ -614,6 +610,8 @@ bool Zentroapi::SendTracked(ApiRequest& r, const void* arg, void* userData, void
     replyMap_.insert(reply, companion);
     reply->setParent(manager);
     const int level = r.logUrl ? 3 : 2;
+    if (TraceLevel() < level)
+        return true;
     // Encoded: a decoded space would end a masked query value early.
     const QString detail = r.logUrl ? reply->url().toString(QUrl::FullyEncoded) : r.logDetail;
     if (detail.isEmpty())
@@ -641,13 +639,14 @@ bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs, QJson
 }
 
 bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs,
-                            void (*read)(const ReplyContext& reply, common_Ret& record))
+                            QJsonObject (*scan)(const QByteArray& body, common_Ret& record))
 {
-    return SendAndWait(r, record, waitMs, read, nullptr);
+    return SendAndWait(r, record, waitMs, scan, nullptr);
 }
 
 bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs,
-                            void (*read)(const ReplyContext& reply, common_Ret& record), QJsonObject* object)
+                            QJsonObject (*scan)(const QByteArray& body, common_Ret& record),
+                            QJsonObject* object)
 {
     QNetworkReply* reply = Dispatch(r, NetworkManager());
     if (!reply)
@@ -692,12 +691,10 @@ bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs,
         WriteTraceLog(2, name, "request (reply:%llx)", address(reply));
         return true;
     }
-    // A scanning reader: the classification reads only the body's "error".
-    const ReplyContext context(this, reply, body);
-    if (ClassifyReply(name, context.ErrorMember(), reply, false, r.accepted, record.result))
+    // The reader's one pass finds the "error" the classification reads.
+    if (ClassifyReply(name, scan(body, record), reply, false, r.accepted, record.result))
         return false;
     WriteTraceLog(2, name, "request (reply:%llx)", address(reply));
-    read(context, record);
     return true;
 }
 

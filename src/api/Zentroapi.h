@@ -1124,12 +1124,14 @@ private:
     // A blocking call: waits on this thread up to waitMs for the answer and
     // classifies it; true when it was accepted.
     bool SendAndWait(ApiRequest& request, common_Ret& record, int waitMs, QJsonObject& object);
-    // The same for a reader that scans the body: no document is built; read
-    // gets the accepted answer's context.
+    // The same for a reader that takes the body in one pass: no document is
+    // built, and the reader, which fills the record from any answer, gives
+    // back the body's top-level "error" alone for the classification. What
+    // it read of a refused answer is the caller's to drop.
     bool SendAndWait(ApiRequest& request, common_Ret& record, int waitMs,
-                     void (*read)(const ReplyContext& reply, common_Ret& record));
+                     QJsonObject (*scan)(const QByteArray& body, common_Ret& record));
     bool SendAndWait(ApiRequest& request, common_Ret& record, int waitMs,
-                     void (*read)(const ReplyContext& reply, common_Ret& record), QJsonObject* object);
+                     QJsonObject (*scan)(const QByteArray& body, common_Ret& record), QJsonObject* object);
     void SendNextMessage();
     void FailMessageQueue(int result);
     // Ends the pending requests (with the message on its way when

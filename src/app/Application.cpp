@@ -11,6 +11,8 @@
 #include "app/ThemeColors.h"
 #include "app/VorUpdater.h"
 #include "common/AppFont.h"
+#include "common/ImageFormats.h"
+#include "common/ResourcePngFormat.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
 #include "constants/FeatureConstants.h"
@@ -23,6 +25,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTranslator>
 #include <limits>
 
@@ -30,8 +33,17 @@ namespace {
 
 const char kVersion[] = "4.1.6.4";
 
-// The one translator of the run; reloaded in place on a language change.
+// The translator of the chosen language; reloaded in place on a language change.
 QTranslator& AppTranslator()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+// The English catalogue beneath another language's: the other catalogues
+// translate only some texts, and a text they leave out reads in English
+// instead of as its source key.
+QTranslator& EnglishTranslator()
 {
     static QTranslator translator;
     return translator;
@@ -56,6 +68,7 @@ Application::Application(int& argc, char** argv)
       ipcServer_(new IpcServer),
       ipcClient_(new IpcClient)
 {
+    UseResourcePngFormat();
     AppConfig* config = new AppConfig(this);
     GlobalConfig* settings = new GlobalConfig(this);
 
@@ -72,8 +85,8 @@ Application::Application(int& argc, char** argv)
 
     // The program lives in the notification area.
     setQuitOnLastWindowClosed(false);
-    setWindowIcon(
-        QIcon(QDir::cleanPath(QStringLiteral(":/Zentro/image/%1/icon_main.ico").arg(config->ImageFolder()))));
+    setWindowIcon(ReadIconFile(
+        QDir::cleanPath(QStringLiteral(":/Zentro/image/%1/icon_main.ico").arg(config->ImageFolder()))));
 
     setApplicationVersion(QString::fromLatin1(kVersion));
     setOrganizationName(config->OrganizationName());
@@ -227,32 +240,61 @@ void Application::OnIpcMessage(const int type)
         Header()->HandleCommandUrl();
 }
 
+QString Application::InstallCatalogues()
+{
+    QString code = GlobalConfig::instance()->GetLanguage();
+    if (code.isEmpty())
+        code = QLocale::system().bcp47Name();
+    if (AppConfig::instance()->customType == 4)
+        code = QStringLiteral("ko");
+    if (!loadCatalogue(code)) {
+        code = QStringLiteral("en");
+        if (!loadCatalogue(code))
+            return QString();
+    }
+    // Installing again would list the same translator twice. The one
+    // installed last is asked first: English goes in before the language.
+    removeTranslator(&AppTranslator());
+    removeTranslator(&EnglishTranslator());
+    if (code != QLatin1String("en") && EnglishTranslator().load(QStringLiteral(":/Zentro/Zentro_en.qm")))
+        installTranslator(&EnglishTranslator());
+    // A catalogue that translates nothing yet is refused by Qt; the English
+    // one beneath then gives every text.
+    if (!installTranslator(&AppTranslator()) && !AppTranslator().isEmpty())
+        return QString();
+    WriteTraceLog(2, QStringLiteral("Application::InstallCatalogues"), "[code:%ls]", qUtf16Printable(code));
+    return code;
+}
+
 bool Application::InitializeLanguage()
 {
     const QLocale locale = QLocale::system();
     WriteTraceLog(1, QStringLiteral("Application::InitializeLanguage"),
                   "language:%d,country:%d,name:%ls,bcp47Name:%ls", int(locale.language()),
                   int(locale.country()), qUtf16Printable(locale.name()), qUtf16Printable(locale.bcp47Name()));
-    GlobalConfig* settings = GlobalConfig::instance();
-    QString code = settings->GetLanguage();
-    if (code.isEmpty())
-        code = locale.bcp47Name();
-    if (AppConfig::instance()->customType == 4)
-        code = QStringLiteral("ko");
-    if (!loadCatalogue(code)) {
-        code = QStringLiteral("en");
-        if (!loadCatalogue(code)) {
-            WriteTraceLog(1, QStringLiteral("Application::InitializeLanguage"), "no catalogue");
-            return false;
-        }
+    const QString code = InstallCatalogues();
+    if (code.isEmpty()) {
+        WriteTraceLog(1, QStringLiteral("Application::InitializeLanguage"), "no catalogue");
+        return false;
     }
-    settings->SetLanguage(code);
-    // Installing again would list the same translator twice.
-    removeTranslator(&AppTranslator());
-    const bool installed = installTranslator(&AppTranslator());
-    WriteTraceLog(1, QStringLiteral("Application::InitializeLanguage"), "[code:%ls, installed:%d]",
-                  qUtf16Printable(code), int(installed));
-    return installed;
+    GlobalConfig::instance()->SetLanguage(code);
+    WriteTraceLog(1, QStringLiteral("Application::InitializeLanguage"), "[code:%ls, installed:1]",
+                  qUtf16Printable(code));
+    return true;
+}
+
+void Application::ShowNoNotificationArea()
+{
+    // Shown before anything else of the program: what the desktop lacks
+    // and how to give it one.
+    QMessageBox box(QMessageBox::Critical, AppConfig::instance()->ApplicationName(),
+                    QObject::tr("Can't support tray icon."), QMessageBox::Ok);
+    box.setInformativeText(QObject::tr(
+        "The program runs in the desktop's notification area (system tray). Turn on the desktop's "
+        "tray extension, or add a panel with a notification area, then start the program again."));
+    WriteTraceLog(1, QStringLiteral("Application::ShowNoNotificationArea"), "%ls",
+                  qUtf16Printable(box.text()));
+    box.exec();
 }
 
 QString Application::PreferredFontFamily()

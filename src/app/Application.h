@@ -35,8 +35,16 @@ public:
     // on the command line has then been handed to it.
     bool IsRunning();
     // Loads and installs the catalogue of the chosen or system language,
-    // English when that is missing; false when not even English loads.
+    // English when that is missing, and saves the language; false when not
+    // even English loads.
     bool InitializeLanguage();
+    // The same catalogues installed without saving anything, for the texts
+    // shown before the start-up steps: the English one beneath any other,
+    // so that a text the language leaves out reads in English. The code
+    // installed, empty when not even English loads.
+    QString InstallCatalogues();
+    // The box that ends a start on a desktop without a notification area.
+    void ShowNoNotificationArea();
     bool InitializeFont();
     // Hands the five servers to the service client; false only when the
     // on-premise check of edition 4 fails.

@@ -66,6 +66,7 @@ GlobalConfig::GlobalConfig(QObject* parent)
     : QSettings(QSettings::IniFormat, QSettings::UserScope, organization(), application(), parent)
 {
     setFallbacksEnabled(false);
+    KeepSettingsPrivate(*this, false);
     if (!SettingsFileReadable(*this))
         SetDamagedSettingsAside(*this, QStringLiteral("GlobalConfig::GlobalConfig"));
     if (currentConfig && currentConfig != this)
@@ -100,6 +101,10 @@ void GlobalConfig::SaveValue(const QString& group, const QString& key, const QVa
     if (group.isEmpty() || key.isEmpty())
         return;
     ClearStaleLockFiles(group, key);
+    if (!keptPrivate_) {
+        KeepSettingsPrivate(*this, true);
+        keptPrivate_ = true;
+    }
     beginGroup(group);
     setValue(key, value);
     endGroup();
@@ -328,8 +333,13 @@ void GlobalConfig::SetData(const QString& data)
     SaveEnciphered(QStringLiteral("Data"), GlobalCryptoHelper.EncryptWithBuiltInKey(inner, 3));
 }
 
+// An entry the desktop's own settings turned off stands: the preference
+// reads off, and only turning it on here changes the entry. The stored value
+// stays the program's own choice, so the desktop may turn the entry on again.
 bool GlobalConfig::GetAutoRunOnBoot()
 {
+    if (platform::AutostartEntryTurnedOff(application()))
+        return false;
     if (!HasOption(QStringLiteral("AutoRunOnBoot")))
         return true;
     bool on = false;
@@ -339,6 +349,8 @@ bool GlobalConfig::GetAutoRunOnBoot()
 
 void GlobalConfig::SetAutoRunOnBoot(bool on)
 {
+    if (!on && platform::AutostartEntryTurnedOff(application()))
+        return;
     Save_ConfigVal(kOption, QStringLiteral("AutoRunOnBoot"), on);
     SetRunOnBoot(on);
 }

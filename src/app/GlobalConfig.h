@@ -68,4 +68,6 @@ private:
     void SaveValue(const QString& group, const QString& key, const QVariant& value);
     void SaveEnciphered(const QString& key, const QByteArray& cipher);
     QByteArray LoadEnciphered(const QString& key);
+
+    bool keptPrivate_ = false; // the file and its folders made private before the first write
 };

@@ -9,8 +9,11 @@
 
 namespace {
 
-const char kHeading[] = "THE FOLLOWING SETS FORTH ATTRIBUTION NOTICES FOR THIRD PARTY SOFTWARE THAT MAYE "
-                        "CONTAINED IN THIS APPLICATION.";
+// Translated, so that the catalogue can mend its English.
+const char kHeading[]
+    = QT_TRANSLATE_NOOP("LicenseDlg",
+                        "THE FOLLOWING SETS FORTH ATTRIBUTION NOTICES FOR THIRD PARTY SOFTWARE "
+                        "THAT MAYE CONTAINED IN THIS APPLICATION.");
 
 // Qt's own description of itself and its licensing, then the licence that
 // the OpenSSL release the program is built with (3.x) is distributed under.
@@ -269,9 +272,8 @@ QString LicenseDlg::NoticeText()
 {
     // The Qt version is the one the program is built with, stored with the
     // text rather than asked for at run time.
-    return QString::fromLatin1(kHeading) + QStringLiteral("\n\n") + QString(52, QLatin1Char('='))
-        + QStringLiteral("\n\n") + QStringLiteral("1. Qt %1\n\n").arg(QStringLiteral(QT_VERSION_STR))
-        + QString::fromUtf8(kNotices);
+    return tr(kHeading) + QStringLiteral("\n\n") + QString(52, QLatin1Char('=')) + QStringLiteral("\n\n")
+        + QStringLiteral("1. Qt %1\n\n").arg(QStringLiteral(QT_VERSION_STR)) + QString::fromUtf8(kNotices);
 }
 
 void LicenseDlg::SetupForm()

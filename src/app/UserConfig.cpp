@@ -140,6 +140,7 @@ void UserConfig::Create(const QString& account, QObject* parent)
                                   builtInOrganizationName() + QLatin1Char('/') + app,
                                   app + QLatin1Char('_') + AccountFileName(account), parent);
     config->setFallbacksEnabled(false);
+    KeepSettingsPrivate(*config, false);
     if (!SettingsFileReadable(*config))
         SetDamagedSettingsAside(*config, QStringLiteral("UserConfig::Create"));
     currentConfig = config;
@@ -177,12 +178,21 @@ void UserConfig::ClearStaleLockFiles(const QString& group, const QString& key)
 
 // ---- writing ----
 
+void UserConfig::KeepPrivate()
+{
+    if (keptPrivate_)
+        return;
+    KeepSettingsPrivate(*this, true);
+    keptPrivate_ = true;
+}
+
 #define ZENTRO_USERCONFIG_SAVE(TYPE)                                                                         \
     void UserConfig::Save_ConfigVal(const QString& group, const QString& key, TYPE value)                    \
     {                                                                                                        \
         if (group.isEmpty() || key.isEmpty())                                                                \
             return;                                                                                          \
         ClearStaleLockFiles(group, key);                                                                     \
+        KeepPrivate();                                                                                       \
         beginGroup(group);                                                                                   \
         setValue(key, QVariant::fromValue(value));                                                           \
         endGroup();                                                                                          \

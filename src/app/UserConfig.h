@@ -215,4 +215,8 @@ private:
     QVariantList ListValue(const QString& group, const QString& key);
     QSize SizeValue(const QString& group, const QString& key);
     void SaveSize(const QString& key, const QSize& size);
+    // Before the first write: the file and its folders made private.
+    void KeepPrivate();
+
+    bool keptPrivate_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/HeaderLink.h"
 #include "common/LocalFileName.h"
+#include "common/LocalFiles.h"
 #include "common/PaintHelpers.h"
 #include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
@@ -12,12 +13,14 @@
 #include "widgets/QSkinButton.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -238,10 +241,24 @@ void BackupBaseDlg::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
 }
 
+void BackupBaseDlg::RemoveStaleFiles(const QString& folder)
+{
+    // A backup killed midway left its temporary file in the folder, or in
+    // the time-stamped folder of a backup of several rooms.
+    static const QRegularExpression stamp(QStringLiteral("^\\d{4}(-\\d{2}){5}$"));
+    RemoveStaleNewFiles(folder);
+    const QStringList stamped = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString& name : stamped) {
+        if (stamp.match(name).hasMatch())
+            RemoveStaleNewFiles(folder + QLatin1Char('/') + name);
+    }
+}
+
 void BackupBaseDlg::showEvent(QShowEvent* event)
 {
     if (firstShow_) {
         firstShow_ = false;
+        RemoveStaleFiles(folder_);
         StartBackup();
     }
     QWidget::showEvent(event);

@@ -45,6 +45,10 @@ public:
     static const user_info& FindUser(qint64 team, qint64 user);
     // The user's text in a backup: the name, with the department when known.
     static QString UserText(qint64 team, qint64 user);
+    // Removes what backups killed midway left in the folder: their hidden
+    // temporary files that no running backup holds (also in the folders
+    // named by a start time that a backup of several rooms makes).
+    static void RemoveStaleFiles(const QString& folder);
 
     QProgressBar* ProgressBar() const { return progressBar_; }
     QSkinButton* OpenButton() const { return openButton_; }

@@ -122,7 +122,9 @@ QString BackupNoteDlg::RecipientsText(const note_info& note) const
     int taken = 0;
     for (const note_user_info& u : note.to) {
         if (taken == kNamedRecipients) {
-            text += QLatin1Char(' ') + tr("%0 others").arg(note.to.size() - kNamedRecipients);
+            text += QLatin1Char(' ')
+                + tr("%0 others", nullptr, int(note.to.size() - kNamedRecipients))
+                      .arg(note.to.size() - kNamedRecipients);
             break;
         }
         ++taken;

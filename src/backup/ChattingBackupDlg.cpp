@@ -377,6 +377,7 @@ void ChattingBackupDlg::WriteLines()
     const QString folder = DefaultDownloadPath();
     // A new account may not have the folder yet.
     QDir().mkpath(folder);
+    BackupBaseDlg::RemoveStaleFiles(folder);
     const QPointer<ChattingBackupDlg> self(this);
     auto* writer = new FileDownloadDlg(this);
     writer_ = writer;

@@ -187,16 +187,10 @@ ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team
     connect(msgListView_, &MsgListView::sig_VerticalScrollTop, this, &ChattingDlg::OnMsgListViewScrollTop);
     connect(msgListView_, &MsgListView::sig_SendFailMsgClicked, this, &ChattingDlg::OnSendFailMsgClicked);
     connect(msgListView_, &MsgListView::sig_AnswerMsg, this, &ChattingDlg::OnAnswerMsg);
-    // A sender's picture or name and a vote message's button open the
-    // header's profile and vote windows.
-    connect(msgListView_, &MsgListView::sig_ShowProfile, this,
-            [this](qint64 team, qint64 user) { Header()->ShowProfile(this, team, user, 0); });
-    connect(msgListView_, &MsgListView::sig_ShowVote, this, [](qint64 team, qint64 voteSeq) {
-        vote_info vote;
-        vote.team = team;
-        vote.voteSeq = voteSeq;
-        Header()->ShowVote(vote);
-    });
+    // A sender's picture or name, a vote message's button and a post's tag
+    // open the header's profile, vote and post; a deleted vote leaves the
+    // vote box.
+    msgListView_->ShowThroughHeader();
 
     SetAnswerMode(false);
 
@@ -745,7 +739,7 @@ QString ChattingDlg::HeaderStatusText() const
     if (room_.state != 1)
         return tr("chat room out.");
     if (room_.roomtype == 2)
-        return tr("Total %0Count").arg(room_.users.size() + 1);
+        return tr("Total %0Count", nullptr, int(room_.users.size()) + 1).arg(room_.users.size() + 1);
     const qint64 person = room_.roomtype == 0 ? myUserId() : (room_.users.isEmpty() ? 0 : room_.users.first());
     const user_info* user = person ? TeamPool::instance()->FindUser(quint64(room_.team), quint64(person), 0) : nullptr;
     if (!user)

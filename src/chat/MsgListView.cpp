@@ -251,6 +251,22 @@ void MsgListView::SetAnswerDisabled(bool disabled)
     answerDisabled_ = disabled;
 }
 
+void MsgListView::ShowThroughHeader()
+{
+    connect(this, &MsgListView::sig_ShowProfile, this,
+            [this](qint64 team, qint64 user) { Header()->ShowProfile(window(), team, user, 0); });
+    connect(this, &MsgListView::sig_ShowVote, this, [](qint64 team, qint64 voteSeq) {
+        vote_info vote;
+        vote.team = team;
+        vote.voteSeq = voteSeq;
+        Header()->ShowVote(vote);
+    });
+    connect(this, &MsgListView::sig_ShowFeedPage, this,
+            [](qint64 feed) { Header()->ShowFeedPage(feed, 0, false); });
+    connect(this, &MsgListView::sig_VoteRemoved, this,
+            [](qint64 team, qint64 voteSeq) { Header()->RefreshVoteBox(team, voteSeq); });
+}
+
 void MsgListView::SetExtraBottomSpace(int pixels)
 {
     if (pixels == extraBottomSpace_)
@@ -1538,6 +1554,7 @@ void MsgListView::OnShowExtra()
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &MsgListView::sig_close, window, &QWidget::close);
     connect(window, &QObject::destroyed, this, &MsgListView::OnDestroyedLongMsgView);
+    connect(window, &LongMsgView::sig_ShowFeedPage, this, &MsgListView::sig_ShowFeedPage);
     window->SetMessage(tr("All View"), roomTitle_, m.extras.json, m.msg, m.created, m.team, m.user);
     window->show();
     longMsgViews_.append(window);

@@ -48,6 +48,10 @@ public:
     bool HasOwner() const { return !owner_.isNull(); }
     void SetAnswerDisabled(bool disabled);
     bool AnswerDisabled() const { return answerDisabled_; }
+    // Hands what the header shows to the header (once per list): a sender's
+    // profile (over the list's window), a vote, a tagged post, and a deleted
+    // vote to the vote box.
+    void ShowThroughHeader();
     void SetExtraBottomSpace(int pixels);
     int ExtraBottomSpace() const { return extraBottomSpace_; }
     void SetHighlightText(const QString& text);
@@ -133,8 +137,9 @@ signals:
     void sig_SendFailMsgClicked(const QModelIndex& index);
     void sig_ScrollToLast();
     void sig_AnswerMsg(quint64 msg);
-    // What the header shows; its owner connects them (a profile, a vote, a
-    // feed post, the vote box after a vote was deleted).
+    // What the header shows (a profile, a vote, a feed post, the vote box
+    // after a vote was deleted); the owner connects them, through
+    // ShowThroughHeader.
     void sig_ShowProfile(qint64 team, qint64 user);
     void sig_ShowVote(qint64 team, qint64 voteSeq);
     void sig_ShowFeedPage(qint64 feed);

@@ -58,6 +58,9 @@ MsgReadView::MsgReadView(QWidget* parent) : QWidget(parent), api_(new Zentroapi(
     msgList_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     widgetLayout_->addWidget(msgList_);
     msgList_->SetAnswerDisabled(true);
+    // Its profiles, votes, posts and deleted votes open and refresh as a
+    // chat window's do.
+    msgList_->ShowThroughHeader();
 }
 
 MsgReadView::~MsgReadView()

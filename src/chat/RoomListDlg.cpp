@@ -408,6 +408,8 @@ void RoomListDlg::RoomChanged(qint64 room)
 
 void RoomListDlg::RefreshRoomRows()
 {
+    // Whatever changed, every row is laid out anew.
+    roomList_->Delegate()->ForgetPaintedRows();
     Model()->NotifyAllChanged();
     roomList_->viewport()->update();
 }
@@ -422,6 +424,7 @@ void RoomListDlg::RefreshAll()
 void RoomListDlg::OnProfileChanged(const QVector<user_info>& users)
 {
     WriteTraceLog(2, QStringLiteral("RoomListDlg::OnProfileChanged"), "[users:%d]", int(users.size()));
+    roomList_->Delegate()->ForgetPaintedRows();
     roomList_->viewport()->update();
     // A window's title holds its members' names.
     for (ChattingDlg* window : OpenChatWindows()) {

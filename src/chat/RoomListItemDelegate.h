@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCache>
+#include <QFont>
 #include <QStyledItemDelegate>
 
 struct room_info;
@@ -7,11 +9,18 @@ struct room_info;
 // Paints one room of the room list: picture, title, member count, last
 // message, time and unread badge. It reads only caches (pictures, users,
 // alert flags), so painting never starts a request.
+//
+// Each row painted is kept as an image beside what it showed (the record's
+// shown fields, the colleagues' records, the pictures, the alert flag, the
+// time text, the selection, the size, scale and resolution): a paint that
+// would show the same copies the image, and only a row that changed is laid
+// out and drawn again. A change of language, font or scale drops them all.
 class RoomListItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
     explicit RoomListItemDelegate(QObject* parent = nullptr);
+    ~RoomListItemDelegate() override;
 
     // Reads the setting the row heights follow (whether left rooms show),
     // once, not for every row: at construction and before each layout of
@@ -37,6 +46,23 @@ public:
     // The one-line preview of a room's last message.
     static QString LastMessageText(int msgtype, const QString& content, const struct file_info& file);
 
+    // Forgets every row painted: the next paint lays each out anew.
+    void ForgetPaintedRows();
+
+protected:
+    // A new language drops the rows painted in the old one.
+    bool event(QEvent* event) override;
+
 private:
+    struct PaintedRow;
+
+    // Forgets the rows painted with another font, text scale or scale
+    // factor than now.
+    void CheckPaintSettings() const;
+
     bool showLeft_ = true;
+    mutable QCache<qint64, PaintedRow> painted_;
+    mutable QFont paintedFont_;
+    mutable int paintedTextScale_ = 0;
+    mutable float paintedDpiFactor_ = 0;
 };

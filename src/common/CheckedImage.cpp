@@ -1,5 +1,7 @@
 #include "common/CheckedImage.h"
 
+#include "common/ImageFormats.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -26,7 +28,15 @@ CheckedImage DecodeCheckedImage(const QByteArray& bytes)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    // A format the bytes plainly begin with is named, so that no other
+    // reader is asked; any other is left to Qt to recognise.
+    const QByteArray known = ImageFormatOfBytes(bytes);
+    if (known.isEmpty()) {
+        reader.setDecideFormatFromContent(true);
+    } else {
+        reader.setFormat(known);
+        reader.setAutoDetectImageFormat(false);
+    }
     if (!reader.canRead())
         return result;
     result.format = reader.format();

@@ -1,6 +1,9 @@
 #include "common/DateTexts.h"
 
+#include "platform/LocalTime.h"
+
 #include <QCoreApplication>
+#include <limits>
 
 namespace {
 
@@ -26,6 +29,17 @@ const char* const kMonthKeys[] = {
     QT_TRANSLATE_NOOP("HeadWidget", "Jul"), QT_TRANSLATE_NOOP("HeadWidget", "Aug"),
     QT_TRANSLATE_NOOP("HeadWidget", "Sep"), QT_TRANSLATE_NOOP("HeadWidget", "Oct"),
     QT_TRANSLATE_NOOP("HeadWidget", "Nov"), QT_TRANSLATE_NOOP("HeadWidget", "Dec"),
+};
+
+// The months spelled out, for a catalogue whose date patterns name the
+// month ("%1{MMMM}"); May is the same word as its short key.
+const char* const kMonthNameKeys[] = {
+    QT_TRANSLATE_NOOP("HeadWidget", "January"),   QT_TRANSLATE_NOOP("HeadWidget", "February"),
+    QT_TRANSLATE_NOOP("HeadWidget", "March"),     QT_TRANSLATE_NOOP("HeadWidget", "April"),
+    QT_TRANSLATE_NOOP("HeadWidget", "May"),       QT_TRANSLATE_NOOP("HeadWidget", "June"),
+    QT_TRANSLATE_NOOP("HeadWidget", "July"),      QT_TRANSLATE_NOOP("HeadWidget", "August"),
+    QT_TRANSLATE_NOOP("HeadWidget", "September"), QT_TRANSLATE_NOOP("HeadWidget", "October"),
+    QT_TRANSLATE_NOOP("HeadWidget", "November"),  QT_TRANSLATE_NOOP("HeadWidget", "December"),
 };
 
 const char* const kTodoKeys[] = {
@@ -66,22 +80,149 @@ QString twoDigits(int value)
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
+// Whether the pattern has the placeholder %<number> (not the start of %10).
+bool hasPlaceholder(const QString& pattern, int number)
+{
+    const QString mark = QStringLiteral("%%1").arg(number);
+    for (int at = pattern.indexOf(mark); at >= 0; at = pattern.indexOf(mark, at + 1)) {
+        const int next = at + mark.size();
+        if (next >= pattern.size() || !pattern.at(next).isDigit())
+            return true;
+    }
+    return false;
+}
+
+// An AM or PM key's text for the time. The source keys put the minutes
+// after the key ("AM 9:05"); a catalogue that writes the half of the day
+// after the time gives the whole pattern, with %1 where the minutes go
+// ("%0:%1 AM").
+QString amPmText(const QTime& time)
+{
+    const QString pattern = amPmKey(time.hour());
+    const QString hour = QString::number(hour12(time.hour()));
+    const QString minutes = twoDigits(time.minute());
+    if (hasPlaceholder(pattern, 1))
+        return FillDatePattern(pattern, { hour, minutes });
+    return FillDatePattern(pattern, { hour }) + minutes;
+}
+
+QString monthKeyName(const char* const* keys, int month)
+{
+    if (month < 1 || month > 12)
+        return QString();
+    return QCoreApplication::translate("HeadWidget", keys[month - 1]);
+}
+
 QDateTime localTime(qint64 seconds)
 {
     return QDateTime::fromSecsSinceEpoch(seconds);
 }
 
+// A moment read as local time. QDateTime's local time reads the zone again
+// (tzset, mktime: a look at /etc/localtime) at every conversion, which lists
+// that show a time on every row pay at every paint; these read it at most
+// once a minute, so that a change of zone still shows within a minute.
+struct Moment
+{
+    QDate date;
+    QTime time;
+
+    bool operator==(const Moment& other) const { return date == other.date && time == other.time; }
+};
+
+// QDateTime hands only these to the C library; before and after it reads
+// local time rules of its own.
+constexpr qint64 kLastPlainMoment = 2145916799; // 2037-12-31 23:59:59 UTC
+
+qint64 currentSeconds()
+{
+    thread_local bool read = false;
+    thread_local qint64 readAt = 0;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (!read || now < readAt || now - readAt >= 60) {
+        platform::ReadTimeZone();
+        read = true;
+        readAt = now;
+    }
+    return now;
+}
+
+Moment localMoment(qint64 seconds)
+{
+    currentSeconds();
+    if (seconds >= 0 && seconds <= kLastPlainMoment) {
+        const platform::LocalMoment moment = platform::LocalMomentAt(seconds);
+        if (moment.ok)
+            return { moment.date, moment.time };
+    }
+    const QDateTime time = localTime(seconds);
+    return { time.date(), time.time() };
+}
+
+// The seconds from the start of the local day to now as QDateTime counts
+// them: from its reading of the date's 00:00, or none when daylight saving
+// leaves 00:00 out of that day (QDateTime finds it invalid). The start is
+// kept for the day and for the first of the year while the zone reads that
+// second as it did.
+qint64 secondsSinceStartOfDay(const QDate& date, qint64 now)
+{
+    struct Kept
+    {
+        QDate date;
+        qint64 seconds = 0;
+        Moment moment;
+    };
+    thread_local Kept kept[2];
+    Kept& slot = kept[date.dayOfYear() == 1 ? 1 : 0];
+    if (slot.date != date || !(localMoment(slot.seconds) == slot.moment)) {
+        const QDateTime start(date, QTime(0, 0));
+        if (!start.isValid()) {
+            slot.date = QDate();
+            return 0;
+        }
+        slot.date = date;
+        slot.seconds = start.toSecsSinceEpoch();
+        slot.moment = localMoment(slot.seconds);
+    }
+    return now - slot.seconds;
+}
+
+QString number(int value)
+{
+    return QString::number(value);
+}
+
 QString monthDayText(const QDate& date)
 {
-    return QCoreApplication::translate("HeadWidget", "%0M %1D").arg(date.month()).arg(date.day());
+    return FillDatePattern(QCoreApplication::translate("HeadWidget", "%0M %1D"),
+                           { number(date.month()), number(date.day()) });
 }
 
 QString yearMonthDayText(const QDate& date)
 {
-    return QCoreApplication::translate("HeadWidget", "%0Y %1M %2D")
-        .arg(date.year())
-        .arg(date.month())
-        .arg(date.day());
+    return FillDatePattern(QCoreApplication::translate("HeadWidget", "%0Y %1M %2D"),
+                           { number(date.year()), number(date.month()), number(date.day()) });
+}
+
+// With no time, the date and its short weekday name; else the date and the
+// time of day.
+QString dateTextWithWeekday(const QDate& date, const QTime* time)
+{
+    const QString third = time ? amPmText(*time) : ShortWeekdayName(date.dayOfWeek());
+    const QString pattern = time ? QCoreApplication::translate("HeadWidget", "%0Y %1M %2D %3")
+                                 : QCoreApplication::translate("HeadWidget", "%0Y %1M %2D (%3)");
+    // %4, the weekday spelled out, for a catalogue that writes it in full
+    // where the key has the short one.
+    return FillDatePattern(pattern,
+                           { number(date.year()), number(date.month()), number(date.day()), third,
+                             WeekdayName(date.dayOfWeek()) });
+}
+
+// "%0 before Sec" and its kin: the count picks the catalogue's plural form.
+QString agoText(const char* key, qint64 count)
+{
+    const int n = int(qBound<qint64>(0, count, std::numeric_limits<int>::max()));
+    return FillDatePattern(QCoreApplication::translate("HeadWidget", key, nullptr, n), { number(n) });
 }
 
 qint64 secondsSinceMidnight(const QDateTime& now)
@@ -94,6 +235,37 @@ qint64 secondsSinceNewYear(const QDateTime& now)
     return QDateTime(QDate(now.date().year(), 1, 1), QTime(0, 0)).secsTo(now);
 }
 
+// The texts of a moment seen s seconds later, sinceMidnight and sinceNewYear
+// seconds into that day and year. A null moment (of a null QDateTime) has
+// its dates with the weekday, not the time.
+QString relativeTimeText(const Moment& time, bool null, qint64 s, qint64 sinceMidnight, qint64 sinceNewYear)
+{
+    const QTime* clock = null ? nullptr : &time.time;
+    if (s >= 1 && s < 60)
+        return agoText(QT_TRANSLATE_N_NOOP("HeadWidget", "%0 before Sec"), s);
+    if (s >= 60 && s < 3600)
+        return agoText(QT_TRANSLATE_N_NOOP("HeadWidget", "%0 before Min"), s / 60);
+    if (s >= 3600 && s < sinceMidnight)
+        return agoText(QT_TRANSLATE_N_NOOP("HeadWidget", "%0 before Hour"), s / 3600);
+    if (s <= 0 && sinceMidnight > s)
+        return dateTextWithWeekday(time.date, clock);
+    if (s < sinceNewYear)
+        return FillDatePattern(QCoreApplication::translate("HeadWidget", "%0M %1D %2"),
+                               { number(time.date.month()), number(time.date.day()), amPmText(time.time) });
+    return dateTextWithWeekday(time.date, clock);
+}
+
+QString shortDateTimeText(const Moment& time, qint64 s, qint64 sinceMidnight, qint64 sinceNewYear)
+{
+    if (s <= 0)
+        s = 1;
+    if (s < sinceMidnight)
+        return amPmText(time.time);
+    if (s < sinceNewYear)
+        return monthDayText(time.date);
+    return yearMonthDayText(time.date);
+}
+
 QString dashDay(const QDate& date)
 {
     return QStringLiteral("%0 (%1)").arg(DateDashText(date), ShortWeekdayName(date.dayOfWeek()));
@@ -101,57 +273,91 @@ QString dashDay(const QDate& date)
 
 } // namespace
 
+QString FillDatePattern(const QString& pattern, const QStringList& values)
+{
+    QString text;
+    text.reserve(pattern.size() + 16);
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c != QLatin1Char('%') || i + 1 >= pattern.size() || !pattern.at(i + 1).isDigit()) {
+            text += c;
+            continue;
+        }
+        const int number = pattern.at(i + 1).digitValue();
+        if (number >= values.size()) {
+            text += c;
+            continue;
+        }
+        int end = i + 2;
+        const QString& value = values.at(number);
+        if (pattern.midRef(end).startsWith(QLatin1String("{MMMM}"))) {
+            text += monthKeyName(kMonthNameKeys, value.toInt());
+            end += 6;
+        } else if (pattern.midRef(end).startsWith(QLatin1String("{MMM}"))) {
+            text += monthKeyName(kMonthKeys, value.toInt());
+            end += 5;
+        } else {
+            text += value;
+        }
+        i = end - 1;
+    }
+    return text;
+}
+
 QString AmPmTimeText(qint64 seconds)
 {
-    return AmPmTimeText(localTime(seconds).time());
+    return AmPmTimeText(localMoment(seconds).time);
 }
 
 QString AmPmTimeText(const QTime& time)
 {
-    return amPmKey(time.hour()).arg(hour12(time.hour())) + twoDigits(time.minute());
+    return amPmText(time);
 }
 
 QString AmPmHourText(qint64 seconds)
 {
-    const QTime time = localTime(seconds).time();
-    const QString hour = time.hour() < 12 ? QCoreApplication::translate("HeadWidget", "AM %0hour")
-                                          : QCoreApplication::translate("HeadWidget", "PM %0hour");
-    const QString minutes = QCoreApplication::translate("HeadWidget", "%0min").arg(twoDigits(time.minute()));
-    return QStringLiteral("%0 %1").arg(hour.arg(hour12(time.hour())), minutes);
+    const QTime time = localMoment(seconds).time;
+    const QString hourKey = time.hour() < 12 ? QCoreApplication::translate("HeadWidget", "AM %0hour")
+                                             : QCoreApplication::translate("HeadWidget", "PM %0hour");
+    const QString hour = number(hour12(time.hour()));
+    const QString mm = twoDigits(time.minute());
+    // As with the AM and PM keys, a catalogue may give the whole time in
+    // the hour key, with %1 for the minutes.
+    if (hasPlaceholder(hourKey, 1))
+        return FillDatePattern(hourKey, { hour, mm });
+    const QString minutes = FillDatePattern(QCoreApplication::translate("HeadWidget", "%0min"), { mm });
+    return QStringLiteral("%0 %1").arg(FillDatePattern(hourKey, { hour }), minutes);
 }
 
 QString TimeRangeText(const QTime& start, const QTime& end)
 {
     const bool halvesDiffer = (start.hour() >= 12) != (end.hour() >= 12);
-    const QString endKey = halvesDiffer ? amPmKey(end.hour()) : QStringLiteral("%0:");
-    return amPmKey(start.hour()).arg(hour12(start.hour())) + twoDigits(start.minute()) + QStringLiteral(" ~ ")
-        + endKey.arg(hour12(end.hour())) + twoDigits(end.minute());
+    // Where the half of the day follows the time, the end cannot leave it
+    // out: "9:00 AM ~ 11:30 AM".
+    const bool halfAfterTime = hasPlaceholder(amPmKey(end.hour()), 1);
+    const QString to = halvesDiffer || halfAfterTime
+        ? amPmText(end)
+        : QStringLiteral("%0:").arg(hour12(end.hour())) + twoDigits(end.minute());
+    return amPmText(start) + QStringLiteral(" ~ ") + to;
 }
 
 QString MonthDayText(qint64 seconds)
 {
-    return monthDayText(localTime(seconds).date());
+    return monthDayText(localMoment(seconds).date);
 }
 
 QString DateTextWithWeekday(const QDate& date, const QDateTime& time)
 {
     if (time.isNull())
-        return QCoreApplication::translate("HeadWidget", "%0Y %1M %2D (%3)")
-            .arg(date.year())
-            .arg(date.month())
-            .arg(date.day())
-            .arg(ShortWeekdayName(date.dayOfWeek()));
-    return QCoreApplication::translate("HeadWidget", "%0Y %1M %2D %3")
-        .arg(date.year())
-        .arg(date.month())
-        .arg(date.day())
-        .arg(AmPmTimeText(time.time()));
+        return dateTextWithWeekday(date, nullptr);
+    const QTime clock = time.time();
+    return dateTextWithWeekday(date, &clock);
 }
 
 QString DateTextWithWeekdayFromTime(qint64 seconds)
 {
-    const QDateTime time = localTime(seconds);
-    return DateTextWithWeekday(time.date(), time);
+    const Moment time = localMoment(seconds);
+    return dateTextWithWeekday(time.date, &time.time);
 }
 
 QString RelativeTimeText(const QDateTime& time)
@@ -161,44 +367,38 @@ QString RelativeTimeText(const QDateTime& time)
 
 QString RelativeTimeText(qint64 seconds)
 {
-    return RelativeTimeText(localTime(seconds));
+    return RelativeTimeText(seconds, currentSeconds());
+}
+
+QString RelativeTimeText(qint64 seconds, qint64 now)
+{
+    const QDate today = localMoment(now).date;
+    return relativeTimeText(localMoment(seconds), false, now - seconds, secondsSinceStartOfDay(today, now),
+                            secondsSinceStartOfDay(QDate(today.year(), 1, 1), now));
 }
 
 QString RelativeTimeText(const QDateTime& time, const QDateTime& now)
 {
-    const qint64 s = time.secsTo(now);
-    const qint64 today = secondsSinceMidnight(now);
-    if (s >= 1 && s < 60)
-        return QCoreApplication::translate("HeadWidget", "%0 before Sec").arg(s);
-    if (s >= 60 && s < 3600)
-        return QCoreApplication::translate("HeadWidget", "%0 before Min").arg(s / 60);
-    if (s >= 3600 && s < today)
-        return QCoreApplication::translate("HeadWidget", "%0 before Hour").arg(s / 3600);
-    if (s <= 0 && today > s)
-        return DateTextWithWeekday(time.date(), time);
-    if (s < secondsSinceNewYear(now))
-        return QCoreApplication::translate("HeadWidget", "%0M %1D %2")
-            .arg(time.date().month())
-            .arg(time.date().day())
-            .arg(AmPmTimeText(time.time()));
-    return DateTextWithWeekday(time.date(), time);
+    return relativeTimeText({ time.date(), time.time() }, time.isNull(), time.secsTo(now),
+                            secondsSinceMidnight(now), secondsSinceNewYear(now));
 }
 
 QString ShortDateTimeText(qint64 seconds)
 {
-    return ShortDateTimeText(localTime(seconds), QDateTime::currentDateTime());
+    return ShortDateTimeText(seconds, currentSeconds());
+}
+
+QString ShortDateTimeText(qint64 seconds, qint64 now)
+{
+    const QDate today = localMoment(now).date;
+    return shortDateTimeText(localMoment(seconds), now - seconds, secondsSinceStartOfDay(today, now),
+                             secondsSinceStartOfDay(QDate(today.year(), 1, 1), now));
 }
 
 QString ShortDateTimeText(const QDateTime& time, const QDateTime& now)
 {
-    qint64 s = time.secsTo(now);
-    if (s <= 0)
-        s = 1;
-    if (s < secondsSinceMidnight(now))
-        return AmPmTimeText(time.time());
-    if (s < secondsSinceNewYear(now))
-        return monthDayText(time.date());
-    return yearMonthDayText(time.date());
+    return shortDateTimeText({ time.date(), time.time() }, time.secsTo(now), secondsSinceMidnight(now),
+                             secondsSinceNewYear(now));
 }
 
 QString ScheduleRangeText(const QDateTime& start, const QDateTime& end, bool allDay)
@@ -292,5 +492,5 @@ bool IsOtherDay(qint64 seconds)
 {
     // The whole local date: a time a month ago on the same day of the month
     // is another day.
-    return localTime(seconds).date() != QDate::currentDate();
+    return localMoment(seconds).date != localMoment(currentSeconds()).date;
 }

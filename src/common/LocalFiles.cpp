@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include <cerrno>
@@ -139,12 +141,12 @@ bool OpenNewFile(QFile& file, const QString& folder, QString* why)
     for (int attempt = 0; attempt < kNewFileNameTries && taken; ++attempt) {
         file.setFileName(folderPath(folder) + temporaryName());
         // Made here or not at all: an existing name, or a link planted at
-        // it, fails instead of being written through.
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        // it, fails instead of being written through. Only this user may
+        // read it, and a sweep of stale ones leaves it while it is open.
+        if (platform::CreateLockedFile(file, &reason))
             return true;
         const QFileInfo there(file.fileName());
         taken = there.exists() || there.isSymLink();
-        reason = file.errorString();
     }
     file.setFileName(QString());
     setWhy(why, reason);
@@ -184,6 +186,15 @@ QString PublishNewFile(QFile& file, const QString& folder, const QString& name, 
         return fail(file.errorString());
     if (::fsync(file.handle()) != 0)
         return fail(errnoText(errno));
+    // Private while it was being written; named, it is an ordinary file.
+    platform::SetOrdinaryFileMode(file);
+    // The lock stays with a second handle until the file has its name: a
+    // sweep in between would take it for a stale one.
+    const int held = ::dup(file.handle());
+    const auto release = qScopeGuard([held] {
+        if (held >= 0)
+            ::close(held);
+    });
     file.close();
     if (file.error() != QFileDevice::NoError)
         return fail(file.errorString());
@@ -203,6 +214,23 @@ QString PublishNewFile(QFile& file, const QString& folder, const QString& name, 
     }
     file.setFileName(temporary);
     return fail(reason);
+}
+
+int RemoveStaleNewFiles(const QString& folder)
+{
+    if (folder.isEmpty())
+        return 0;
+    static const QRegularExpression own(QStringLiteral("^\\.zentro-[0-9a-f]{16}\\.part$"));
+    int removed = 0;
+    const QStringList names = QDir(folder).entryList({ QStringLiteral(".zentro-*.part") },
+                                                     QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (own.match(name).hasMatch() && platform::RemoveIfUnused(folderPath(folder) + name))
+            ++removed;
+    }
+    if (removed > 0)
+        WriteTraceLog(2, QStringLiteral("RemoveStaleNewFiles"), "[%ls] %d", qUtf16Printable(folder), removed);
+    return removed;
 }
 
 QString WriteNewFile(const QString& folder, const QString& name, const QByteArray& data, QString* why)

@@ -46,19 +46,24 @@ bool IsKnownMimeSuffix(const QString& fileName);
 
 // Files written here never replace one that exists and are never seen
 // half-written. OpenNewFile makes a temporary file exclusively in the
-// folder (a hidden name of its own, never through a link); the caller writes
-// to it (a QTextStream over it is flushed first). PublishNewFile then checks
-// that every write, the flush and the close succeeded and gives the file the
-// first free name of "name", "name(1)", ... in that folder, by a rename that
-// refuses an existing target, so a file that appears meanwhile is kept as it
-// is. The final path, or empty with the reason in why; on any failure the
-// temporary file is removed. DiscardNewFile removes it (a cancel, an error
-// reply, a window closed while writing). The name is one plain component (a
-// name from outside goes through LocalFileName first): one that is not is
-// refused.
+// folder (a hidden name of its own, never through a link, readable by this
+// user only until it is named, then as a file made the ordinary way); the
+// caller writes to it (a QTextStream over it is flushed first).
+// PublishNewFile then checks that every write, the flush and the close
+// succeeded and gives the file the first free name of "name", "name(1)",
+// ... in that folder, by a rename that refuses an existing target, so a
+// file that appears meanwhile is kept as it is. The final path, or empty
+// with the reason in why; on any failure the temporary file is removed.
+// DiscardNewFile removes it (a cancel, an error reply, a window closed
+// while writing). The name is one plain component (a name from outside goes
+// through LocalFileName first): one that is not is refused.
 bool OpenNewFile(QFile& file, const QString& folder, QString* why = nullptr);
 QString PublishNewFile(QFile& file, const QString& folder, const QString& name, QString* why = nullptr);
 void DiscardNewFile(QFile& file);
+// Removes the temporary files of this naming in the folder that no writer
+// holds any more (one killed midway, in this process or another); files of
+// other names, links and folders stay. The number removed.
+int RemoveStaleNewFiles(const QString& folder);
 // The three in one for data at hand.
 QString WriteNewFile(const QString& folder, const QString& name, const QByteArray& data,
                      QString* why = nullptr);

@@ -4,6 +4,7 @@
 #include "common/PaintHelpers.h"
 #include "constants/TextPatterns.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QObject>
@@ -48,16 +49,26 @@ QString groups(const QString& text, std::initializer_list<int> sizes)
 
 QString FileSizeText(quint64 bytes)
 {
-    if (bytes == 0)
-        return QStringLiteral("0.00MB");
-    static const char* const units[] = { "bytes", "KB", "MB", "GB", "TB" };
+    // One translated pattern per unit: %0 is the value with two decimals
+    // (the source form, "1.50KB"), %1 as a reader writes it: whole bytes,
+    // else one decimal without a trailing ".0" ("1.5 KB", "2 MB").
+    static const char* const units[]
+        = { QT_TRANSLATE_N_NOOP("QObject", "%0bytes"), QT_TRANSLATE_NOOP("QObject", "%0KB"),
+            QT_TRANSLATE_NOOP("QObject", "%0MB"), QT_TRANSLATE_NOOP("QObject", "%0GB"),
+            QT_TRANSLATE_NOOP("QObject", "%0TB") };
     float value = float(bytes);
-    int unit = 0;
+    int unit = bytes == 0 ? 2 : 0;
     while (value >= 1024.0f && unit < 4) {
         value /= 1024.0f;
         ++unit;
     }
-    return QString::number(double(value), 'f', 2) + QLatin1String(units[unit]);
+    QString shortValue = unit == 0 ? QString::number(bytes) : QString::number(double(value), 'f', 1);
+    if (shortValue.endsWith(QLatin1String(".0")))
+        shortValue.chop(2);
+    QString pattern = unit == 0 ? QCoreApplication::translate("QObject", units[0], nullptr, int(bytes))
+                                : QCoreApplication::translate("QObject", units[unit]);
+    return pattern.replace(QLatin1String("%0"), QString::number(double(value), 'f', 2))
+        .replace(QLatin1String("%1"), shortValue);
 }
 
 QString ElidedDepartmentPathText(int pointSize, bool bold, const QStringList& names, int width)

@@ -8,7 +8,9 @@
 // Texts of sizes, names and identifiers shared by every window.
 
 // "0.00MB" for 0; else two decimals and the largest unit of bytes, KB, MB,
-// GB and TB that keeps the value at 1024 or more below it: "1.50KB".
+// GB and TB that keeps the value at 1024 or more below it: "1.50KB". Each
+// unit's pattern is translated (context QObject), so that a catalogue can
+// write "1.5 KB" (build it after the catalogue is installed).
 QString FileSizeText(quint64 bytes);
 // Department names from the top down, joined with " > ", shortened from
 // the inside until they fit the width.

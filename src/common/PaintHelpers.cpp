@@ -385,6 +385,23 @@ QPixmap BadgeBackgroundPixmap(QPainter* painter, const QPixmap& background, int 
     return out;
 }
 
+void DrawTextDocument(QPainter* painter, const QTextDocument* document, const QColor& colour,
+                      const QRectF& clip)
+{
+    if (!painter || !document)
+        return;
+    // What QTextDocument::drawContents does, with the text colour given.
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, colour);
+    painter->save();
+    if (clip.isValid()) {
+        painter->setClipRect(clip);
+        context.clip = clip;
+    }
+    document->documentLayout()->draw(painter, context);
+    painter->restore();
+}
+
 void DrawPlainTextDocument(QPainter* painter, const QRect& rect, const QString& text, const QFont& font,
                            const QColor& colour, int emojiSize)
 {

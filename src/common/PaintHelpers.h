@@ -9,6 +9,7 @@
 #include <QString>
 
 class QPainter;
+class QTextDocument;
 
 // What every paintEvent and item delegate draws with. Sizes are design
 // pixels of a 96-dpi screen; point sizes are scaled by the user's text
@@ -60,6 +61,12 @@ void DrawTextBadge(QPainter* painter, int pointSize, const QPoint& position, con
 // Only the stretched background of a badge sized for the count.
 QPixmap BadgeBackgroundPixmap(QPainter* painter, const QPixmap& background, int count, int leftWidth,
                               int middleWidth, int rightWidth);
+
+// The document drawn at the painter's origin (clipped to clip when it is
+// valid) with its text of no colour of its own in the colour: a document's
+// default is the desktop palette's text colour, light on a dark desktop.
+void DrawTextDocument(QPainter* painter, const QTextDocument* document, const QColor& colour,
+                      const QRectF& clip = QRectF());
 
 // Texts laid out in a document with emoji shown as images.
 void DrawPlainTextDocument(QPainter* painter, const QRect& rect, const QString& text, const QFont& font,

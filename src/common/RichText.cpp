@@ -465,8 +465,10 @@ void SetupPlainTextDocument(QTextDocument* document, const QString& text, const 
     document->setIndentWidth(0);
     document->setDefaultFont(font);
     document->setPlainText(text);
+    // Lines break between words; only a word longer than the line breaks
+    // inside it.
     QTextOption option = document->defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAnywhere);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document->setDefaultTextOption(option);
     QTextCursor cursor(document);
     cursor.select(QTextCursor::Document);

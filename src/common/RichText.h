@@ -69,7 +69,8 @@ void FormatWordsInDocument(QTextDocument* document, const QTextCharFormat& forma
 void ClearHighlights(Highlighter* highlighter);
 // Qt's line height and type (QTextBlockFormat::LineHeightTypes) on every block.
 void SetDocumentLineHeight(QTextDocument* document, qreal height, int heightType);
-// Margin and indent 0, the font, the plain text wrapped anywhere, all black.
+// Margin and indent 0, the font, the plain text wrapped between words (a
+// word longer than the line inside it), all black.
 void SetupPlainTextDocument(QTextDocument* document, const QString& text, const QFont& font);
 // The default font's point size x the user's text-scale percent, truncated.
 void ApplyTextScale(QTextDocument* document);

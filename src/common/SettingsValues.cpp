@@ -1,6 +1,7 @@
 #include "common/SettingsValues.h"
 
 #include "common/TraceLog.h"
+#include "platform/PrivateFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -131,6 +132,53 @@ void RemoveStaleSettingsLocks(const QStringList& paths, const QString& function,
             WriteTraceLog(1, function, "delete lock file [group:%ls, key:%ls, file:%ls]",
                           qUtf16Printable(group), qUtf16Printable(key), qUtf16Printable(path));
         }
+    }
+}
+
+namespace {
+
+// The folders a settings file lies in below the user's configuration folder,
+// outermost first; only its own folder when it lies elsewhere.
+QStringList settingsFolders(const QString& file)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    const QString root
+        = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    if (root.isEmpty() || !folder.startsWith(root + QLatin1Char('/')))
+        return { folder };
+    QStringList folders;
+    QString path = root;
+    for (const QString& part : folder.mid(root.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        path += QLatin1Char('/') + part;
+        folders << path;
+    }
+    return folders;
+}
+
+void tracePrivateRefusal(const QString& path, const QString& why)
+{
+    WriteTraceLog(1, QStringLiteral("KeepSettingsPrivate"), "[ERROR] [%ls] %ls", qUtf16Printable(path),
+                  qUtf16Printable(why));
+}
+
+} // namespace
+
+void KeepSettingsPrivate(const QSettings& settings, bool create)
+{
+    const QString path = settings.fileName();
+    if (path.isEmpty())
+        return;
+    QString why;
+    for (const QString& folder : settingsFolders(path)) {
+        if ((create || QFileInfo::exists(folder)) && !platform::MakePrivateFolder(folder, &why))
+            tracePrivateRefusal(folder, why);
+    }
+    for (const QString& file : { path, path + QStringLiteral(".lock"), path + QStringLiteral(".damaged") }) {
+        if (!(create && file == path) && !QFileInfo::exists(file))
+            continue;
+        QFile opened(file);
+        if (!platform::OpenPrivateFile(opened, QIODevice::Append, &why))
+            tracePrivateRefusal(file, why);
     }
 }
 

@@ -27,6 +27,14 @@ QStringList SettingsLockFiles(const QString& settingsFile, const QString& lockFi
 void RemoveStaleSettingsLocks(const QStringList& paths, const QString& function, const QString& group,
                               const QString& key);
 
+// Keeps a settings file to this user alone (it may hold the sign-in token):
+// the folders from the user's configuration folder down to it 0700, the
+// file 0600 (a settings write keeps the mode of the file it replaces), and
+// its lock and set-aside files 0600. With create (before a first write) the
+// missing folders and an empty file are made so; without, only existing
+// ones are narrowed. Links and other users' files are left alone and traced.
+void KeepSettingsPrivate(const QSettings& settings, bool create);
+
 // Reads every value of the file once; false when one cannot be read at all
 // (Qt gives up on a stored value that claims more memory than there is, as a
 // damaged or hostile file may).

@@ -1,8 +1,8 @@
 #include "common/SkinImages.h"
 
+#include "common/ImageFormats.h"
 #include "image/DpiScale.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QGraphicsEffect>
 #include <QGraphicsPixmapItem>
@@ -81,9 +81,9 @@ QPixmap ResourcePixmap(const QString& name, const QRect& crop)
     const QString file = ResourceImageFolder + QLatin1Char('|') + name;
     auto whole = read.constFind(file);
     if (whole == read.constEnd()) {
-        QPixmap image(skinnedPath(name));
+        QPixmap image = ReadPixmapFile(skinnedPath(name));
         if (image.isNull())
-            image = QPixmap(defaultPath(name));
+            image = ReadPixmapFile(defaultPath(name));
         whole = read.insert(file, image);
     }
     QPixmap pixmap = whole.value();
@@ -99,10 +99,10 @@ QString ResourceImagePath(const QString& name)
     if (name.isEmpty())
         return QString();
     const QString skinned = skinnedPath(name);
-    if (!QPixmap(skinned).isNull())
+    if (CanReadImageFile(skinned))
         return skinned;
     const QString plain = defaultPath(name);
-    if (!QPixmap(plain).isNull())
+    if (CanReadImageFile(plain))
         return plain;
     return QString();
 }
@@ -119,15 +119,14 @@ QPixmap LoadPixmapFromFile(const QString& path)
 {
     if (path.isEmpty())
         return QPixmap();
-    QPixmap pixmap;
-    if (pixmap.load(path))
+    const QPixmap pixmap = ReadPixmapFile(path);
+    if (!pixmap.isNull())
         return pixmap;
     // The name's suffix may not match the content: let the content decide.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QPixmap();
-    pixmap.loadFromData(file.readAll());
-    return pixmap;
+    return ReadPixmapBytes(file.readAll());
 }
 
 QPixmap ScalePixmapToFill(const QPixmap& pixmap, int width, int height)
@@ -213,9 +212,5 @@ QImage ApplyGraphicsEffectToImage(const QImage& image, QGraphicsEffect* effect)
 
 QString ImageToBase64Jpg(const QImage& image)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return QString::fromLatin1(bytes.toBase64());
+    return QString::fromLatin1(EncodeImage(image, "jpg").toBase64());
 }

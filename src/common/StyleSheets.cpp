@@ -41,8 +41,11 @@ SheetKey currentKey()
 QString buildMenuRules()
 {
     QString style;
-    style += QStringLiteral("QMenu { background-color: white; border: %1px solid rgb(237, 237, 237); }\n")
+    // The text colours with the white: a dark desktop's palette gives light text.
+    style += QStringLiteral(
+                 "QMenu { background-color: white; color: black; border: %1px solid rgb(237, 237, 237); }\n")
                  .arg(d(1));
+    style += QStringLiteral("QMenu::item:disabled { color: rgb(190, 190, 190); }\n");
     style += QStringLiteral("QMenu::item { padding: %1px %2px %3px %4px; border: %5px solid transparent; }\n")
                  .arg(d(5), d(25), d(5), d(25), d(1));
     style += QStringLiteral("QMenu::item:selected { background: %1; }\n").arg(AccentLightColor.name());

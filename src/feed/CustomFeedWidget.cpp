@@ -8,6 +8,7 @@
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "common/AppFont.h"
+#include "common/ImageFormats.h"
 #include "common/PaintHelpers.h"
 #include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
@@ -765,8 +766,8 @@ void CustomFeedWidget::OnThumbReply(void* self, get_thumb_file_Ret* record)
     auto* pane = static_cast<CustomFeedWidget*>(self);
     const QString url = record->arg.requestUrl;
     pane->thumbsPending_.remove(url);
-    QPixmap pixmap;
-    if (record->result == 0 && pixmap.loadFromData(record->imageData))
+    const QPixmap pixmap = record->result == 0 ? ReadPixmapBytes(record->imageData) : QPixmap();
+    if (!pixmap.isNull())
         PixPool::Instance()->AddPixmap(url, pixmap, true, true);
     else
         PixPool::Instance()->AddPixmap(url, pane->placeholderThumb_, false, true);

@@ -135,6 +135,8 @@ void DetailReplyItemWidget::SetupForm()
     contentsBrowser_->setMinimumSize(0, 15);
     contentsBrowser_->setMaximumSize(16777215, 16777215);
     verticalLayout_2->addWidget(contentsBrowser_);
+    // The row paints its own grey: its texts are the skin's, not the palette's.
+    contentsBrowser_->setStyleSheet(QStringLiteral("color: black;"));
 
     seemoreButton_ = new QSkinButton(this);
     seemoreButton_->setObjectName(QStringLiteral("seemoreButton_"));
@@ -233,6 +235,8 @@ void DetailReplyItemWidget::SetupButtons()
     replyButton_->SetSkinPixmap(replyIcon, true);
     replyCancelButton_->SetSkinPixmap(replyIcon, true);
     plain(likeCountButton_, AccentColor, Qt::AlignCenter);
+    // Without a skin picture it is the toolkit's button, in the palette's text colour.
+    likeCountButton_->setStyleSheet(QStringLiteral("color: black;"));
     connect(likeButton_, &QSkinButton::clicked, this, &DetailReplyItemWidget::OnLikeButtonClicked);
     connect(likeCountButton_, &QSkinButton::clicked, this, &DetailReplyItemWidget::OnLikeCountButtonClicked);
     connect(replyButton_, &QSkinButton::clicked, this, &DetailReplyItemWidget::OnReplyButtonClicked);
@@ -822,7 +826,7 @@ void DetailReplyItemWidget::paintEvent(QPaintEvent*)
     if (nested)
         painter.drawPixmap(r.x() + DpiScaled(27), r.y() + DpiScaled(15), nestedReplyIcon);
     if (!IsLive()) {
-        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setPen(DefaultTextColor);
         painter.drawText(r.adjusted(LeftOf(r) - r.x() + DpiScaled(20), 0, 0, 0),
                          Qt::AlignLeft | Qt::AlignVCenter, tr("This comment has been deleted."));
         return;
@@ -841,7 +845,7 @@ void DetailReplyItemWidget::paintEvent(QPaintEvent*)
     if (hoverOn && nameRect.contains(cursor))
         painter.fillRect(nameRect, kVeilColour);
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(DefaultTextColor);
     painter.drawText(TimeRect(r), Qt::AlignRight | Qt::AlignTop,
                      QStringLiteral("%0").arg(RelativeTimeText(reply.created)));
     if (reply.removable) {

@@ -62,7 +62,7 @@ QSkinButton* addButton(QWidget* parent, const char* name)
 
 QString pieces(int count)
 {
-    return FGConfigAutoJoinPage::tr("%0 piece").arg(count);
+    return FGConfigAutoJoinPage::tr("%0 piece", nullptr, int(count)).arg(count);
 }
 
 } // namespace

@@ -390,7 +390,8 @@ void FGConfigBanishPage::OnCloseButtonClicked()
 
 QString FGConfigBanishPage::HeaderText() const
 {
-    QString text = tr("%0People").replace(QLatin1String("%0"), QString::number(checkedCount));
+    QString text = tr("%0People", nullptr, int(checkedCount))
+                       .replace(QLatin1String("%0"), QString::number(checkedCount));
     if (checkedCount >= kMaxBanish)
         text += QStringLiteral(" (") + tr("You can not export more than %0 at a time.").arg(kMaxBanish)
                 + QLatin1Char(')');

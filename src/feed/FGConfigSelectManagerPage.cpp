@@ -266,7 +266,8 @@ void FGConfigSelectManagerPage::OnCancelButtonClicked()
 
 QString FGConfigSelectManagerPage::CountText() const
 {
-    return tr("%0People").replace(QLatin1String("%0"), QString::number(selectList_->count()));
+    return tr("%0People", nullptr, selectList_->count())
+        .replace(QLatin1String("%0"), QString::number(selectList_->count()));
 }
 
 bool FGConfigSelectManagerPage::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,7 @@
 #include "common/RichText.h"
 #include "widgets/ClosedTextDocument.h"
 #include "widgets/ContentsBrowser.h"
+#include "widgets/DocumentHeightLimit.h"
 #include "widgets/HtmlCleanup.h"
 
 #include <QMouseEvent>
@@ -30,7 +31,14 @@ FeedContentsBrowser::FeedContentsBrowser(QWidget* parent) : ContextBrowser(paren
 
 void FeedContentsBrowser::SetContentsHtml(const QString& html)
 {
-    setHtml(WrapRichTextHtml(CleanOutsideHtml(html)));
+    setHtml(HtmlWithinLayoutHeight(WrapRichTextHtml(CleanOutsideHtml(html)),
+                                   tr("The rest of this post is too large to show."), document()));
+}
+
+void FeedContentsBrowser::SetContentsText(const QString& text)
+{
+    setPlainText(
+        PlainTextWithinLayoutHeight(text, tr("The rest of this post is too large to show."), document()));
 }
 
 void FeedContentsBrowser::SetTagRanges(const QVector<TagRange>& tags)

@@ -19,8 +19,11 @@ class FeedContentsBrowser : public ContextBrowser
 public:
     explicit FeedContentsBrowser(QWidget* parent = nullptr);
 
-    // The post's HTML through the gate, as the document's contents.
+    // The post's HTML through the gate, or its plain text, as the
+    // document's contents: as much of it as the layout can take, with a line
+    // saying the rest is not shown.
     void SetContentsHtml(const QString& html);
+    void SetContentsText(const QString& text);
     void SetTagRanges(const QVector<TagRange>& tags);
     const QVector<TagRange>& TagRanges() const { return tags_; }
     void ClearHighlight();

@@ -404,7 +404,8 @@ void FeedDetailView::SetupWidgets()
     contentsBrowser_->setMouseTracking(true);
     contentsBrowser_->setOpenLinks(false);
     contentsBrowser_->setOpenExternalLinks(false);
-    contentsBrowser_->setStyleSheet(QStringLiteral("color: rgb(26, 28, 32);"));
+    // Its own ground with its text: the desktop's palette may give either dark.
+    contentsBrowser_->setStyleSheet(QStringLiteral("color: rgb(26, 28, 32); background-color: white;"));
     if (AppConfig* config = AppConfig::instance()) {
         contentsBrowser_->scheduleEntryOn = config->useSchedule;
         contentsBrowser_->todoEntryOn = config->useTodo;
@@ -824,7 +825,7 @@ void FeedDetailView::ShowContents()
         InsertEmojiImages(doc, 18, 18);
         ConvertTagMarkup(doc, feed.tagUsers, &tags);
     } else {
-        contentsBrowser_->setPlainText(feed.feed.content);
+        contentsBrowser_->SetContentsText(feed.feed.content);
         InsertEmojiImages(doc, 18, 18);
         ConvertTagMarkup(doc, feed.tagUsers, &tags);
         LinkifyDocumentUrls(doc);
@@ -2101,7 +2102,7 @@ void FeedDetailView::PaintHeader()
         overlay(groupRect);
     }
 
-    const QString readText = tr("%0 people read").arg(feed.feed.readcount);
+    const QString readText = tr("%0 people read", nullptr, int(feed.feed.readcount)).arg(feed.feed.readcount);
     QString timeText = RelativeTimeText(feed.feed.created) + QStringLiteral(" - ");
     const QColor grey(165, 165, 165);
     const int top = name.bottom() + 1 + 10;

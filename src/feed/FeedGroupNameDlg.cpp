@@ -448,9 +448,10 @@ void FeedGroupNameDlg::PaintMemberCount()
     const QRect used = DrawTextInRect(&painter, r, Qt::AlignLeft | Qt::AlignVCenter, tr("Member"), 10, true,
                                       Qt::black, false, true);
     const QRect rest(used.right() + 1, r.top(), qMax(0, r.right() - used.right()), r.height());
-    DrawTextInRect(&painter, rest, Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral(" %0%1").arg(joinList_->count()).arg(tr("peoples")), 9, false,
-                   SecondaryTextColor, false, false);
+    DrawTextInRect(
+        &painter, rest, Qt::AlignLeft | Qt::AlignVCenter,
+        QStringLiteral(" %0%1").arg(joinList_->count()).arg(tr("peoples", nullptr, joinList_->count())), 9,
+        false, SecondaryTextColor, false, false);
 }
 
 void FeedGroupNameDlg::OnJoinButtonClicked()

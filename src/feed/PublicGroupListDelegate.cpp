@@ -126,16 +126,16 @@ void PublicGroupListDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     const int iconHeight = qMax(1, feedIcon_.height());
     const QRect feedText(feedAt.x() + feedIcon_.width() + DpiScaled(5), feedAt.y(),
                          qMax(0, limit - (feedAt.x() + feedIcon_.width() + DpiScaled(5))), iconHeight);
-    const QRect feedBounds
-        = DrawTextInRect(painter, feedText, Qt::AlignLeft | Qt::AlignVCenter, tr("%0 piece").arg(g.feedcount),
-                         8, false, kSecondary, false, true);
+    const QRect feedBounds = DrawTextInRect(painter, feedText, Qt::AlignLeft | Qt::AlignVCenter,
+                                            tr("%0 piece", nullptr, int(g.feedcount)).arg(g.feedcount), 8,
+                                            false, kSecondary, false, true);
     const QPoint memberAt(feedBounds.right() + DpiScaled(10), feedAt.y());
     painter->drawPixmap(memberAt, memberIcon_);
     const int memberLeft = memberAt.x() + memberIcon_.width() + DpiScaled(5);
     DrawTextInRect(painter, QRect(memberLeft, feedAt.y(), qMax(0, limit - memberLeft), iconHeight),
                    Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("%0%1").arg(g.usercount).arg(tr("members")), 8, false, kSecondary, false,
-                   false);
+                   QStringLiteral("%0%1").arg(g.usercount).arg(tr("members", nullptr, int(g.usercount))), 8,
+                   false, kSecondary, false, false);
 
     if (g.state) {
         DrawRoundedRect(painter, Qt::gray, 1, 15, subscribe, QColor());

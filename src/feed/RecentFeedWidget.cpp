@@ -12,8 +12,6 @@
 
 RecentFeedWidget::RecentFeedWidget(QWidget* parent) : CustomFeedWidget(parent)
 {
-    feedList_->setResizeMode(QListView::Adjust);
-    feedList_->setLayoutMode(QListView::SinglePass);
     feedList_->recentFeeds = true;
     titleWidget_->installEventFilter(this);
     labelWidget_->installEventFilter(this);

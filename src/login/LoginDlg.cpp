@@ -7,6 +7,7 @@
 #include "app/GlobalConfig.h"
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
+#include "common/ImageFormats.h"
 #include "common/NameTexts.h"
 #include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
@@ -749,7 +750,7 @@ const QPixmap& LoginDlg::LockImage()
 {
     if (lockImage_.isNull()) {
         const QString folder = config() ? config()->ImageFolder() : QString();
-        lockImage_ = QIcon(QStringLiteral(":/Zentro/image/%1/icon_lock.ico").arg(folder))
+        lockImage_ = ReadIconFile(QStringLiteral(":/Zentro/image/%1/icon_lock.ico").arg(folder))
                          .pixmap(DpiScaled(128), DpiScaled(128));
         if (lockImage_.isNull())
             lockImage_ = ResourcePixmap(QStringLiteral("img_profile_lock.png"));

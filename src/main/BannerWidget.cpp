@@ -2,6 +2,7 @@
 
 #include "api/ThreadNetworkManager.h"
 #include "api/Zentroapi.h"
+#include "common/ImageFormats.h"
 #include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
@@ -73,7 +74,7 @@ void BannerWidget::ApplyPicture(const QByteArray& body)
     imageBanner_->show();
     webBanner_->hide();
     show();
-    picture_.loadFromData(body);
+    picture_ = ReadPixmapBytes(body);
     if (!picture_.isNull()) {
         picture_ = DpiScalePixmap(picture_);
         auto* blur = new QGraphicsBlurEffect;

@@ -81,6 +81,7 @@
 #include "todo/TodoWidget.h"
 #include "vote/VoteBoxDlg.h"
 #include "vote/VoteWidget.h"
+#include "widgets/DialogPositioner.h"
 #include "widgets/LockedStateMaps.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
@@ -3013,6 +3014,14 @@ void HeadWidget::ShowGroupFeed(qint64 team, qint64 group)
             SelectFeedPane(7, 0);
             AfterPaneSelection();
         });
+        // A group's first page read: the notification panel reloads the
+        // team's feed notices and counts.
+        connect(pane, &GroupFeedWidget::sig_NotifyGroupRead, this, [](qulonglong team) {
+            if (MainWindow* main = MainWindow::existingInstance()) {
+                if (NotifyWidget* notify = main->GetNotifyWidget())
+                    notify->OnGroupRead(qint64(team));
+            }
+        });
         // Its first show asks for the first page.
     }
     SelectFeedPane(6, group);
@@ -4651,7 +4660,15 @@ void HeadWidget::OnTeamAction()
             window->RefreshMyTeams();
     });
     view->SetVerticalScrollBarAsNeeded();
-    view->setFixedSize(DpiScaled(600), DpiScaled(560));
+    // Centred in the screen's work area and inside it, title bar included:
+    // on a low screen the page is shorter and scrolls.
+    const DialogPositioner::Screens screens = DialogPositioner::CurrentScreens();
+    const QRect area = screens.available.value(0, QRect(QPoint(0, 0), QSize(DpiScaled(600), DpiScaled(600))));
+    const int titleBar = DpiScaled(40);
+    view->setFixedSize(qMin(DpiScaled(600), area.width()), qMin(DpiScaled(560), area.height() - titleBar));
+    QRect placed(QPoint(0, 0), view->size());
+    placed.moveCenter(area.center() + QPoint(0, titleBar / 2));
+    view->setGeometry(DialogPositioner::FitToScreens(placed, screens));
     view->setWindowTitle(QStringLiteral("%0 - %1").arg(applicationName(), tr("Make Team")));
     makeTeamView_ = view;
     QUrl url(config->MakeTeamPageUrl());

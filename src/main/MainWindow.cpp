@@ -184,6 +184,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), client_(new Zentr
     CreateShortcuts();
     setStyleSheet(QStringLiteral("QMainWindow{border: 1px solid white;}"));
     SetMenuStyle(this);
+    PixPool::Instance()->LoadEmoji();
     InitFileTypeIcons();
     GAnalyticsInitialize();
 

@@ -215,6 +215,10 @@ SwitchTeamDlg::SwitchTeamDlg(QWidget* parent) : QDialog(parent), api_(new Zentro
 
     teamListWidget_ = named<ProfileTeamListWidget>(this, "teamListWidget_");
     teamListWidget_->setFrameShape(QFrame::NoFrame);
+    // On the panel's white, whatever the desktop's palette gives a list.
+    teamListWidget_->setStyleSheet(
+        teamListWidget_->styleSheet()
+        + QStringLiteral("QListView { background-color: white; color: black; }\n"));
     teamListWidget_->setResizeMode(QListView::Fixed);
     teamListWidget_->setBatchSize(100);
     layout->addWidget(teamListWidget_);
@@ -427,11 +431,12 @@ void SwitchTeamDlg::ShowMemberUsage(qint64 team, int count)
 {
     license_info plan;
     const bool known = findPlan(team, &plan);
-    memberUsage_->setText(tr("%0People").replace(QLatin1String("%0"), QString::number(count)));
-    memberTotal_->setText(
-        known ? QStringLiteral("/")
-                + tr("%0People").replace(QLatin1String("%0"), QString::number(plan.user_count))
-              : QStringLiteral("/") + tr("unknown"));
+    memberUsage_->setText(
+        tr("%0People", nullptr, int(count)).replace(QLatin1String("%0"), QString::number(count)));
+    memberTotal_->setText(known ? QStringLiteral("/")
+                                  + tr("%0People", nullptr, int(plan.user_count))
+                                        .replace(QLatin1String("%0"), QString::number(plan.user_count))
+                                : QStringLiteral("/") + tr("unknown"));
     memberUsage_->setFixedWidth(TextBoundingRect(boldFont_, QRect(0, 0, 2000, 200),
                                                  Qt::AlignLeft | Qt::AlignVCenter, memberUsage_->text())
                                     .width());

@@ -3,6 +3,7 @@
 #include "api/records/org_records.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
+#include "common/ImageFormats.h"
 #include "common/UserActivity.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
@@ -29,7 +30,7 @@ QPixmap loadIcon(const QString& name, int edge)
     AppConfig* config = AppConfig::instance();
     const QString folder = config ? config->ImageFolder() : QString();
     const QString path = QStringLiteral(":/Zentro/image/%1/%2").arg(folder, name);
-    return QIcon(path).pixmap(QSize(edge, edge), QIcon::Normal, QIcon::Off);
+    return ReadIconFile(path).pixmap(QSize(edge, edge), QIcon::Normal, QIcon::Off);
 }
 
 } // namespace

@@ -601,7 +601,9 @@ QString NewNoteWidget::BuildQuoteHeader() const
             }
             QString text = shown.join(QStringLiteral(", "));
             if (list.size() > shown.size())
-                text += QLatin1Char(' ') + tr("%0 others").arg(list.size() - shown.size());
+                text += QLatin1Char(' ')
+                    + tr("%0 others", nullptr, int(list.size() - shown.size()))
+                          .arg(list.size() - shown.size());
             return text;
         };
         header += QStringLiteral("\n%0 %1").arg(tr("Sent date:"),
@@ -636,7 +638,7 @@ QString NewNoteWidget::RowCountText(int row) const
 {
     if (row < 0 || row > 2 || RowUsers(row).isEmpty())
         return QString();
-    return tr("%0users").arg(RowUsers(row).size());
+    return tr("%0users", nullptr, int(RowUsers(row).size())).arg(RowUsers(row).size());
 }
 
 QString NewNoteWidget::RowHint(int row) const

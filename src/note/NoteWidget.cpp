@@ -34,6 +34,7 @@
 #include "vote/BoxInfoWidget.h"
 #include "widgets/ContentsBrowser.h"
 #include "widgets/DialogPositioner.h"
+#include "widgets/DocumentHeightLimit.h"
 #include "widgets/HtmlCleanup.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
@@ -725,11 +726,14 @@ void NoteWidget::FillContents()
 {
     QTextDocument* doc = contentsBrowser_->document();
     // HTML from the service reaches the document only through the cleaner:
-    // no scripts, handlers, frames or loaded images.
+    // no scripts, handlers, frames or loaded images. Either kind only as far
+    // as the layout can take it, with a line saying the rest is not shown.
+    const QString rest = tr("The rest of this note is too large to show.");
     if (note_.type == 2)
-        contentsBrowser_->setHtml(WrapRichTextHtml(CleanOutsideHtml(note_.content)));
+        contentsBrowser_->setHtml(
+            HtmlWithinLayoutHeight(WrapRichTextHtml(CleanOutsideHtml(note_.content)), rest, doc));
     else
-        contentsBrowser_->setPlainText(note_.content);
+        contentsBrowser_->setPlainText(PlainTextWithinLayoutHeight(note_.content, rest, doc));
     InsertEmojiImages(doc, 18, 18);
     QVector<TagRange> tags;
     ConvertTagMarkup(doc, unsignedIds(note_.tagusers), &tags);

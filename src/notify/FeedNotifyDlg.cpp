@@ -4,6 +4,7 @@
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
+#include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "notify/NotificationCenter.h"
 #include "notify/ToastParts.h"
@@ -55,10 +56,6 @@ void FeedNotifyDlg::FillSentence(QTextDocument* document) const
     QFont sentenceFont = font();
     sentenceFont.setPointSize(AppFont::ScaledSize(9, true));
     SetupPlainTextDocument(document, sentence, sentenceFont);
-    // Lines break between words; a word longer than the line breaks inside.
-    QTextOption option = document->defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    document->setDefaultTextOption(option);
     document->setTextWidth(DpiScaled(247));
     for (const QString& name : names)
         BoldTextOccurrences(document, name, 0);
@@ -94,7 +91,7 @@ void FeedNotifyDlg::PaintContents(QPainter* painter)
     const Layout layout = LayoutFor(&document);
     painter->save();
     painter->translate(layout.text.topLeft());
-    document.drawContents(painter);
+    DrawTextDocument(painter, &document, DefaultTextColor);
     painter->restore();
 
     if (!layout.bell.isNull())

@@ -3,6 +3,8 @@
 #include "app/SessionState.h"
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
+#include "common/RichText.h"
+#include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "notify/NotificationCenter.h"
 #include "notify/ToastParts.h"
@@ -69,13 +71,7 @@ void RemindNotifyDlg::paintEvent(QPaintEvent*)
     const QRect text(QPoint(r.left() + DpiScaled(15) + DpiScaled(60) + DpiScaled(5), r.top() + DpiScaled(15)),
                      QPoint(r.right() - DpiScaled(15) - DpiScaled(5), r.bottom() - DpiScaled(15)));
     QTextDocument document;
-    document.setDocumentMargin(0);
-    document.setIndentWidth(0);
-    document.setDefaultFont(AppFont(&document).SetPointSize(9, true).ToFont());
-    document.setPlainText(sentence);
-    QTextOption option = document.defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAnywhere);
-    document.setDefaultTextOption(option);
+    SetupPlainTextDocument(&document, sentence, AppFont(&document).SetPointSize(9, true).ToFont());
     document.setTextWidth(text.width());
     // The first occurrence of each, up to the first word the sentence lacks.
     QTextCharFormat bold;
@@ -93,7 +89,7 @@ void RemindNotifyDlg::paintEvent(QPaintEvent*)
         at.ry() -= DpiScaled(10);
     painter.save();
     painter.translate(at);
-    document.drawContents(&painter);
+    DrawTextDocument(&painter, &document, DefaultTextColor);
     painter.restore();
     if (!teamName.isEmpty()) {
         const QRect box(QPoint(at.x() + DpiScaled(9), at.y() + height - 1 + DpiScaled(9)),

@@ -34,6 +34,10 @@ QRect drawKept(QPainter* painter, const QRect& rect, const QString& key,
         QRect drawn;
         QPixmap picture;
     };
+    // No room left (a long text above took it): painted in place, where it
+    // falls, and not kept; a picture of no size cannot be painted on.
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return paint(painter, rect);
     static QHash<QString, Kept> kept;
     const qreal ratio = painter->device()->devicePixelRatioF();
     const QString fullKey
@@ -231,7 +235,7 @@ void DrawItemToast(QPainter* painter, const QPixmap& photo, const QString& headl
         BoldTextOccurrences(&document, name, 0);
     painter->save();
     painter->translate(x, top);
-    document.drawContents(painter);
+    DrawTextDocument(painter, &document, DefaultTextColor);
     painter->restore();
     const int headlineBottom = top + int(document.size().height()) - 1;
 

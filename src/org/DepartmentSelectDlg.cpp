@@ -281,7 +281,8 @@ void DepartmentSelectDlg::UpdateAddButtonText(int count)
         addButton_->setText(QStringLiteral("%1 %2").arg(tr("Add department"), QStringLiteral(">")));
         return;
     }
-    const QString part = QStringLiteral("(%1)").arg(tr("%0 piece").replace(QLatin1String("%0"), QString::number(count)));
+    const QString part = QStringLiteral("(%1)").arg(
+        tr("%0 piece", nullptr, count).replace(QLatin1String("%0"), QString::number(count)));
     addButton_->setText(QStringLiteral("%1 %2 %3").arg(tr("Add department"), part, QStringLiteral(">")));
     addButton_->highlightText = part;
     addButton_->highlightColor = AccentColor;

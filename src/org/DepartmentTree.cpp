@@ -260,6 +260,9 @@ DepartmentTree::DepartmentTree(QWidget* parent)
     connect(this, &QTreeWidget::itemChanged, this, &DepartmentTree::OnItemChanged);
     setMouseTracking(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The rows are painted in the skin's dark text: the ground is white
+    // whatever the desktop's palette.
+    setStyleSheet(QStringLiteral("QTreeView { color: black; background-color: white; }\n"));
     SetScrollBarStyle(this);
     if (Application* app = Application::instance())
         connect(app, &Application::sig_languageChanged, this, &DepartmentTree::OnLanguageChanged);

@@ -3,6 +3,7 @@
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "chat/RoomListItemDelegate.h"
+#include "common/AppFont.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
@@ -12,6 +13,7 @@
 #include "org/TeamPool.h"
 #include "widgets/PixPool.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyle>
@@ -73,7 +75,12 @@ QuickChatListItemDelegate::QuickChatListItemDelegate(QObject* parent) : QStyledI
 
 int QuickChatListItemDelegate::RowHeight(int kind)
 {
-    return DpiScaled(kind == QuickChatListItem::Department || kind == QuickChatListItem::Room ? 70 : 80);
+    if (kind == QuickChatListItem::Department || kind == QuickChatListItem::Room)
+        return DpiScaled(70);
+    // A colleague's four lines (name, e-mail, department, phones), each
+    // with the gap PaintUser leaves under it: the form's 80 cut the phones.
+    const int line = QFontMetrics(AppFont().SetPointSize(9, true).ToFont()).height();
+    return qMax(DpiScaled(80), DpiScaled(4) + 4 * (line + DpiScaled(4)));
 }
 
 QuickChatListItem* QuickChatListItemDelegate::ItemAt(const QModelIndex& index) const

@@ -172,7 +172,8 @@ void AddUserDlg::AddUsers(const QVector<qint64>& ids)
 
 void AddUserDlg::RenewTitle()
 {
-    const QString count = tr("(%0users)").replace(QLatin1String("%0"), QString::number(userList_->count()));
+    const QString count = tr("(%0users)", nullptr, userList_->count())
+                              .replace(QLatin1String("%0"), QString::number(userList_->count()));
     setWindowTitle(QStringLiteral("%1 %2").arg(baseTitle, count));
 }
 

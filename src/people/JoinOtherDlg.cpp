@@ -520,7 +520,8 @@ bool JoinOtherDlg::eventFilter(QObject* watched, QEvent* event)
             return qMax(DpiScaled(least), fits.width());
         };
         const QString member = tr("member");
-        const QString users = tr("%0users").replace(QLatin1String("%0"), QString::number(joinList_->count()));
+        const QString users = tr("%0users", nullptr, joinList_->count())
+                                  .replace(QLatin1String("%0"), QString::number(joinList_->count()));
         const QRect label(DpiScaled(10), 0, width(member, 30), DpiScaled(50));
         DrawTextInRect(&painter, label, Qt::AlignLeft | Qt::AlignVCenter, member, 9, false,
                        widget->palette().color(QPalette::WindowText), false, false);

@@ -16,6 +16,14 @@
 
 namespace {
 
+// The box a text takes on its line: its advance wide and a line high. The
+// ink's bounding box can start inside the first glyph, which a box that
+// narrow then cuts off.
+QRect textBox(const QFontMetrics& metrics, const QString& text)
+{
+    return QRect(0, 0, metrics.horizontalAdvance(text) + 1, metrics.height());
+}
+
 constexpr int kAvatarSize = 80; // the thumbnails the pop-up requests
 constexpr int kEmojiSize = 16;
 const QColor kHeaderFill(242, 242, 242);
@@ -134,13 +142,13 @@ void PeopleListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         const QFontMetrics metrics(dateFont);
         if (info.retrieved == 1) {
             const QString retrieved = tr("Retrieved");
-            QRect box = metrics.boundingRect(retrieved);
+            QRect box = textBox(metrics, retrieved);
             box.moveTopRight(QPoint(r.right() - DpiScaled(10), r.top() + DpiScaled(10)));
             DrawTextInRectWithFont(painter, box, Qt::AlignRight | Qt::AlignTop, retrieved, dateFont,
                                    SecondaryTextColor, false, false);
         }
         const QString date = DateTextWithWeekdayFromTime(info.time);
-        dateBox = metrics.boundingRect(date);
+        dateBox = textBox(metrics, date);
         dateBox.moveBottomRight(QPoint(r.right() - DpiScaled(15), r.bottom() - DpiScaled(10)));
         DrawTextInRectWithFont(painter, dateBox, Qt::AlignRight | Qt::AlignBottom, date, dateFont,
                                SecondaryTextColor, false, false);

@@ -2,6 +2,7 @@
 
 #include "api/records/team_records.h"
 #include "app/AppConfig.h"
+#include "app/CustomData.h"
 #include "app/GlobalConfig.h"
 #include "app/HeaderLink.h"
 #include "chat/chat_start_param.h"
@@ -17,6 +18,7 @@
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "image/ProfileImageViewer.h"
+#include "org/DepartmentDlg.h"
 #include "org/TeamPool.h"
 #include "people/UserBirthday.h"
 #include "widgets/ContentsBrowser.h"
@@ -43,6 +45,7 @@ constexpr int kPhotoSize = 1024;
 constexpr int kPhotoSide = 120;
 const QColor kFieldFill(242, 242, 242);
 const QColor kCaptionColor(80, 80, 80);
+constexpr int kKessatalkEdition = 2;
 constexpr int kTarvoEdition = 3;
 constexpr int kMorvEdition = 6;
 
@@ -50,6 +53,13 @@ int edition()
 {
     const AppConfig* config = AppConfig::instance();
     return config ? config->customType : 0;
+}
+
+// The customer's own directory, in the edition that keeps one.
+CustomData* directory()
+{
+    const AppConfig* config = AppConfig::instance();
+    return config && config->customType == kKessatalkEdition ? config->CustomData() : nullptr;
 }
 
 void SetColours(QWidget* widget, const QColor& text)
@@ -100,9 +110,23 @@ ProfileDlg::ProfileDlg(qint64 team, qint64 user, qint64 department, QWidget* par
         record_.organization_index = department;
     }
 
-    for (QWidget* w : std::initializer_list<QWidget*> { chattingButton_, editButton_, noteButton_,
-                                                        personalButton_, videoMeetingButton_ })
+    for (QWidget* w :
+         std::initializer_list<QWidget*> { chattingButton_, editButton_, noteButton_, personalButton_,
+                                           videoMeetingButton_, callButtonWidget_ })
         w->hide();
+    const QVector<QLabel*> directoryLabels = DirectoryLabels();
+    const QVector<QLabel*> directoryValues = DirectoryValues();
+    for (int i = 0; i < directoryLabels.size(); ++i) {
+        // The customer's directory rows; the client managers' only for a
+        // client's employee, once the directory says so.
+        const bool shown = edition() == kKessatalkEdition && i < 5;
+        directoryLabels.at(i)->setVisible(shown);
+        directoryValues.at(i)->setVisible(shown);
+    }
+    if (edition() == kKessatalkEdition) {
+        statusLabel_->hide();
+        statusValue_->hide();
+    }
     const AppConfig* config = AppConfig::instance();
     if (config && config->birthdayMode == 2) {
         birthdayLabel_->hide();
@@ -122,13 +146,101 @@ ProfileDlg::ProfileDlg(qint64 team, qint64 user, qint64 department, QWidget* par
     title_ = tr("Profile") + QStringLiteral(" [%0]").arg(TeamPool::instance()->GetTeamName(quint64(team)));
     setWindowTitle(title_);
     ScaleWidgetTreeForDpi(this);
+    if (edition() == kKessatalkEdition)
+        FitInfoHeight();
+}
+
+QVector<QLabel*> ProfileDlg::DirectoryValues() const
+{
+    return { absenceValue_,  supporterValue_,    supporterRankValue_, supporterHotlineValue_,
+             workTypeValue_, personChargeValue_, opChargeValue_ };
+}
+
+QVector<QLabel*> ProfileDlg::DirectoryLabels() const
+{
+    return { absenceLabel_,  supporterLabel_,    supporterRankLabel_, supporterHotlineLabel_,
+             workTypeLabel_, personChargeLabel_, opChargeLabel_ };
+}
+
+void ProfileDlg::FitInfoHeight()
+{
+    // Every row shown fits: the grid's own height, and the dialog grows by
+    // what the rows take beyond the standard layout's.
+    const int rows = infoWidget_->layout()->sizeHint().height();
+    const int grown = qMax(rows, DpiScaled(210));
+    infoWidget_->setFixedHeight(grown);
+    const int height = DpiScaled(150) + grown;
+    setMinimumHeight(height);
+    setMaximumHeight(height);
+    resize(width(), height);
+}
+
+void ProfileDlg::KessatalkRefresh()
+{
+    CustomData* data = directory();
+    if (!data)
+        return;
+    custom_ = data->FindUser(team_, user_);
+    const bool managers = !custom_.id.isEmpty() && custom_.hasManager;
+    const bool changed = personChargeLabel_->isHidden() == managers;
+    for (QWidget* w : std::initializer_list<QWidget*> { personChargeLabel_, personChargeValue_,
+                                                        opChargeLabel_, opChargeValue_ })
+        w->setVisible(managers);
+    if (changed)
+        FitInfoHeight();
+    UpdateView();
+    UpdateCallButtons();
+}
+
+void ProfileDlg::UpdateCallButtons()
+{
+    const AppConfig* config = AppConfig::instance();
+    CustomData* data = directory();
+    bool hotline = false;
+    bool mobile = false;
+    if (config && config->useClickToCall && data && record_.index != 0 && !Header()->IsMyUserId(user_)) {
+        // A call rings from the own extension: without one there is none.
+        if (!data->FindUser(team_, Header()->MyUserId()).hotline.isEmpty()) {
+            hotline = !custom_.hotline.isEmpty() || !record_.phone.isEmpty();
+            mobile = !custom_.mobile.isEmpty() || !record_.mobile.isEmpty();
+        }
+    }
+    callHotLineButton_->setVisible(hotline);
+    callMobileButton_->setVisible(mobile);
+    callButtonWidget_->setVisible(hotline || mobile);
+}
+
+void ProfileDlg::OnCallHotline()
+{
+    Call(false);
+}
+
+void ProfileDlg::OnCallMobile()
+{
+    Call(true);
+}
+
+void ProfileDlg::Call(bool mobile)
+{
+    const AppConfig* config = AppConfig::instance();
+    QPointer<ProfileDlg> guard(this);
+    const int answer = MsgBox::Question(this, config ? config->ApplicationName() : QString(),
+                                        tr("Are you sure you want to call %0?").arg(record_.name),
+                                        QMessageBox::Yes | QMessageBox::No);
+    if (!guard || answer != QMessageBox::Yes)
+        return;
+    // The organisation's calls: the edition's own service rings both ends.
+    if (mobile)
+        DepartmentDlg::CallMobile(team_, user_, department_);
+    else
+        DepartmentDlg::CallHotline(team_, user_, department_);
 }
 
 ProfileDlg::~ProfileDlg() = default;
 
-QSkinButton* ProfileDlg::ActionButton(int stripTop, const QString& text)
+QSkinButton* ProfileDlg::ActionButton(QWidget* row, int stripTop, const QString& text)
 {
-    auto* button = new QSkinButton(text, buttonWidget_);
+    auto* button = new QSkinButton(text, row);
     button->setFixedSize(80, 70);
     button->setAutoDefault(false);
     button->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_profile.png"),
@@ -140,7 +252,7 @@ QSkinButton* ProfileDlg::ActionButton(int stripTop, const QString& text)
     button->textColor = Qt::black;
     button->disabledTextColor = Qt::gray;
     button->SetFontBold(false);
-    buttonWidget_->layout()->addWidget(button);
+    row->layout()->addWidget(button);
     return button;
 }
 
@@ -216,17 +328,35 @@ void ProfileDlg::SetupForm()
     buttons->setSpacing(0);
     buttons->setContentsMargins(0, 0, 0, 0);
     const bool self = Header()->IsMyUserId(user_);
-    chattingButton_ = ActionButton(31, self ? tr("Chat with me") : tr("OneByOne Talk"));
-    editButton_ = ActionButton(0, tr("Profile Settings"));
-    noteButton_ = ActionButton(62, tr("Note"));
-    personalButton_ = ActionButton(155, tr("PersonalPage"));
-    videoMeetingButton_ = ActionButton(186, tr("Video conference"));
+    chattingButton_ = ActionButton(buttonWidget_, 31, self ? tr("Chat with me") : tr("OneByOne Talk"));
+    editButton_ = ActionButton(buttonWidget_, 0, tr("Profile Settings"));
+    noteButton_ = ActionButton(buttonWidget_, 62, tr("Note"));
+    personalButton_ = ActionButton(buttonWidget_, 155, tr("PersonalPage"));
+    videoMeetingButton_ = ActionButton(buttonWidget_, 186, tr("Video conference"));
     connect(chattingButton_, &QPushButton::clicked, this, &ProfileDlg::OnChattingButtonClicked);
     connect(editButton_, &QPushButton::clicked, this, &ProfileDlg::OnEditButtonClicked);
     connect(noteButton_, &QPushButton::clicked, this, &ProfileDlg::OnNoteButtonClicked);
     connect(personalButton_, &QPushButton::clicked, this, &ProfileDlg::OnPersonalButtonClicked);
     connect(videoMeetingButton_, &QPushButton::clicked, this, &ProfileDlg::OnVideoMeetingButtonClicked);
     left->addWidget(buttonWidget_);
+    callButtonWidget_ = new QWidget(leftWidget_);
+    callButtonWidget_->setFixedHeight(70);
+    auto* calls = new QHBoxLayout(callButtonWidget_);
+    calls->setSpacing(0);
+    calls->setContentsMargins(0, 0, 0, 0);
+    const auto callCell = [this, calls](int stripTop, const QString& text) {
+        auto* cell = new QWidget(callButtonWidget_);
+        cell->setFixedSize(80, 70);
+        auto* inside = new QHBoxLayout(cell);
+        inside->setContentsMargins(0, 0, 0, 0);
+        calls->addWidget(cell);
+        return ActionButton(cell, stripTop, text);
+    };
+    callHotLineButton_ = callCell(93, tr("Call Hotline"));
+    callMobileButton_ = callCell(124, tr("Call Mobile"));
+    connect(callHotLineButton_, &QPushButton::clicked, this, &ProfileDlg::OnCallHotline);
+    connect(callMobileButton_, &QPushButton::clicked, this, &ProfileDlg::OnCallMobile);
+    left->addWidget(callButtonWidget_);
     left->addItem(new QSpacerItem(20, 70, QSizePolicy::Minimum, QSizePolicy::Expanding));
     layout->addWidget(leftWidget_);
 
@@ -256,6 +386,15 @@ void ProfileDlg::SetupForm()
     emailValue_ = AddRow(10, tr("Email"), &emailLabel_);
     birthdayValue_ = AddRow(11, tr("Birthdate"), &birthdayLabel_);
     etcValue_ = AddBrowserRow(12, tr("Etc"), &etcLabel_);
+    absenceValue_ = AddRow(13, tr("Absence"), &absenceLabel_);
+    supporterValue_ = AddRow(14, tr("Supporter"), &supporterLabel_);
+    supporterRankValue_ = AddRow(15, tr("Supporter rank"), &supporterRankLabel_);
+    supporterHotlineValue_ = AddRow(16, tr("Supporter Hotline"), &supporterHotlineLabel_);
+    workTypeValue_ = AddRow(17, tr("Work Type"), &workTypeLabel_);
+    personChargeValue_ = AddRow(18, tr("Person in charge"), &personChargeLabel_);
+    opChargeValue_ = AddRow(19, tr("OP in charge"), &opChargeLabel_);
+    for (QLabel* value : DirectoryValues())
+        SetPlainLabelText(value, tr("Loading..."));
     for (QLabel* value : { statusValue_, jobTitleValue_, jobPositionValue_, departmentValue_, phoneValue_,
                            mobileValue_, emailValue_, birthdayValue_ })
         value->installEventFilter(this);
@@ -274,6 +413,7 @@ void ProfileDlg::Refresh()
 {
     update();
     imageWidget_->update();
+    KessatalkRefresh();
 }
 
 QString ProfileDlg::StatusMessageText(const user_info& user)
@@ -314,6 +454,10 @@ void ProfileDlg::showEvent(QShowEvent* event)
     firstShow_ = false;
     UpdateView();
     RequestUser();
+    if (CustomData* data = directory()) {
+        data->RequestUserInfo(team_, user_);
+        KessatalkRefresh();
+    }
     Header()->GAnalyticsSendScreen(QStringLiteral("Profile"));
 }
 
@@ -356,6 +500,7 @@ void ProfileDlg::_get_user_team_finished_callback(void* dialog, get_user_team_Re
         self->SetUserRecord(record);
         self->UpdateView();
         self->RequestPhoto();
+        self->KessatalkRefresh();
         Header()->EmitProfileChanged(QVector<user_info> { record });
         self->update();
         return;
@@ -368,6 +513,7 @@ void ProfileDlg::_get_user_team_finished_callback(void* dialog, get_user_team_Re
     self->SetUserRecord(*cached);
     self->UpdateView();
     self->RequestPhoto();
+    self->KessatalkRefresh();
 }
 
 void ProfileDlg::SetUserRecord(const user_info& record)
@@ -418,7 +564,13 @@ void ProfileDlg::UpdateView()
     departmentValue_->setToolTip(!path.isEmpty() && path != full ? PlainToolTip(full) : QString());
 
     record_.phone = FormatPhoneNumber(record_.phone);
-    SetElided(phoneValue_, record_.phone);
+    // The customer's directory adds the extension to the work phone.
+    const bool directoryKnows = edition() == kKessatalkEdition && !custom_.id.isEmpty();
+    if (directoryKnows && !custom_.hotline.isEmpty())
+        SetElided(phoneValue_,
+                  QStringLiteral("%0 (%1 %2)").arg(record_.phone, tr("Hotline"), custom_.hotline).trimmed());
+    else
+        SetElided(phoneValue_, record_.phone);
     record_.mobile = FormatPhoneNumber(record_.mobile);
     SetElided(mobileValue_, record_.mobile);
     SetElided(emailValue_, record_.email);
@@ -427,8 +579,19 @@ void ProfileDlg::UpdateView()
     SetElided(dutyValue_, record_.duty);
     dutyValue_->setToolTip(dutyValue_->text() != record_.duty ? PlainToolTip(record_.duty) : QString());
 
+    if (directoryKnows) {
+        const QString texts[]
+            = { custom_.absence,      custom_.supporter, custom_.supporterRank, custom_.supporterHotline,
+                custom_.workingStyle, custom_.manager,   custom_.managerOp };
+        const QVector<QLabel*> values = DirectoryValues();
+        for (int i = 0; i < values.size(); ++i)
+            SetElided(values.at(i), texts[i]);
+    }
+
     const AppConfig* config = AppConfig::instance();
-    const bool status = (config && config->useUserStatus) || !record_.user_status.isEmpty();
+    // The Kessatalk edition has its directory's rows in place of the status row.
+    const bool status = edition() != kKessatalkEdition
+        && ((config && config->useUserStatus) || !record_.user_status.isEmpty());
     statusLabel_->setVisible(status);
     statusValue_->setVisible(status);
     if (status)

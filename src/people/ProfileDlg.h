@@ -2,6 +2,7 @@
 
 #include "api/Zentroapi.h"
 #include "api/records/org_records.h"
+#include "app/custom_user_info.h"
 #include "customer/user_extra.h"
 
 #include <QDialog>
@@ -9,6 +10,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QStringList>
+#include <QVector>
 
 class ContentsBrowser;
 class QLabel;
@@ -32,7 +34,8 @@ public:
     qint64 TeamId() const { return team_; }
     qint64 UserId() const { return user_; }
     qint64 DepartmentId() const { return department_; }
-    // Repaints (the presence mark follows TeamPool).
+    // Repaints (the presence mark follows TeamPool) and reads the edition's
+    // directory record of the person again.
     void Refresh();
 
     // The status line: the status message of an approved active member, the
@@ -51,6 +54,7 @@ public:
     QLabel* DepartmentValue() const { return departmentValue_; }
     QLabel* BirthdayValue() const { return birthdayValue_; }
     QLabel* PhoneValue() const { return phoneValue_; }
+
     ContentsBrowser* MessageValue() const { return messageValue_; }
     ContentsBrowser* EtcValue() const { return etcValue_; }
     QWidget* ImageWidget() const { return imageWidget_; }
@@ -66,6 +70,8 @@ public slots:
     void OnNoteButtonClicked();
     void OnPersonalButtonClicked();
     void OnVideoMeetingButtonClicked();
+    void OnCallHotline();
+    void OnCallMobile();
     // The status text to the clipboard, in the edition that offers it.
     void OnMessageTextClicked();
 
@@ -80,13 +86,24 @@ protected:
 
 private:
     void SetupForm();
-    QSkinButton* ActionButton(int stripTop, const QString& text);
+    QSkinButton* ActionButton(QWidget* row, int stripTop, const QString& text);
     QLabel* AddRow(int row, const QString& caption, QLabel** captionOut);
     ContentsBrowser* AddBrowserRow(int row, const QString& caption, QLabel** captionOut);
     void RequestUser();
     void SetUserRecord(const user_info& record);
     void UpdateView();
     void RequestPhoto();
+    // The Kessatalk edition: the person's record of the customer's directory
+    // read again, its rows and the call buttons shown as it says.
+    void KessatalkRefresh();
+    // The rows of the customer's own directory: absence, deputy, the
+    // deputy's rank and extension, work type, and the client managers of a
+    // client's employee.
+    QVector<QLabel*> DirectoryValues() const;
+    QVector<QLabel*> DirectoryLabels() const;
+    void UpdateCallButtons();
+    void FitInfoHeight();
+    void Call(bool mobile);
     void Fail(const QString& text);
     QRect PhotoRect() const;
     QPixmap Photo() const;
@@ -102,6 +119,7 @@ private:
     QPixmap defaultPhoto_;
     Zentroapi api_;
     user_extra extra_;
+    custom_user_info custom_;
 
     QWidget* leftWidget_ = nullptr;
     QWidget* imageWidget_ = nullptr;
@@ -114,6 +132,9 @@ private:
     QSkinButton* noteButton_ = nullptr;
     QSkinButton* personalButton_ = nullptr;
     QSkinButton* videoMeetingButton_ = nullptr;
+    QWidget* callButtonWidget_ = nullptr;
+    QSkinButton* callHotLineButton_ = nullptr;
+    QSkinButton* callMobileButton_ = nullptr;
     QLabel* nameLabel_ = nullptr;
     QLabel* dutyLabel_ = nullptr;
     QLabel* dutyValue_ = nullptr;
@@ -137,4 +158,18 @@ private:
     QLabel* birthdayValue_ = nullptr;
     QLabel* etcLabel_ = nullptr;
     ContentsBrowser* etcValue_ = nullptr;
+    QLabel* absenceLabel_ = nullptr;
+    QLabel* absenceValue_ = nullptr;
+    QLabel* supporterLabel_ = nullptr;
+    QLabel* supporterValue_ = nullptr;
+    QLabel* supporterRankLabel_ = nullptr;
+    QLabel* supporterRankValue_ = nullptr;
+    QLabel* supporterHotlineLabel_ = nullptr;
+    QLabel* supporterHotlineValue_ = nullptr;
+    QLabel* workTypeLabel_ = nullptr;
+    QLabel* workTypeValue_ = nullptr;
+    QLabel* personChargeLabel_ = nullptr;
+    QLabel* personChargeValue_ = nullptr;
+    QLabel* opChargeLabel_ = nullptr;
+    QLabel* opChargeValue_ = nullptr;
 };

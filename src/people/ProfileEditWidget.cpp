@@ -42,6 +42,7 @@
 #include <QPainter>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -180,6 +181,8 @@ ProfileEditWidget::ProfileEditWidget(const user_info& user, QWidget* parent) : Q
         break;
     }
 
+    FitCaptions();
+
     auto* escape = new QAction(this);
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(escape, &QAction::triggered, this, &QWidget::close);
@@ -207,7 +210,20 @@ QLabel* ProfileEditWidget::AddCaption(QWidget* row, const QString& text)
     SetWidgetFont(label, 9, false, true);
     SetWidgetColors(label, Qt::darkGray, Qt::white);
     row->layout()->addWidget(label);
+    captions_ << label;
     return label;
+}
+
+void ProfileEditWidget::FitCaptions()
+{
+    // Measured in the scaled font; the widths are scaled for the screen with
+    // the rest of the form afterwards.
+    int widest = 0;
+    for (QLabel* caption : qAsConst(captions_))
+        widest = qMax(widest, caption->fontMetrics().horizontalAdvance(caption->text()) + 6);
+    const int width = qMax(80, int(std::ceil(widest / qMax(0.1f, DpiScaleFactor()))));
+    for (QLabel* caption : qAsConst(captions_))
+        caption->setFixedWidth(width);
 }
 
 QLabel* ProfileEditWidget::AddValue(QWidget* row)

@@ -86,6 +86,7 @@ public:
     QSkinComboBox* DayCombo() const { return dayCombo_; }
     QSkinComboBox* UserStatusCombo() const { return userStatusCombo_; }
     QSkinComboBox* MobileVisibleCombo() const { return mobileVisibleCombo_; }
+    QSkinComboBox* EmailVisibleCombo() const { return emailVisibleCombo_; }
     QWidget* ImageWidget() const { return imageWidget_; }
     QSkinButton* SaveButton() const { return saveButton_; }
     QSkinButton* CloseButton() const { return closeButton_; }
@@ -116,6 +117,8 @@ protected:
 private:
     void SetupForm();
     QLabel* AddCaption(QWidget* row, const QString& text);
+    // Every caption as wide as the widest one's text, 80 at least.
+    void FitCaptions();
     QLabel* AddValue(QWidget* row);
     QWidget* AddRow(QWidget* parent, const QString& name);
     void RequestMyUserInfo();
@@ -149,6 +152,7 @@ private:
     QLabel* dutyLabel_ = nullptr;
     QLabel* dutyValue_ = nullptr;
     QLabel* defaultLabel_ = nullptr;
+    QList<QLabel*> captions_;
     QLabel* messageLabel_ = nullptr;
     ContentsEdit* messageEdit_ = nullptr;
     QSkinButton* emojiButton_ = nullptr;

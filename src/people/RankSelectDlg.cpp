@@ -258,7 +258,8 @@ void RankSelectDlg::OnCancelButtonClicked()
 
 QString RankSelectDlg::CountText(const SimpleCheckListWidget* list) const
 {
-    return tr("%0 item selected").replace(QLatin1String("%0"), QString::number(list->CheckedCount()));
+    return tr("%0 item selected", nullptr, int(list->CheckedCount()))
+        .replace(QLatin1String("%0"), QString::number(list->CheckedCount()));
 }
 
 bool RankSelectDlg::eventFilter(QObject* watched, QEvent* event)

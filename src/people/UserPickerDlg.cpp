@@ -149,7 +149,8 @@ void UserPickerDlg::SetSelectButtonText(const QString& text)
 
 QString UserPickerDlg::CountText() const
 {
-    return tr("%0People").replace(QLatin1String("%0"), QString::number(checkedCount));
+    return tr("%0People", nullptr, int(checkedCount))
+        .replace(QLatin1String("%0"), QString::number(checkedCount));
 }
 
 void UserPickerDlg::OnSearchUser()

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QStringList>
@@ -112,6 +113,7 @@ void MCPage::AddChoices(QComboBox* combo, const char* context, const Choice* cho
 {
     for (std::size_t i = 0; i < count; ++i)
         combo->addItem(QCoreApplication::translate(context, choices[i].text), choices[i].value);
+    FitComboToChoices(combo);
 }
 
 void MCPage::RetranslateChoices(QComboBox* combo, const char* context, const Choice* choices,
@@ -119,6 +121,18 @@ void MCPage::RetranslateChoices(QComboBox* combo, const char* context, const Cho
 {
     for (std::size_t i = 0; i < count && int(i) < combo->count(); ++i)
         combo->setItemText(int(i), QCoreApplication::translate(context, choices[i].text));
+    FitComboToChoices(combo);
+}
+
+void MCPage::FitComboToChoices(QComboBox* combo)
+{
+    // The closed box shows its choice in bold (PaintComboBox) between a
+    // margin of 7 and the arrow's 20: never narrower than the form's 100.
+    const QFontMetrics metrics(AppFont(combo).SetPointSize(9, true).SetBold(true).ToFont());
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(combo->itemText(i)));
+    combo->setFixedWidth(qMax(100, widest + 7 + 20 + 4));
 }
 
 void MCPage::SetWhiteBackground(QWidget* widget)

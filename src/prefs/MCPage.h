@@ -61,6 +61,8 @@ protected:
     static void AddChoices(QComboBox* combo, const char* context, const Choice* choices, std::size_t count);
     static void RetranslateChoices(QComboBox* combo, const char* context, const Choice* choices,
                                    std::size_t count);
+    // Wide enough for its longest choice in the closed box's bold font.
+    static void FitComboToChoices(QComboBox* combo);
 
     bool firstShow_ = true;
 };

@@ -398,9 +398,13 @@ void NewScheduleDlg::OnIndexChangedRepeatCombo(int index)
         if (index == Monthly) {
             repeatSettingComboBox_->addItem(tr("%0d").arg(day.day()));
         } else {
-            repeatSettingComboBox_->addItem(tr("%0m %1d").arg(day.month()).arg(day.day()));
+            // Date patterns, so that a catalogue may name the month.
             repeatSettingComboBox_->addItem(
-                tr("%0m %1th %2").arg(day.month()).arg(WeekOfMonth(day)).arg(WeekdayName(day.dayOfWeek())));
+                FillDatePattern(tr("%0m %1d"), { QString::number(day.month()), QString::number(day.day()) }));
+            repeatSettingComboBox_->addItem(
+                FillDatePattern(tr("%0m %1th %2"),
+                                { QString::number(day.month()), QString::number(WeekOfMonth(day)),
+                                  WeekdayName(day.dayOfWeek()) }));
             if (entry_.repeatType == 6)
                 repeatSettingComboBox_->setCurrentIndex(1);
         }
@@ -689,7 +693,8 @@ bool NewScheduleDlg::eventFilter(QObject* watched, QEvent* event)
         PaintWeekdays();
     else if (watched == addUserButton_) {
         static const QPixmap add = ResourcePixmap(QStringLiteral("btn_people_add.png"));
-        PaintUserListButton(addUserButton_, team_, attendees_, tr("%0users").arg(attendees_.size()), add,
+        PaintUserListButton(addUserButton_, team_, attendees_,
+                            tr("%0users", nullptr, int(attendees_.size())).arg(attendees_.size()), add,
                             tr("Add attendees by clicking the [+]button."));
     } else if (watched == createButton_)
         PaintCreateButton();

@@ -324,12 +324,13 @@ QString ScheduleDetailDlg::RepeatText(const schedule_info& s)
         const QStringList parts = s.repeatInfo.split(QLatin1Char(','));
         const QString first = parts.value(0);
         const QString second = parts.value(1);
+        // Date patterns, so that a catalogue may name the month.
         if (s.repeatType == 5)
-            return tr("%0 %1m %2d, %3: %4").arg(tr("yearly"), first, second, endWord, end);
-        return tr("%0 %1m %2th %3, %4: %5")
-            .arg(tr("yearly"), first)
-            .arg(s.repeatPeriod)
-            .arg(second.isEmpty() ? QString() : WeekdayName(WeekdayOf(second)), endWord, end);
+            return FillDatePattern(tr("%0 %1m %2d, %3: %4"), { tr("yearly"), first, second, endWord, end });
+        return FillDatePattern(tr("%0 %1m %2th %3, %4: %5"),
+                               { tr("yearly"), first, QString::number(s.repeatPeriod),
+                                 second.isEmpty() ? QString() : WeekdayName(WeekdayOf(second)), endWord,
+                                 end });
     }
     default:
         return QString();
@@ -513,8 +514,8 @@ void ScheduleDetailDlg::OnMorePeopleClicked()
     if (peopleView_)
         peopleView_->close();
     auto* view = new PeopleDetailView(team_, this);
-    view->setWindowTitle(
-        QStringLiteral("%0 (%1)").arg(tr("Managers"), tr("%0people").arg(entry_.attendees.size())));
+    view->setWindowTitle(QStringLiteral("%0 (%1)").arg(
+        tr("Managers"), tr("%0people", nullptr, int(entry_.attendees.size())).arg(entry_.attendees.size())));
     view->setAttribute(Qt::WA_DeleteOnClose);
     QList<people_info> attendees;
     for (qint64 id : qAsConst(entry_.attendees))

@@ -3,6 +3,7 @@
 #include "api/records/user_presence_records.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
+#include "common/DateTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/WindowHelpers.h"
@@ -513,17 +514,20 @@ void ScheduleDlg::showEvent(QShowEvent* event)
 
 QString ScheduleDlg::DateHeaderText(int mode, const QDate& date)
 {
+    // Filled as a date pattern, so that a catalogue may name the months.
+    const auto n = [](int value) { return QString::number(value); };
     if (mode == Daily)
-        return tr("%0y %1m %2d").arg(date.year()).arg(date.month()).arg(date.day());
+        return FillDatePattern(tr("%0y %1m %2d"), { n(date.year()), n(date.month()), n(date.day()) });
     if (mode == Weekly) {
         const QDate s = WeekStart(date);
         const QDate e = WeekEnd(date);
         if (s.year() != e.year())
-            return tr("%0y %1m ~ %2y %3m").arg(s.year()).arg(s.month()).arg(e.year()).arg(e.month());
+            return FillDatePattern(tr("%0y %1m ~ %2y %3m"),
+                                   { n(s.year()), n(s.month()), n(e.year()), n(e.month()) });
         if (s.month() != e.month())
-            return tr("%0y %1m ~ %2m").arg(s.year()).arg(s.month()).arg(e.month());
+            return FillDatePattern(tr("%0y %1m ~ %2m"), { n(s.year()), n(s.month()), n(e.month()) });
     }
-    return tr("%0y %1m").arg(date.year()).arg(date.month());
+    return FillDatePattern(tr("%0y %1m"), { n(date.year()), n(date.month()) });
 }
 
 bool ScheduleDlg::eventFilter(QObject* watched, QEvent* event)

@@ -55,7 +55,8 @@ void TimelineHeaderWidget::paintEvent(QPaintEvent*)
         if (r == kBars) {
             schedule_info more;
             more.seeMore = true;
-            more.title = tr("%0 piece").arg(allday_.size() - kBars) + QLatin1Char(' ') + tr("See more");
+            more.title = tr("%0 piece", nullptr, int(allday_.size() - kBars)).arg(allday_.size() - kBars)
+                + QLatin1Char(' ') + tr("See more");
             hitItems_.append({ row, more });
             const QRect textRect = row.adjusted(textInset_, 0, -textInset_, 0);
             const QString text = QFontMetrics(font_).elidedText(more.title, Qt::ElideRight, textRect.width());

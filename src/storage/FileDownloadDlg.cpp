@@ -34,6 +34,10 @@ namespace {
 // The result codes of one download that the window words itself.
 constexpr int kResultOk = 0;
 constexpr int kResultNotWritable = 3;
+// What arrived is not the size the listing and the answer gave, or the
+// connection closed before the end.
+constexpr int kResultIncomplete = 5;
+constexpr int kResultClosed = 7;
 constexpr int kResultCancelled = 6;
 constexpr int kResultNotFound = 404;
 constexpr int kResultExpired = 406;
@@ -319,6 +323,10 @@ void FileDownloadDlg::HandleResult(int result, const QString& savedPath)
         break;
     case kResultExpired:
         alive = ShowMessage(form.arg(tr("The original file has expired and cannot be loaded."), name));
+        break;
+    case kResultIncomplete:
+    case kResultClosed:
+        alive = ShowMessage(form.arg(tr("The file did not arrive whole. Please try again."), name));
         break;
     default:
         alive = ShowMessage(tr("File download is fail. Please try again."));

@@ -518,6 +518,12 @@ void FileRecvDlg::ShowOutcome()
     SetPlainToolTip(infoLabel_, missing.join(QLatin1Char('\n')));
 }
 
+void FileRecvDlg::ShowStartFailure(const QString& text)
+{
+    phase_ = Phase::Ended;
+    MarkStartFailed(tr("FileRecvDlgCaption"), text);
+}
+
 void FileRecvDlg::OnProtocolError(const QString& why)
 {
     WriteTraceLog(1, QStringLiteral("FileRecvDlg::OnProtocolError"), "[ERROR] %ls", qUtf16Printable(why));

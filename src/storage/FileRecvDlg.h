@@ -36,6 +36,7 @@ public:
     QStringList MissingNames() const;
     // The offer is waiting for acceptance.
     bool Offered() const { return phase_ == Phase::Offered; }
+    void ShowStartFailure(const QString& text) override;
 
 public slots:
     void OnButtonOpen();

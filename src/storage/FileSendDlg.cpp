@@ -119,16 +119,13 @@ bool FileSendDlg::HandleFrame(int command, const QByteArray& data)
             return true;
         }
         SendCommand(cmd_file_list_end);
-        if (!listEnded_) {
-            listEnded_ = true;
-            StartClock();
-        }
         return true;
     }
     case cmd_file_request:
         OnFileRequest(data);
         return !cancelled_;
     case cmd_file_data:
+        ChunkAcknowledged();
         SendNextChunk();
         return !cancelled_;
     case cmd_file_complete:
@@ -186,7 +183,12 @@ void FileSendDlg::OnFileRequest(const QByteArray& data)
         OnProtocolError(QStringLiteral("a file request that is not a number"));
         return;
     }
+    // The transfer begins when the receiver, having accepted, asks for its
+    // first file: the offer's wait for an answer is no transfer time.
+    if (!clockStarted_)
+        StartClock();
     CloseFileObject();
+    unacknowledged_ = 0;
     currentItem_ = fileTreeWidget_->FindItem(int(index));
     // Only what was offered is sent: never a folder, never a left-out entry.
     if (!currentItem_ || !currentItem_->isFile || LeftOut(currentItem_)) {
@@ -246,8 +248,16 @@ void FileSendDlg::SendNextChunk()
         ShowNotice(tr("socekt write error."));
         return;
     }
-    doneBytes_ += chunk.size();
     currentItem_->done += chunk.size();
+    unacknowledged_ = chunk.size();
+}
+
+void FileSendDlg::ChunkAcknowledged()
+{
+    if (unacknowledged_ <= 0)
+        return;
+    doneBytes_ += unacknowledged_;
+    unacknowledged_ = 0;
     UpdateProgress();
 }
 
@@ -273,6 +283,11 @@ void FileSendDlg::ShowLeftOut()
                       tr("%1 of %2 items were not sent.")
                           .arg(QString::number(notSent), QString::number(fileList_.entries.size())));
     SetPlainToolTip(infoLabel_, leftOutNames_.join(QLatin1Char('\n')));
+}
+
+void FileSendDlg::ShowStartFailure(const QString& text)
+{
+    MarkStartFailed(tr("FileSendDlgCaption"), text);
 }
 
 void FileSendDlg::OnProtocolError(const QString& why)

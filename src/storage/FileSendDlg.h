@@ -25,6 +25,7 @@ public:
 
     // The names left out of the list.
     QStringList LeftOutNames() const { return leftOutNames_; }
+    void ShowStartFailure(const QString& text) override;
 
     static constexpr int kMaxChunkBytes = 65536;
     static constexpr int kMaxListPartChars = 65536;
@@ -47,6 +48,9 @@ private:
     void OnFileRequest(const QByteArray& data);
     bool OpenItemFile(const QString& path);
     void SendNextChunk();
+    // The receiver acknowledged the chunk in flight: only now it counts as
+    // sent, as the receiver counts it once written.
+    void ChunkAcknowledged();
     void OnFileComplete();
     void ShowLeftOut();
 
@@ -56,5 +60,6 @@ private:
     int failedFiles_ = 0;
     // An entry taken from the list cursor that did not fit the last part.
     FileTreeWidgetItem* pendingItem_ = nullptr;
-    bool listEnded_ = false;
+    // The chunk sent and not acknowledged yet.
+    qint64 unacknowledged_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "storage/FileTreeWidget.h"
 #include "storage/FileTreeWidgetItem.h"
 #include "storage/P2P_SessionWidget.h"
+#include "widgets/DialogPositioner.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
 
@@ -66,6 +67,12 @@ QSkinButton* makeButton(QWidget* parent, const char* name, const QString& text)
     return button;
 }
 
+std::function<qint64()>& testClock()
+{
+    static std::function<qint64()> now;
+    return now;
+}
+
 int percentOf(qint64 part, qint64 whole)
 {
     // Nothing to move is all of it.
@@ -85,6 +92,25 @@ FileTransDlg::FileTransDlg(QWidget* parent) : QDialog(parent), clock_(new QElaps
     progressBar_->installEventFilter(this);
     ScaleWidgetTreeForDpi(this);
     resize(DpiScaled(568), DpiScaled(377));
+    positioner_ = new DialogPositioner(this, &SharedRect());
+}
+
+QRect& FileTransDlg::SharedRect()
+{
+    static QRect rect;
+    return rect;
+}
+
+void FileTransDlg::SetClockForTest(const std::function<qint64()>& now)
+{
+    testClock() = now;
+}
+
+qint64 FileTransDlg::NowMs() const
+{
+    if (testClock())
+        return testClock()();
+    return clock_->isValid() ? clock_->elapsed() : 0;
 }
 
 FileTransDlg::~FileTransDlg()
@@ -260,7 +286,8 @@ void FileTransDlg::CloseFileObject()
 void FileTransDlg::StartClock()
 {
     clock_->start();
-    startTime_ = 0;
+    clockStarted_ = true;
+    startTime_ = NowMs();
 }
 
 void FileTransDlg::UpdateProgress()
@@ -274,7 +301,7 @@ void FileTransDlg::UpdateProgress()
 
 void FileTransDlg::UpdateTransferInfo(qint64 done, qint64 total)
 {
-    qint64 elapsed = clock_->isValid() ? clock_->elapsed() - startTime_ : 0;
+    qint64 elapsed = clockStarted_ ? NowMs() - startTime_ : 0;
     if (elapsed <= 0)
         elapsed = kMinElapsedMs;
     // Bytes per millisecond: kilobytes per second.
@@ -284,7 +311,7 @@ void FileTransDlg::UpdateTransferInfo(qint64 done, qint64 total)
     // The line changes with every chunk; laid out and painted that often it
     // would cost more than the transfer itself. It shows a few times a
     // second, at each step of the progress bar, and always at the end.
-    const qint64 now = clock_->isValid() ? clock_->elapsed() : -1;
+    const qint64 now = clockStarted_ ? NowMs() : -1;
     const int percent = percentOf(done, total);
     if (done < total && now >= 0 && infoShownAt_ >= 0 && now >= infoShownAt_
         && now - infoShownAt_ < kInfoRefreshMs && percent == infoShownPercent_)
@@ -310,6 +337,24 @@ QString FileTransDlg::RemainTimeText(qint64 seconds)
     if (minutes < 1)
         return tr("%0 seconds").arg(seconds % 60);
     return tr("%0 minutes %1 seconds").arg(QString::number(minutes), QString::number(seconds % 60));
+}
+
+void FileTransDlg::MarkStartFailed(const QString& caption, const QString& text)
+{
+    startFailed_ = true;
+    cancelled_ = true;
+    SetTitle(caption, tr("Could not connect to %0.").arg(peerName_));
+    // The reason may take more than the one line of a running transfer.
+    infoLabel_->setWordWrap(true);
+    infoLabel_->setMinimumHeight(0);
+    infoLabel_->setMaximumHeight(QWIDGETSIZE_MAX);
+    SetPlainLabelText(infoLabel_, text);
+    fileTreeWidget_->SetupColumns();
+    progressBar_->hide();
+    acceptButton_->hide();
+    openButton_->hide();
+    autoAcceptCheck_->hide();
+    cancelButton_->setText(tr("Close"));
 }
 
 void FileTransDlg::SetItemComplete()
@@ -376,7 +421,7 @@ void FileTransDlg::OnButtonCancel()
 {
     cancelled_ = true;
     hide();
-    if (completed_) {
+    if (completed_ || startFailed_) {
         close();
         return;
     }
@@ -426,11 +471,15 @@ void FileTransDlg::paintEvent(QPaintEvent* event)
 
 void FileTransDlg::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
-    if (!firstShow_)
-        return;
+    // Placed before the dialog's own centring, which would otherwise stand
+    // as the last window's place.
+    const bool first = firstShow_;
     firstShow_ = false;
-    BringWindowToFront(this, true);
+    if (first)
+        positioner_->Position(QByteArray());
+    QDialog::showEvent(event);
+    if (first)
+        BringWindowToFront(this, true);
 }
 
 bool FileTransDlg::CloseAllowed(const char* caller)

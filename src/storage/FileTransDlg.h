@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class DialogPositioner;
 class FileTreeThread;
 class FileTreeWidget;
 class FileTreeWidgetItem;
@@ -63,6 +64,13 @@ public:
 
     // "%0 hours %1 minutes %2 seconds", "%0 minutes %1 seconds" or "%0 seconds".
     static QString RemainTimeText(qint64 seconds);
+    // The session could not connect to the peer: the window says so in its
+    // information line and can only be closed.
+    virtual void ShowStartFailure(const QString& text) = 0;
+    bool StartFailed() const { return startFailed_; }
+    // The milliseconds the speed and the time left are reckoned on; tests
+    // run them on a clock of their own (empty: the steady clock).
+    static void SetClockForTest(const std::function<qint64()>& now);
 
 public slots:
     void OnButtonCancel();
@@ -94,6 +102,9 @@ protected:
     // This side stopped the transfer before its end (cancel, close, abort).
     virtual void OnTransferStopped() { }
 
+    // The title "caption (Could not connect to peer.)", the text in the
+    // information line, nothing to do but close.
+    void MarkStartFailed(const QString& caption, const QString& text);
     void CloseDialogTimer(const QString& caller);
     void CloseFileObject();
     void UpdateProgress();
@@ -109,6 +120,9 @@ protected:
     // lives).
     void ShowNotice(const QString& text, const std::function<void()>& after = {});
     void StopTreeThread();
+    // The transfer's time starts: on the sending side at the first file
+    // asked for, on the receiving side at the acceptance, so that both reckon
+    // their speed over the same span.
     void StartClock();
     void ReleaseSession();
 
@@ -133,6 +147,7 @@ protected:
     FileTreeWidgetItem* currentItem_ = nullptr; // the tree's
     qint64 doneBytes_ = 0;
     QElapsedTimer* clock_ = nullptr;
+    bool clockStarted_ = false;
     qint64 startTime_ = 0;
     P2P_FrameCodec codec_;
     QString targetFolder_;
@@ -140,6 +155,7 @@ protected:
     bool closeTimerStarted_ = false;
     bool firstShow_ = true;
     bool aborted_ = false;
+    bool startFailed_ = false;
     // The last speed (KB/s) and time left shown; the time stays when the
     // speed reads 0.
     qint64 speed_ = 0;
@@ -153,4 +169,10 @@ protected:
 private:
     void BuildForm();
     bool CloseAllowed(const char* caller);
+    qint64 NowMs() const;
+
+    // Several transfers may be open at once: each new window cascades from
+    // the last one shown or moved.
+    static QRect& SharedRect();
+    DialogPositioner* positioner_ = nullptr;
 };

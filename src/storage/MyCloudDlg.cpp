@@ -618,10 +618,11 @@ void MyCloudDlg::SelectionBarEvent(QEvent* event)
     QPainter painter(bottomWidget_);
     const QRect r = bottomWidget_->rect();
     painter.fillRect(r, Qt::white);
-    DrawTextInRect(&painter, r.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   tr("%0 item selected")
-                       .replace(QLatin1String("%0"), QString::number(cloudTreeWidget_->selectedItems().size())),
-                   10, false, QColor(38, 38, 38), false, false);
+    const int selected = int(cloudTreeWidget_->selectedItems().size());
+    DrawTextInRect(
+        &painter, r.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        tr("%0 item selected", nullptr, selected).replace(QLatin1String("%0"), QString::number(selected)), 10,
+        false, QColor(38, 38, 38), false, false);
     painter.setPen(QColor(217, 217, 217));
     painter.drawLine(r.topLeft(), r.topRight());
 }

@@ -47,6 +47,21 @@ void dropSocket(QTcpSocket*& socket, QObject* receiver)
     socket = nullptr;
 }
 
+// Shown, brought to the front and activated; while the program is locked,
+// once the lock ends.
+void showWindow(FileTransDlg* dialog)
+{
+    QPointer<FileTransDlg> guard(dialog);
+    const auto show = [guard] {
+        if (guard)
+            BringWindowToFront(guard, true);
+    };
+    if (SessionState::AppLocked())
+        Header()->OnAppUnLock(dialog, show);
+    else
+        show();
+}
+
 } // namespace
 
 QString P2P_KeyDigest(const QString& key)
@@ -317,7 +332,7 @@ void P2P_SessionRequest::TryRelay()
     if (relayMode || established || mustRemove)
         return;
     if (!QSslSocket::supportsSsl()) {
-        ShowInformation(tr("This system does not support SSL."), false);
+        ShowInformation(tr("This system does not support SSL."));
         return;
     }
     ClosePath(internal_);
@@ -413,14 +428,7 @@ void P2P_SessionRequest::CreateTransDialog(const QString& name, P2P_SessionWidge
     dialogCreated_ = true;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<FileTransDlg> guard(dialog);
-    const auto show = [guard] {
-        if (guard)
-            BringWindowToFront(guard, true);
-    };
-    if (SessionState::AppLocked())
-        Header()->OnAppUnLock(dialog, show);
-    else
-        show();
+    showWindow(dialog);
     if (sendDialog && guard)
         sendDialog->ThreadTreeConstruct(files);
     if (guard)
@@ -461,9 +469,16 @@ void P2P_SessionRequest::ssl_sslErrors(const QList<QSslError>& errors)
         WriteTraceLog(1, fn("ssl_sslErrors"), "[ERROR] ssl_sslErrors [ecode:%d, estring:%ls]", int(e.error()),
                       qUtf16Printable(e.errorString()));
     ssl_displayCertificateInfo();
-    // Never ignored: the socket refuses the connection, the check reports it.
+    // Never ignored: the socket refuses the connection. No other path is
+    // left, so the session ends now and both sides hear why.
     if (relaySocket)
         relaySocket->abort();
+    if (mustRemove || established)
+        return;
+    mustRemove = true;
+    delete relayCheckTimer;
+    relayCheckTimer = nullptr;
+    ShowStartFailure(tr("The relay server's certificate could not be verified."));
 }
 
 void P2P_SessionRequest::ssl_displayCertificateInfo()
@@ -566,18 +581,47 @@ void P2P_SessionRequest::OnTimerSSLCheck()
     if (mustRemove || (connected && established))
         return;
     mustRemove = true;
+    if (relaySocket)
+        relaySocket->abort();
     if (type == P2P_SessionWidget::type_file_sender)
-        ShowInformation(tr("relay server pairing error."), true);
+        ShowStartFailure(tr("relay server pairing error."));
 }
 
-void P2P_SessionRequest::ShowInformation(const QString& text, bool stayOnTop)
+void P2P_SessionRequest::ShowInformation(const QString& text)
 {
     // Never a nested loop here: this runs inside socket and timer handlers.
     auto* box = new QMessageBox(QMessageBox::Information, applicationName(), text, QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
-    if (stayOnTop)
-        box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box->show();
+}
+
+void P2P_SessionRequest::ShowStartFailure(const QString& why)
+{
+    if (dialogCreated_)
+        return;
+    FileTransDlg* dialog = nullptr;
+    QString whose;
+    if (type == P2P_SessionWidget::type_file_receiver) {
+        auto* recv = new FileRecvDlg;
+        recv->SetPeerName(peerName);
+        dialog = recv;
+        whose = tr("The transfer from %0 did not start.").arg(peerName);
+    } else if (type == P2P_SessionWidget::type_file_sender) {
+        auto* send = new FileSendDlg;
+        send->SetPeerName(peerName);
+        dialog = send;
+        whose = tr("The transfer to %0 did not start.").arg(peerName);
+    } else {
+        return;
+    }
+    WriteTraceLog(1, fn("ShowStartFailure"), "[ERROR] [%ls] %ls",
+                  qUtf16Printable(P2P_KeyDigest(p2p_sessionString)), qUtf16Printable(why));
+    // Not the session's window: it stays for the user to read after the
+    // session is gone, and holds nothing of it.
+    dialogCreated_ = true;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->ShowStartFailure(whose + QLatin1Char('\n') + why);
+    showWindow(dialog);
 }

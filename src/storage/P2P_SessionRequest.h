@@ -124,7 +124,10 @@ private:
     void ssl_sendData(const QString& text);
     void ssl_updateEnabledState(const QString& caller);
     void ssl_displayCertificateInfo();
-    void ShowInformation(const QString& text, bool stayOnTop);
+    void ShowInformation(const QString& text);
+    // The session ends before a connection: its own window (of its side,
+    // placed like every transfer window) names the peer and says why.
+    void ShowStartFailure(const QString& why);
 
     Path internal_;
     Path external_;

@@ -1351,7 +1351,7 @@ QString StorageFileView::SelectionText() const
 {
     if (listingFailed_ && model_->rowCount() > 0)
         return tr("The file list could not be loaded.");
-    return tr("%0 item selected").arg(SelectedRows().size());
+    return tr("%0 item selected", nullptr, int(SelectedRows().size())).arg(SelectedRows().size());
 }
 
 bool StorageFileView::eventFilter(QObject* watched, QEvent* event)

@@ -229,7 +229,7 @@ void AddNewTodoDlg::BuildForm()
 
 QString AddNewTodoDlg::DateText(const QDate& date)
 {
-    return QStringLiteral("%1(%2)").arg(date.toString(QStringLiteral("yyyy.MM.dd")), WeekdayName(date.dayOfWeek()));
+    return tr("%1(%2)").arg(date.toString(QStringLiteral("yyyy.MM.dd")), WeekdayName(date.dayOfWeek()));
 }
 
 void AddNewTodoDlg::SetDeadline(const QDateTime& deadline)
@@ -556,7 +556,8 @@ bool AddNewTodoDlg::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (watched == addUserButton_ && event->type() == QEvent::Paint) {
         static const QPixmap add = ResourcePixmap(QStringLiteral("btn_people_add.png"));
-        PaintUserListButton(addUserButton_, team_, managers_, tr("%0users").arg(managers_.size()), add,
+        PaintUserListButton(addUserButton_, team_, managers_,
+                            tr("%0users", nullptr, int(managers_.size())).arg(managers_.size()), add,
                             tr("Press [+]button to enter manager."));
         return true;
     }

@@ -176,7 +176,7 @@ void ChangeLogListItemDelegate::paint(QPainter* painter, const QStyleOptionViewI
         QTextDocument document;
         LayoutComment(&document, CommentText(e), CommentRect(row).width());
         painter->translate(line.left(), line.bottom());
-        document.drawContents(painter);
+        DrawTextDocument(painter, &document, DefaultTextColor);
         painter->translate(-line.left(), -line.bottom());
     } else {
         QVector<int> kinds = e.updateType;

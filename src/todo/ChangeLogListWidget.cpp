@@ -159,6 +159,9 @@ void ChangeLogListWidget::ShowDescription(ChangeLogListItem* row)
         viewer->SetMessage(tr("View contents"), QString(), row->entry.detailDesc, 0, 0, team_, 0);
         viewer->SetBackground(Qt::white);
         connect(viewer, &QObject::destroyed, this, [this, entry] { viewers_.remove(entry); });
+        // A post's tag in the text opens the post, as in a long message.
+        connect(viewer, &LongMsgView::sig_ShowFeedPage, this,
+                [](qint64 feed) { Header()->ShowFeedPage(feed, 0, false); });
         viewers_.insert(entry, viewer);
         viewer->show();
     }

@@ -106,7 +106,7 @@ void TodoBoxTreeWidget::AddTodos(const QVector<todo_info>& todos)
                 auto* dateRow = new TodoBoxTreeWidgetItem;
                 dateRow->isDateRow = 1;
                 dateRow->date = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
-                dateRow->setText(0, QStringLiteral("%1(%2)").arg(DateDashText(day), WeekdayName(day.dayOfWeek())));
+                dateRow->setText(0, tr("%1(%2)").arg(DateDashText(day), WeekdayName(day.dayOfWeek())));
                 rows << dateRow;
                 lastDate_ = day;
             }

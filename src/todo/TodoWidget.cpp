@@ -468,7 +468,9 @@ void TodoWidget::ShowPeople()
     if (peopleView_)
         peopleView_->close();
     auto* view = new PeopleDetailView(team_, this);
-    view->setWindowTitle(QStringLiteral("%0 (%1)").arg(tr("Managers"), tr("%0people").arg(record_.assignUsers.size())));
+    view->setWindowTitle(QStringLiteral("%0 (%1)").arg(
+        tr("Managers"),
+        tr("%0people", nullptr, int(record_.assignUsers.size())).arg(record_.assignUsers.size())));
     view->setAttribute(Qt::WA_DeleteOnClose);
     QList<people_info> managers;
     for (qint64 id : qAsConst(record_.assignUsers))

@@ -54,7 +54,7 @@ void BoxInfoWidget::SetupForm()
     infoLayout->setContentsMargins(0, 0, 0, 0);
     deadlineLabel_ = new QLabel(infoWidget_);
     deadlineLabel_->setObjectName(QStringLiteral("deadlineLabel_"));
-    deadlineLabel_->setStyleSheet(QStringLiteral("color : rgb(0, 0, 0, 153)"));
+    deadlineLabel_->setStyleSheet(QStringLiteral("color : rgba(0, 0, 0, 153)"));
     deadlineLabel_->setTextFormat(Qt::PlainText);
     separateLine_ = new QFrame(infoWidget_);
     separateLine_->setObjectName(QStringLiteral("separateLine_"));
@@ -64,7 +64,7 @@ void BoxInfoWidget::SetupForm()
     separateLine_->setStyleSheet(QStringLiteral("color: #777777"));
     optionsLabel_ = new QLabel(infoWidget_);
     optionsLabel_->setObjectName(QStringLiteral("optionsLabel_"));
-    optionsLabel_->setStyleSheet(QStringLiteral("color : rgb(0, 0, 0, 153)"));
+    optionsLabel_->setStyleSheet(QStringLiteral("color : rgba(0, 0, 0, 153)"));
     optionsLabel_->setTextFormat(Qt::PlainText);
     infoLayout->addWidget(deadlineLabel_);
     infoLayout->addWidget(separateLine_);

@@ -347,7 +347,7 @@ void NewVoteDlg::SetVoteData(const vote_info& vote)
         else if (option.optionType == QLatin1String("ANONYMOUS"))
             anonymousVoteCheck_->setChecked(true);
     }
-    descriptionTextEdit_->setText(vote.description);
+    descriptionTextEdit_->setPlainText(vote.description);
 }
 
 void NewVoteDlg::CloseSilently()

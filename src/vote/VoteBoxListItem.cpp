@@ -24,8 +24,13 @@ VoteBoxListItem::VoteBoxListItem(const vote_box_info& record) : info(record)
     setText(0, info.vote.title);
     setText(1, timeText(info.vote.created));
     setText(2, timeText(info.vote.endTime));
-    setText(3, info.vote.status == QLatin1String("END") ? listText("end") : listText("progress"));
-    setText(4, info.isParticipation ? listText("voted") : listText("not vote"));
+    setText(3,
+            info.vote.status == QLatin1String("END")
+                ? listText(QT_TRANSLATE_NOOP("VoteBoxListWidget", "end"))
+                : listText(QT_TRANSLATE_NOOP("VoteBoxListWidget", "progress")));
+    setText(4,
+            info.isParticipation ? listText(QT_TRANSLATE_NOOP("VoteBoxListWidget", "voted"))
+                                 : listText(QT_TRANSLATE_NOOP("VoteBoxListWidget", "not vote")));
 }
 
 VoteBoxListItem::~VoteBoxListItem() = default;

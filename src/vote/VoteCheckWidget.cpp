@@ -191,8 +191,8 @@ void VoteCheckWidget::ShowVoters()
     auto* dlg = new FeedGroupUserDlg(this);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->SetUserIds(votersTeamId, voters);
-    dlg->setWindowTitle(
-        tr("People who voted(%0people)").replace(QLatin1String("%0"), QString::number(voters.size())));
+    dlg->setWindowTitle(tr("People who voted(%0people)", nullptr, int(voters.size()))
+                            .replace(QLatin1String("%0"), QString::number(voters.size())));
     dlg->SetInviteBarVisible(false);
     votersDlg = dlg;
     dlg->show();

@@ -327,6 +327,7 @@ void VoteWidget::OnGetVote(void* self, get_vote_Ret* record)
 
     w->participants = record->participationUserList;
     w->nonParticipants = record->nonParticipationUserList;
+    w->FitPeopleButton();
     const qint64 me = Header()->MyUserId();
     for (const vote_participant_info& p : qAsConst(w->participants)) {
         if (p.userSeq == me) {
@@ -542,7 +543,9 @@ void VoteWidget::OnPeopleButtonClicked()
         peopleView = nullptr;
     }
     auto* view = new PeopleDetailView(teamId, this);
-    const QString people = tr("%0people");
+    const auto people = [](int count) {
+        return tr("%0people", nullptr, count).replace(QLatin1String("%0"), QString::number(count));
+    };
     auto header = [](const QString& text) {
         people_row_info row;
         row.is_header = 1;
@@ -559,17 +562,15 @@ void VoteWidget::OnPeopleButtonClicked()
     // Under each item the participants who picked it, in the reply's order.
     QList<people_row_info> joined;
     for (const vote_item_info& item : qAsConst(voteData.voteItemInfoList)) {
-        const QString text = QStringLiteral("%0(%1)").arg(
-            item.itemTitle, QString(people).replace(QLatin1String("%0"), QString::number(item.count)));
+        const QString text = QStringLiteral("%0(%1)").arg(item.itemTitle, people(int(item.count)));
         joined << header(text);
         for (const vote_participant_info& p : qAsConst(participants)) {
             if (p.userItemInfoList.contains(item.itemSeq))
                 joined << member(p.userSeq, text);
         }
     }
-    const QString absentText = QStringLiteral("%0(%1)").arg(
-        tr("Not join people"),
-        QString(people).replace(QLatin1String("%0"), QString::number(nonParticipants.size())));
+    const QString absentText
+        = QStringLiteral("%0(%1)").arg(tr("Not join people"), people(int(nonParticipants.size())));
     QList<people_row_info> absent { header(absentText) };
     for (qint64 user : qAsConst(nonParticipants))
         absent << member(user, absentText);
@@ -990,6 +991,21 @@ void VoteWidget::PaintOptions()
                    false);
 }
 
+void VoteWidget::FitPeopleButton()
+{
+    // As wide as what PaintPeopleButton draws, never narrower than the form's.
+    const auto advance = [](const QString& text) {
+        return TextBoundingRectBySize(9, true, QRect(0, 0, 10000, 100), Qt::AlignLeft | Qt::AlignVCenter,
+                                      text)
+            .width();
+    };
+    const int count = int(participants.size());
+    const int needed = peoplePixmap.width() + DpiScaled(5) + advance(tr("join")) + DpiScaled(5)
+        + advance(QString::number(count)) + DpiScaled(2) + advance(tr("people", nullptr, count))
+        + DpiScaled(4) + morePixmap.width();
+    peopleButton_->setFixedWidth(qMax(DpiScaled(90), needed));
+}
+
 void VoteWidget::PaintPeopleButton()
 {
     QPainter painter(peopleButton_);
@@ -1005,7 +1021,7 @@ void VoteWidget::PaintPeopleButton()
     };
     word(tr("join"), Qt::black, DpiScaled(5));
     word(QString::number(participants.size()), AccentColor, DpiScaled(2));
-    word(tr("people"), Qt::black, 0);
+    word(tr("people", nullptr, int(participants.size())), Qt::black, 0);
     painter.drawPixmap(r.right() - morePixmap.width(), DpiScaled(4), morePixmap);
 }
 

@@ -121,6 +121,7 @@ private:
     void PaintTitle();
     void PaintOptions();
     void PaintPeopleButton();
+    void FitPeopleButton();
     void PaintDownloadButton();
     void WriteResult(const QString& folder);
 

@@ -34,11 +34,14 @@ private:
 // Keeps the allowed attributes of one element (filtering its style and
 // checking its link); the rest go.
 void CleanHtmlElementAttributes(QWebElement element, const HtmlCleanupRules& rules);
-// The declarations of a style value the rules keep, each followed by ";".
-QString FilterStyleAttribute(const QString& value, const QStringList& properties);
-// A style element's rules without imports, addresses or escapes.
-QString CleanStyleSheetText(const QString& css);
-// True for an address whose scheme, once trimmed, decoded and folded, is one of schemes.
+// The declarations of a style value whose property is listed (compared
+// exactly, comments removed), each followed by ";", their lengths within
+// lengthLimit pixels (0: as written).
+QString FilterStyleAttribute(const QString& value, const QStringList& properties, int lengthLimit);
+// A style element's rules without comments, imports, addresses or escapes,
+// their lengths within lengthLimit pixels (0: as written).
+QString CleanStyleSheetText(const QString& css, int lengthLimit);
+// True for an address whose scheme, read as a browser reads it and decoded, is one of schemes.
 bool IsAllowedLink(const QString& href, const QStringList& schemes);
 // Links whose text is their address become plain text.
 void UnlinkSelfNamedLinks(QWebElement root);

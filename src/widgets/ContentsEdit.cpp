@@ -9,6 +9,7 @@
 #include "widgets/AtTagListItem.h"
 #include "widgets/AtTagWidget.h"
 #include "widgets/ClosedTextDocument.h"
+#include "widgets/DocumentHeightLimit.h"
 #include "widgets/HtmlCleanup.h"
 #include "widgets/PixPool.h"
 #include "widgets/ShapTagListItem.h"
@@ -617,7 +618,9 @@ void ContentsEdit::SetContentsHtml(const QString& html, const QVector<qint64>* m
     if (html.isEmpty())
         return;
     ConnectChangeHandlers(false);
-    const QString wrapped = WrapRichTextHtml(CleanOutsideHtml(html));
+    const QString wrapped
+        = HtmlWithinLayoutHeight(WrapRichTextHtml(CleanOutsideHtml(html)),
+                                 tr("The rest of this text is too large to show."), document());
     if (replace)
         setHtml(wrapped);
     else
@@ -1124,7 +1127,8 @@ void ContentsEdit::insertFromMimeData(const QMimeData* source)
     if (styled_ && hasHtml) {
         QTextCursor cursor = textCursor();
         const int from = qMin(cursor.anchor(), cursor.position());
-        cursor.insertHtml(CleanOutsideHtml(html));
+        cursor.insertHtml(HtmlWithinLayoutHeight(
+            CleanOutsideHtml(html), tr("The rest of this text is too large to show."), document()));
         NormalizePastedHtml(from, cursor.position());
         return;
     }

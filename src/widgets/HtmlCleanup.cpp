@@ -29,6 +29,31 @@ QStringList tagNames(const QString& alternation)
     return names;
 }
 
+// What Qt's rich-text layout is given of a post at most. One value of some
+// 20,000,000 pixels (a table's spacing, a cell's padding) makes it loop for
+// ever, and so does a document taller than about 8,000,000, so a length a
+// few bytes can repeat is held well below: 300 px keeps every size the
+// editors write (72 pt at twice the scale) and asks for over 100 KB of
+// markup to reach that height. A span widens the table's grid, whose layout
+// takes time with rows times columns (row spans that overlap: with the
+// span's square): 50 columns or 30 rows keep a 64 KB table of spans within
+// a few seconds, as a table of plain cells of that size takes. A font's size
+// is HTML's 1 to 7.
+constexpr int kLengthLimit = 300;
+constexpr int kColumnSpanLimit = 50;
+constexpr int kRowSpanLimit = 30;
+constexpr int kFontSizeLimit = 7;
+// Each table around a table's content makes Qt's layout lay it out about
+// twice as often: 16 empty tables one in the other took 1.3 s, 20 over 30 s,
+// and 5 KB of cells in 8 took 10 s. Eight levels keep the nesting of mail
+// and web page layouts; what the nesting adds beyond is held to about what
+// 400,000 characters of markup take (a second here; a cell counts as 32, a
+// paragraph as 8).
+constexpr int kTableDepthLimit = 8;
+constexpr qint64 kNestedTableBudget = 400000;
+constexpr int kTableCellWeight = 32;
+constexpr int kTableBlockWeight = 8;
+
 const HtmlCleanupRules& rules()
 {
     static const HtmlCleanupRules r {
@@ -49,6 +74,16 @@ const HtmlCleanupRules& rules()
         { QStringLiteral("color"), QStringLiteral("face"), QStringLiteral("size") },
         HtmlStylePropertyWhitelist,
         { QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto") },
+        { { QStringLiteral("border"), kLengthLimit },
+          { QStringLiteral("cellspacing"), kLengthLimit },
+          { QStringLiteral("colspan"), kColumnSpanLimit },
+          { QStringLiteral("rowspan"), kRowSpanLimit },
+          { QStringLiteral("size"), kFontSizeLimit } },
+        kLengthLimit,
+        kTableDepthLimit,
+        kNestedTableBudget,
+        kTableCellWeight,
+        kTableBlockWeight,
     };
     return r;
 }

@@ -5,6 +5,7 @@
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
 #include "common/SkinImages.h"
+#include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "widgets/InformPanelListWidget.h"
@@ -104,7 +105,7 @@ void InformPanelListItemDelegate::paint(QPainter* painter, const QStyleOptionVie
     LayoutMessage(&document, *item, text.width());
     painter->save();
     painter->translate(text.topLeft());
-    document.drawContents(painter);
+    DrawTextDocument(painter, &document, DefaultTextColor);
     painter->restore();
     const QRect message(text.topLeft(), document.size().toSize());
 

@@ -3,6 +3,7 @@
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
+#include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
@@ -371,7 +372,8 @@ bool MsgBox::eventFilter(QObject* watched, QEvent* event)
     } else {
         document_.setTextWidth(area.width() - 40);
         painter.translate(area.left() + 20, area.top());
-        document_.drawContents(&painter);
+        // The skin's text on the strip's white, whatever the desktop's palette.
+        DrawTextDocument(&painter, &document_, DefaultTextColor);
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "api/records/user_presence_records.h"
 #include "app/AppConfig.h"
 #include "common/CryptoHelper.h"
+#include "common/ImageFormats.h"
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
 #include "common/SkinImages.h"
@@ -13,19 +14,26 @@
 #include "image/DpiScale.h"
 #include "platform/DataFolders.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMultiMap>
 #include <QSaveFile>
 #include <QUrl>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 PixPool* instance = nullptr;
 QMap<quint32, QPixmap> emojiPixmaps;
+// The emoji pictures found but not read yet, and the folders not yet looked
+// through: the set is large, and only the ones a picker or a text shows are
+// ever decoded.
+QHash<quint32, QString> emojiFiles;
+QStringList emojiFoldersToList;
 QMultiMap<int, QString> emojiCategories;
 
 PixPool::ProfileFetch& profileFetch()
@@ -61,11 +69,13 @@ QPixmap defaultProfilePixmap()
     return ResourcePixmap(QStringLiteral("img_profile.png"));
 }
 
+// A list read replaces the one before, so that loading again lists nothing twice.
 void readEmojiList(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
+    emojiCategories.clear();
     QByteArray bytes = file.readAll();
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
@@ -82,6 +92,42 @@ void readEmojiList(const QString& path)
         if (category >= 1 && category <= 7)
             emojiCategories.insert(category, line.simplified());
     }
+}
+
+// A picture of a later folder replaces one of an earlier folder.
+void listEmojiFolders()
+{
+    const QStringList folders = std::exchange(emojiFoldersToList, QStringList());
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        const QStringList names = dir.entryList(QDir::Files, QDir::Unsorted);
+        for (const QString& name : names) {
+            if (name == QLatin1String("emoji.dat"))
+                continue;
+            bool ok = false;
+            const quint32 codePoint = name.section(QLatin1Char('.'), 0, 0).toUInt(&ok, 16);
+            if (!ok)
+                continue;
+            emojiPixmaps.remove(codePoint);
+            emojiFiles.insert(codePoint, dir.filePath(name));
+        }
+    }
+}
+
+QPixmap emojiImage(quint32 codePoint)
+{
+    if (!emojiFoldersToList.isEmpty())
+        listEmojiFolders();
+    const auto loaded = emojiPixmaps.constFind(codePoint);
+    if (loaded != emojiPixmaps.constEnd())
+        return *loaded;
+    const QString path = emojiFiles.take(codePoint);
+    if (path.isEmpty())
+        return QPixmap();
+    const QPixmap pixmap = LoadPixmapFromFile(path);
+    if (!pixmap.isNull())
+        emojiPixmaps.insert(codePoint, pixmap);
+    return pixmap;
 }
 
 } // namespace
@@ -198,8 +244,7 @@ bool PixPool::ReadCacheFile(const QString& path, QPixmap& pixmap)
     const QByteArray bytes = ReadCachedBytes(path);
     if (bytes.isEmpty())
         return false;
-    pixmap = QPixmap();
-    pixmap.loadFromData(bytes);
+    pixmap = ReadPixmapBytes(bytes);
     return true;
 }
 
@@ -207,21 +252,13 @@ bool PixPool::WriteCacheFile(const QString& path, const QString& format, const Q
 {
     if (path.isEmpty() || pixmap.isNull())
         return false;
+    const QImage image = pixmap.toImage();
     QByteArray bytes;
-    bool encoded = false;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (format.compare(QLatin1String("PNG"), Qt::CaseInsensitive) == 0)
-            encoded = pixmap.save(&buffer, "PNG");
-    }
-    if (!encoded) {
-        bytes.clear();
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        encoded = pixmap.save(&buffer, "JPG", 100);
-    }
-    if (!encoded || bytes.isEmpty())
+    if (format.compare(QLatin1String("PNG"), Qt::CaseInsensitive) == 0)
+        bytes = EncodeImage(image, "png");
+    if (bytes.isEmpty())
+        bytes = EncodeImage(image, "jpg", 100);
+    if (bytes.isEmpty())
         return false;
     return StoreDownloadedBytes(path, bytes);
 }
@@ -399,8 +436,7 @@ void PixPool::FinishRequest(const QString& address, int result, const QByteArray
         WriteTraceLog(1, QStringLiteral("PixPool::FinishRequest"), "[result:%d]", result);
         return;
     }
-    QPixmap pixmap;
-    pixmap.loadFromData(body);
+    const QPixmap pixmap = ReadPixmapBytes(body);
     pixmaps_.insert(key, pixmap);
     if (!pixmap.isNull())
         WriteCacheFile(CacheFilePath(key), QString(), pixmap);
@@ -453,7 +489,7 @@ const QPixmap& PixPool::StateIcon(int code)
 
 QPixmap PixPool::EmojiPixmap(quint32 codePoint, const QSize& size) const
 {
-    QPixmap pixmap = emojiPixmaps.value(codePoint);
+    QPixmap pixmap = emojiImage(codePoint);
     if (pixmap.isNull())
         return QPixmap();
     if (pixmap.size() != size && size.isValid() && !size.isEmpty())
@@ -463,7 +499,7 @@ QPixmap PixPool::EmojiPixmap(quint32 codePoint, const QSize& size) const
 
 QPixmap PixPool::RawEmojiPixmap(quint32 codePoint) const
 {
-    return emojiPixmaps.value(codePoint);
+    return emojiImage(codePoint);
 }
 
 QStringList PixPool::EmojiList(int category) const
@@ -478,20 +514,9 @@ void PixPool::LoadEmoji()
 
 void PixPool::LoadEmojiFrom(const QString& folder)
 {
-    const QDir dir(folder);
-    readEmojiList(dir.filePath(QStringLiteral("emoji.dat")));
-    const QStringList names = dir.entryList(QDir::Files, QDir::Unsorted);
-    for (const QString& name : names) {
-        if (name == QLatin1String("emoji.dat"))
-            continue;
-        bool ok = false;
-        const quint32 codePoint = name.section(QLatin1Char('.'), 0, 0).toUInt(&ok, 16);
-        if (!ok)
-            continue;
-        const QPixmap pixmap = LoadPixmapFromFile(dir.filePath(name));
-        if (!pixmap.isNull())
-            emojiPixmaps.insert(codePoint, pixmap);
-    }
-    WriteTraceLog(2, QStringLiteral("PixPool::LoadEmoji"), "[images:%d, list:%d]", emojiPixmaps.size(),
+    readEmojiList(QDir(folder).filePath(QStringLiteral("emoji.dat")));
+    emojiFoldersToList.removeAll(folder);
+    emojiFoldersToList << folder;
+    WriteTraceLog(2, QStringLiteral("PixPool::LoadEmoji"), "[folder:%ls, list:%d]", qUtf16Printable(folder),
                   emojiCategories.size());
 }

@@ -73,7 +73,10 @@ public:
     QPixmap RawEmojiPixmap(quint32 codePoint) const;
     // The category's emoji (hexadecimal code points), last line of the file first.
     QStringList EmojiList(int category) const;
-    // Reads "emoji.dat" and the images of the program folder's "image/emoji".
+    // Reads "emoji.dat" of the program folder's "image/emoji" (a list read
+    // replaces the one before); the folder's images are looked for when the
+    // first one is asked for and each is read the first time it is, so
+    // loading costs next to nothing.
     void LoadEmoji();
     // The same from another folder.
     void LoadEmojiFrom(const QString& folder);

@@ -1,6 +1,6 @@
 #include "JsonScrambler.h"
 #include "TestMain.h"
-#include "api/ApiBinding.h"
+#include "api/ReplyContext.h"
 #include "api/records/event_records.h"
 #include "common/TraceLog.h"
 
@@ -160,11 +160,6 @@ QStringList logLines()
     return out;
 }
 
-void scanEvents(JsonScanner& reply, Ev* record)
-{
-    record->ScanEvents(reply);
-}
-
 // Poll answers of every category with the values scrambled: types in any
 // case or malformed, data before or after its type, values of every kind,
 // keys written with escapes, repeated, or in another case.
@@ -180,6 +175,8 @@ public:
             top << "\"events\":" + events();
         if (chance(20))
             top << "\"state\":" + value();
+        if (chance(10))
+            top << key("error") + ":" + value();
         shuffle(top);
         return "{" + join(top) + "}";
     }
@@ -1053,8 +1050,9 @@ private slots:
         QCOMPARE(e->read, read.contains("read") ? 1006 : 0);
     }
 
-    // The poll reads the answer's bytes without a document: every record and
-    // every log line are those of the object path.
+    // The poll reads the answer's bytes in one pass without a document:
+    // every record and every log line are those of the object path, and the
+    // "error" it gives back is the classification's.
     void scanMatchesObjectPath_data()
     {
         QTest::addColumn<QByteArray>("body");
@@ -1078,6 +1076,10 @@ private slots:
         QTest::newRow("trailing text") << QByteArray(R"({"events":[{"type":"chat.read"}]} x)");
         QTest::newRow("bad text late") << QByteArray("{\"events\":[{\"type\":\"chat.read\"}],\"x\":\"\xff\"}");
         QTest::newRow("empty body") << QByteArray();
+        QTest::newRow("error word beside the events")
+            << QByteArray(R"({"error":"invalid_token","events":[{"type":"chat.read"}]})");
+        QTest::newRow("error repeated, the last counts")
+            << QByteArray(R"({"error":"invalid_token","events":[],"err\u006fr":{"a":[1]}})");
         for (quint32 seed = 1; seed <= 400; ++seed)
             QTest::addRow("generated %u", seed) << EventScrambler(seed).Body();
     }
@@ -1091,9 +1093,11 @@ private slots:
         const QStringList objectLog = logLines();
         QFile::remove(TraceLogFilePath());
         Ev viaScanner;
-        ParseAcceptedBody<&scanEvents>(body, &viaScanner);
+        const QJsonObject error = viaScanner.ScanReply(body);
         QCOMPARE(dumpEvents(viaScanner), dumpEvents(viaObject));
         QCOMPARE(logLines(), objectLog);
+        // The same pass found what the classification reads.
+        QCOMPARE(error, ReplyContext(nullptr, nullptr, body).ErrorMember());
     }
 };
 

@@ -270,8 +270,8 @@ private slots:
                  (QStringList { "a-folder", "plain.txt" }));
     }
 
-    // The body must be as long as announced: the reply's own length of a
-    // plain body, or, when the reply gives none, the file's known size. A
+    // The body must be as long as every size announced: the reply's own
+    // length of a plain body and the file's known size (a listing's). A
     // longer body is cut there and fails, a shorter one fails; either way an
     // existing target stays as it was.
     void downloadSize_data()
@@ -295,9 +295,9 @@ private slots:
         QTest::newRow("no length, shorter than the file")
             << TestReply::raw(body.left(3000), 200, "application/octet-stream").withoutLength() << qint64(5000) << 5
             << qint64(-2);
-        QTest::newRow("the reply's own length holds over the file's size")
-            << TestReply::raw(body.left(3000), 200, "application/octet-stream") << qint64(5000) << 0
-            << qint64(3000);
+        QTest::newRow("its own length, shorter than the file")
+            << TestReply::raw(body.left(3000), 200, "application/octet-stream") << qint64(5000) << 5
+            << qint64(5000);
         QTest::newRow("cut short of its own length")
             << TestReply::droppedMidBody(TestReply::GeneratedBytes(0, 300 * 1024), 100 * 1024) << qint64(0) << -1
             << qint64(-2);

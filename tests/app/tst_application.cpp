@@ -16,7 +16,10 @@
 #include "platform/Autostart.h"
 #include "platform/InstanceLock.h"
 
+#include "ModalAnswer.h"
+
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <QPainter>
 #include <QSettings>
 #include <QTextDocument>
@@ -111,6 +114,62 @@ private slots:
         AppConfig::instance()->customType = 0;
         QCOMPARE(GlobalConfig::instance()->GetLanguage(), saved);
         QCOMPARE(QCoreApplication::translate("HeadWidget", "Not signed in"), QString("Not signed in"));
+    }
+
+    // The other catalogues translate only a few texts: what they leave out
+    // reads in English (the English catalogue beneath), not as its source key.
+    void untranslatedTextsReadInEnglish_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Korean") << "ko";
+        QTest::newRow("Japanese") << "ja";
+        QTest::newRow("Simplified Chinese") << "zh";
+        QTest::newRow("English") << "en";
+    }
+
+    void untranslatedTextsReadInEnglish()
+    {
+        QFETCH(QString, language);
+        GlobalConfig::instance()->SetLanguage(language);
+        QVERIFY(app()->InitializeLanguage());
+        QCOMPARE(GlobalConfig::instance()->GetLanguage(), language);
+        QCOMPARE(QCoreApplication::translate("HeadWidget", "VoruDaz"), QString("File box"));
+        QCOMPARE(QCoreApplication::translate("HeadWidget", "%0 before Hour", nullptr, 1),
+                 QString("%0 hr ago"));
+        // A language change installs each catalogue once.
+        QVERIFY(app()->InitializeLanguage());
+        QCOMPARE(QCoreApplication::translate("MCPageNotice", "TodoAlarm"), QString("To-dos"));
+    }
+
+    // Korean has its own word for a few texts: those stay Korean.
+    void ownTranslationsStayOnTop()
+    {
+        GlobalConfig::instance()->SetLanguage(QStringLiteral("ko"));
+        QVERIFY(app()->InitializeLanguage());
+        QCOMPARE(QCoreApplication::translate("AgreementDlg", "Agree"), QString::fromUtf8("동의함"));
+        GlobalConfig::instance()->SetLanguage(QStringLiteral("en"));
+        QVERIFY(app()->InitializeLanguage());
+    }
+
+    // The box of a start without a notification area says, in the
+    // catalogue's words, what the desktop lacks and how to add it.
+    void noNotificationAreaBox()
+    {
+        GlobalConfig::instance()->SetLanguage(QStringLiteral("ko"));
+        QCOMPARE(app()->InstallCatalogues(), QString("ko"));
+        QString text;
+        QString informative;
+        testkit::answerModal<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            informative = box->informativeText();
+            box->accept();
+        });
+        app()->ShowNoNotificationArea();
+        QCOMPARE(text, QString("This desktop has no notification area (system tray)."));
+        QVERIFY2(informative.contains("tray extension") && informative.contains("panel"),
+                 qPrintable(informative));
+        GlobalConfig::instance()->SetLanguage(QStringLiteral("en"));
+        QVERIFY(app()->InitializeLanguage());
     }
 
     void font()

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -42,6 +43,13 @@ QByteArray readFile(const QString& path)
 QByteArray lockContents(qint64 pid, const QByteArray& program)
 {
     return QByteArray::number(pid) + "\n" + program + "\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+}
+
+// The permission bits of a file or folder; -1 when it is not there.
+int modeOf(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 qint64 deadPid()
@@ -197,6 +205,56 @@ private slots:
         SetTraceLevel(1);
     }
 
+    // The file holding the token is this user's alone from its first write,
+    // and one left open to others by an earlier run is closed at the start.
+    void settingsFileIsPrivate_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("first write") << false;
+        QTest::newRow("earlier run's open file") << true;
+    }
+
+    void settingsFileIsPrivate()
+    {
+        QFETCH(bool, existing);
+        const QString file = iniPath();
+        const QString program = QFileInfo(file).absolutePath();
+        const QString organisation = QFileInfo(program).absolutePath();
+        config_.reset();
+        QVERIFY(QDir(organisation).removeRecursively());
+        if (existing) {
+            QVERIFY(QDir().mkpath(program));
+            for (const QString& name : { file, file + ".lock" }) {
+                QFile f(name);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                // The lock as a writer that died left it.
+                f.write(name == file ? QByteArray("[Option]\nDebug=false\n")
+                                     : lockContents(deadPid(), "Zentro_qel"));
+                f.close();
+                QVERIFY(::chmod(QFile::encodeName(name).constData(), 0644) == 0);
+            }
+            for (const QString& folder : { organisation, program })
+                QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+            fresh();
+            QCOMPARE(modeOf(file), 0600);
+            QCOMPARE(modeOf(file + ".lock"), 0600);
+            QCOMPARE(modeOf(program), 0700);
+            QCOMPARE(modeOf(organisation), 0700);
+        } else {
+            fresh();
+            QCOMPARE(modeOf(organisation), -1);
+        }
+        config_->SetId("someone@example.org");
+        config_->SetAutoLoginToken("refresh-token-789");
+        config_->sync();
+        QCOMPARE(config_->status(), QSettings::NoError);
+        if (!platform::SecretStoreAvailable())
+            QVERIFY(!optionLine("Token").isEmpty());
+        QCOMPARE(modeOf(file), 0600);
+        QCOMPARE(modeOf(program), 0700);
+        QCOMPARE(modeOf(organisation), 0700);
+    }
+
     void emptyRemovesEnciphered()
     {
         GlobalConfig* c = config_.get();
@@ -335,6 +393,52 @@ private slots:
         config_->SetAutoRunOnBoot(false);
         QCOMPARE(platform::AutostartEntryCommand("Zentro_qel"), QString());
         QVERIFY(!QFile::exists(platform::AutostartEntryPath("Zentro_qel")));
+    }
+
+    // An entry the desktop's settings turned off reads as the preference
+    // off, and writing the preference off (the start, the exit, the
+    // preference page) leaves it as the desktop left it; turning it on here
+    // turns the entry on.
+    void desktopChoiceOnAutostart_data()
+    {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<bool>("off");
+        QTest::newRow("hidden") << QByteArray("Hidden=true\n") << true;
+        QTest::newRow("GNOME's switch off") << QByteArray("X-GNOME-Autostart-enabled=false\n") << true;
+        QTest::newRow("hidden, the switch on")
+            << QByteArray("X-GNOME-Autostart-enabled=true\nHidden=true\n") << true;
+        QTest::newRow("GNOME's switch on") << QByteArray("X-GNOME-Autostart-enabled=true\n") << false;
+        QTest::newRow("not hidden") << QByteArray("Hidden=false\n") << false;
+        QTest::newRow("another group's key") << QByteArray("[Desktop Action x]\nHidden=true\n") << false;
+    }
+
+    void desktopChoiceOnAutostart()
+    {
+        QFETCH(QByteArray, keys);
+        QFETCH(bool, off);
+        const QString path = platform::AutostartEntryPath("Zentro_qel");
+        const auto removeEntry = qScopeGuard([path] { QFile::remove(path); });
+        config_->SetAutoRunOnBoot(true); // the program's own choice: on
+        QVERIFY(!platform::AutostartEntryTurnedOff("Zentro_qel"));
+        // The desktop's settings rewrite the entry.
+        const QByteArray entry
+            = "[Desktop Entry]\nType=Application\nName=Zentro_qel\nExec=\"/old/zentro\"\n" + keys;
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(entry);
+        }
+        GlobalConfig* c = fresh();
+        QCOMPARE(c->GetAutoRunOnBoot(), !off);
+        if (!off)
+            return;
+        c->SetAutoRunOnBoot(false);
+        QCOMPARE(readFile(path), entry);
+        QVERIFY(!fresh()->GetAutoRunOnBoot());
+        config_->SetAutoRunOnBoot(true);
+        QVERIFY(!platform::AutostartEntryTurnedOff("Zentro_qel"));
+        QCOMPARE(platform::AutostartEntryCommand("Zentro_qel"), "\"" + ModuleFilePath() + "\"");
+        QVERIFY(fresh()->GetAutoRunOnBoot());
     }
 
     void staleLockIsDeleted_data()

@@ -1,12 +1,15 @@
 #include "TestMain.h"
+#include "app/GlobalConfig.h"
 #include "app/IpcMemory.h"
 #include "common/TraceLog.h"
+#include "platform/Autostart.h"
 #include "platform/InstanceLock.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QSharedMemory>
@@ -233,7 +236,9 @@ private slots:
     void noNotificationArea()
     {
         QFile::remove(TraceLogFilePath());
-        QProcess* program = start(ZENTRO_BINARY);
+        // A Korean desktop: the Korean catalogue has no words for the box,
+        // so it reads in English.
+        QProcess* program = start(ZENTRO_BINARY, {}, "ko_KR.UTF-8");
         // The English box, closed as a person would with Enter. The box's
         // native window can be replaced while it is being shown, so a key
         // sent to the window found first may miss: press again until the
@@ -252,6 +257,9 @@ private slots:
         QCOMPARE(program->exitStatus(), QProcess::NormalExit);
         QCOMPARE(program->exitCode(), 1);
         QVERIFY(hasLine(pid(program), "main : no notification area"));
+        // In the catalogue's words, which load first.
+        QVERIFY(hasLine(pid(program),
+                        "Application::ShowNoNotificationArea : This desktop has no notification area"));
         // Before the single-instance check: a second copy would not reach the first.
         QVERIFY(!hasLine(pid(program), "Application::IsRunning"));
         QVERIFY(!hasLine(pid(program), "Application::InitializeLanguage"));
@@ -381,6 +389,43 @@ private slots:
         // What it changed before the signal was written.
         QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Qelmoor/Zentro_qel", "Zentro_qel");
         QCOMPARE(settings.value("Option/PrevExecute").toBool(), true);
+    }
+
+    // An entry the desktop's settings turned off stays off across a start
+    // and an exit of the program, and the preference reads off.
+    void desktopTurnedAutostartOff_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("hidden") << QByteArray("Hidden=true");
+        QTest::newRow("GNOME's switch off") << QByteArray("X-GNOME-Autostart-enabled=false");
+    }
+
+    void desktopTurnedAutostartOff()
+    {
+        QFETCH(QByteArray, key);
+        if (tray_.state() != QProcess::Running)
+            startTray();
+        QFile::remove(TraceLogFilePath());
+        const QString path = platform::AutostartEntryPath("Zentro_qel");
+        const auto removeEntry = qScopeGuard([path] { QFile::remove(path); });
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        const QByteArray entry = "[Desktop Entry]\nType=Application\nName=Zentro_qel\nExec=\""
+            + QFile::encodeName(ZENTRO_BINARY) + "\"\n" + key + "\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(entry);
+        }
+        QProcess* program = start(ZENTRO_BINARY);
+        QVERIFY(waitForLine(pid(program), "MainWindow::Start :"));
+        QCOMPARE(::kill(pid_t(pid(program)), SIGTERM), 0);
+        QVERIFY(program->waitForFinished(20000));
+        QVERIFY(hasLine(pid(program), "Terminated"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), entry);
+        QCoreApplication::setOrganizationName("Qelmoor");
+        QVERIFY(!GlobalConfig().GetAutoRunOnBoot());
     }
 
     void systemLanguage_data()

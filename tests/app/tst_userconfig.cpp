@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -230,6 +231,25 @@ private slots:
 
         config->SetChattingDlgGeometry(QByteArray("second"));
         QCOMPARE(raw("MainConfig", "ChattingDlgGeometry").toByteArray(), QByteArray("second"));
+    }
+
+    // The account's file is this user's alone from its first write, in
+    // folders only this user can reach.
+    void accountFileIsPrivate()
+    {
+        UserConfig* config = UserConfig::instance();
+        const QString path = config->fileName();
+        QVERIFY(!QFileInfo::exists(path));
+        config->SetChattingDlgGeometry(QByteArray("geometry"));
+        config->sync();
+        QCOMPARE(config->status(), QSettings::NoError);
+        const auto mode = [](const QString& p) {
+            struct stat st;
+            return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+        };
+        QCOMPARE(mode(path), 0600);
+        QCOMPARE(mode(QFileInfo(path).absolutePath()), 0700);
+        QCOMPARE(mode(QFileInfo(QFileInfo(path).absolutePath()).absolutePath()), 0700);
     }
 
     void noStoreBeforeSignIn()

@@ -305,6 +305,69 @@ private slots:
         QVERIFY(entries(folder.path()).isEmpty());
     }
 
+    // A backup killed midway left its hidden temporary file, readable by
+    // anybody. The next backup into the folder removes such files that no
+    // backup holds (also in the folder of a backup of several rooms), keeps
+    // what only looks alike and what a running backup writes, and writes its
+    // own for this user only.
+    void staleTemporaryFilesGo()
+    {
+        testkit::TestClock clock(testkit::TestClock::Manual);
+        QTemporaryDir folder;
+        QTemporaryDir outside;
+        QVERIFY(folder.isValid() && outside.isValid());
+        auto* running = new BackupRoomDlg(
+            { room(kLongHistory, QStringLiteral("Long history"), { 1003, 1004 }) }, folder.path());
+        running->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<BackupRoomDlg> alive(running);
+        running->show();
+        QTRY_VERIFY_WITH_TIMEOUT(clock.pending() == 1, 10000);
+        const QStringList writing = entries(folder.path());
+        QCOMPARE(writing.size(), 1);
+        const QString runningFile = folder.filePath(writing.first());
+        QCOMPARE(QFileInfo(runningFile).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+        const auto plant = [](const QString& path) {
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                return false;
+            file.write(QByteArray(109 * 1024, 'x'));
+            return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                       | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        };
+        const QStringList stale { ".zentro-0123456789abcdef.part",
+                                  "2025-01-02-03-04-05/.zentro-00000000000000aa.part" };
+        const QStringList alike { ".zentro-0123456789ABCDEF.part", ".zentro-0123.part", "notes.part",
+                                  ".zentro-0123456789abcdef.part.txt",
+                                  "Photos/.zentro-00000000000000bb.part" };
+        for (const QString& name : stale + alike)
+            QVERIFY(plant(folder.filePath(name)));
+        QVERIFY(QDir(folder.path()).mkdir(".zentro-1111111111111111.part"));
+        QVERIFY(plant(outside.filePath("target")));
+        QVERIFY(QFile::link(outside.filePath("target"), folder.filePath(".zentro-2222222222222222.part")));
+
+        BackupRoomDlg next({ quarterPlan() }, folder.path());
+        next.show();
+        for (const QString& name : stale)
+            QVERIFY2(!QFileInfo::exists(folder.filePath(name)), qPrintable(name));
+        for (const QString& name : alike)
+            QVERIFY2(QFileInfo::exists(folder.filePath(name)), qPrintable(name));
+        QVERIFY(QFileInfo(folder.filePath(".zentro-1111111111111111.part")).isDir());
+        QVERIFY(QFileInfo(folder.filePath(".zentro-2222222222222222.part")).isSymLink());
+        QVERIFY(QFileInfo::exists(outside.filePath("target")));
+        QVERIFY(QFileInfo::exists(runningFile));
+
+        // The running backup goes on writing its file.
+        const qint64 before = QFileInfo(runningFile).size();
+        clock.runNext();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(runningFile).size() > before, 10000);
+        QVERIFY(!running->IsFinished());
+        running->close();
+        QTRY_VERIFY(!alive);
+    }
+
 private:
     Fixture fixture_;
 };

@@ -8,18 +8,20 @@
 
 #include "../customer/KessatalkTestKit.h"
 #include "../login/LoginFixture.h"
+#include "ListClickKit.h"
 #include "TestMain.h"
 #include "api/ResponseEventThread.h"
 #include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
+#include "chat/LongMsgView.h"
 #include "chat/MsgKind.h"
 #include "chat/MsgListModel.h"
 #include "chat/MsgListView.h"
 #include "chat/RoomListDlg.h"
 #include "customer/sync/CustomData_Kessatalk.h"
 #include "main/HeadWidget.h"
-#include "people/ProfileDlg.h"
-#include "vote/VoteWidget.h"
+#include "vote/VoteBoxDlg.h"
+#include "vote/VoteBoxListWidget.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/RoomMembersText.h"
 #include "org/TeamPool.h"
@@ -38,8 +40,10 @@ using namespace login_test;
 
 namespace {
 
-// A vote of the demo seed's.
+// A vote of the demo seed's, made by the demo account.
 constexpr qint64 kDemoVote = 1;
+// A post of the demo seed's in the account's team.
+constexpr qint64 kDemoPost = 9003;
 
 } // namespace
 
@@ -338,16 +342,10 @@ private slots:
         const qint64 room = makeRoom({ colleague_ }, QStringLiteral("Lunch"));
         QVERIFY(store().changeRoom(room, me_, QString(), 0));
         const qint64 said = store().postMessage(room, colleague_, QStringLiteral("Friday lunch?"));
-        DemoMessage asked;
-        asked.content = QStringLiteral("[Vote] Where do we have lunch?");
         // A vote of the demo's: its window has something to load.
-        asked.attached.insert(QStringLiteral("vote"),
-                              QJsonObject { { "voteSeq", kDemoVote },
-                                            { "userSeq", colleague_ },
-                                            { "title", "Where do we have lunch?" },
-                                            { "endTime", 1924992000 },
-                                            { "status", "ING" } });
-        const qint64 voteMsg = store().postMessage(room, colleague_, asked);
+        const qint64 voteMsg = store().postMessage(
+            room, colleague_,
+            listclicks::VoteMessage(kDemoVote, colleague_, QStringLiteral("Where do we have lunch?")));
         open(row(room, 2, { colleague_ }));
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
         MsgListView* list = dlg_->ListView();
@@ -355,12 +353,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(model->IndexOfMessage(voteMsg).isValid(), 15000);
         QVERIFY(IsVoteMessage(*model->FindMessage(voteMsg)));
         HeadWidget* head = HeadWidget::instance();
-        const auto profiles = [head] {
-            QVector<QPair<qint64, qint64>> open;
-            for (ProfileDlg* dlg : head->ProfileDlgs())
-                open << qMakePair(dlg->TeamId(), dlg->UserId());
-            return open;
-        };
+        const auto profiles = [head] { return listclicks::OpenProfiles(*head); };
         const auto clickAt = [list](const QRect& rect) {
             QVERIFY(!rect.isEmpty());
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
@@ -374,25 +367,87 @@ private slots:
             head->CloseProfileDlgs();
             QTRY_VERIFY(head->ProfileDlgs().isEmpty());
         }
-        const auto voteWindows = [] {
-            QVector<qint64> open;
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (auto* vote = qobject_cast<VoteWidget*>(window))
-                    open << vote->VoteId();
-            }
-            return open;
-        };
+        const auto voteWindows = [] { return listclicks::OpenVoteWindows(); };
         QVERIFY(voteWindows().isEmpty());
         const QModelIndex index = model->IndexOfMessage(voteMsg);
         list->scrollTo(index);
         clickAt(list->Painter()->ActionStripRect(index, list->Painter()->BubbleRect(index)));
         QTRY_COMPARE_WITH_TIMEOUT(voteWindows(), QVector<qint64> { kDemoVote }, 15000);
         QVERIFY(head->ProfileDlgs().isEmpty());
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (qobject_cast<VoteWidget*>(window))
-                window->close();
-        }
+        listclicks::CloseVoteWindows();
         QTRY_VERIFY(voteWindows().isEmpty());
+    }
+
+    // A post's tag opens the post over the main window's feed panes, in
+    // the list and in the long-message window; deleting a vote message
+    // takes its vote out of the open vote box.
+    void postTagsAndDeletedVoteReachTheHeader()
+    {
+        HeadWidget* head = HeadWidget::instance();
+        const qint64 room = makeRoom({ colleague_ });
+        const QString tag = QStringLiteral("#{%1}").arg(kDemoPost);
+        const qint64 tagged = store().postMessage(room, colleague_, QStringLiteral("Read %1 first").arg(tag));
+        DemoMessage cut;
+        cut.content = QStringLiteral("The plan, see %1").arg(tag);
+        cut.whole = cut.content + QStringLiteral(" and the rest of it.").repeated(40);
+        const qint64 longMsg = store().postMessage(room, colleague_, cut);
+        const qint64 voteMsg = store().postMessage(
+            room, me_, listclicks::VoteMessage(kDemoVote, me_, QStringLiteral("Where do we have lunch?")));
+        open(row(room, 2, { colleague_ }));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        MsgListView* list = dlg_->ListView();
+        const MsgListModel* model = list->Model();
+        QTRY_VERIFY_WITH_TIMEOUT(model->IndexOfMessage(voteMsg).isValid(), 15000);
+        const auto closeDetail = qScopeGuard([head] { head->CloseFeedDetailView(); });
+
+        // In the list.
+        QModelIndex index = model->IndexOfMessage(tagged);
+        list->scrollTo(index);
+        const QPoint onTag = listclicks::FeedTagInRow(*list, index);
+        QVERIFY(onTag.x() >= 0);
+        QVERIFY(!head->IsFeedShownInDetail(kDemoPost));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, onTag);
+        QTRY_VERIFY_WITH_TIMEOUT(head->IsFeedShownInDetail(kDemoPost), 15000);
+        QVERIFY(head->CloseFeedDetailView());
+
+        // In the long-message window of a message shown cut.
+        index = model->IndexOfMessage(longMsg);
+        QVERIFY(model->FindMessage(longMsg)->isTruncated);
+        list->scrollTo(index);
+        QTest::mouseClick(
+            list->viewport(), Qt::LeftButton, Qt::NoModifier,
+            list->Painter()->ActionStripRect(index, list->Painter()->BubbleRect(index)).center());
+        QTRY_COMPARE_WITH_TIMEOUT(list->LongMessageWindows().size(), 1, 15000);
+        QPointer<LongMsgView> window = list->LongMessageWindows().first().data();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QPoint inWindow = listclicks::FeedTagInBrowser(*window->Browser());
+        QVERIFY(inWindow.x() >= 0);
+        QTest::mouseClick(window->Browser()->viewport(), Qt::LeftButton, Qt::NoModifier, inWindow);
+        QTRY_VERIFY_WITH_TIMEOUT(head->IsFeedShownInDetail(kDemoPost), 15000);
+        window->close();
+
+        // The vote box lists the vote until its message is deleted.
+        head->OpenVoteBox(team_);
+        QPointer<VoteBoxDlg> box = head->GetVoteBoxDlg();
+        QVERIFY(box);
+        const auto closeBox = qScopeGuard([box] {
+            if (box)
+                box->close();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(box->ListWidget()->IndexOfVote(kDemoVote) >= 0, 15000);
+        index = model->IndexOfMessage(voteMsg);
+        list->scrollTo(index);
+        const QPoint bubble = list->Painter()->BubbleRect(index).center();
+        QTest::mouseClick(list->viewport(), Qt::RightButton, Qt::NoModifier, bubble);
+        QMenu* menu = list->ContextMenu();
+        QAction* remove = list->MenuAction("OnDeleteMyRoomMsg");
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(remove && remove->isEnabled());
+        MsgBox::AnswerNext(QMessageBox::Yes); // the vote's question
+        MsgBox::AnswerNext(QMessageBox::Ok); // "Vote has been removed."
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(remove).center());
+        QTRY_VERIFY_WITH_TIMEOUT(!model->IndexOfMessage(voteMsg).isValid(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(box->ListWidget()->IndexOfVote(kDemoVote), -1, 15000);
     }
 
     // Closing waits for pending replies three times, 500 ms each; the

@@ -6,12 +6,14 @@
 // and the message pane: paging, the context view, "Goto Chat".
 
 #include "../login/LoginFixture.h"
+#include "ListClickKit.h"
 #include "Settle.h"
 #include "TestMain.h"
 
 #include "api/records/feed_group_records.h"
 #include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
+#include "chat/MsgListModel.h"
 #include "chat/MsgReadView.h"
 #include "chat/RoomListDlg.h"
 #include "chat/SearchRetFeedList.h"
@@ -33,6 +35,7 @@
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScopeGuard>
 
 using namespace login_test;
 
@@ -45,6 +48,7 @@ constexpr qint64 kChecklistPost = 9003; // "Desktop client"
 constexpr qint64 kResearchPost = 9004; // team 2's "Research notes"
 constexpr qint64 kDesktopRoom = 5002; // "Desktop team", in the room list
 constexpr qint64 kMina = 1002;
+constexpr qint64 kLunchVote = 1; // team 1, made by the demo user
 constexpr int kLong = 15000;
 
 } // namespace
@@ -522,6 +526,51 @@ private slots:
         QVERIFY(written.contains(pane->DetailView()->FoundMessage()));
         QVERIFY(pane->Bar()->isVisible());
         QCOMPARE(pane->DetailView()->RoomTitle(), QStringLiteral("Desktop team"));
+    }
+
+    // In the context view a colleague's picture opens the profile, a post's
+    // tag the post and a vote message's button the vote window, as in a
+    // chat window.
+    void contextViewOpensProfilePostAndVote()
+    {
+        DemoStore& store = f_.demo->store();
+        const qint64 tagged = store.postMessage(
+            kDesktopRoom, kMina, QStringLiteral("Numbat notes, see #{%1}").arg(kChecklistPost));
+        const qint64 voteMsg = store.postMessage(
+            kDesktopRoom, kMina, listclicks::VoteMessage(kLunchVote, me_, QStringLiteral("Numbat lunch?")));
+        HeadWidget* head = HeadWidget::instance();
+        head->ShowSearch(false, QStringLiteral("numbat"), team_);
+        QPointer<SearchWidget> w = findWindow();
+        QVERIFY(w);
+        window_ = w.data();
+        QTRY_VERIFY_WITH_TIMEOUT(w->MsgPane()->DetailView(), kLong);
+        MsgListView* list = w->MsgPane()->DetailView()->MsgList();
+        const MsgListModel* model = list->Model();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            model->IndexOfMessage(tagged).isValid() && model->IndexOfMessage(voteMsg).isValid(), kLong);
+        const auto cleanUp = qScopeGuard([head] {
+            head->CloseProfileDlgs();
+            head->CloseFeedDetailView();
+            listclicks::CloseVoteWindows();
+        });
+        const auto click = [list](const QPoint& point) {
+            QVERIFY(list->viewport()->rect().contains(point));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        };
+
+        QModelIndex index = model->IndexOfMessage(tagged);
+        list->scrollTo(index);
+        click(list->Painter()->AvatarRect(index).center());
+        QTRY_COMPARE_WITH_TIMEOUT(listclicks::OpenProfiles(*head),
+                                  (QVector<QPair<qint64, qint64>> { qMakePair(team_, kMina) }), kLong);
+
+        click(listclicks::FeedTagInRow(*list, index));
+        QTRY_VERIFY_WITH_TIMEOUT(head->IsFeedShownInDetail(kChecklistPost), kLong);
+
+        index = model->IndexOfMessage(voteMsg);
+        list->scrollTo(index);
+        click(list->Painter()->ActionStripRect(index, list->Painter()->BubbleRect(index)).center());
+        QTRY_COMPARE_WITH_TIMEOUT(listclicks::OpenVoteWindows(), QVector<qint64> { kLunchVote }, kLong);
     }
 
     // With "ShowExitRoom" off only active rooms are searched; a search

@@ -521,7 +521,9 @@ private slots:
         QVERIFY(waitFor([&] { return QFileInfo(saved).size() > 0; }));
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("Demo file Quarterly report.pdf\n"));
+        // The file as long as listed: the demo's text made up to that size.
+        QCOMPARE(file.size(), report.file.size);
+        QVERIFY(file.readAll().startsWith("Demo file Quarterly report.pdf\n"));
         QVERIFY(shell_->requests.isEmpty());
         // Opening another user's file: fetched to the temporary folder and
         // opened through the checked open, read-only and not executable.

@@ -10,11 +10,13 @@
 #include "Settle.h"
 #include "TestMain.h"
 
+#include "app/Application.h"
 #include "chat/ChattingDlg.h"
 #include "chat/QuickChatWidget.h"
 #include "chat/RoomListDlg.h"
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
+#include "common/AppFont.h"
 #include "image/DpiScale.h"
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
@@ -22,14 +24,17 @@
 #include "org/DepartmentTree.h"
 #include "org/DepartmentTreeItem.h"
 #include "org/QuickChatListItem.h"
+#include "org/QuickChatListItemDelegate.h"
 #include "org/QuickChatListWidget.h"
 #include "org/TeamPool.h"
 #include "widgets/ContextEdit.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 
 using namespace login_test;
 
@@ -169,6 +174,37 @@ private slots:
     }
 
     // ---- opening
+
+    // A colleague's row holds its four lines of text (name, e-mail,
+    // department, phones) at every text size: the phones are not cut.
+    void colleagueRowsHoldFourLines_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("150 %") << 150;
+    }
+
+    void colleagueRowsHoldFourLines()
+    {
+        QFETCH(int, scale);
+        // In the family the program takes where it is installed (Noto Sans
+        // CJK KR here), whose lines are taller than most.
+        const QFont before = QApplication::font();
+        QFont font = before;
+        if (!Application::PreferredFontFamily().isEmpty())
+            font.setFamily(Application::PreferredFontFamily());
+        QApplication::setFont(font);
+        auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        SetDpiScaleFactor(float(scale) / 100.0f);
+        AppFont::SetTextScale(scale);
+        const int line = QFontMetrics(AppFont().SetPointSize(9, true).ToFont()).height();
+        // The first line starts 4 down; each line is followed by a gap of 4.
+        const int needed = DpiScaled(4) + 4 * (line + DpiScaled(4));
+        const int height = QuickChatListItemDelegate::RowHeight(QuickChatListItem::User);
+        AppFont::SetTextScale(100);
+        SetDpiScaleFactor(1.0f);
+        QVERIFY2(height >= needed, qPrintable(QStringLiteral("%1 for lines of %2").arg(height).arg(line)));
+    }
 
     void madeAtSignInAndOpenedFromTheMenu()
     {

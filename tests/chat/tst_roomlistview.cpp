@@ -1,7 +1,8 @@
 // The room list view offscreen: which rows take space, what a row paints
-// (pictures, "Me" box, member badge, unread badge, pin, left rooms), the
-// empty and loading states, the last-message preview, profile clicks,
-// double clicks on a picture, file drops and the visible range.
+// (pictures, "Me" box, member badge, unread badge, pin, left rooms), rows
+// kept from earlier paints, the empty and loading states, the last-message
+// preview, profile clicks, double clicks on a picture, file drops and the
+// visible range.
 
 #include "TestMain.h"
 #include "app/AppConfig.h"
@@ -26,8 +27,10 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -35,6 +38,7 @@ namespace {
 constexpr qint64 kTeam = 1;
 constexpr qint64 kMe = 1001;
 constexpr qint64 kKim = 1003;
+constexpr qint64 kLee = 1006; // present, with a picture of her own
 
 room_item_info room(qint64 id, int type, const QVector<qint64>& users, int state = 1, qint64 team = kTeam)
 {
@@ -89,7 +93,63 @@ bool notWhite(const QColor& c)
     return c != QColor(Qt::white);
 }
 
+user_info colleague(qint64 id, const QString& name)
+{
+    user_info u;
+    u.teamIndex = kTeam;
+    u.index = id;
+    u.name = name;
+    u.status = QStringLiteral("approval");
+    u.profile_image = QStringLiteral("/profile/%1.png").arg(id);
+    return u;
+}
+
+QString pictureKey(qint64 user)
+{
+    return PixPool::ResizedImageUrl(QStringLiteral("/profile/%1.png").arg(user), 80);
+}
+
+// Words the deleted message's text anew, and nothing else.
+class DeletedWords : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        if (qstrcmp(context, "MsgListModel") == 0
+            && qstrcmp(sourceText, "This message has been deleted.") == 0)
+            return QStringLiteral("Gone.");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Draws every row straight onto the view, as the room list did before it
+// kept its rows.
+class InPlaceRows : public RoomListItemDelegate
+{
+public:
+    using RoomListItemDelegate::RoomListItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const auto* model = qobject_cast<const RoomListModel*>(index.model());
+        const room_item_info* row = model ? model->RoomAt(index) : nullptr;
+        if (!row || option.rect.height() == 0)
+            return;
+        const QRect rect = option.rect;
+        PaintRoom(painter, option, rect, QRect(rect.left() + 10, rect.top() + 10, 40, 40), *row);
+    }
+};
+
+// A change of what the rows show, made behind the view's back.
+using Change = std::function<void(RoomListView*)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TestRoomListView : public QObject
 {
@@ -112,6 +172,54 @@ class TestRoomListView : public QObject
 
     QRect rowRect(qint64 id) const { return view_->visualRect(view_->Model()->IndexOfRoom(id)); }
     QImage shot() const { return view_->viewport()->grab().toImage(); }
+
+    // The same rows in a list of the same size and selection whose rows are
+    // drawn straight onto its viewport, nothing kept: what every paint has
+    // to show.
+    QImage drawnInPlace() const
+    {
+        RoomListView reference;
+        reference.setItemDelegate(new InPlaceRows(&reference));
+        reference.resize(view_->size());
+        for (const room_item_info& r : view_->Model()->Rows())
+            reference.Model()->AppendRoom(r);
+        reference.show();
+        if (!QTest::qWaitForWindowExposed(&reference))
+            return QImage();
+        reference.doItemsLayout();
+        for (const QModelIndex& index : view_->selectionModel()->selectedIndexes())
+            reference.selectionModel()->select(
+                reference.Model()->IndexOfRoom(view_->Model()->RoomAt(index)->room),
+                QItemSelectionModel::Select);
+        return reference.viewport()->grab().toImage();
+    }
+
+    // A room of every kind and mark: the own room, a present colleague
+    // with a picture, an unread pinned group without alerts, a left room,
+    // a long line with emoji, a deleted message, a file.
+    QVector<room_item_info> everyKindOfRoom() const
+    {
+        room_item_info own = room(1, 0, {});
+        room_item_info lee = room(2, 1, { kLee });
+        lee.content = QStringLiteral("See you at the lab 👍 and bring the 🎉 cake, the whole floor is invited");
+        room_item_info group = room(3, 2, { kKim, kLee, 1004 });
+        group.newcount = 150;
+        group.pinstate = true;
+        room_item_info left = room(4, 1, { kKim }, 0);
+        left.content = QStringLiteral("ok 😀");
+        room_item_info deleted = room(5, 2, { kKim, 1004 });
+        deleted.msgtype = 5;
+        room_item_info file = room(6, 1, { 1004 });
+        file.msgtype = 2;
+        file.file.type = 1;
+        file.file.name = QStringLiteral("minutes-of-the-quarterly-planning-meeting.pdf");
+        file.newcount = 3;
+        file.created -= 3 * 86400;
+        return { own, lee, group, left, deleted, file };
+    }
+
+    user_info me_;
+    DeletedWords deletedWords_;
 
 private slots:
     void initTestCase()
@@ -137,6 +245,13 @@ private slots:
         kim.name = QStringLiteral("Kim");
         kim.profile_image = QStringLiteral("/profile/kim.png");
         TeamPool::instance()->AddUser(kim);
+        user_info lee = colleague(kLee, QStringLiteral("Lee Morgan"));
+        TeamPool::instance()->AddUser(lee);
+        team_info team;
+        team.index = kTeam;
+        team.name = QStringLiteral("Team");
+        TeamPool::instance()->AddTeam(team);
+        me_ = me;
     }
 
     void init()
@@ -145,7 +260,14 @@ private slots:
         PixPool::Instance()->Clear();
     }
 
-    void cleanup() { view_.reset(); }
+    void cleanup()
+    {
+        view_.reset();
+        QCoreApplication::removeTranslator(&deletedWords_);
+        AppFont::SetTextScale(100);
+        HeadWidget::instance()->Form().profileWidget_->SetRecords({ me_ });
+        GroupInfoCache::instance()->SetFlag(3, true);
+    }
 
     // Rows of other teams, and left rooms unless they are shown, take no space.
     void rowHeights_data()
@@ -292,6 +414,92 @@ private slots:
         const QImage image = shot();
         QCOMPARE(image.pixelColor(rowRect(32).topRight() + QPoint(-3, 3)), QColor(0xDA, 0xF0, 0xFF));
         QCOMPARE(image.pixelColor(rowRect(31).topRight() + QPoint(-3, 3)), QColor(Qt::white));
+    }
+
+    // A row painted again comes from the image its first paint kept: the
+    // same pixels as the row painter draws in place, for every mark a row
+    // can have, selected or not; also where the row is too narrow for its
+    // marks and draws beyond its own rectangle.
+    void keptRowsAreDrawnAsInPlace_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 320;
+        QTest::newRow("too narrow for its marks") << 150;
+    }
+
+    void keptRowsAreDrawnAsInPlace()
+    {
+        QFETCH(int, width);
+        PixPool::Instance()->AddPixmap(pictureKey(kLee), solid(Qt::darkGreen), false, true);
+        TeamPool::instance()->SetUserStatus(kTeam, kLee, QStringLiteral("on_line"), QString());
+        GroupInfoCache::instance()->SetFlag(3, false);
+        QVERIFY(show(everyKindOfRoom()));
+        view_->resize(width, view_->height());
+        view_->doItemsLayout();
+        view_->setCurrentIndex(view_->Model()->IndexOfRoom(2));
+        const QImage first = shot();
+        const QImage again = shot();
+        QCOMPARE(first, drawnInPlace());
+        QCOMPARE(again, first);
+    }
+
+    // Whatever a row shows changes, its next paint shows it: the record's
+    // fields, the caches it reads, the selection, the width, the text
+    // scale, the language.
+    void keptRowsFollowWhatTheyShow_data()
+    {
+        QTest::addColumn<Change>("change");
+        const auto row = [](const char* name, const Change& change) { QTest::newRow(name) << change; };
+        const auto edit = [](qint64 id, const std::function<void(room_item_info&)>& edit) {
+            return [id, edit](RoomListView* view) { edit(*view->Model()->FindRoom(id)); };
+        };
+        row("last message", edit(2, [](room_item_info& r) { r.content = QStringLiteral("Bye for now"); }));
+        row("unread count", edit(2, [](room_item_info& r) { r.newcount = 7; }));
+        row("pinned", edit(2, [](room_item_info& r) { r.pinstate = true; }));
+        row("left", edit(2, [](room_item_info& r) { r.state = 0; }));
+        row("time", edit(2, [](room_item_info& r) { r.created -= 2 * 86400; }));
+        row("members", edit(5, [](room_item_info& r) { r.users.append(kLee); }));
+        row("message kind", edit(6, [](room_item_info& r) { r.file.type = 2; }));
+        row("a colleague's name", [](RoomListView*) {
+            user_info lee = colleague(kLee, QStringLiteral("Lee Morgan-Park"));
+            TeamPool::instance()->AddUser(lee);
+        });
+        row("the user's own name", [](RoomListView*) {
+            user_info me = HeadWidget::instance()->FindMyTeamUser(kTeam);
+            me.name = QStringLiteral("Alex M.");
+            HeadWidget::instance()->Form().profileWidget_->SetRecords({ me });
+        });
+        row("a picture arrives", [](RoomListView*) {
+            PixPool::Instance()->AddPixmap(pictureKey(kLee), solid(Qt::magenta), false, true);
+        });
+        row("presence", [](RoomListView*) {
+            TeamPool::instance()->SetUserStatus(kTeam, kLee, QStringLiteral("left_seat"), QString());
+        });
+        row("alerts off", [](RoomListView*) { GroupInfoCache::instance()->SetFlag(3, false); });
+        row("selection", [](RoomListView* view) { view->setCurrentIndex(view->Model()->IndexOfRoom(3)); });
+        row("width", [](RoomListView* view) { view->resize(250, view->height()); });
+        row("text scale", [](RoomListView*) { AppFont::SetTextScale(120); });
+        // A catalogue that words only the deleted message anew, so that no
+        // time text changes with it.
+        row("language",
+            [this](RoomListView*) { QVERIFY(QCoreApplication::installTranslator(&deletedWords_)); });
+    }
+
+    void keptRowsFollowWhatTheyShow()
+    {
+        QFETCH(Change, change);
+        user_info lee = colleague(kLee, QStringLiteral("Lee Morgan"));
+        TeamPool::instance()->AddUser(lee);
+        TeamPool::instance()->SetUserStatus(kTeam, kLee, QStringLiteral("on_line"), QString());
+        QVERIFY(show(everyKindOfRoom()));
+        const QImage before = shot();
+        change(view_.get());
+        QCoreApplication::processEvents();
+        view_->doItemsLayout();
+        view_->viewport()->repaint();
+        const QImage after = shot();
+        QVERIFY(after != before);
+        QCOMPARE(after, drawnInPlace());
     }
 
     void preview_data()

@@ -122,7 +122,7 @@ private slots:
         if (sent.isNull()) {
             QCOMPARE(MsgBox::ShownBoxes().size(), 1);
             QCOMPARE(MsgBox::ShownBoxes().first().text,
-                     QStringLiteral("Search again by entering at least two characters."));
+                     QStringLiteral("Please search for at least two characters."));
             QCOMPARE(window->Api()->PendingRequestCount(), 0);
             QTest::qWait(20);
             QCOMPARE(searches().size(), 0);

@@ -23,6 +23,16 @@ qint64 secs(int year, int month, int day, int hour, int minute)
 // 7 March 2024 (a Thursday), 10:00.
 const QDateTime kNow = local(2024, 3, 7, 10, 0);
 
+// A fixed zone without daylight saving, east of UTC, so that a text built
+// from UTC instead of local time shows.
+const QByteArray kZone("KST-9");
+
+void setZone(const QByteArray& zone)
+{
+    qputenv("TZ", zone);
+    tzset();
+}
+
 using Text = std::function<QString()>;
 
 } // namespace
@@ -31,7 +41,7 @@ Q_DECLARE_METATYPE(Text)
 
 // Dates and times in the shared texts, in the source keys and through the
 // installed English catalogue. The zone is fixed at UTC+9 before the
-// application starts (see main).
+// application starts (see main) and after each test.
 class TestDateTexts : public QObject
 {
     Q_OBJECT
@@ -55,124 +65,123 @@ private slots:
         };
 
         row(
-            "am", [] { return AmPmTimeText(secs(2024, 3, 7, 9, 5)); }, "AM 9:05", "AM 9:05");
+            "am", [] { return AmPmTimeText(secs(2024, 3, 7, 9, 5)); }, "AM 9:05", "9:05 AM");
         row(
             "half past midnight", [] { return AmPmTimeText(secs(2024, 3, 7, 0, 30)); }, "AM 12:30",
-            "AM 12:30");
+            "12:30 AM");
         row(
-            "noon", [] { return AmPmTimeText(QTime(12, 5)); }, "PM 12:05", "PM 12:05");
+            "noon", [] { return AmPmTimeText(QTime(12, 5)); }, "PM 12:05", "12:05 PM");
         row(
-            "late evening", [] { return AmPmTimeText(QTime(23, 59)); }, "PM 11:59", "PM 11:59");
+            "late evening", [] { return AmPmTimeText(QTime(23, 59)); }, "PM 11:59", "11:59 PM");
         row(
-            "hour morning", [] { return AmPmHourText(secs(2024, 3, 7, 9, 5)); }, "AM 9hour 05min",
-            "9 o'clock 05 minutes");
+            "hour morning", [] { return AmPmHourText(secs(2024, 3, 7, 9, 5)); }, "AM 9hour 05min", "9:05 AM");
         row(
             "hour afternoon", [] { return AmPmHourText(secs(2024, 3, 7, 13, 30)); }, "PM 1hour 30min",
-            "Afternoon 1 o'clock 30 minutes");
+            "1:30 PM");
 
         row(
             "range in the morning", [] { return TimeRangeText(QTime(9, 0), QTime(11, 30)); },
-            "AM 9:00 ~ 11:30", "AM 9:00 ~ 11:30");
+            "AM 9:00 ~ 11:30", "9:00 AM ~ 11:30 AM");
         row(
             "range over noon", [] { return TimeRangeText(QTime(11, 0), QTime(13, 0)); }, "AM 11:00 ~ PM 1:00",
-            "AM 11:00 ~ PM 1:00");
+            "11:00 AM ~ 1:00 PM");
         row(
             "range after noon", [] { return TimeRangeText(QTime(12, 0), QTime(13, 15)); }, "PM 12:00 ~ 1:15",
-            "PM 12:00 ~ 1:15");
+            "12:00 PM ~ 1:15 PM");
 
         row(
-            "month day", [] { return MonthDayText(secs(2024, 3, 7, 9, 5)); }, "3M 7D", "7 / 3");
+            "month day", [] { return MonthDayText(secs(2024, 3, 7, 9, 5)); }, "3M 7D", "7 Mar");
         row(
             "date with weekday", [] { return DateTextWithWeekday(QDate(2024, 3, 7), QDateTime()); },
-            "2024Y 3M 7D (thu)", "2024Y 3M 7D (Thursday)");
+            "2024Y 3M 7D (thu)", "Thursday, 7 March 2024");
         row(
             "date with time", [] { return DateTextWithWeekday(QDate(2024, 3, 7), local(2024, 3, 7, 9, 5)); },
-            "2024Y 3M 7D AM 9:05", "7 / 3 / 2024 AM 9:05");
+            "2024Y 3M 7D AM 9:05", "7 Mar 2024, 9:05 AM");
         row(
             "date from seconds", [] { return DateTextWithWeekdayFromTime(secs(2024, 3, 5, 14, 0)); },
-            "2024Y 3M 5D PM 2:00", "5 / 3 / 2024 PM 2:00");
+            "2024Y 3M 5D PM 2:00", "5 Mar 2024, 2:00 PM");
 
         row(
             "59 seconds ago", [] { return RelativeTimeText(kNow.addSecs(-59), kNow); }, "59 before Sec",
-            "59 secs");
+            "59 secs ago");
         row(
             "one second ago", [] { return RelativeTimeText(kNow.addSecs(-1), kNow); }, "1 before Sec",
-            "1 secs");
+            "1 sec ago");
         row(
             "one minute ago", [] { return RelativeTimeText(kNow.addSecs(-60), kNow); }, "1 before Min",
-            "1 mins");
+            "1 min ago");
         row(
             "59 minutes ago", [] { return RelativeTimeText(kNow.addSecs(-3599), kNow); }, "59 before Min",
-            "59 mins");
+            "59 mins ago");
         row(
             "two hours ago", [] { return RelativeTimeText(kNow.addSecs(-7200), kNow); }, "2 before Hour",
-            "2 hrs");
+            "2 hrs ago");
         row(
             "now", [] { return RelativeTimeText(kNow, kNow); }, "2024Y 3M 7D AM 10:00",
-            "7 / 3 / 2024 AM 10:00");
+            "7 Mar 2024, 10:00 AM");
         row(
             "future", [] { return RelativeTimeText(kNow.addSecs(3600), kNow); }, "2024Y 3M 7D AM 11:00",
-            "7 / 3 / 2024 AM 11:00");
+            "7 Mar 2024, 11:00 AM");
         row(
             "yesterday late seen at one",
             [] { return RelativeTimeText(local(2024, 3, 6, 23, 0), local(2024, 3, 7, 1, 0)); },
-            "3M 6D PM 11:00", "6 / 3 PM 11:00");
+            "3M 6D PM 11:00", "6 Mar, 11:00 PM");
         row(
             "last year", [] { return RelativeTimeText(local(2023, 12, 31, 10, 0), kNow); },
-            "2023Y 12M 31D AM 10:00", "31 / 12 / 2023 AM 10:00");
+            "2023Y 12M 31D AM 10:00", "31 Dec 2023, 10:00 AM");
         row(
             "last year seen on new year's night",
             [] { return RelativeTimeText(local(2023, 12, 31, 23, 0), local(2024, 1, 1, 1, 0)); },
-            "2023Y 12M 31D PM 11:00", "31 / 12 / 2023 PM 11:00");
+            "2023Y 12M 31D PM 11:00", "31 Dec 2023, 11:00 PM");
 
         row(
-            "short today", [] { return ShortDateTimeText(kNow.addSecs(-7200), kNow); }, "AM 8:00", "AM 8:00");
+            "short today", [] { return ShortDateTimeText(kNow.addSecs(-7200), kNow); }, "AM 8:00", "8:00 AM");
         row(
             "short future", [] { return ShortDateTimeText(kNow.addSecs(3600), kNow); }, "AM 11:00",
-            "AM 11:00");
+            "11:00 AM");
         row(
             "short this year", [] { return ShortDateTimeText(local(2024, 3, 6, 23, 0), kNow); }, "3M 6D",
-            "6 / 3");
+            "6 Mar");
         row(
             "short last year", [] { return ShortDateTimeText(local(2023, 12, 31, 10, 0), kNow); },
-            "2023Y 12M 31D", "12/ 2023 31");
+            "2023Y 12M 31D", "31 Dec 2023");
 
         const QDateTime start = local(2024, 3, 7, 9, 0);
         row(
             "schedule all day", [=] { return ScheduleRangeText(start, local(2024, 3, 7, 18, 0), true); },
-            "2024Y 3M 7D (thu)", "2024Y 3M 7D (Thursday)");
+            "2024Y 3M 7D (thu)", "Thursday, 7 March 2024");
         row(
             "schedule two whole days",
             [=] { return ScheduleRangeText(start, local(2024, 3, 8, 18, 0), true); },
-            "2024Y 3M 7D (thu) ~ 2024Y 3M 8D (fri)", "2024Y 3M 7D (Thursday) ~ 2024Y 3M 8D (Friday)");
+            "2024Y 3M 7D (thu) ~ 2024Y 3M 8D (fri)", "Thursday, 7 March 2024 ~ Friday, 8 March 2024");
         row(
             "schedule one day", [=] { return ScheduleRangeText(start, local(2024, 3, 7, 11, 30), false); },
-            "2024Y 3M 7D (thu) AM 9:00 ~ 11:30", "2024Y 3M 7D (Thursday) AM 9:00 ~ 11:30");
+            "2024Y 3M 7D (thu) AM 9:00 ~ 11:30", "Thursday, 7 March 2024 9:00 AM ~ 11:30 AM");
         row(
             "schedule over days", [=] { return ScheduleRangeText(start, local(2024, 3, 8, 13, 0), false); },
             "2024Y 3M 7D (thu) AM 9:00 ~ 2024Y 3M 8D (fri) PM 1:00",
-            "2024Y 3M 7D (Thursday) AM 9:00 ~ 2024Y 3M 8D (Friday) PM 1:00");
+            "Thursday, 7 March 2024 9:00 AM ~ Friday, 8 March 2024 1:00 PM");
         row(
             "dash all day", [=] { return ScheduleRangeDashText(start, local(2024, 3, 7, 18, 0), true); },
-            "2024-03-07 (thu)", "2024-03-07 (Thursday)");
+            "2024-03-07 (thu)", "2024-03-07 (Thu)");
         row(
             "dash two whole days",
             [=] { return ScheduleRangeDashText(start, local(2024, 3, 8, 18, 0), true); },
-            "2024-03-07 (thu) ~ 2024-03-08 (fri)", "2024-03-07 (Thursday) ~ 2024-03-08 (Friday)");
+            "2024-03-07 (thu) ~ 2024-03-08 (fri)", "2024-03-07 (Thu) ~ 2024-03-08 (Fri)");
         row(
             "dash one day", [=] { return ScheduleRangeDashText(start, local(2024, 3, 7, 11, 30), false); },
-            "2024-03-07 (thu) AM 9:00 ~ 11:30", "2024-03-07 (Thursday) AM 9:00 ~ 11:30");
+            "2024-03-07 (thu) AM 9:00 ~ 11:30", "2024-03-07 (Thu) 9:00 AM ~ 11:30 AM");
         row(
             "dash over days", [=] { return ScheduleRangeDashText(start, local(2024, 3, 8, 13, 0), false); },
             "2024-03-07 (thu) AM 9:00 ~ 2024-03-08 (fri) PM 1:00",
-            "2024-03-07 (Thursday) AM 9:00 ~ 2024-03-08 (Friday) PM 1:00");
+            "2024-03-07 (Thu) 9:00 AM ~ 2024-03-08 (Fri) 1:00 PM");
 
         row(
-            "weekday", [] { return WeekdayName(2); }, "tuesday", "tuesday");
+            "weekday", [] { return WeekdayName(2); }, "tuesday", "Tuesday");
         row(
-            "short weekday uses tus", [] { return ShortWeekdayName(2); }, "tus", "Tuesday");
+            "short weekday uses tus", [] { return ShortWeekdayName(2); }, "tus", "Tue");
         row(
-            "sunday", [] { return ShortWeekdayName(7); }, "sun", "Sunday");
+            "sunday", [] { return ShortWeekdayName(7); }, "sun", "Sun");
         row(
             "weekday out of range", [] { return WeekdayName(0) + ShortWeekdayName(8); }, "invalidinvalid",
             "invalidinvalid");
@@ -184,7 +193,40 @@ private slots:
             "dashed date", [] { return DateDashText(QDate(987, 1, 2)); }, "0987-01-02", "0987-01-02");
         row(
             "dashed date and time", [] { return DateTimeDashText(local(2024, 3, 7, 15, 4)); },
-            "2024-03-07 PM 3:04", "2024-03-07 PM 3:04");
+            "2024-03-07 PM 3:04", "2024-03-07 3:04 PM");
+        // The day separator and toasts, a time of this year and a time of day.
+        row(
+            "spelled-out day", [] { return DateTextWithWeekday(QDate(2026, 12, 28), QDateTime()); },
+            "2026Y 12M 28D (mon)", "Monday, 28 December 2026");
+        row(
+            "earlier this year",
+            [] { return RelativeTimeText(local(2026, 12, 27, 18, 16), local(2026, 12, 29, 9, 0)); },
+            "12M 27D PM 6:16", "27 Dec, 6:16 PM");
+        row(
+            "one hour ago", [] { return RelativeTimeText(kNow.addSecs(-3600), kNow); }, "1 before Hour",
+            "1 hr ago");
+        // The pattern filler itself: one pass, months by name, others left.
+        row(
+            "a value is not read as a pattern",
+            [] {
+                return FillDatePattern(QStringLiteral("%0 and %1"),
+                                       { QStringLiteral("%1"), QStringLiteral("x") });
+            },
+            "%1 and x", "%1 and x");
+        row(
+            "months by name",
+            [] {
+                return FillDatePattern(QStringLiteral("%0{MMM} %0{MMMM} %1"),
+                                       { QStringLiteral("9"), QStringLiteral("y") });
+            },
+            "Sep September y", "Sep September y");
+        row(
+            "no such month, no such value",
+            [] {
+                return FillDatePattern(QStringLiteral("[%0{MMMM}] %2 %1"),
+                                       { QStringLiteral("13"), QStringLiteral("b") });
+            },
+            "[] %2 b", "[] %2 b");
         row(
             "to-do done", [] { return TodoCaptionText(QStringLiteral("Report"), 3); }, "[done] Report",
             "[done] Report");
@@ -215,6 +257,75 @@ private slots:
         QCOMPARE(RelativeTimeText(now.addSecs(-30).toSecsSinceEpoch()), QStringLiteral("30 before Sec"));
         QCOMPARE(RelativeTimeText(now.addSecs(-30)), QStringLiteral("30 before Sec"));
     }
+
+    // Seconds since 1970 read as local time as QDateTime reads them, seen
+    // at any moment: in zones with daylight saving (a gap and a repeat at
+    // midnight, half an hour, the southern hemisphere), around their
+    // changes, the starts of days and years, before 1970 and after 2037.
+    void secondsReadAsQDateTimeReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QTime>("time");
+        const QByteArray europe("CET-1CEST,M3.5.0,M10.5.0/3");
+        // Daylight saving from 00:00 on the first Sunday of November to
+        // 00:00 on the third Sunday of February.
+        const QByteArray midnight("BRT3BRST,M11.1.0/0,M2.3.0/0");
+        QTest::newRow("fixed zone") << QByteArray("KST-9") << QDate(2024, 3, 7) << QTime(10, 0);
+        QTest::newRow("fixed zone at midnight") << QByteArray("KST-9") << QDate(2024, 3, 7) << QTime(0, 0);
+        QTest::newRow("one second after midnight")
+            << QByteArray("KST-9") << QDate(2024, 3, 7) << QTime(0, 0, 1);
+        QTest::newRow("two seconds after midnight")
+            << QByteArray("KST-9") << QDate(2024, 3, 7) << QTime(0, 0, 2);
+        QTest::newRow("new year's night") << europe << QDate(2025, 1, 1) << QTime(0, 30);
+        QTest::newRow("clocks forward") << europe << QDate(2024, 3, 31) << QTime(10, 0);
+        QTest::newRow("in the hour that repeats") << europe << QDate(2024, 10, 27) << QTime(2, 30);
+        QTest::newRow("clocks back") << europe << QDate(2024, 10, 27) << QTime(12, 0);
+        QTest::newRow("gap at midnight") << midnight << QDate(2024, 11, 3) << QTime(10, 0);
+        QTest::newRow("just after the gap") << midnight << QDate(2024, 11, 3) << QTime(1, 0, 1);
+        QTest::newRow("repeat at midnight") << midnight << QDate(2025, 2, 16) << QTime(10, 0);
+        QTest::newRow("in the repeated hour") << midnight << QDate(2025, 2, 15) << QTime(23, 30);
+        QTest::newRow("half an hour forward")
+            << QByteArray("LHST-10:30LHDT-11,M10.1.0,M4.1.0") << QDate(2024, 10, 6) << QTime(12, 0);
+        QTest::newRow("west of UTC") << QByteArray("EST5EDT,M3.2.0,M11.1.0") << QDate(2024, 11, 3)
+                                     << QTime(1, 30);
+        QTest::newRow("after 2037") << QByteArray("KST-9") << QDate(2040, 6, 1) << QTime(10, 0);
+        QTest::newRow("before 1970") << europe << QDate(1969, 12, 31) << QTime(22, 0);
+        // From the zone files, where installed: a day left out of the calendar.
+        QTest::newRow("a day skipped") << QByteArray("Pacific/Apia") << QDate(2011, 12, 31) << QTime(10, 0);
+    }
+
+    void secondsReadAsQDateTimeReadsThem()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, day);
+        QFETCH(QTime, time);
+        setZone(zone);
+        const auto at = [](qint64 seconds) { return QDateTime::fromSecsSinceEpoch(seconds); };
+        const qint64 now = QDateTime(day, time).toSecsSinceEpoch();
+        const qint64 midnight = QDateTime(at(now).date(), QTime(0, 0)).toSecsSinceEpoch();
+        const qint64 newYear = QDateTime(QDate(at(now).date().year(), 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+        QVector<qint64> times { -1, 0, 2145916799, 2145916800 };
+        for (qint64 back : { 0,         1,          30,          59,          60,        61,        3599,
+                             3600,      3601,       7200,        5 * 3600,    10 * 3600, 11 * 3600, 86400,
+                             2 * 86400, 40 * 86400, 200 * 86400, 400 * 86400, -1,        -3600,     -86400 })
+            times.append(now - back);
+        for (qint64 edge : { midnight, midnight - 86400, newYear })
+            times << edge - 1 << edge << edge + 1;
+        for (qint64 t : times) {
+            const QString which = QStringLiteral("%1 seen at %2").arg(t).arg(now);
+            QVERIFY2(ShortDateTimeText(t, now) == ShortDateTimeText(at(t), at(now)), qPrintable(which));
+            QVERIFY2(RelativeTimeText(t, now) == RelativeTimeText(at(t), at(now)), qPrintable(which));
+            QVERIFY2(AmPmTimeText(t) == AmPmTimeText(at(t).time()), qPrintable(which));
+            QVERIFY2(DateTextWithWeekdayFromTime(t) == DateTextWithWeekday(at(t).date(), at(t)),
+                     qPrintable(which));
+        }
+        // The clock's own moment reads the same.
+        const qint64 current = QDateTime::currentSecsSinceEpoch();
+        QCOMPARE(ShortDateTimeText(current - 90), ShortDateTimeText(at(current - 90), at(current)));
+    }
+
+    void cleanup() { setZone(kZone); }
 
     void otherDay_data()
     {
@@ -252,10 +363,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    // A fixed zone without daylight saving, east of UTC, so that a text
-    // built from UTC instead of local time shows.
-    qputenv("TZ", "KST-9");
-    tzset();
+    setZone(kZone);
     qputenv("LC_ALL", "C");
     QApplication app(argc, argv);
     TestDateTexts test;

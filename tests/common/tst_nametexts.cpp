@@ -43,22 +43,44 @@ private slots:
     {
         QTest::addColumn<quint64>("bytes");
         QTest::addColumn<QString>("text");
-        QTest::newRow("zero") << quint64(0) << "0.00MB";
-        QTest::newRow("one byte") << quint64(1) << "1.00bytes";
-        QTest::newRow("512") << quint64(512) << "512.00bytes";
-        QTest::newRow("1023") << quint64(1023) << "1023.00bytes";
-        QTest::newRow("1024") << quint64(1024) << "1.00KB";
-        QTest::newRow("1536") << quint64(1536) << "1.50KB";
-        QTest::newRow("5 MB") << quint64(5) * 1024 * 1024 << "5.00MB";
-        QTest::newRow("1.25 GB") << quint64(1342177280) << "1.25GB";
-        QTest::newRow("2000 TB stays in TB") << quint64(2000) * (quint64(1) << 40) << "2000.00TB";
+        QTest::addColumn<QString>("english");
+        QTest::newRow("zero") << quint64(0) << "0.00MB"
+                              << "0 MB";
+        QTest::newRow("one byte") << quint64(1) << "1.00bytes"
+                                  << "1 byte";
+        QTest::newRow("72") << quint64(72) << "72.00bytes"
+                            << "72 bytes";
+        QTest::newRow("1023") << quint64(1023) << "1023.00bytes"
+                              << "1023 bytes";
+        QTest::newRow("1024") << quint64(1024) << "1.00KB"
+                              << "1 KB";
+        QTest::newRow("1536") << quint64(1536) << "1.50KB"
+                              << "1.5 KB";
+        QTest::newRow("cache") << quint64(47851) << "46.73KB"
+                               << "46.7 KB";
+        QTest::newRow("5 MB") << quint64(5) * 1024 * 1024 << "5.00MB"
+                              << "5 MB";
+        QTest::newRow("a film") << quint64(52501463) << "50.07MB"
+                                << "50.1 MB";
+        QTest::newRow("1.4 GB") << quint64(1503238554) << "1.40GB"
+                                << "1.4 GB";
+        QTest::newRow("2000 TB stays in TB") << quint64(2000) * (quint64(1) << 40) << "2000.00TB"
+                                             << "2000 TB";
     }
 
+    // In the source form, and as the English catalogue writes it.
     void fileSize()
     {
         QFETCH(quint64, bytes);
         QFETCH(QString, text);
+        QFETCH(QString, english);
         QCOMPARE(FileSizeText(bytes), text);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const QString shown = FileSizeText(bytes);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shown, english);
     }
 
     void phone_data()

@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -560,6 +561,49 @@ private slots:
         QVERIFY(formatAt(&document, 16).foreground().color() != QColor(Qt::red));
     }
 
+    // A toast's sentence at the toast's width and narrower: every line
+    // ends between words, none inside one; only a word longer than the
+    // line is broken.
+    void documentWrapsBetweenWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("longWord");
+        const QString tagged = QStringLiteral("Mina Park tagged you in a reply to Jonas Weber's comment.");
+        const QString closes
+            = QStringLiteral("The vote Pizza or sushi on Friday? closes at 22 minutes past six.");
+        QTest::newRow("toast width") << tagged << 247 << false;
+        QTest::newRow("narrow") << tagged << 90 << false;
+        QTest::newRow("reminder") << closes << 160 << false;
+        QTest::newRow("a word longer than the line")
+            << QStringLiteral("see %1 now").arg(QString(60, 'w')) << 120 << true;
+    }
+
+    void documentWrapsBetweenWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(bool, longWord);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(9);
+        QTextDocument document;
+        SetupPlainTextDocument(&document, text, font);
+        document.setTextWidth(width);
+        document.size(); // laid out
+        const QTextLayout* layout = document.begin().layout();
+        QVERIFY(layout->lineCount() > 1);
+        int insideWords = 0;
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const int start = layout->lineAt(i).textStart();
+            if (!text.at(start - 1).isSpace())
+                ++insideWords;
+        }
+        if (longWord)
+            QVERIFY(insideWords > 0);
+        else
+            QCOMPARE(insideWords, 0);
+    }
+
     void documentSetUp()
     {
         QFont font;
@@ -568,7 +612,7 @@ private slots:
         SetupPlainTextDocument(&document, QStringLiteral("<b>x</b>"), font);
         QCOMPARE(document.toPlainText(), QStringLiteral("<b>x</b>"));
         QCOMPARE(document.documentMargin(), 0.0);
-        QCOMPARE(document.defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
+        QCOMPARE(document.defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
         QCOMPARE(formatAt(&document, 2).foreground().color(), QColor(Qt::black));
 
         AppFont::SetTextScale(125);

@@ -1,3 +1,4 @@
+#include "DarkPalette.h"
 #include "TestMain.h"
 #include "common/AppFont.h"
 #include "common/StyleSheets.h"
@@ -5,6 +6,7 @@
 #include "image/DpiScale.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QSplitter>
 #include <QtTest>
 
@@ -12,7 +14,8 @@ namespace {
 
 // Qt refuses rgba() without its alpha and drops the colour, so the light grey is rgb().
 const char kMenuAtOne[]
-    = "QMenu { background-color: white; border: 1px solid rgb(237, 237, 237); }\n"
+    = "QMenu { background-color: white; color: black; border: 1px solid rgb(237, 237, 237); }\n"
+      "QMenu::item:disabled { color: rgb(190, 190, 190); }\n"
       "QMenu::item { padding: 5px 25px 5px 25px; border: 1px solid transparent; }\n"
       "QMenu::item:selected { background: #daf0ff; }\n"
       "QMenu::separator { height: 1px; background: rgb(237, 237, 237); }\n"
@@ -202,6 +205,22 @@ private slots:
             QCOMPARE(widget.palette().color(group, QPalette::Base), QColor(Qt::green));
         }
         QCOMPARE(widget.contentsMargins(), QMargins(1, 2, 3, 4));
+    }
+
+    // Under a dark desktop palette a menu of the program's look keeps its
+    // white, and its text stands out.
+    void readableUnderADarkPalette()
+    {
+        testkit::DarkPalette dark;
+        QMenu menu;
+        SetMenuStyle(&menu);
+        menu.addAction(QStringLiteral("Check update"));
+        menu.popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const QRect item = menu.actionGeometry(menu.actions().first());
+        const QImage picture = menu.grab().toImage();
+        QCOMPARE(QColor(picture.pixel(item.center().x(), item.top() + 1)), QColor(Qt::white));
+        QVERIFY(testkit::contrastingPixels(picture, item, Qt::white) > 30);
     }
 
     void absentWidgetsAreLeftAlone()

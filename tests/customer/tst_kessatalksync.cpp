@@ -110,12 +110,24 @@ private slots:
         QCOMPARE(kim.manager, QStringLiteral("Choi"));
         QCOMPARE(kim.managerOp, QStringLiteral("Op 1"));
         QCOMPARE(kim.teamId, qint64(0));
-        // An entity splits the text; the field keeps all of it, blanks too.
+        // A text with an entity keeps all of it, blanks too.
         QCOMPARE(records[1].absence, QStringLiteral(" R&D trip "));
         QCOMPARE(records[1].hotline, QString());
         // The row without an ID took nothing of the one before.
         QCOMPARE(records[2].id, QStringLiteral("choi"));
         QCOMPARE(records[2].hotline, QString());
+        delete thread;
+    }
+
+    // Qt's reader gives the text before a CDATA section and the section
+    // itself in pieces: the field keeps every piece.
+    void fieldWithCdata()
+    {
+        auto* thread = new KessatalkSoapThread(settings_);
+        thread->ParseAllProfiles(
+            dataSet(QStringLiteral("<Table><ID>lee</ID><부재>R&amp;D<![CDATA[ trip ]]></부재></Table>")));
+        QCOMPARE(thread->records().size(), 1);
+        QCOMPARE(thread->records().first().absence, QStringLiteral("R&D trip "));
         delete thread;
     }
 

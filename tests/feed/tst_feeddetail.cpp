@@ -3,12 +3,14 @@
 // reply is still on its way, events while loading, the shown contents,
 // counters, tiles and likers, and a hostile type-2 post that loads nothing
 // and opens nothing.
+#include "DarkPalette.h"
 #include "FeedDetailKit.h"
 #include "feed/DetailReplyItemWidget.h"
 #include "feed/DetailReplyList.h"
 #include "feed/FeedContentsBrowser.h"
 #include "feed/FeedFileList.h"
 #include "platform/Shell.h"
+#include "widgets/ContentsBrowser.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include <QAction>
@@ -352,6 +354,29 @@ private slots:
         v->SetGroupName(QString());
         v->TitleBar()->repaint();
         QVERIFY(v->PaintedTitleTexts().isEmpty());
+    }
+
+    // Under a dark desktop palette the post and its replies keep their own
+    // grounds, and their texts stand out from them.
+    void readableUnderADarkPalette()
+    {
+        testkit::DarkPalette dark;
+        service_->route("GET", "/v3/feed/97",
+                        TestReply::json(postJson(97, 1, "Dark desktops read this too.", replies(1))));
+        auto v = view(97);
+        v->RequestFeed(true);
+        QTRY_VERIFY(v->ContentText().contains("Dark desktops"));
+        QTRY_COMPARE(v->ReplyList()->count(), 1);
+        QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+        const QImage post = v->ContentView()->grab().toImage();
+        QCOMPARE(QColor(post.pixel(post.width() - 2, post.height() - 2)), QColor(Qt::white));
+        QVERIFY(testkit::contrastingPixels(post, post.rect(), Qt::white) > 30);
+        const auto rows = v->findChildren<DetailReplyItemWidget*>();
+        QCOMPARE(rows.size(), 1);
+        const QImage reply = rows.first()->grab().toImage();
+        const QColor ground(reply.pixel(reply.width() - 2, reply.height() / 2));
+        QCOMPARE(ground, QColor(242, 242, 242));
+        QVERIFY(testkit::contrastingPixels(reply, rows.first()->Browser()->geometry(), ground) > 30);
     }
 
     // The hostile type-2 post: its markup goes through the gate, nothing it

@@ -363,10 +363,11 @@ private slots:
         UserConfig::instance()->SetDownFolderOpen(false);
 
         make();
-        list_->AddFile(serviceFile("f1", "../x", 9));
-        list_->AddFile(serviceFile("f2", "skip.txt", 9));
-        list_->AddFile(serviceFile("f3", "b.txt", 9));
-        list_->AddFile(serviceFile("f4", "..\\..\\c.txt", 9));
+        // Listed at the size of "body of fN", as the download checks.
+        list_->AddFile(serviceFile("f1", "../x", 10));
+        list_->AddFile(serviceFile("f2", "skip.txt", 10));
+        list_->AddFile(serviceFile("f3", "b.txt", 10));
+        list_->AddFile(serviceFile("f4", "..\\..\\c.txt", 10));
         showList();
         const QPoint save = painter()->HeaderSaveRect(index(0)).center();
         MsgBox::AnswerNext(QMessageBox::Ok);

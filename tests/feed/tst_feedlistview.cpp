@@ -2,7 +2,9 @@
 // emits that part's signal and no other; rows without a post take no
 // clicks; the mini list; the row height against what is painted; the
 // "+ N" slot; posts hidden by their group's alerts; the summary tip of a
-// feed-number tag; the visible range and the end of the list.
+// feed-number tag; the visible range and the end of the list; the rows'
+// places after an append, an insertion or a removal, and after a new
+// width; the keys that move the current row.
 
 #include "FeedListKit.h"
 #include "Settle.h"
@@ -22,6 +24,7 @@
 #include "widgets/ToolTipHelpers.h"
 
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -97,6 +100,66 @@ QPoint textPoint(FeedListView* view, int row, const QString& text)
     return rects.first().center() + contents.topLeft();
 }
 
+// A painter that notes the rows it is asked to measure.
+class CountingDelegate : public FeedListItemDelegate
+{
+public:
+    using FeedListItemDelegate::FeedListItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        measured.insert(index.row());
+        return FeedListItemDelegate::sizeHint(option, index);
+    }
+    mutable QSet<int> measured;
+};
+
+constexpr qint64 kSilenced = 790; // a group whose new-post alerts are off
+
+// Posts of many heights: long and short texts, files, votes, and every
+// seventh of the silenced group.
+QVector<feed_info> variedPage(qint64 from, int count)
+{
+    QVector<feed_info> feeds;
+    for (int i = 0; i < count; ++i) {
+        const qint64 id = from - i;
+        feed_info f = post(
+            id, id % 3 == 0 ? QString("word ").repeated(20 + int(id % 50)) : QString("Post %1").arg(id),
+            id % 7 == 0 ? kSilenced : kGroup);
+        if (id % 4 == 1)
+            f.filecount = 1;
+        if (id % 5 == 2) {
+            f.vote.title = "Lunch";
+            f.vote.endTime = 1;
+            f.vote.status = "END";
+        }
+        feeds.append(f);
+    }
+    return feeds;
+}
+
+// Every row's rectangle in the contents of a view that scrolls by pixels.
+QVector<QRect> rowRects(FeedListView* view)
+{
+    QVector<QRect> rects;
+    const int offset = view->verticalScrollBar()->value();
+    for (int row = 0; row < view->Model()->rowCount(); ++row)
+        rects.append(view->visualRect(view->Model()->index(row)).translated(0, offset));
+    return rects;
+}
+
+QString gapsIn(const QVector<QRect>& rects)
+{
+    QStringList gaps;
+    for (int row = 1; row < rects.size(); ++row) {
+        if (rects.at(row).top() != rects.at(row - 1).top() + rects.at(row - 1).height())
+            gaps << QStringLiteral("row %1 at %2, the one above ends at %3")
+                        .arg(row)
+                        .arg(rects.at(row).top())
+                        .arg(rects.at(row - 1).top() + rects.at(row - 1).height());
+    }
+    return gaps.join("; ");
+}
+
 int accentPixels(const QImage& image, const QRect& area)
 {
     int n = 0;
@@ -131,6 +194,10 @@ private slots:
     {
         UserConfig::instance()->SetGroupFeedMini(false);
         UserConfig::instance()->SetHideNoNotiGroupsOnNewsFeed(false);
+        feedgroup_alert_info off;
+        off.feedgroup = kSilenced;
+        off.alertfeed = false;
+        GroupInfoCache::instance()->SetValue(kSilenced, off);
     }
 
     void clickOnAPartEmitsItsSignalOnly_data()
@@ -419,6 +486,173 @@ private slots:
         view->recentFeeds = false;
         view->doItemsLayout();
         QVERIFY(view->visualRect(model->index(0)).height() > 40);
+    }
+
+    // A change of rows measures only the rows it brings; the rows above it
+    // stay where they were, none leaves a gap or overlaps, the scroll
+    // position and the current row stay, and the rows stand exactly where a
+    // layout of the whole list puts them.
+    void changedRowsStandWhereAFullLayoutPutsThem_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("atTheEnd");
+        QTest::addColumn<QVector<int>>("measured");
+        QTest::addColumn<int>("unmoved"); // the rows above the change
+        QTest::addColumn<int>("current"); // row 5 before the change
+        QVector<int> appended;
+        for (int row = 40; row <= 50; ++row)
+            appended.append(row);
+        QTest::newRow("page appended, list at its top") << "append" << false << appended << 40 << 5;
+        QTest::newRow("page appended, list at its end") << "append" << true << appended << 40 << 5;
+        QTest::newRow("newer posts above") << "newer" << false << QVector<int> { 0, 1, 2 } << 0 << 8;
+        QTest::newRow("a post removed") << "remove" << false << QVector<int>() << 10 << 5;
+    }
+    void changedRowsStandWhereAFullLayoutPutsThem()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, atTheEnd);
+        QFETCH(QVector<int>, measured);
+        QFETCH(int, unmoved);
+        QFETCH(int, current);
+        UserConfig::instance()->SetHideNoNotiGroupsOnNewsFeed(true);
+        auto view = shownView(520, 700);
+        QVERIFY(view);
+        view->recentFeeds = true;
+        auto* counting = new CountingDelegate(view.get());
+        view->setItemDelegate(counting);
+        FeedListModel* model = view->Model();
+        list(view.get(), variedPage(1000, 40));
+        QCOMPARE(model->rowCount(), 41);
+        QScrollBar* bar = view->verticalScrollBar();
+        QVERIFY(bar->maximum() > 2000);
+        // The scroll bar comes with the next turn of the event loop, and the
+        // rows are laid out again at the width it leaves.
+        QTRY_VERIFY(bar->isVisible());
+        QVERIFY(view->visualRect(model->index(0)).width() < 520 - bar->width());
+        bar->setValue(atTheEnd ? bar->maximum() : 0);
+        view->setCurrentIndex(model->index(5));
+        const int value = bar->value();
+        const QVector<QRect> before = rowRects(view.get());
+        QVERIFY2(gapsIn(before).isEmpty(), qPrintable(gapsIn(before)));
+        QCOMPARE(before.at(6).height(), 0); // a post of the silenced group
+        counting->measured.clear();
+
+        if (change == "append")
+            model->AppendFeeds(variedPage(960, 10));
+        else if (change == "newer")
+            model->InsertFeedsAt(0, variedPage(1003, 3));
+        else
+            QVERIFY(model->RemoveRow(10));
+
+        const QVector<QRect> after = rowRects(view.get());
+        QList<int> rows = counting->measured.values();
+        std::sort(rows.begin(), rows.end());
+        QCOMPARE(rows.toVector(), measured);
+        QVERIFY2(gapsIn(after).isEmpty(), qPrintable(gapsIn(after)));
+        for (int row = 0; row < unmoved; ++row)
+            QCOMPARE(after.at(row), before.at(row));
+        if (change == "newer")
+            QCOMPARE(after.at(3).top(), after.at(2).bottom() + 1);
+        if (change == "remove")
+            QCOMPARE(after.at(10).top(), before.at(11).top() - before.at(10).height());
+        QCOMPARE(bar->value(), value);
+        QCOMPARE(view->currentIndex().row(), current);
+        QCOMPARE(model->ItemAt(model->index(model->rowCount() - 1))->kind, int(feed_item::TailRow));
+        // The scroll range reaches the new last row.
+        const int contents = after.last().bottom() + 1;
+        QTRY_COMPARE(bar->maximum(), contents - view->viewport()->height());
+        view->doItemsLayout();
+        QCOMPARE(rowRects(view.get()), after);
+    }
+
+    // A new width lays every row out again: the rows follow each other and
+    // each card still ends under its last part.
+    void aNewWidthLaysEveryRowOutAgain_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrower") << 360;
+        QTest::newRow("wider") << 900;
+    }
+    void aNewWidthLaysEveryRowOutAgain()
+    {
+        QFETCH(int, width);
+        auto view = shownView(600, 700);
+        QVERIFY(view);
+        FeedListModel* model = view->Model();
+        list(view.get(), variedPage(300, 12));
+        const QVector<QRect> before = rowRects(view.get());
+        view->resize(width, 700);
+        const QVector<QRect> after = rowRects(view.get());
+        QVERIFY2(gapsIn(after).isEmpty(), qPrintable(gapsIn(after)));
+        QVERIFY(after != before);
+        FeedListItemDelegate* d = view->Delegate();
+        for (int row = 0; row < 12; ++row) {
+            const QModelIndex index = model->index(row);
+            const QRect c = card(view.get(), row);
+            const QRect like = d->LikeRect(c, index);
+            QVERIFY(!like.isNull());
+            const int blank = c.bottom() - like.bottom();
+            QVERIFY2(blank >= 5 && blank <= 15, qPrintable(QStringLiteral("row %1: %2").arg(row).arg(blank)));
+        }
+        view->doItemsLayout();
+        QCOMPARE(rowRects(view.get()), after);
+    }
+
+    // The arrows step over posts that take no room, a page key moves at
+    // least one row even from a card taller than the page, and the new
+    // current row is scrolled into view.
+    void keysMoveTheCurrentRow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to"); // -1: the last row wholly on the page that starts at `from`
+        QTest::newRow("down") << int(Qt::Key_Down) << 0 << 1;
+        QTest::newRow("down over a hidden post") << int(Qt::Key_Down) << 1 << 3;
+        QTest::newRow("up over a hidden post") << int(Qt::Key_Up) << 3 << 1;
+        QTest::newRow("up at the first row") << int(Qt::Key_Up) << 0 << 0;
+        QTest::newRow("page down onto a tall card") << int(Qt::Key_PageDown) << 3 << 4;
+        QTest::newRow("page down from a tall card") << int(Qt::Key_PageDown) << 4 << 5;
+        QTest::newRow("page up from a tall card") << int(Qt::Key_PageUp) << 4 << 3;
+        QTest::newRow("page down over short cards") << int(Qt::Key_PageDown) << 5 << -1;
+        QTest::newRow("end") << int(Qt::Key_End) << 5 << 17;
+        QTest::newRow("home") << int(Qt::Key_Home) << 9 << 0;
+    }
+    void keysMoveTheCurrentRow()
+    {
+        QFETCH(int, key);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        UserConfig::instance()->SetHideNoNotiGroupsOnNewsFeed(true);
+        auto view = shownView(520, 600);
+        QVERIFY(view);
+        view->recentFeeds = true;
+        QVector<feed_info> feeds;
+        for (int i = 0; i < 17; ++i)
+            feeds.append(post(100 - i, i == 4 ? QString("word ").repeated(600) : QString("Post %1").arg(i),
+                              i == 2 ? kSilenced : kGroup));
+        list(view.get(), feeds);
+        FeedListModel* model = view->Model();
+        QCOMPARE(view->visualRect(model->index(2)).height(), 0);
+        QVERIFY(view->visualRect(model->index(4)).height() > 600);
+        view->setCurrentIndex(model->index(from));
+        view->scrollTo(model->index(from), QAbstractItemView::PositionAtTop);
+        if (to == -1) {
+            const QRect page = view->viewport()->rect();
+            for (int row = from;
+                 row < model->rowCount() && page.contains(view->visualRect(model->index(row))); ++row)
+                to = row;
+            QVERIFY(to > from + 1);
+        }
+        view->setFocus();
+        QTest::keyClick(view.get(), Qt::Key(key));
+        QCOMPARE(view->currentIndex().row(), to);
+        const QRect shown = view->visualRect(view->currentIndex());
+        QVERIFY2(view->viewport()->rect().contains(shown) || shown.top() == 0,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(shown.width())
+                                .arg(shown.height())));
     }
 
     void summaryTipOfAFeedTag()

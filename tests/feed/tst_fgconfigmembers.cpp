@@ -265,7 +265,10 @@ private slots:
         for (const TestRequest& r : sent)
             ids += r.path.count('/') - 4;
         QCOMPARE(ids, 1000);
-        QVERIFY(sent.first().path.startsWith("/v3/feedgroup/user/40/10000/10001/"));
+        // The batches go out at once, on connections of their own: they may arrive in any order.
+        QVERIFY(std::any_of(sent.cbegin(), sent.cend(), [](const TestRequest& r) {
+            return r.path.startsWith("/v3/feedgroup/user/40/10000/10001/");
+        }));
         QVERIFY(header_.calls.contains("RefreshGroupFeedWidget"));
     }
 

@@ -87,8 +87,12 @@ class TestImageViewerServer : public QObject
     std::unique_ptr<TestService> service_;
     QString host_;
 
+    // Each file's listed size, which its download holds.
+    QHash<QString, qint64> listed_;
+
     file_info image(const QString& id, qint64 size = 4096, int type = 2)
     {
+        listed_.insert(id, size);
         file_info f;
         f.id = id;
         f.type = type;
@@ -139,8 +143,10 @@ private slots:
         const QByteArray png = encoded(64, 48, "PNG");
         const QByteArray bmp = encoded(40, 30, "BMP");
         const QByteArray big = oversizedPng();
+        listed_.clear();
         service_->route("GET", "/v3/file/{team}/{id}", [=](const TestRequest& r) {
             const QString id = r.params.value(QStringLiteral("id"));
+            const qint64 size = listed_.value(id, -1);
             if (id == QLatin1String("img-404"))
                 return TestReply::raw(R"({"error":"not_found_file"})", 404);
             if (id == QLatin1String("img-406"))
@@ -150,10 +156,10 @@ private slots:
             if (id == QLatin1String("img-slow"))
                 return TestReply::never();
             if (id == QLatin1String("img-huge"))
-                return TestReply::raw(big, 200, "application/octet-stream");
+                return TestReply::sizedFile(big, size);
             if (id == QLatin1String("img-bmp"))
-                return TestReply::raw(bmp, 200, "application/octet-stream");
-            return TestReply::raw(png, 200, "application/octet-stream");
+                return TestReply::sizedFile(bmp, size);
+            return TestReply::sizedFile(png, size);
         });
         const QByteArray thumb = encoded(32, 32, "JPG");
         service_->route("GET", "/r1024x1024/pic/{id}", TestReply::raw(thumb, 200, "image/jpeg"));

@@ -101,8 +101,13 @@ private slots:
         QDir(ImageTempDir()).removeRecursively();
         QVERIFY(StartLocalService(service_));
         Zentroapi::SetTokens("Bearer", "tok-variants", "ref", 3600);
-        service_->route("GET", "/v3/file/{team}/{id}",
-                        TestReply::raw(png(), 200, "application/octet-stream"));
+        // Each room file "mN" as long as it is listed (roomFile).
+        service_->route("GET", "/v3/file/{team}/{id}", [](const TestRequest& r) {
+            const QString id = r.params.value(QStringLiteral("id"));
+            bool numbered = false;
+            const int n = id.mid(1).toInt(&numbered);
+            return TestReply::sizedFile(png(), numbered && id.startsWith('m') ? roomFile(n).size : -1);
+        });
         roomFiles_ = 40;
         service_->route("GET", "/v3/room/files/{room}/{size}/{start}", [this](const TestRequest& r) {
             const int size = r.params.value("size").toInt();

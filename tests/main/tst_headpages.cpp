@@ -21,6 +21,7 @@
 #include "main/TeamLinkWebView.h"
 #include "people/MyProfileWidget.h"
 #include "platform/Shell.h"
+#include "widgets/DialogPositioner.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/WebLinks.h"
@@ -367,6 +368,39 @@ private slots:
         head->OnTeamUrlChanged(QUrl("https://www.zentro.example/team/new/complete?x=1"));
         QTRY_VERIFY(view.isNull());
         QVERIFY(!readLog().contains("tok+make"));
+        Zentroapi::ClearSession();
+    }
+
+    // The page opens inside the screen's work area with room for its title
+    // bar above it; a screen too low for it gets a shorter page.
+    void makeTeamPageStaysOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("1000 pixels high, a panel at the bottom") << QRect(0, 0, 1280, 968);
+        QTest::newRow("second screen to the right") << QRect(1920, 0, 1280, 1000);
+        QTest::newRow("too low for the page") << QRect(0, 28, 1024, 540);
+    }
+
+    void makeTeamPageStaysOnTheScreen()
+    {
+        QFETCH(QRect, area);
+        DialogPositioner::SetScreensForTest({ QRect(area.topLeft(), QSize(area.width(), 1000)), { area } });
+        Zentroapi::SetTokens("Bearer", "tok", "ref-1", 0);
+        HeadWidget* head = HeadWidget::instance();
+        head->OnTeamAction();
+        QPointer<WebView> view = head->MakeTeamView();
+        DialogPositioner::SetScreensForTest({});
+        QVERIFY(view);
+        const QRect placed = view->geometry();
+        QVERIFY2(area.contains(placed),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(placed.width())
+                                .arg(placed.height())));
+        QVERIFY(placed.top() - area.top() >= 20);
+        view->close();
+        QTRY_VERIFY(view.isNull());
         Zentroapi::ClearSession();
     }
 

@@ -27,7 +27,9 @@
 
 #include "Settle.h"
 #include "TestMain.h"
+#include "TimeLimit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -648,6 +650,38 @@ private slots:
         QVERIFY(!html.contains("file:"));
         QVERIFY(!html.contains("tracker.example"));
         QVERIFY(html.contains("https://zentro.example/x"));
+    }
+
+    // A note taller than the layout can take (a few kilobytes of large
+    // lines, or enough plain ones) is shown as far as it can, with a line
+    // saying so.
+    void tooTallIsCutWithANote_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("content");
+        QTest::newRow("markup") << 2
+                                << "<style>p { line-height: 18.75; font-size: 300px }</style><p>"
+                + QString("x<br>").repeated(1400) + "</p>";
+        QTest::newRow("plain") << 1 << QString("x\n").repeated(250000);
+    }
+
+    void tooTallIsCutWithANote()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, content);
+        const testkit::TimeLimit limit(60, QByteArray("the note of \"") + QTest::currentDataTag() + "\"");
+        QJsonObject note = baseNote();
+        note["type"] = type;
+        note["content"] = content;
+        NoteWidget* w = open(note);
+        QTRY_VERIFY(w->BaseWidget()->isVisible());
+        QTextDocument* doc = w->ContentsView()->document();
+        doc->documentLayout()->blockBoundingRect(doc->lastBlock());
+        QVERIFY(doc->size().height() < 8388608);
+        const QString shown = w->ContentsView()->toPlainText();
+        QVERIFY(shown.startsWith(QStringLiteral("x")));
+        QVERIFY2(shown.endsWith(QStringLiteral("The rest of this note is too large to show.")),
+                 qPrintable(shown.right(100)));
     }
 
     void plainTextLinksAndMentions()

@@ -3,10 +3,10 @@
 // reply after a filter change, the filters' queries, search (one character
 // refused, the query sent as typed), a new notice while the panel is
 // active, silenced, hidden, searching or the program locked, marks and
-// deletes only once the service agreed, the sign-on of password links with
-// and without a token, refused schemes, logout's new panel, and the
-// notification-centre toast: its count, its locked form and its click by
-// display type.
+// deletes only once the service agreed, the badge after a delete that no
+// event follows, the sign-on of password links with and without a token,
+// refused schemes, logout's new panel, and the notification-centre toast:
+// its count, its locked form and its click by display type.
 
 #include "../login/LoginFixture.h"
 #include "TestMain.h"
@@ -434,6 +434,41 @@ private slots:
         QVERIFY(!bulk.query.hasQueryItem("category"));
         for (int row = 0; row < list()->count(); ++row)
             QVERIFY(!list()->ItemAt(row)->IsRead());
+    }
+
+    // The badge after a delete follows the service's answer alone: here the
+    // notice leaves the service without its removal event.
+    void aDeleteRefreshesTheBadgeWithoutTheEvent()
+    {
+        showLoaded();
+        ArimiListItem* unread = nullptr;
+        for (int row = 0; row < list()->count() && !unread; ++row) {
+            if (!list()->ItemAt(row)->IsRead())
+                unread = list()->ItemAt(row);
+        }
+        QVERIFY(unread);
+        const qint64 id = unread->NoticeId();
+        const int before = panel()->UnreadTotal();
+        QVERIFY(before > 0);
+        QJsonObject root = QJsonDocument::fromJson(DemoSeed::builtIn()).object();
+        QJsonObject part = root.value("notes_votes_notices").toObject();
+        QJsonArray notices;
+        for (const QJsonValue& notice : part.value("notices").toArray()) {
+            if (qint64(notice.toObject().value("notice").toDouble()) != id)
+                notices.append(notice);
+        }
+        QVERIFY(notices.size() < part.value("notices").toArray().size());
+        part.insert("notices", notices);
+        root.insert("notes_votes_notices", part);
+        QString error;
+        QVERIFY2(f_.demo->findChild<DemoNoteRoutes*>()->loadSeed(root, &error), qPrintable(error));
+        for (const char* path : { "/v3/system/notice/{notice}", "/delete/v3/system/notice/{notice}" })
+            f_.service->route(QByteArray(path).startsWith("/delete") ? "POST" : "DELETE", QLatin1String(path),
+                              TestReply::empty(204));
+        panel()->DeleteNotice(quint64(id));
+        QVERIFY(f_.settle());
+        QVERIFY(!list()->FindNotice(id));
+        QCOMPARE(panel()->UnreadTotal(), before - 1);
     }
 
     // ---- links

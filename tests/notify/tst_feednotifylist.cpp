@@ -12,15 +12,22 @@
 #include "app/HeaderLink.h"
 #include "demo/DemoFeedRoutes.h"
 #include "demo/DemoFeedStore.h"
+#include "feed/GroupFeedWidget.h"
+#include "feed/GroupListWidget.h"
+#include "feed/list/FeedGroupListItem.h"
+#include "feed/list/FeedGroupListWidget.h"
 #include "feed/list/FeedInformList.h"
 #include "feed/list/FeedInformListItem.h"
 #include "feed/list/FeedInformListItemDelegate.h"
 #include "main/HeadWidget.h"
+#include "main/HeadWidgetForm.h"
 #include "main/MainHeaderLink.h"
 #include "notify/NotifyWidget.h"
 #include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -32,6 +39,7 @@ const qint64 kTeam = 1;
 const qint64 kOtherTeam = 2;
 const qint64 kMe = 1001;
 const int kTeamOneNotices = 16;
+const qint64 kDesktopGroup = 700; // team 1, with posts
 
 class ClickRecorder : public HeaderLink
 {
@@ -90,6 +98,43 @@ class TestFeedNotifyList : public QObject
         e.inform = inform;
         return e;
     }
+
+    // A click on the notice's row, on its photo or beside it.
+    void clickRow(FeedInformListItem* item, bool onPhoto)
+    {
+        list()->scrollToItem(item);
+        const QModelIndex index = list()->IndexOfItem(item);
+        auto* delegate = qobject_cast<FeedInformListItemDelegate*>(list()->itemDelegate());
+        const QRect row = list()->visualRect(index);
+        const QPoint at = onPhoto ? delegate->AvatarRect(index).center()
+                                  : QPoint(row.center().x() - 40, row.center().y());
+        QCursor::setPos(list()->viewport()->mapToGlobal(at));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    // A click on the group's row of the header's group-feed list.
+    void clickGroup(qint64 group)
+    {
+        const HeadWidgetForm& form = HeadWidget::instance()->Form();
+        if (!form.groupListWidget_->isVisible())
+            QTest::mouseClick(form.groupListBtn_, Qt::LeftButton);
+        QTRY_VERIFY(form.groupListWidget_->isVisible());
+        FeedGroupListWidget* groups = form.groupListWidget_->List();
+        QListWidgetItem* row = nullptr;
+        for (int i = 0; i < groups->count() && !row; ++i) {
+            auto* item = dynamic_cast<FeedGroupListItem*>(groups->item(i));
+            if (item && !item->isHidden() && FeedGroupListItem::IsGroupKind(item->kind)
+                && item->record.feedgroup == group)
+                row = item;
+        }
+        QVERIFY(row);
+        groups->scrollToItem(row);
+        QTRY_VERIFY(!groups->visualItemRect(row).isEmpty());
+        QTest::mouseClick(groups->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          groups->visualItemRect(row).topLeft() + QPoint(20, 10));
+    }
+
+    QList<TestRequest> newsAsked() { return f_.service->requests("GET", "/v3/news/{mask}"); }
 
     int firstRowOfStatus(bool read)
     {
@@ -197,6 +242,31 @@ private slots:
         panel()->OnEventNotify(&join);
         QVERIFY(f_.settle());
         QCOMPARE(fetches().size(), 1);
+    }
+
+    // A group page's first posts make the notices reload: the list, which
+    // the click on the group hid, fetches them at its next show, and the
+    // team's counts are asked for meanwhile.
+    void groupPageReadReloads()
+    {
+        // Every open counts as a second after the one before.
+        qint64 now = 0;
+        HeadWidget::SetPaneClock([&now] { return now += 10000; });
+        const auto restore = qScopeGuard([] { HeadWidget::SetPaneClock(nullptr); });
+        showLoaded();
+        clickGroup(kDesktopGroup);
+        QTRY_VERIFY_WITH_TIMEOUT(HeadWidget::instance()->GetGroupFeedWidget(), 15000);
+        QCOMPARE(HeadWidget::instance()->GetGroupFeedWidget()->GroupId(), kDesktopGroup);
+        QVERIFY(f_.settle());
+        QVERIFY(!panel()->isVisible());
+        QVERIFY(fetches().isEmpty());
+        QCOMPARE(panel()->PendingFetch(), 1);
+        QCOMPARE(newsAsked().size(), 1);
+        QCOMPARE(newsAsked().first().query.queryItemValue(QStringLiteral("team")), QString::number(kTeam));
+        panel()->show();
+        QVERIFY(f_.settle());
+        QCOMPARE(fetches().size(), 1);
+        QCOMPARE(fetches().first().params.value("direction"), QString("0"));
     }
 
     // ---- another client's changes
@@ -322,16 +392,7 @@ private slots:
         showLoaded();
         ClickRecorder recorder;
         HeaderLink::Install(&recorder, {});
-        const auto click = [this](FeedInformListItem* item, bool onPhoto) {
-            list()->scrollToItem(item);
-            const QModelIndex index = list()->IndexOfItem(item);
-            auto* delegate = qobject_cast<FeedInformListItemDelegate*>(list()->itemDelegate());
-            const QRect row = list()->visualRect(index);
-            const QPoint at = onPhoto ? delegate->AvatarRect(index).center()
-                                      : QPoint(row.center().x() - 40, row.center().y());
-            QCursor::setPos(list()->viewport()->mapToGlobal(at));
-            QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        };
+        const auto click = [this](FeedInformListItem* item, bool onPhoto) { clickRow(item, onPhoto); };
         FeedInformListItem* rename = nullptr;
         FeedInformListItem* reply = nullptr;
         for (int row = 0; row < list()->count(); ++row) {

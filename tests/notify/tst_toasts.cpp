@@ -3,6 +3,7 @@
 // the close buttons at two scales, what each toast paints and the reminder
 // sentences.
 
+#include "NoiseCatcher.h"
 #include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/SessionState.h"
@@ -591,6 +592,36 @@ private slots:
         toasts.emplace_back(reminder);
         for (const auto& toast : toasts)
             QVERIFY(!toast->grab().isNull());
+    }
+
+    // A team's box that finds no room left under a long text is not painted
+    // into an empty picture: the painter warns of nothing.
+    void longTextsAndATeamPaintQuietly_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("short") << QStringLiteral("Lunch");
+        QTest::newRow("four lines") << QStringLiteral("Quarterly planning ").repeated(5);
+        QTest::newRow("more than fit") << QStringLiteral("Quarterly planning ").repeated(12);
+    }
+
+    void longTextsAndATeamPaintQuietly()
+    {
+        QFETCH(QString, title);
+        testkit::NoiseCatcher noise;
+        const qint64 at = QDateTime(QDate(2026, 1, 5), QTime(9, 0)).toSecsSinceEpoch();
+        std::vector<std::unique_ptr<QWidget>> toasts;
+        auto* vote = new VoteRemindNotifyDlg;
+        vote->SetReminder(kTeam, true, { 1, at, title });
+        toasts.emplace_back(vote);
+        auto* todo = new TodoRemindNotifyDlg;
+        todo->AddRemind(kTeam, true, { 8001, at, title });
+        toasts.emplace_back(todo);
+        toasts.emplace_back(new MsgNotifyDlg(kTeam, 5001, kUser, QStringLiteral("Bluefield Ltd"),
+                                             QStringLiteral("Ada Lovelace"), title));
+        toasts.emplace_back(feedToast(title, false));
+        for (const auto& toast : toasts)
+            QVERIFY(!toast->grab().isNull());
+        QVERIFY2(noise.quiet(), qPrintable(noise.text()));
     }
 };
 

@@ -5,6 +5,9 @@
 
 #include "TestMain.h"
 #include "TreeTestKit.h"
+#include "common/AppFont.h"
+#include "common/DateTexts.h"
+#include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "people/PeopleDetailView.h"
 #include "people/PeopleListItem.h"
@@ -15,8 +18,10 @@
 #include "widgets/SearchEdit.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -255,9 +260,9 @@ private slots:
     void formTextsAndTabClicks()
     {
         auto view = popup();
-        QCOMPARE(view->FirstButton()->text(), QStringLiteral("Reading"));
-        QCOMPARE(view->SecondButton()->text(), QStringLiteral("Not read"));
-        QCOMPARE(view->SearchField()->guideText, QStringLiteral("Name Search"));
+        QCOMPARE(view->FirstButton()->text(), QStringLiteral("Read"));
+        QCOMPARE(view->SecondButton()->text(), QStringLiteral("Unread"));
+        QCOMPARE(view->SearchField()->guideText, QStringLiteral("Search by name"));
         QVERIFY(!(view->windowFlags() & Qt::WindowContextHelpButtonHint));
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
@@ -498,6 +503,75 @@ private slots:
         };
         QVERIFY(greenIn(3));
         QVERIFY(!greenIn(0));
+    }
+
+    // A row's date shows whole, its first figure too: it is not cut by a
+    // box only as wide as the text's ink.
+    void dateShowsWhole_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("source keys") << false;
+        QTest::newRow("English") << true;
+    }
+
+    void dateShowsWhole()
+    {
+        QFETCH(bool, english);
+        if (!english)
+            QCoreApplication::removeTranslator(&english_);
+        // Large: the glyphs' bearings are whole pixels.
+        AppFont::SetTextScale(200);
+        auto restore = qScopeGuard([&] {
+            AppFont::SetTextScale(100);
+            QCoreApplication::installTranslator(&english_);
+        });
+        auto view = popup();
+        people_row_info dated = member(901, QString());
+        dated.time = QDateTime(QDate(2026, 12, 28), QTime(18, 16)).toSecsSinceEpoch();
+        view->SetEntries({ dated }, {});
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        PeopleListWidget* list = view->FirstList();
+        const QImage shot = list->viewport()->grab().toImage();
+        const QRect r = list->visualRect(indexOf(list, 0));
+        const QString date = DateTextWithWeekdayFromTime(dated.time);
+        const QFont font = AppFont(list->viewport()).SetPointSize(8, true).SetBold(false).ToFont();
+        // The same text alone and unclipped, right and bottom where the row has it.
+        QImage alone(shot.size(), QImage::Format_ARGB32_Premultiplied);
+        alone.fill(Qt::white);
+        // At the list's resolution, which sizes its fonts.
+        alone.setDotsPerMeterX(qRound(list->viewport()->logicalDpiX() / 0.0254));
+        alone.setDotsPerMeterY(qRound(list->viewport()->logicalDpiY() / 0.0254));
+        QPainter painter(&alone);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        const QPoint corner(r.right() - DpiScaled(15), r.bottom() - DpiScaled(10));
+        painter.drawText(QRect(r.topLeft(), corner), Qt::AlignRight | Qt::AlignBottom | Qt::TextDontClip,
+                         date);
+        painter.end();
+        const int advance = QFontMetrics(font).horizontalAdvance(date);
+        const QRect band(QPoint(qMax(r.left(), corner.x() - advance - 3), r.top() + r.height() / 2),
+                         r.bottomRight());
+        const auto leftmostInk = [&](const QImage& image) {
+            for (int x = band.left(); x <= band.right(); ++x) {
+                for (int y = band.top(); y <= band.bottom(); ++y) {
+                    if (qGray(image.pixel(x, y)) < 200)
+                        return x;
+                }
+            }
+            return -1;
+        };
+        // The first glyph's leftmost ink, where the text alone has it.
+        const int first = leftmostInk(alone);
+        QVERIFY(first >= 0);
+        const auto inkAt = [&](const QImage& image, int x) {
+            for (int y = band.top(); y <= band.bottom(); ++y) {
+                if (qGray(image.pixel(x, y)) < 200)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(inkAt(shot, first));
     }
 
     // The readers' pop-up of a note, for docs/screenshots when

@@ -3,12 +3,15 @@
 // birthday texts, the errors that close it, what the fresh record reaches,
 // the links of its views, and the status-message copy of edition 3.
 
-#include "Settle.h"
+#include "../customer/KessatalkTestKit.h"
 #include "PeopleTestKit.h"
+#include "Settle.h"
 #include "TestMain.h"
 #include "TreeTestKit.h"
 #include "chat/RoomListDlg.h"
 #include "chat/room_item_info.h"
+#include "common/NameTexts.h"
+#include "customer/sync/CustomData_Kessatalk.h"
 #include "main/HeadWidget.h"
 #include "people/ProfileDlg.h"
 #include "platform/Shell.h"
@@ -18,8 +21,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -123,7 +128,7 @@ private slots:
         QTest::addColumn<bool>("note");
         QTest::addColumn<bool>("noteEnabled");
         QTest::newRow("myself") << kMe << "approval"
-                                << "Conversation with me" << true << true << false << true;
+                                << "Chat with me" << true << true << false << true;
         QTest::newRow("approved") << kColleague << "approval"
                                   << "Private chat" << true << false << true << true;
         QTest::newRow("blocked, no room") << kColleague << "block"
@@ -193,10 +198,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("approved") << "approval" << true << "Out at sea";
         QTest::newRow("inactive whatever the state") << "approval" << false << "Dormant user";
-        QTest::newRow("waiting") << "waiting" << true << "Who's waiting to join";
+        QTest::newRow("waiting") << "waiting" << true << "Waiting to join";
         QTest::newRow("blocked") << "block" << true << "Disabled user";
         QTest::newRow("left") << "exit" << true << "Deactivated user";
-        QTest::newRow("denied") << "deny" << true << "Joining denied user";
+        QTest::newRow("denied") << "deny" << true << "Request to join declined";
         QTest::newRow("unknown state") << "odd" << true << "";
     }
 
@@ -217,12 +222,12 @@ private slots:
         QTest::addColumn<QString>("birthday");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("text");
-        QTest::newRow("full") << "1990-01-05" << 0 << "1990year Jan 5day";
+        QTest::newRow("full") << "1990-01-05" << 0 << "5 Jan 1990";
         QTest::newRow("no year where one is needed") << "01-05" << 0 << "";
         QTest::newRow("not numbers") << "abc-01-05" << 0 << "";
         QTest::newRow("zero day") << "1990-01-0" << 0 << "";
-        QTest::newRow("empty parts skipped") << "-1990--01-05-" << 0 << "1990year Jan 5day";
-        QTest::newRow("month and day") << "12-24" << 1 << "Dec 24day";
+        QTest::newRow("empty parts skipped") << "-1990--01-05-" << 0 << "5 Jan 1990";
+        QTest::newRow("month and day") << "12-24" << 1 << "24 Dec";
         QTest::newRow("a year where none is read") << "1990-12-24" << 1 << "";
         QTest::newRow("empty") << "" << 0 << "";
     }
@@ -240,8 +245,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("text");
         QTest::newRow("403") << 403 << "Permission denied.";
-        QTest::newRow("500") << 500 << "Unknown error occurred.";
-        QTest::newRow("404") << 404 << "Unknown error occurred.";
+        QTest::newRow("500") << 500 << "An unknown error occurred.";
+        QTest::newRow("404") << 404 << "An unknown error occurred.";
     }
 
     void errorsCloseWithTheirMessage()
@@ -289,8 +294,8 @@ private slots:
         // The broadcast keeps the reply's texts; the dialog shows its own forms.
         QCOMPARE(sent.first().phone, QStringLiteral("0212345678"));
         QCOMPARE(sent.first().birthday, QStringLiteral("1990-01-05"));
-        QCOMPARE(dlg->Shown().birthday, QStringLiteral("1990year Jan 5day"));
-        QCOMPARE(dlg->BirthdayValue()->text(), QStringLiteral("1990year Jan 5day"));
+        QCOMPARE(dlg->Shown().birthday, QStringLiteral("5 Jan 1990"));
+        QCOMPARE(dlg->BirthdayValue()->text(), QStringLiteral("5 Jan 1990"));
         QVERIFY(dlg->PhoneValue()->text() != QStringLiteral("0212345678"));
         QCOMPARE(dlg->Shown().phone, dlg->PhoneValue()->text());
         QCOMPARE(dlg->NameLabel()->text(), QStringLiteral("Fresh Name"));
@@ -358,6 +363,112 @@ private slots:
         QTRY_VERIFY(!viewer);
         QVERIFY(!dlg->PhotoViewer());
         dlg->close();
+    }
+
+    // The Kessatalk edition against the demo's directory: Mina Park's absence,
+    // her deputy with his rank and extension, her work type, the client
+    // managers only for a client's employee, her extension beside the work
+    // phone, and the directory's rows in place of the status row, all of
+    // them whole in the window. The dialog asks the directory for her record.
+    void kessatalkDirectoryRows_data()
+    {
+        QTest::addColumn<bool>("client");
+        QTest::newRow("absent, a deputy") << false;
+        QTest::newRow("a client's employee") << true;
+    }
+
+    void kessatalkDirectoryRows()
+    {
+        QFETCH(bool, client);
+        // A user of her own: the other tests' records of theirs hold no account.
+        constexpr qint64 kMina = kColleague + 70;
+        const QString mina = QStringLiteral("mina.park@bluefield.example");
+        QList<KessatalkDirectory::Row> rows = KessatalkDirectory::DemoRows();
+        for (KessatalkDirectory::Row& row : rows) {
+            if (row.value(QStringLiteral("ID")) != mina || !client)
+                continue;
+            row.insert(QStringLiteral("거래처직원여부"), QStringLiteral("Y"));
+            row.insert(QStringLiteral("거래처담당사원"), QStringLiteral("Ava Chen"));
+            row.insert(QStringLiteral("거래처담당OP"), QStringLiteral("Ben Okafor"));
+        }
+        TestService soap;
+        QVERIFY(soap.listenTls());
+        KessatalkDirectory directory;
+        directory.SetRows(rows);
+        directory.Install(soap);
+        QTemporaryDir certs;
+        auto* data = new CustomData_Kessatalk(kessatalk::settingsFor(soap, kessatalk::writeCaFile(certs)));
+        AppConfig* config = AppConfig::instance();
+        config->SetCustomData(data);
+        config->customType = 2;
+        config->useClickToCall = true;
+        const auto restore = qScopeGuard([config] {
+            config->SetCustomData(nullptr);
+            config->customType = 0;
+            config->useClickToCall = false;
+        });
+        user_info me = colleague(kTeam, kMe, kDepartment, QStringLiteral("Demo User"));
+        me.account = QStringLiteral("demo@zentro.example");
+        // The main record, in place of one an earlier dialog stored.
+        me.organization_index = 0;
+        store(me);
+        user_info park = colleague(kTeam, kMina, kDepartment, QStringLiteral("Mina Park"));
+        park.account = mina;
+        store(park);
+        data->StartSync();
+        QTRY_COMPARE_WITH_TIMEOUT(data->FindUser(kTeam, kMina).hotline, QStringLiteral("4102"), 20000);
+
+        QJsonObject json = userJson(kMina, "approval");
+        json["name"] = "Mina Park";
+        json["account"] = mina;
+        json["user_status"] = "In a meeting";
+        service_->route("GET", kOneUser, TestReply::json(json));
+        QPointer<ProfileDlg> dlg = open(kMina);
+        QVERIFY(dlg);
+        QTRY_COMPARE_WITH_TIMEOUT(directory.LastOperation(), QStringLiteral("Get_ZENTRO_Member"), 15000);
+        QCOMPARE(directory.LastChildren().value("ID"), mina);
+        dlg->Refresh();
+
+        const auto shownValue = [&](const QString& caption) {
+            for (QLabel* label : dlg->findChildren<QLabel*>()) {
+                if (label->text() != caption || !label->isVisibleTo(dlg))
+                    continue;
+                auto* grid = qobject_cast<QGridLayout*>(label->parentWidget()->layout());
+                int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+                grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+                QLayoutItem* item = grid->itemAtPosition(row, 1);
+                auto* value = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+                // Whole in the window: not squeezed, not below its panel's end.
+                if (!value || !value->isVisibleTo(dlg) || value->height() < 20
+                    || !value->parentWidget()->rect().contains(value->geometry()))
+                    return QStringLiteral("<cut>");
+                return value->text();
+            }
+            return QStringLiteral("<none>");
+        };
+        QCOMPARE(shownValue(ProfileDlg::tr("Absence")), QStringLiteral("on annual leave until Friday"));
+        QCOMPARE(shownValue(ProfileDlg::tr("Supporter")), QStringLiteral("Jonas Weber"));
+        QCOMPARE(shownValue(ProfileDlg::tr("Supporter rank")), QStringLiteral("Director"));
+        QCOMPARE(shownValue(ProfileDlg::tr("Supporter Hotline")), QStringLiteral("4103"));
+        QCOMPARE(shownValue(ProfileDlg::tr("Work Type")), QStringLiteral("office"));
+        QCOMPARE(shownValue(ProfileDlg::tr("Person in charge")),
+                 client ? QStringLiteral("Ava Chen") : QStringLiteral("<none>"));
+        QCOMPARE(shownValue(ProfileDlg::tr("OP in charge")),
+                 client ? QStringLiteral("Ben Okafor") : QStringLiteral("<none>"));
+        QCOMPARE(
+            shownValue(ProfileDlg::tr("DirectPhone")),
+            QStringLiteral("%0 (%1 4102)").arg(FormatPhoneNumber("0212345678"), ProfileDlg::tr("Hotline")));
+        QCOMPARE(shownValue(ProfileDlg::tr("Status")), QStringLiteral("<none>"));
+        // Her extension and mobile can be rung from the own extension.
+        QStringList calls;
+        for (QSkinButton* button : dlg->findChildren<QSkinButton*>()) {
+            if (button->isVisibleTo(dlg))
+                calls << button->text();
+        }
+        QVERIFY(calls.contains(ProfileDlg::tr("Call Hotline")));
+        QVERIFY(calls.contains(ProfileDlg::tr("Call Mobile")));
+        dlg->close();
+        data->Disconnect();
     }
 
     void editionThreeCopiesTheStatusText_data()

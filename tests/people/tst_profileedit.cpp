@@ -1,9 +1,11 @@
 // The own-profile editor against scripted replies: the load of the own
-// record and its errors, the birthday boxes, the body of the save, edits
+// record and its errors, the birthday boxes, the body of the save (with the
+// QB edition's choices of who sees the mobile number and the e-mail), edits
 // kept over a resize, the photo removed, replaced (scaled to fit 1024) or
 // left alone, the photo controls only on the primary record and with the
 // right to edit the profile, and the header opening one editor.
 
+#include "../common/EnglishAtScale.h"
 #include "PeopleTestKit.h"
 #include "Settle.h"
 #include "TestMain.h"
@@ -335,6 +337,27 @@ private slots:
         QTRY_VERIFY(!editor);
     }
 
+    // The QB edition asks who may see the mobile number and the e-mail;
+    // each choice is sent from its own box.
+    void theQbVisibilityChoicesAreSentEachFromItsBox()
+    {
+        AppConfig::instance()->customType = 4;
+        QPointer<ProfileEditWidget> editor
+            = openLoaded(QJsonObject { { "visible_mobile", false }, { "visible_email", true } });
+        QVERIFY(editor);
+        QVERIFY(editor->MobileVisibleCombo()->isVisible() && editor->EmailVisibleCombo()->isVisible());
+        QCOMPARE(editor->MobileVisibleCombo()->currentText(), QStringLiteral("Private"));
+        QCOMPARE(editor->EmailVisibleCombo()->currentText(), QStringLiteral("Public"));
+        editor->MobileVisibleCombo()->setCurrentIndex(0);
+        editor->EmailVisibleCombo()->setCurrentIndex(1);
+        QCOMPARE(editor->MobileVisibleCombo()->currentText(), QStringLiteral("Public"));
+        QCOMPARE(editor->EmailVisibleCombo()->currentText(), QStringLiteral("Private"));
+        const QJsonObject body = savedBody(editor);
+        QCOMPARE(body.value("visible_mobile"), QJsonValue(true));
+        QCOMPARE(body.value("visible_email"), QJsonValue(false));
+        QTRY_VERIFY(!editor);
+    }
+
     void aSecondSaveWhileTheFirstIsOutSendsNothing()
     {
         QPointer<ProfileEditWidget> editor = openLoaded();
@@ -381,6 +404,40 @@ private slots:
         QCOMPARE(editor->PhoneEdit()->text(), QStringLiteral("777"));
         QCOMPARE(editor->MonthCombo()->currentIndex(), 11);
         editor->close();
+    }
+
+    // In English every caption shows whole ("Status message" is wider than
+    // the form's 80 pixels) and the captions keep one column.
+    void captionsShowWholeInOneColumn_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::newRow("standard") << 0;
+        QTest::newRow("QB") << 4;
+        QTest::newRow("Tarvo") << 3;
+    }
+
+    void captionsShowWholeInOneColumn()
+    {
+        QFETCH(int, edition);
+        EnglishAtScale english(100);
+        QVERIFY(english.Loaded());
+        AppConfig::instance()->customType = edition;
+        QPointer<ProfileEditWidget> editor = openLoaded();
+        QVERIFY(editor);
+        int width = -1;
+        for (QLabel* caption : editor->findChildren<QLabel*>()) {
+            if (!caption->objectName().isEmpty() || caption->text().isEmpty()
+                || caption->width() != caption->maximumWidth() || caption->height() != 30)
+                continue;
+            QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width(),
+                     qPrintable(caption->text()));
+            if (width < 0)
+                width = caption->width();
+            QCOMPARE(caption->width(), width);
+        }
+        QVERIFY(width > 80);
+        editor->close();
+        AppConfig::instance()->customType = 0;
     }
 
     void aStatusMessageIsCutAt60()

@@ -9,6 +9,7 @@
 #include "TestMain.h"
 #include "api/records/chat_records.h"
 #include "app/Application.h"
+#include "common/AppFont.h"
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
@@ -19,6 +20,7 @@
 #include "prefs/MainConfigDlg.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -130,7 +132,7 @@ private slots:
         const QStringList tabs { window->GeneralButton()->text(), window->NoticeButton()->text(),
                                  window->ChatButton()->text(), window->FileButton()->text() };
         QCOMPARE(tabs, QStringList({ "General", "Notifications", "Messages", "File" }));
-        QCOMPARE(window->ApplyButton()->text(), QString("apply"));
+        QCOMPARE(window->ApplyButton()->text(), QString("Apply"));
         QCOMPARE(window->CloseButton()->text(), QString("Close"));
         // The four tabs share the width; the page fills the area between the lines.
         QCOMPARE(window->GeneralButton()->width(), window->FileButton()->width());
@@ -154,6 +156,29 @@ private slots:
         QVERIFY(!stored("GroupFeedMini").isValid());
         QVERIFY(testkit::settle(*session_.service));
         QCOMPARE(session_.count("PUT", "/v3/user/alert"), 0);
+    }
+
+    // Every choice of the pages' boxes shows whole in the closed box
+    // ("20 minutes before", not "20 minutes be…"): in bold, beside the arrow.
+    void choicesFitTheirBoxes()
+    {
+        QPointer<MainConfigDlg> window = openWithF4();
+        const QFontMetrics metrics(AppFont().SetPointSize(9, true).SetBold(true).ToFont());
+        int boxes = 0;
+        for (QAbstractButton* tab : { window->GeneralButton(), window->NoticeButton() }) {
+            QTest::mouseClick(tab, Qt::LeftButton);
+            for (QComboBox* box : window->CurrentPage()->findChildren<QComboBox*>()) {
+                if (!box->objectName().endsWith(QLatin1String("Combo_"))
+                    || box->objectName() == "languageCombo_")
+                    continue;
+                ++boxes;
+                for (int i = 0; i < box->count(); ++i)
+                    QVERIFY2(metrics.horizontalAdvance(box->itemText(i)) + 7 + 20 <= box->width(),
+                             qPrintable(box->objectName() + ": " + box->itemText(i)));
+            }
+        }
+        QVERIFY(boxes >= 3);
+        window->close();
     }
 
     void applyRightAfterOpeningStoresGeneral()
@@ -201,7 +226,7 @@ private slots:
     {
         MainConfigDlg other;
         other.show();
-        QCOMPARE(other.ApplyButton()->text(), QString("apply"));
+        QCOMPARE(other.ApplyButton()->text(), QString("Apply"));
         QPointer<MainConfigDlg> window = openWithF4();
         QComboBox* languages = combo(window->CurrentPage(), "languageCombo_");
         QCOMPARE(languages->currentText(), QString("English"));
@@ -209,15 +234,16 @@ private slots:
         QTest::mouseClick(window->ApplyButton(), Qt::LeftButton);
         QVERIFY(gone(window));
         QCOMPARE(GlobalConfig::instance()->GetLanguage(), QString("ko"));
-        // The Korean catalogue has no entry for these: the source texts show.
+        // The Korean catalogue has no entry for these: the English beneath it
+        // gives them, never the source key.
         QCOMPARE(other.ApplyButton()->text(), QString("Apply"));
-        QCOMPARE(head()->findChild<QAction*>("configAction_")->text(), QString("config"));
+        QCOMPARE(head()->findChild<QAction*>("configAction_")->text(), QString("Settings"));
         QCOMPARE(combo(other.Page(other.GeneralButton()), "languageCombo_")->itemText(1), QString("English"));
 
         GlobalConfig::instance()->SetLanguage("en");
         QVERIFY(Application::instance()->InitializeLanguage());
         emit Application::instance()->sig_languageChanged();
-        QCOMPARE(other.ApplyButton()->text(), QString("apply"));
+        QCOMPARE(other.ApplyButton()->text(), QString("Apply"));
         QCOMPARE(head()->findChild<QAction*>("configAction_")->text(), QString("Settings"));
     }
 
@@ -264,7 +290,7 @@ private slots:
         NotificationCenter::instance()->showMessageNotify(room);
         const QList<NotificationCenter::ShownToast> toasts = NotificationCenter::ShownToasts();
         QCOMPARE(toasts.size(), 1);
-        QCOMPARE(toasts.first().body, QString("There is new message."));
+        QCOMPARE(toasts.first().body, QString("You have a new message."));
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (qobject_cast<NotifyDlg*>(w))
                 delete w;

@@ -72,8 +72,10 @@ QSet<QString> definedClasses(const QString& src)
     return names;
 }
 
-// Every (context, source) the sources translate, as lupdate reads them.
-bool sourceTexts(const QString& src, QSet<QPair<QString, QString>>* texts, QString* error)
+// Every (context, source) the sources translate, as lupdate reads them;
+// those translated with a count (numerus) also in `counted`.
+bool sourceTexts(const QString& src, QSet<QPair<QString, QString>>* texts,
+                 QSet<QPair<QString, QString>>* counted, QString* error)
 {
     QTemporaryDir dir;
     const QString ts = dir.filePath(QStringLiteral("texts.ts"));
@@ -92,14 +94,21 @@ bool sourceTexts(const QString& src, QSet<QPair<QString, QString>>* texts, QStri
     }
     QXmlStreamReader xml(&file);
     QString context;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("name"))
+        if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
-            texts->insert({ context, xml.readElementText() });
+        } else if (xml.name() == QLatin1String("message")) {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("source")) {
+            const QPair<QString, QString> text { context, xml.readElementText() };
+            texts->insert(text);
+            if (numerus)
+                counted->insert(text);
+        }
     }
     return !xml.hasError();
 }
@@ -127,7 +136,8 @@ private slots:
         const QString src = QStringLiteral(ZENTRO_SOURCE_DIR "/src");
         const QSet<QString> classes = definedClasses(src);
         QSet<QPair<QString, QString>> used;
-        QVERIFY2(sourceTexts(src, &used, &error), qPrintable(error));
+        QSet<QPair<QString, QString>> counted;
+        QVERIFY2(sourceTexts(src, &used, &counted, &error), qPrintable(error));
         QTranslator english;
         QVERIFY(english.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
 
@@ -135,8 +145,14 @@ private slots:
         for (const Row& row : rows) {
             if (!classes.contains(row.context) && !used.contains({ row.context, row.source }))
                 continue;
-            const QString shown
-                = english.translate(row.context.toUtf8().constData(), row.source.toUtf8().constData());
+            const QByteArray context = row.context.toUtf8();
+            const QByteArray source = row.source.toUtf8();
+            // A text with a count: its singular form for 1, its plural for 2.
+            const bool numerus = counted.contains({ row.context, row.source });
+            const QString shown = numerus
+                ? english.translate(context.constData(), source.constData(), nullptr, 1) + QLatin1Char('|')
+                    + english.translate(context.constData(), source.constData(), nullptr, 2)
+                : english.translate(context.constData(), source.constData());
             if (row.english.isEmpty() || shown != row.english)
                 missing << QStringLiteral("line %1: %2 \"%3\" gives \"%4\", not \"%5\"")
                                .arg(row.line)

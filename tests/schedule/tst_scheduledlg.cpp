@@ -1,3 +1,4 @@
+#include "../common/EnglishAtScale.h"
 #include "DemoClientTest.h"
 #include "TestService.h"
 #include "app/HeaderLink.h"
@@ -76,6 +77,7 @@ private slots:
     void initTestCase()
     {
         DemoClientTest::initTestCase();
+        Q_INIT_RESOURCE(zentro);
         SetDpiScaleFactor(1.0f);
         UserConfig::Create(QStringLiteral("calendar-demo@zentro.example"), this);
         team_info team;
@@ -143,20 +145,33 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("text");
-        QTest::newRow("month") << 0 << QDate(2017, 4, 30) << "2017y 4m";
-        QTest::newRow("day") << 2 << QDate(2017, 4, 30) << "2017y 4m 30d";
-        QTest::newRow("week in one month") << 1 << QDate(2016, 12, 25) << "2016y 12m";
-        QTest::newRow("week of two months from its Sunday") << 1 << QDate(2017, 4, 30) << "2017y 4m ~ 5m";
-        QTest::newRow("the Saturday before") << 1 << QDate(2017, 4, 29) << "2017y 4m";
-        QTest::newRow("week of two years") << 1 << QDate(2017, 12, 31) << "2017y 12m ~ 2018y 1m";
+        QTest::addColumn<QString>("english");
+        QTest::newRow("month") << 0 << QDate(2017, 4, 30) << "2017y 4m"
+                               << "April 2017";
+        QTest::newRow("day") << 2 << QDate(2017, 4, 30) << "2017y 4m 30d"
+                             << "30 April 2017";
+        QTest::newRow("week in one month") << 1 << QDate(2016, 12, 25) << "2016y 12m"
+                                           << "December 2016";
+        QTest::newRow("week of two months from its Sunday") << 1 << QDate(2017, 4, 30) << "2017y 4m ~ 5m"
+                                                            << "Apr – May 2017";
+        QTest::newRow("the Saturday before") << 1 << QDate(2017, 4, 29) << "2017y 4m"
+                                             << "April 2017";
+        QTest::newRow("week of two years") << 1 << QDate(2017, 12, 31) << "2017y 12m ~ 2018y 1m"
+                                           << "Dec 2017 – Jan 2018";
     }
 
+    // In the source keys, and as the English catalogue words them (the
+    // months named, in English order).
     void dateHeaders()
     {
         QFETCH(int, mode);
         QFETCH(QDate, date);
         QFETCH(QString, text);
+        QFETCH(QString, english);
         QCOMPARE(ScheduleDlg::DateHeaderText(mode, date), text);
+        EnglishAtScale inEnglish(100);
+        QVERIFY(inEnglish.Loaded());
+        QCOMPARE(ScheduleDlg::DateHeaderText(mode, date), english);
     }
 
     void weekAcrossTheYearAsksForBothYears()

@@ -269,8 +269,11 @@ void TestConnection::send(const TestReply& reply)
     m_socket->write(head);
     if (generated && m_current.method != "HEAD") {
         m_state = Streaming;
-        m_generatedOffset = 0;
         m_generatedSize = dropMidBody ? qMin<qint64>(bodySize, qMax(0, reply.sendBytesBeforeDrop)) : bodySize;
+        // The body's own first bytes, then the generated ones from there on.
+        const QByteArray start = body.left(int(qMin<qint64>(body.size(), m_generatedSize)));
+        m_socket->write(start);
+        m_generatedOffset = start.size();
         m_closeAfterStream = close;
         pumpGenerated();
         return;

@@ -111,6 +111,25 @@ TestReply TestReply::generated(qint64 size, int status, const QByteArray& conten
     return r;
 }
 
+TestReply& TestReply::startingWith(const QByteArray& bytes)
+{
+    body = bytes;
+    return *this;
+}
+
+TestReply TestReply::sizedFile(const QByteArray& start, qint64 size, char fill)
+{
+    // Above this a body is not held whole.
+    constexpr qint64 kHeldBytes = 32 * 1024 * 1024;
+    if (size < 0)
+        return raw(start, 200, "application/octet-stream");
+    if (size > kHeldBytes)
+        return generated(size).startingWith(start.left(int(kHeldBytes)));
+    QByteArray bytes = start.left(int(size));
+    bytes.append(int(size - bytes.size()), fill);
+    return raw(bytes, 200, "application/octet-stream");
+}
+
 QByteArray TestReply::GeneratedBytes(qint64 offset, int n)
 {
     // One block made once serves every chunk of up to a mebibyte by copying.

@@ -33,7 +33,8 @@ struct TestReply
     std::function<TestReply()> wakeAnswer; // Hold
     std::function<bool()> ready; // Hold
     // A body made as it is sent, never held whole: generatedSize bytes of
-    // GeneratedBytes(). -1: the body is `body`.
+    // GeneratedBytes(), the first of them `body` when it holds any. -1: the
+    // body is `body`.
     qint64 generatedSize = -1;
     // No Content-Length: the body ends where the connection closes.
     bool closeDelimited = false;
@@ -60,6 +61,13 @@ struct TestReply
     // gigabytes cost no memory; Content-Length announces `size`.
     static TestReply generated(qint64 size, int status = 200,
                                const QByteArray& contentType = "application/octet-stream");
+    // A generated body whose first bytes are these (the rest as generated
+    // from there on).
+    TestReply& startingWith(const QByteArray& bytes);
+    // A file of exactly `size` bytes that begins with `start` (cut to the
+    // size, or followed by `fill`; a large one generated as it is sent past
+    // its start), as a download of a file listed at that size must be.
+    static TestReply sizedFile(const QByteArray& start, qint64 size, char fill = '\0');
     // The n bytes of a generated body from offset on: byte i is i % 251.
     static QByteArray GeneratedBytes(qint64 offset, int n);
     // The body without a Content-Length, ended by closing the connection.

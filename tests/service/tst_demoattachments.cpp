@@ -219,7 +219,7 @@ private slots:
     }
 
     // Two originals of that room a viewer must not decode: one listed above
-    // 100 MiB (its download is a small picture, never the listed size), one
+    // 100 MiB (its download the small picture, made up to the listed size), one
     // whose PNG header claims 60,000 x 60,000.
     void mediaOriginalsNotToDecode_data()
     {
@@ -266,7 +266,8 @@ private slots:
         }));
         QTRY_VERIFY_WITH_TIMEOUT(kept.done, 20000);
         QCOMPARE(kept.result, 0);
-        QVERIFY(QFileInfo(arg.savePath).size() < 4 * 1024 * 1024);
+        // As long as listed (the client takes no other), the picture first.
+        QCOMPARE(QFileInfo(arg.savePath).size(), listedSize);
         QImageReader reader(arg.savePath);
         QCOMPARE(reader.size(), pictureSize);
     }

@@ -156,6 +156,17 @@ private slots:
                 return TestReply::raw(R"({"error":"not_found_file"})", 404);
             if (id == QLatin1String("f-expired"))
                 return TestReply::raw(R"({"error":"expired_file"})", 406);
+            // A chat file listed at 482,133 bytes that comes down otherwise.
+            const QByteArray start = TestReply::GeneratedBytes(0, 58);
+            if (id == QLatin1String("f-short"))
+                return TestReply::raw(start, 200, "application/octet-stream");
+            if (id == QLatin1String("f-long"))
+                return TestReply::raw(TestReply::GeneratedBytes(0, 482200), 200, "application/octet-stream");
+            if (id == QLatin1String("f-part"))
+                return TestReply::raw(start, 200, "application/octet-stream")
+                    .withHeader("Content-Range", "bytes 0-57/482133");
+            if (id == QLatin1String("f-cut"))
+                return TestReply::droppedMidBody(TestReply::GeneratedBytes(0, 482133), 58);
             return TestReply::raw(bodies.value(id), 200, "application/octet-stream");
         });
         shell_ = std::make_unique<ShellLog>();
@@ -226,6 +237,40 @@ private slots:
         QVERIFY(waitFor([&] { return !dialog; }));
         QCOMPARE(lastBoxText(), text);
         QVERIFY(entries(folder.path()).isEmpty());
+    }
+
+    void sizeDiffersFromTheListing_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<qint64>("listed");
+        QTest::addColumn<QString>("text");
+        const QString incomplete = FileDownloadDlg::tr("The file did not arrive whole. Please try again.");
+        QTest::newRow("fewer bytes than listed, and a length that says so")
+            << "f-short" << qint64(482133) << incomplete;
+        QTest::newRow("more bytes than listed") << "f-long" << qint64(482133) << incomplete;
+        QTest::newRow("the first part of a range, no size listed") << "f-part" << qint64(0) << incomplete;
+        QTest::newRow("connection dropped short of its length") << "f-cut" << qint64(482133) << incomplete;
+    }
+
+    // A body that is not the size the listing or the answer itself gave is
+    // no file: the user hears of it and nothing stays under any name.
+    void sizeDiffersFromTheListing()
+    {
+        QFETCH(QString, id);
+        QFETCH(qint64, listed);
+        QFETCH(QString, text);
+        QTemporaryDir folder;
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QPointer<FileDownloadDlg> dialog = open({ serviceFile(id, "chat.log", listed) }, folder.path());
+        QVERIFY(dialog);
+        bool neverComplete = true;
+        QVERIFY(waitFor([&] {
+            neverComplete = neverComplete && !(dialog && dialog->IsCompleted());
+            return !dialog;
+        }));
+        QVERIFY(neverComplete);
+        QCOMPARE(lastBoxText(), text + QStringLiteral("\n[ chat.log ]"));
+        QVERIFY2(entries(folder.path()).isEmpty(), qPrintable(entries(folder.path()).join(", ")));
     }
 
     // A record no listing filled is not asked for.

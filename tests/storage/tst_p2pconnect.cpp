@@ -14,7 +14,9 @@
 #include "storage/FileSendDlg.h"
 #include "storage/P2P_RelayAnswer.h"
 #include "storage/P2P_SessionRequest.h"
+#include "widgets/QSkinButton.h"
 
+#include <QLabel>
 #include <QSslSocket>
 #include <QTranslator>
 #include <QtTest>
@@ -325,27 +327,37 @@ private slots:
             waitUntil([&] { return !accepted || accepted->state() == QAbstractSocket::UnconnectedState; }));
     }
 
-    // A relay that refuses the token ends the session without a word; one
-    // whose certificate does not verify is left, and the sender hears of
-    // the failed pairing after 15 s.
+    // A relay that refuses the token ends the session without a word. One
+    // whose certificate does not verify ends it at once: each side's own
+    // window names the peer and the refused certificate. One that never
+    // pairs the sides ends it after 15 s, and the sender's own window names
+    // the peer. Never a box of its own over other windows.
     void relayFailures_data()
     {
-        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<QString>("relayKind");
         QTest::addColumn<bool>("sender");
-        QTest::newRow("refused, sender") << true << true;
-        QTest::newRow("refused, receiver") << true << false;
-        QTest::newRow("certificate not trusted, sender") << false << true;
-        QTest::newRow("certificate not trusted, receiver") << false << false;
+        QTest::addColumn<QString>("why"); // empty: no window
+        const QString certificate
+            = text("P2P_SessionRequest", "The relay server's certificate could not be verified.");
+        const QString pairing = text("P2P_SessionRequest", "relay server pairing error.");
+        QTest::newRow("refused, sender") << "refuses" << true << QString();
+        QTest::newRow("refused, receiver") << "refuses" << false << QString();
+        QTest::newRow("certificate not trusted, sender") << "untrusted" << true << certificate;
+        QTest::newRow("certificate not trusted, receiver") << "untrusted" << false << certificate;
+        QTest::newRow("never paired, sender") << "waits" << true << pairing;
+        QTest::newRow("never paired, receiver") << "waits" << false << QString();
     }
 
     void relayFailures()
     {
-        QFETCH(bool, trusted);
+        QFETCH(QString, relayKind);
         QFETCH(bool, sender);
+        QFETCH(QString, why);
         testkit::TestClock clock(testkit::TestClock::Manual);
         TestRelay relay;
-        QVERIFY(relay.start(trusted));
-        relay.setTokenCheck([](const QString&, const QString&) { return false; });
+        QVERIFY(relay.start(relayKind != QLatin1String("untrusted")));
+        if (relayKind != QLatin1String("waits"))
+            relay.setTokenCheck([](const QString&, const QString&) { return false; });
         Client client(QStringLiteral("token"));
         client.registry->AddSession(kRoom, kReceiverName, kKey,
                                     sender ? P2P_SessionWidget::type_file_sender
@@ -354,18 +366,44 @@ private slots:
         client.registry->RequestSession(kKey);
         P2P_SessionRequest* session = client.registry->FindSession(kKey);
         QVERIFY(session->relayMode);
-        if (trusted) {
+        if (relayKind == QLatin1String("refuses")) {
             QVERIFY(waitUntil([&] { return session->mustRemove; }));
             QCOMPARE(relay.refusedCount(), 1);
-        } else {
-            QVERIFY(waitUntil([&] { return !session->RelaySocket(); }));
+        } else if (relayKind == QLatin1String("untrusted")) {
+            // Known at once: nothing waits for the 15 s.
+            QVERIFY(waitUntil([&] { return session->mustRemove; }));
             QCOMPARE(relay.refusedCount(), 0);
+        } else {
+            QVERIFY(waitUntil([&] {
+                return relay.openCount() == 1 && session->RelaySocket()
+                    && session->RelaySocket()->isEncrypted();
+            }));
             QVERIFY(!session->mustRemove);
+            clock.advance(P2P_SessionRequest::kRelayCheckMs);
+            QVERIFY(session->mustRemove);
         }
         clock.advance(P2P_SessionRequest::kRelayCheckMs);
-        QVERIFY(session->mustRemove);
-        QVERIFY(!session->DialogCreated());
-        QCOMPARE(noticeBoxes().size(), !trusted && sender ? 1 : 0);
+        QCOMPARE(noticeBoxes().size(), 0);
+        QList<FileTransDlg*> windows;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<FileTransDlg*>(w); window && window->isVisible())
+                windows << window;
+        }
+        QCOMPARE(windows.size(), why.isEmpty() ? 0 : 1);
+        if (!why.isEmpty()) {
+            QPointer<FileTransDlg> window = windows.first();
+            QCOMPARE(bool(qobject_cast<FileSendDlg*>(window)), sender);
+            QVERIFY(window->StartFailed());
+            QVERIFY(!(window->windowFlags() & Qt::WindowStaysOnTopHint));
+            const QString whose = sender ? text("P2P_SessionRequest", "The transfer to %0 did not start.")
+                                         : text("P2P_SessionRequest", "The transfer from %0 did not start.");
+            QCOMPARE(window->InfoLabel()->text(), whose.arg(kReceiverName) + QLatin1Char('\n') + why);
+            QVERIFY(window->windowTitle().contains(
+                text("FileTransDlg", "Could not connect to %0.").arg(kReceiverName)));
+            QCOMPARE(window->CancelButton()->text(), text("FileTransDlg", "Close"));
+            QTest::mouseClick(window->CancelButton(), Qt::LeftButton);
+            QVERIFY(waitUntil([&] { return !window; }));
+        }
         // The reaper takes it on its next tick.
         client.registry->OnTimerRequestRemove();
         QCOMPARE(client.registry->SessionCount(), 0);

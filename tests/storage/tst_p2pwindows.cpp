@@ -18,15 +18,19 @@
 #include "app/SessionState.h"
 #include "common/NameTexts.h"
 #include "feed/FileTypeIcon.h"
+#include "image/DpiScale.h"
 #include "main/MainHeaderLink.h"
 #include "storage/FileTreeWidget.h"
 #include "storage/FileTreeWidgetItem.h"
 #include "storage/P2P_SessionRequest.h"
+#include "widgets/DialogPositioner.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -126,8 +130,8 @@ private slots:
         QCOMPARE(pair.recv->ProgressBar()->value(), 100);
         // The information line shows a few times a second, and the end always.
         const QString whole = FileSizeText(quint64(pair.send->FileList().totalSize));
-        QVERIFY(pair.send->InfoLabel()->text().contains(whole + QStringLiteral(" / ") + whole));
-        QVERIFY(pair.recv->InfoLabel()->text().contains(whole + QStringLiteral(" / ") + whole));
+        QVERIFY(pair.send->InfoLabel()->text().contains(whole + QStringLiteral(" of ") + whole));
+        QVERIFY(pair.recv->InfoLabel()->text().contains(whole + QStringLiteral(" of ") + whole));
         QCOMPARE(pair.recv->CancelButton()->text(), text("FileTransDlg", "Complete"));
         QCOMPARE(pair.send->CancelButton()->text(), text("FileTransDlg", "Complete"));
         QVERIFY(pair.recv->MissingNames().isEmpty());
@@ -450,6 +454,7 @@ private slots:
         QCOMPARE(entries.size(), 3);
         // The folder's size is 0: what the transfer moves.
         QVERIFY(entries.contains(QStringLiteral("letter|0|0|1|0")));
+        qint64 acknowledged = 0;
         for (const QString& entry : entries) {
             const QStringList fields = entry.split(QLatin1Char('|'));
             if (fields.at(2) != QLatin1String("1"))
@@ -459,6 +464,9 @@ private slots:
             while (true) {
                 Frame frame;
                 QVERIFY(receiver.next(&frame));
+                // What the window counts (and reckons its speed on) is what
+                // the receiver acknowledged, as the receiver counts it.
+                QCOMPARE(send->DoneBytes(), acknowledged);
                 if (frame.command == cmd_file_end)
                     break;
                 QCOMPARE(frame.command, int(cmd_file_data));
@@ -467,6 +475,7 @@ private slots:
                 // Nothing more comes before the acknowledgement.
                 QCOMPARE(receiver.pending(), 0);
                 receiver.send(cmd_file_data);
+                acknowledged += frame.data.size();
             }
             QCOMPARE(got, fields.at(1).toLongLong());
         }
@@ -478,6 +487,71 @@ private slots:
         QCOMPARE(report.size(), 1);
         QCOMPARE(report.first().at(1).toLongLong(), kRoom);
         delete send;
+    }
+
+    // Each new transfer window, a second offer among them, stands 25 px right
+    // of and below the one shown before it, never over it.
+    void offersCascade()
+    {
+        DialogPositioner::Screens screens;
+        screens.primary = QRect(0, 0, 1920, 1080);
+        screens.available = { QRect(0, 0, 1920, 1040) };
+        DialogPositioner::SetScreensForTest(screens);
+        const auto restore = qScopeGuard([] { DialogPositioner::SetScreensForTest({}); });
+        // A transfer window that closes ends the cascade: the next is centred.
+        auto* earlier = new FileRecvDlg;
+        earlier->setAttribute(Qt::WA_DeleteOnClose);
+        earlier->ShowStartFailure(QStringLiteral("earlier"));
+        earlier->show();
+        earlier->close();
+        QVERIFY(writeFile(src("second/offer.txt"), "second offer"));
+        setReceiverConfig(false, false, target_, false);
+        WindowPair first;
+        WindowPair second;
+        QVERIFY(first.open(false));
+        QVERIFY(second.open(false));
+        first.start({ src("notes.txt") });
+        QVERIFY(waitUntil([&] { return first.recv->Offered() && first.recv->isVisible(); }));
+        second.start({ src("second/offer.txt") });
+        QVERIFY(waitUntil([&] { return second.recv->Offered() && second.recv->isVisible(); }));
+        const QList<QWidget*> shown { first.send, first.recv, second.send, second.recv };
+        // The first one centred on the screen.
+        const QPoint off = first.send->geometry().center() - QRect(0, 0, 1920, 1080).center();
+        QVERIFY2(off.manhattanLength() <= 8, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
+        const int step = DpiScaled(25);
+        for (int i = 1; i < shown.size(); ++i)
+            QCOMPARE(shown.at(i)->pos(), shown.at(i - 1)->pos() + QPoint(step, step));
+    }
+
+    // Both sides reckon the speed on the same bytes over the same time: the
+    // payload that arrived (acknowledged, on the sending side) since the
+    // receiver accepted; the half minute the offer waited for its answer is
+    // no transfer time.
+    void bothSidesShowOneRate()
+    {
+        qint64 now = 0;
+        FileTransDlg::SetClockForTest([&now] { return now; });
+        const auto restore = qScopeGuard([] { FileTransDlg::SetClockForTest({}); });
+        setReceiverConfig(false, false, target_, false);
+        WindowPair pair;
+        QVERIFY(pair.open(false));
+        pair.start({ src("Project/sub/deeper/data.bin") });
+        QVERIFY(waitUntil([&] { return pair.recv->Offered(); }));
+        now += 30000;
+        // The first chunk goes, the second waits on the line for 2 s.
+        pair.line.holdAfter(70000);
+        QTest::mouseClick(pair.recv->AcceptButton(), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return pair.line.waiting() > 0 && pair.recv->DoneBytes() == 65536; }));
+        now += 2000;
+        pair.line.release();
+        QVERIFY(pair.bothComplete());
+        const auto rate = [](FileTransDlg* window) {
+            const QRegularExpressionMatch m
+                = QRegularExpression(QStringLiteral("(\\d+) k/s")).match(window->InfoLabel()->text());
+            return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+        };
+        QCOMPARE(rate(pair.recv), qint64(100000) / 2000);
+        QCOMPARE(rate(pair.send), rate(pair.recv));
     }
 
     // Names the list cannot hold are left out with what is below them and

@@ -115,6 +115,63 @@ inline QList<HostileHtml> HostileHtmlCases()
                    QStringList { "cellpadding", "width" } });
     cases.append({ "unknown tags unwrapped", "<o:p>office</o:p><custom-tag>x</custom-tag><em>e</em>",
                    QStringList { "office", "x", "e" }, QStringList { "o:p", "custom", "<em" } });
+    // Numbers past what a layout can take are held to its limit, or go when
+    // they are not plain numbers; the values a post uses stay as written.
+    cases.append(
+        { "table numbers past the layout",
+          "<table cellspacing=\"99999999\" border=\"25000000\"><tr><td colspan=\"99999999\" "
+          "rowspan=\"1000\">x</td></tr></table>",
+          QStringList { "cellspacing=\"300\"", "border=\"300\"", "colspan=\"50\"", "rowspan=\"30\"" },
+          QStringList { "99999999", "25000000", "1000" } });
+    cases.append({ "table numbers that are no plain numbers",
+                   "<table cellspacing=\"1e9\" border=\"inf\"><tr><td colspan=\"0x7fffffff\" "
+                   "rowspan=\"9px\">x</td></tr></table>",
+                   QStringList { "<table>", "<td>x</td>" },
+                   QStringList { "cellspacing", "border", "colspan", "rowspan" } });
+    cases.append(
+        { "table numbers a post uses",
+          "<table cellspacing=\"2\" border=\"1\"><tr><td colspan=\"12\" rowspan=\"24\">x</td></tr></table>",
+          QStringList { "cellspacing=\"2\"", "border=\"1\"", "colspan=\"12\"", "rowspan=\"24\"" },
+          QStringList {} });
+    cases.append({ "font sizes",
+                   "<font size=\"99\">a</font><font size=\"-99\">b</font><font size=\"+2\">c</font>",
+                   QStringList { "size=\"7\"", "size=\"-7\"", "size=\"+2\"" }, QStringList { "99" } });
+    cases.append(
+        { "style lengths past the layout",
+          "<p><span style=\"font-size:99999999px; color: red\">a</span><span style=\"font-size:1e9pt\">b"
+          "</span><span style=\"font-size:-500em\">c</span><span style=\"font-size: 72pt\">d</span></p>",
+          QStringList { "font-size:300px; color: red;", "font-size:225pt;", "font-size:-18.75em;",
+                        "font-size: 72pt;" },
+          QStringList { "99999999", "1e9", "500" } });
+    cases.append({ "style sheet lengths past the layout",
+                   "<style>p { margin-top: 99999999px; line-height: 1000; padding: 1e9px 4px } "
+                   "td:nth-child(2) { margin: 30000000/**/px }</style><p>s</p>",
+                   QStringList { "margin-top: 300px;", "line-height: 18.75;", "padding: 300px 4px",
+                                 "td:nth-child(2) { margin: 300px }" },
+                   QStringList { "99999999", "1000", "1e9", "30000000" } });
+    // A declaration stays by its own property, not by a listed name
+    // anywhere in it.
+    cases.append(
+        { "style property named elsewhere",
+          "<p style=\"margin-top:-500px/*color*/; line-height:99999px /* color */; xcolor:red; colorx:red; "
+          "border-color:red; COLOR:red; font-family:foo}color=red; /*a*/ color /*b*/: /*c*/ blue\">t</p>",
+          QStringList { "style=\"  color :  blue;\"" },
+          QStringList { "margin", "line-height", "xcolor", "colorx", "border-color", "font-family",
+                        "red" } });
+    cases.append(
+        { "style in full-width letters",
+          QString::fromUtf8("<p style=\"color: red; background-color: \xef\xbd\x95\xef\xbd\x92\xef\xbd\x8c"
+                            "({svc}/w.png)\">w</p><style>p { color: \xef\xbd\x85\xef\xbd\x98\xef\xbd\x90"
+                            "ression(alert(1)) }</style>"),
+          QStringList { "color: red;", "w" }, QStringList { "w.png", "ression" } });
+    // An address is read as a browser reads it: nothing inside it is taken
+    // out but tabs and line breaks.
+    cases.append({ "href blank in the scheme", "<a href=\"ht tp://example.com/\">a</a>", QStringList { "a" },
+                   QStringList { "href", "example.com" } });
+    cases.append({ "href invisible space in the scheme", "<a href=\"h&#x200b;ttp://example.com/\">z</a>",
+                   QStringList { "z" }, QStringList { "href", "example.com" } });
+    cases.append({ "href tab in the scheme", "<a href=\" ht&#x09;tp://example.com/ \">t</a>",
+                   QStringList { "href=", "example.com/" }, QStringList {} });
     cases.append({ "self-named link", "<a href=\"http://example.com\">http://example.com</a>",
                    QStringList { "http://example.com" }, QStringList { "href" } });
     return cases;

@@ -15,6 +15,7 @@
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
+#include "../chat/ListClickKit.h"
 #include "Settle.h"
 #include "TodoTestKit.h"
 #include "TestMain.h"
@@ -37,6 +38,8 @@ class RecordingHeader : public HeaderLink
 {
 public:
     qint64 MyUserId() const override { return kMe; }
+    void ShowFeedPage(qint64 feed, qint64, bool) override { calls << QStringLiteral("post %1").arg(feed); }
+    QStringList calls;
 };
 
 todo_changelog_info entry(qint64 id, int kind, qint64 writer = kMina)
@@ -274,6 +277,25 @@ private slots:
         QCOMPARE(list->Viewer(8800), viewer.data());
         list->RemoveEntry(8800);
         QTRY_VERIFY(!viewer);
+    }
+
+    // A post's tag in a changed description opens the post.
+    void viewerTagOpensThePost()
+    {
+        todo_changelog_info desc = entry(8801, 1);
+        desc.updateType = { 4 };
+        desc.detailDesc = QStringLiteral("The plan is in #{9002} now");
+        ChangeLogListWidget* list = bareList({ desc });
+        list->ClickAt(list->item(0), list->Row(0)->linkRect.center());
+        QPointer<LongMsgView> viewer = list->Viewer(8801);
+        QVERIFY(viewer);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        const QPoint onTag = listclicks::FeedTagInBrowser(*viewer->Browser());
+        QVERIFY(onTag.x() >= 0);
+        header_.calls.clear();
+        QTest::mouseClick(viewer->Browser()->viewport(), Qt::LeftButton, Qt::NoModifier, onTag);
+        QCOMPARE(header_.calls, QStringList { QStringLiteral("post 9002") });
+        viewer->close();
     }
 
     void registers()

@@ -1,6 +1,7 @@
-// The install helper program on processes of its own making: copies of a
-// program at the path it is given and namesakes elsewhere, one that ignores
-// the request to end, one that is started again whenever it ends.
+// The install helper program on processes of its own making, under a name
+// of this run's own: copies of a program at the path it is given and
+// namesakes elsewhere, one that ignores the request to end, one that is
+// started again whenever it ends.
 
 #include "Mostrin.h"
 
@@ -20,6 +21,15 @@
 namespace {
 
 const Mostrin::Timings quick { 2000, 100, 10 };
+
+// The stand-ins' name, this run's own ("standin" and the test's id, then a
+// letter, so that no other run's name holds it): a match by name alone can
+// reach only the test's own processes. It fits the 15 characters the
+// system keeps of a process's name.
+QString standIn()
+{
+    return QStringLiteral("standin%1x").arg(QCoreApplication::applicationPid());
+}
 
 } // namespace
 
@@ -163,17 +173,17 @@ private slots:
     void closesOnlyTheProgramAtThePath()
     {
         QFETCH(bool, throughLink);
-        const QString target = install("app/lib/zentro");
+        const QString target = install("app/lib/" + standIn());
         QProcess* copy = start(target);
-        QProcess* namesake = start(install("elsewhere/zentro"), { "--zombie" });
-        QProcess* prefixed = start(install("other/myzentro"));
+        QProcess* namesake = start(install("elsewhere/" + standIn()), { "--zombie" });
+        QProcess* prefixed = start(install("other/my" + standIn()));
         QVERIFY(copy && namesake && prefixed);
         QString path = target;
         if (throughLink) {
-            path = dir_.filePath("app/bin/zentro");
+            path = dir_.filePath("app/bin/" + standIn());
             QDir().mkpath(QFileInfo(path).absolutePath());
             QFile::remove(path);
-            QVERIFY(QFile::link("../lib/zentro", path));
+            QVERIFY(QFile::link("../lib/" + standIn(), path));
         }
         Mostrin mostrin(quick);
         QCOMPARE(mostrin.Run({ "-Close", path }), 0);
@@ -187,7 +197,7 @@ private slots:
 
     void notRunningCostsOnePass()
     {
-        const QString target = install("idle/zentro");
+        const QString target = install("idle/" + standIn());
         Mostrin mostrin(quick);
         QElapsedTimer timer;
         timer.start();
@@ -199,7 +209,7 @@ private slots:
     // The wait for a process to end after the request, then the end by force.
     void ignoringTheRequestIsEndedAfterTheWait()
     {
-        const QString target = install("stubborn/zentro");
+        const QString target = install("stubborn/" + standIn());
         QProcess* stubborn = start(target, { "--ignore-term" });
         QVERIFY(stubborn);
         Mostrin mostrin({ 600, 100, 10 });
@@ -215,7 +225,7 @@ private slots:
     // The program as the setup runs it: five seconds for a process to end.
     void programWaitsFiveSeconds()
     {
-        const QString target = install("stubborn5/zentro");
+        const QString target = install("stubborn5/" + standIn());
         QProcess* stubborn = start(target, { "--ignore-term" });
         QVERIFY(stubborn);
         qint64 elapsed = 0;
@@ -229,7 +239,7 @@ private slots:
     // A program started again whenever it ends: ten passes, then the end.
     void restartedProgramStopsAfterTenPasses()
     {
-        const QString target = install("restarted/zentro");
+        const QString target = install("restarted/" + standIn());
         QProcess* restarted = start(target);
         QVERIFY(restarted);
         int starts = 1;

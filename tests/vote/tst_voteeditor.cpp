@@ -1,12 +1,13 @@
 // The vote editor: its rules as a table against a clock of the test's own,
 // a fresh editor's rows and deadline, the item kind switch, removing rows,
 // the pictures uploaded one after another into the demo service before the
-// one sig_createVote, and re-editing.
+// one sig_createVote, re-editing, and the description kept as plain text.
 
 #include "TestMain.h"
 #include "VoteTestKit.h"
 #include "vote/NewVoteDlg.h"
 #include "vote/VoteListItemWidget.h"
+#include "widgets/ContentsEdit.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
 #include "widgets/QSkinRadioButton.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
 
 using namespace votekit;
 
@@ -356,6 +358,33 @@ private slots:
         QCOMPARE(created.size(), 1);
         QCOMPARE(demo_.requests("POST", "/v3/files/{team}").size(), 0);
         QCOMPARE(demo_.requests("POST", "/v3/files/premium/{team}").size(), 0);
+    }
+
+    // The description is the vote's text as written, never markup: shown
+    // as such and sent back unchanged.
+    void descriptionIsPlainText()
+    {
+        vote_info vote;
+        vote.title = QStringLiteral("Lunch");
+        vote.endTime = fixedNow().addDays(3).toSecsSinceEpoch();
+        vote.itemType = QStringLiteral("TEXT_TYPE");
+        vote_item_info a, b;
+        a.itemTitle = QStringLiteral("Noodles");
+        b.itemTitle = QStringLiteral("Pizza");
+        vote.voteItemInfoList = { a, b };
+        vote.description = QStringLiteral("<b>bold</b> <a href=\"https://example.com/x\">link</a> &lt;3");
+        NewVoteDlg* dlg = openEditor(vote);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->DescriptionEdit()->toPlainText(), vote.description);
+        const QTextDocument* shown = dlg->DescriptionEdit()->document();
+        for (QTextBlock block = shown->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                QVERIFY(!it.fragment().charFormat().isAnchor());
+        }
+        vote_info sent;
+        connect(dlg, &NewVoteDlg::sig_createVote, this, [dlg, &sent] { sent = dlg->GetVoteData(); });
+        QTest::mouseClick(dlg->CreateButton(), Qt::LeftButton);
+        QCOMPARE(sent.description, vote.description);
     }
 
     void closingAsks()

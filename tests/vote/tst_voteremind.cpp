@@ -3,6 +3,7 @@
 // end of the same vote, removal; a vote window that loads its vote takes
 // the vote out of the pop-up. And the attached-vote summary box.
 
+#include "NoiseCatcher.h"
 #include "TestMain.h"
 #include "VoteTestKit.h"
 #include "common/DateTexts.h"
@@ -187,6 +188,19 @@ private slots:
         }
         QCOMPARE(box.InfoWidget()->isVisible(), status != "NO");
         QVERIFY(!box.grab().isNull());
+    }
+
+    // Its style sheets are read without a word on the terminal.
+    void summaryBoxStylesRead()
+    {
+        testkit::NoiseCatcher noise;
+        BoxInfoWidget box;
+        box.SetVoteInfo(remindOf(3, kTeam, QStringLiteral("Lunch"),
+                                 QDateTime(QDate(2030, 5, 6), QTime(12, 0)).toSecsSinceEpoch()));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(!box.grab().isNull());
+        QVERIFY2(noise.quiet(), qPrintable(noise.text()));
     }
 
     void summaryBoxClicks()

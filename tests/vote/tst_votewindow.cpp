@@ -2,11 +2,14 @@
 // in single and multiple choice, revote, the pick body with item ids past
 // 32 bits, ending, deleting, the more menu; and the item row's own states.
 
+#include "../common/EnglishAtScale.h"
 #include "TestMain.h"
 #include "VoteTestKit.h"
+#include "common/AppFont.h"
 #include "feed/FeedGroupUserDlg.h"
 #include "feed/FeedGroupUserList.h"
 #include "feed/FeedGroupUserListItem.h"
+#include "image/DpiScale.h"
 #include "image/FeedImageViewer.h"
 #include "main/MainHeaderLink.h"
 #include "people/PeopleDetailView.h"
@@ -637,6 +640,22 @@ private slots:
         QTest::mouseClick(w->PeopleButton(), Qt::LeftButton);
         QTRY_VERIFY(!first);
         QVERIFY(w->PeopleView());
+    }
+
+    // In English the voters' button holds its words whole ("Voted: 2
+    // people"): it is no longer cut at the form's width.
+    void participantsButtonFitsItsWords()
+    {
+        EnglishAtScale english(100);
+        QVERIFY(english.Loaded());
+        VoteWidget* w = openVote(kAnsweredOwn, &window_);
+        QVERIFY(w);
+        QFont bold = AppFont().SetPointSize(9, true).SetBold(true).ToFont();
+        const QFontMetrics metrics(bold);
+        const int words = metrics.horizontalAdvance(QStringLiteral("Voted:")) + metrics.horizontalAdvance("2")
+            + metrics.horizontalAdvance(QStringLiteral("people"));
+        QVERIFY2(w->PeopleButton()->width() > words + 2 * DpiScaled(16),
+                 qPrintable(QString::number(w->PeopleButton()->width())));
     }
 
     void unknownVoteCloses()

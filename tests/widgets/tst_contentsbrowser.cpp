@@ -1,18 +1,21 @@
 // The read-only contents views: hit-testing tags on one and on several
 // lines, hover and click signals, Ctrl+wheel; and the hostile markup of the
 // gate's table shown in the feed contents browser and pasted into the
-// editor, with nothing reaching the test service.
+// editor, with nothing reaching the test service, and numbers, nesting and
+// heights a layout cannot take laid out there in time.
 
 #include "CallTestKit.h"
 #include "HostileHtml.h"
 #include "Settle.h"
 #include "TestMain.h"
+#include "TimeLimit.h"
 #include "common/RichText.h"
 #include "feed/FeedContentsBrowser.h"
 #include "feed/FeedDetailView.h"
 #include "widgets/ContentsBrowser.h"
 #include "widgets/ContentsEdit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -20,9 +23,45 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTextBlock>
 #include <QTimer>
 
 namespace {
+
+// Lines of a large font, each many times its height, in one paragraph: a
+// few kilobytes of them reach past the height Qt's layout can take.
+QString tallLines(int lines)
+{
+    return "<style>p { line-height: 18.75; font-size: 300px; margin: 300px }</style><p>"
+        + QString("x<br>").repeated(lines) + "</p>";
+}
+
+// The markup shown in the feed contents browser and pasted into a styled
+// editor, both painted.
+void showAndPaste(FeedContentsBrowser* browser, ContentsEdit* edit, const QString& html)
+{
+    browser->resize(400, 300);
+    browser->SetContentsHtml(html);
+    browser->show();
+    browser->grab();
+    edit->resize(400, 300);
+    edit->SetStyledMode(true);
+    auto* mime = new QMimeData;
+    mime->setHtml(html);
+    QApplication::clipboard()->setMimeData(mime);
+    edit->paste();
+    edit->show();
+    edit->grab();
+}
+
+// The whole document laid out (a view lays out a long one in steps, later),
+// and its height.
+qreal layOutWhole(QTextEdit* view)
+{
+    QTextDocument* doc = view->document();
+    doc->documentLayout()->blockBoundingRect(doc->lastBlock());
+    return doc->size().height();
+}
 
 void moveTo(QWidget* viewport, const QPoint& pos)
 {
@@ -279,19 +318,8 @@ private slots:
         QFETCH(QStringList, gone);
         QVERIFY(testkit::startCounting(*service_));
         FeedContentsBrowser browser;
-        browser.resize(400, 300);
-        browser.SetContentsHtml(withService(html));
-        browser.show();
-        browser.grab();
         ContentsEdit edit;
-        edit.resize(400, 300);
-        edit.SetStyledMode(true);
-        auto* mime = new QMimeData;
-        mime->setHtml(withService(html));
-        QApplication::clipboard()->setMimeData(mime);
-        edit.paste();
-        edit.show();
-        edit.grab();
+        showAndPaste(&browser, &edit, withService(html));
         for (QTextEdit* view : { static_cast<QTextEdit*>(&browser), static_cast<QTextEdit*>(&edit) }) {
             const QString shown = view->toPlainText();
             for (const QString& text : qAsConst(gone))
@@ -300,6 +328,96 @@ private slots:
         }
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 0);
+    }
+
+    // Numbers a layout cannot take, each alone or repeated until the
+    // document's height overflows, and tables nested deep: before the gate
+    // held them, Qt's layout looped for ever on every one, or for minutes.
+    void hugeNumbersLayOutInTime_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::newRow("table spacing") << "<table cellspacing=\"99999999\"><tr><td>x</td></tr></table>";
+        QTest::newRow("table spacing with an exponent")
+            << "<table cellspacing=\"1e9\"><tr><td>x</td></tr></table>";
+        QTest::newRow("cell padding named after a colour")
+            << "<table><tr><td style=\"padding:99999999px /*color*/\">x</td></tr></table>";
+        QTest::newRow("cell padding in a style sheet")
+            << "<style>td { padding: 30000000px }</style><table><tr><td>x</td></tr></table>";
+        QTest::newRow("line height over many lines")
+            << "<style>p { line-height: 1000 }</style>" + QString("<p>x</p>").repeated(1000);
+        QTest::newRow("font size over many lines")
+            << "<p><span style=\"font-size:1000px\">" + QString("x<br>").repeated(8400) + "</span></p>";
+        QTest::newRow("column span over many rows") << "<table><tr><td colspan=\"99999999\">x</td></tr>"
+                + QString("<tr><td>y</td></tr>").repeated(200) + "</table>";
+        // Each table around a cell makes the layout lay it out about twice
+        // as often.
+        QTest::newRow("tables twenty-four deep")
+            << QString("<table><tr><td>").repeated(24) + "x" + QString("</td></tr></table>").repeated(24);
+        QTest::newRow("large lines in one paragraph") << tallLines(1400);
+        QTest::newRow("cells in eight tables") << QString("<table><tr><td>").repeated(8) + "x<table>"
+                + QString("<tr>" + QString("<td>c</td>").repeated(10) + "</tr>").repeated(200) + "</table>"
+                + QString("</td></tr></table>").repeated(8);
+    }
+
+    // Shown in the feed contents browser and pasted into the editor, each is
+    // laid out whole and painted in time, to a height a layout can hold.
+    void hugeNumbersLayOutInTime()
+    {
+        QFETCH(QString, html);
+        const testkit::TimeLimit limit(15, QByteArray("the layout of \"") + QTest::currentDataTag() + "\"");
+        FeedContentsBrowser browser;
+        ContentsEdit edit;
+        showAndPaste(&browser, &edit, html);
+        for (QTextEdit* view : { static_cast<QTextEdit*>(&browser), static_cast<QTextEdit*>(&edit) }) {
+            const qreal height = layOutWhole(view);
+            QVERIFY2(height > 0 && height < 8388608, qPrintable(QString::number(height)));
+            QVERIFY(view->toPlainText().contains(QLatin1Char('x')));
+        }
+    }
+
+    // A post taller than the layout can take is shown as far as it can,
+    // with a line saying so; a long one is shown whole.
+    void tooTallIsCutWithANote_data()
+    {
+        QTest::addColumn<bool>("html");
+        QTest::addColumn<QString>("contents");
+        QTest::addColumn<bool>("cut");
+        QString paragraphs;
+        QString lines;
+        for (int i = 0; i < 6000; ++i) {
+            const QString text
+                = QStringLiteral("%1 of a long post, a line of some eighty characters to wrap.")
+                      .arg(i, 6, 10, QLatin1Char('0'));
+            paragraphs += "<p>" + text + "</p>";
+            lines += text + '\n';
+        }
+        QTest::newRow("large lines") << true << tallLines(1400) << true;
+        QTest::newRow("plain lines") << false << QString("x\n").repeated(250000) << true;
+        QTest::newRow("long markup") << true << paragraphs << false;
+        QTest::newRow("long text") << false << lines << false;
+    }
+
+    void tooTallIsCutWithANote()
+    {
+        QFETCH(bool, html);
+        QFETCH(QString, contents);
+        QFETCH(bool, cut);
+        const testkit::TimeLimit limit(60, QByteArray("showing \"") + QTest::currentDataTag() + "\"");
+        const QString note = QStringLiteral("The rest of this post is too large to show.");
+        FeedContentsBrowser browser;
+        browser.resize(400, 300);
+        if (html)
+            browser.SetContentsHtml(contents);
+        else
+            browser.SetContentsText(contents);
+        browser.show();
+        const qreal height = layOutWhole(&browser);
+        QVERIFY2(height < 8388608, qPrintable(QString::number(height)));
+        const QString shown = browser.toPlainText();
+        QVERIFY(shown.startsWith(QStringLiteral("x")) || shown.startsWith(QStringLiteral("000000 of")));
+        QCOMPARE(shown.endsWith(note), cut);
+        if (!cut)
+            QVERIFY(shown.contains(QStringLiteral("005999 of a long post")));
     }
 
     // A type-2 post from the service is shown through the gate: its tags

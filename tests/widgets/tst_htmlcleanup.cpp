@@ -137,6 +137,49 @@ private slots:
         QCOMPARE(htmlcheck::faults(out), QStringList());
     }
 
+    // Tables one in the other: a level past eight, or nesting whose content
+    // would cost the layout too much, loses its table structure, never its
+    // text.
+    void nestedTables_data()
+    {
+        QTest::addColumn<int>("levels"); // tables one in the other, each cell with a text of its own
+        QTest::addColumn<int>("cells"); // of one more table in the innermost
+        QTest::addColumn<int>("tables"); // tables left
+        QTest::newRow("eight levels stay") << 8 << 0 << 8;
+        QTest::newRow("nine: the innermost flattened") << 9 << 0 << 8;
+        QTest::newRow("forty") << 40 << 0 << 8;
+        QTest::newRow("2,000 cells in one table stay") << 1 << 2000 << 2;
+        QTest::newRow("in three: the cells flattened") << 3 << 2000 << 3;
+    }
+
+    void nestedTables()
+    {
+        QFETCH(int, levels);
+        QFETCH(int, cells);
+        QFETCH(int, tables);
+        QString html;
+        for (int level = 1; level <= levels; ++level)
+            html += QStringLiteral("<table><tr><td>level%1 ").arg(level);
+        if (cells > 0) {
+            html += "<table><tr>";
+            for (int i = 0; i < cells; ++i)
+                html += QStringLiteral("<td>cell%1</td>").arg(i);
+            html += "</tr></table>";
+        }
+        for (int level = 1; level <= levels; ++level)
+            html += "</td></tr></table>";
+        const QString out = CleanOutsideHtml(html);
+        QCOMPARE(htmlcheck::faults(out), QStringList());
+        QCOMPARE(out.count("<table"), tables);
+        // Every text stays, each cell of a flattened table a block of its own.
+        for (int level = 1; level <= levels; ++level)
+            QVERIFY2(out.contains(QStringLiteral("level%1 ").arg(level)), qPrintable(out.right(300)));
+        for (int i = 0; i < cells; ++i)
+            QVERIFY(out.contains(QStringLiteral(">cell%1</").arg(i)));
+        // The checker sees what the gate mends.
+        QCOMPARE(htmlcheck::faults(html).isEmpty(), tables == levels + (cells > 0 ? 1 : 0));
+    }
+
     // A page parses its markup in slices between events once it has been at
     // it a while; the gate reads the whole paste all the same.
     void longPasteKeepsItsEnd()

@@ -1,3 +1,4 @@
+#include "DarkPalette.h"
 #include "TestMain.h"
 #include "common/AppFont.h"
 #include "common/SkinImages.h"
@@ -430,6 +431,27 @@ private slots:
         QCOMPARE(finished.first().first().toInt(), int(QMessageBox::Ok));
         QVERIFY(!box->isVisible());
         delete box;
+    }
+
+    // Under a dark desktop palette the box keeps its white strips, and the
+    // message and the check box's text stand out from them.
+    void readableUnderADarkPalette()
+    {
+        testkit::DarkPalette dark;
+        MsgBox box;
+        box.setWindowTitle("Zentro_qel");
+        box.SetText("The file could not be saved.");
+        box.AddButtons(QMessageBox::Ok);
+        box.SetCheckBoxText("Do not show again");
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        for (const char* name : { "textWidget_", "checkBoxWidget_" }) {
+            auto* strip = box.findChild<QWidget*>(name);
+            QVERIFY(strip);
+            const QImage picture = strip->grab().toImage();
+            QCOMPARE(QColor(picture.pixel(1, 1)), QColor(Qt::white));
+            QVERIFY2(testkit::contrastingPixels(picture, picture.rect(), Qt::white) > 30, name);
+        }
     }
 };
 

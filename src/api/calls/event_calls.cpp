@@ -18,14 +18,9 @@ int wholeNumber(const QJsonObject& o, const char* key)
     return DoubleToInt(d, n) && double(n) == d ? n : 0;
 }
 
-void scanEvents(JsonScanner& reply, get_events_Ret* record)
+QJsonObject scanEvents(const QByteArray& body, common_Ret& record)
 {
-    record->ScanEvents(reply);
-}
-
-void readEvents(const ReplyContext& reply, common_Ret& record)
-{
-    RunReplyReader<&scanEvents>(reply, static_cast<get_events_Ret*>(&record));
+    return static_cast<get_events_Ret&>(record).ScanReply(body);
 }
 
 } // namespace
@@ -64,8 +59,14 @@ bool Zentroapi::get_events(get_events_Arg& arg, get_events_Ret& record)
         r.Query("ip", arg.ip);
     r.Query("state", qint64(arg.state));
     r.Accept({ 200, 204 }).NoRetry();
-    // An answer of thousands of events is read straight from its bytes.
-    return SendAndWait(r, record, PollWait() * 1000, &readEvents);
+    // An answer of thousands of events is read straight from its bytes, in
+    // the one pass that also checks it for the classification.
+    if (SendAndWait(r, record, PollWait() * 1000, &scanEvents))
+        return true;
+    // A refused answer holds no events.
+    qDeleteAll(record.events);
+    record.events.clear();
+    return false;
 }
 
 bool Zentroapi::put_events(put_events_Arg& arg, void* userData, void (*callback)(void*, put_events_Ret*))

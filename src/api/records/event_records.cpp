@@ -150,20 +150,201 @@ void logUnknown(const QString& category, const QStringRef& name)
                   qUtf16Printable(name.toString()));
 }
 
-// The members of a category's object, through one reading rule per kind
-// of value: the object path reads a QJsonObject, the scanner path the bytes.
+const QStringList kEtc { "transfer" };
+
+enum class Category { Chat, Feed, FeedGroup, Inform, User, Note, Notice, Vote, Todo, Schedule, Etc };
+
+// A category as the type text names it: the key of its object in an
+// element (its name as listed, whatever the case of the type text), its
+// event names and the code of the first.
+struct Kind
+{
+    const char* name;
+    int size;
+    Category category;
+    const QStringList* names;
+    int first;
+    bool logsUnknown;
+};
+
+const Kind kKinds[] = {
+    { "chat", 4, Category::Chat, &kChat, 1, true },
+    { "feed", 4, Category::Feed, &kFeed, 8, true },
+    { "feedgroup", 9, Category::FeedGroup, &kFeedGroup, 21, true },
+    { "inform", 6, Category::Inform, &kInform, 28, true },
+    { "user", 4, Category::User, &kUser, 30, true },
+    { "note", 4, Category::Note, &kNote, 37, true },
+    { "notice", 6, Category::Notice, &kNotice, 41, false },
+    { "vote", 4, Category::Vote, &kVote, 44, false },
+    { "todo", 4, Category::Todo, &kTodo, 52, false },
+    { "schedule", 8, Category::Schedule, &kSchedule, 58, false },
+    { "etc", 3, Category::Etc, &kEtc, 64, true },
+};
+
+// What a type text says: "category.name", exactly two non-empty parts (dots
+// at the ends or doubled do not count as parts).
+struct TypeOf
+{
+    bool twoParts = false;
+    const Kind* kind = nullptr; // nullptr: a category this client does not know
+    int code = 0; // 0: a name that was not recognised
+};
+
+bool equalsAsciiLower(const QChar* text, int size, const char* name, int nameSize)
+{
+    if (size != nameSize)
+        return false;
+    for (int i = 0; i < size; ++i) {
+        const ushort c = text[i].unicode();
+        if ((c >= 'A' && c <= 'Z' ? c + 32 : c) != ushort(uchar(name[i])))
+            return false;
+    }
+    return true;
+}
+
+TypeOf typeOf(const QString& type)
+{
+    TypeOf t;
+    // The non-empty parts between the dots; a third one is enough to refuse.
+    int begin[3] = {}, size[3] = {};
+    int parts = 0;
+    const int n = type.size();
+    for (int at = 0; at <= n && parts < 3;) {
+        int end = type.indexOf(QLatin1Char('.'), at);
+        if (end < 0)
+            end = n;
+        if (end > at) {
+            begin[parts] = at;
+            size[parts] = end - at;
+            ++parts;
+        }
+        at = end + 1;
+    }
+    if (parts != 2)
+        return t;
+    t.twoParts = true;
+    const QChar* category = type.constData() + begin[0];
+    bool ascii = true;
+    for (int i = 0; i < size[0]; ++i)
+        ascii = ascii && category[i].unicode() < 0x80;
+    // The category's key is its name in lower case (Unicode's rules for
+    // the rare text that is not ASCII).
+    const QString lower = ascii ? QString() : QString(category, size[0]).toLower();
+    for (const Kind& kind : kKinds) {
+        const bool named = ascii ? equalsAsciiLower(category, size[0], kind.name, kind.size)
+                                 : lower == QLatin1String(kind.name, kind.size);
+        if (named) {
+            t.kind = &kind;
+            t.code = codeOf(type.midRef(begin[1], size[1]), *kind.names, kind.first);
+            break;
+        }
+    }
+    return t;
+}
+
+// The log lines of one element's type.
+void logType(const QString& type, const TypeOf& t)
+{
+    WriteTraceLog(2, kParser, "[%ls]", qUtf16Printable(type));
+    if (!t.twoParts) {
+        WriteTraceLog(1, kParser, "event type json error");
+    } else if (!t.kind) {
+        WriteTraceLog(1, kParser, "json event type unknown (type:%s)", type.toLocal8Bit().constData());
+    } else if (!t.code && t.kind->logsUnknown) {
+        const QVector<QStringRef> parts = type.splitRef(QLatin1Char('.'), Qt::SkipEmptyParts);
+        logUnknown(QLatin1String(t.kind->name), parts.at(1));
+    }
+}
+
+// The record of a category, with its code.
+get_events_Ret::Event* newEvent(Category category, int code)
+{
+    using R = get_events_Ret;
+    R::Event* e = nullptr;
+    switch (category) {
+    case Category::Chat:
+        e = new R::Event_Chat;
+        break;
+    case Category::Feed:
+        e = new R::Event_Feed;
+        break;
+    case Category::FeedGroup:
+        e = new R::Event_FeedGroup;
+        break;
+    case Category::Inform:
+        e = new R::Event_Inform;
+        break;
+    case Category::User:
+        e = new R::Event_User;
+        break;
+    case Category::Note:
+        e = new R::Event_Note;
+        break;
+    case Category::Notice:
+        e = new R::Event_Notice;
+        break;
+    case Category::Vote:
+        e = new R::Event_Vote;
+        break;
+    case Category::Todo:
+        e = new R::Event_Todo;
+        break;
+    case Category::Schedule:
+        e = new R::Event_Schedule;
+        break;
+    case Category::Etc:
+        e = new R::Event_Etc;
+        break;
+    }
+    e->EventType = code;
+    return e;
+}
+
+// The members of a category's object, one reading rule per kind of value:
+// each puts the value of its key into its field. A member the event's code
+// does not read (wanted false) keeps the field's default.
+//
+// The object path: every field from its key in the object.
 class ObjectData
 {
 public:
     explicit ObjectData(const QJsonObject& o) : o_(o) { }
-    qint64 Id(const char* key) const { return readId(o_, key); }
-    int Lenient(const char* key) const { return lenientInt(o_, key); }
-    int Strict(const char* key) const { return strictInt(o_, key); }
-    QString Text(const char* key) const { return text(o_, key); }
-    QDate Date(const char* key) const { return date(o_, key); }
-    QVector<qint64> Ids(const char* key) const { return idList(o_, key); }
-    QSet<qint64> IdSet(const char* key) const { return idSet(o_, key); }
-    QVector<int> Changes(const char* key, const QStringList& names) const { return changeList(o_, key, names); }
+    template<int N> void Id(const char (&key)[N], qint64& out, bool wanted = true)
+    {
+        if (wanted)
+            out = readId(o_, key);
+    }
+    template<int N> void Lenient(const char (&key)[N], int& out, bool wanted = true)
+    {
+        if (wanted)
+            out = lenientInt(o_, key);
+    }
+    template<int N> void LenientIsOne(const char (&key)[N], bool& out) { out = lenientInt(o_, key) == 1; }
+    template<int N> void LenientNonZero(const char (&key)[N], bool& out) { out = lenientInt(o_, key) != 0; }
+    template<int N> void Strict(const char (&key)[N], int& out, bool wanted = true)
+    {
+        if (wanted)
+            out = strictInt(o_, key);
+    }
+    template<int N> void StrictNonZero(const char (&key)[N], bool& out) { out = strictInt(o_, key) != 0; }
+    template<int N> void Text(const char (&key)[N], QString& out, bool wanted = true)
+    {
+        if (wanted)
+            out = text(o_, key);
+    }
+    template<int N> void Date(const char (&key)[N], QDate& out, bool wanted = true)
+    {
+        if (wanted)
+            out = date(o_, key);
+    }
+    template<int N> void Ids(const char (&key)[N], QVector<qint64>& out) { out = idList(o_, key); }
+    template<int N> void IdSet(const char (&key)[N], QSet<qint64>& out) { out = idSet(o_, key); }
+    template<int N>
+    void Changes(const char (&key)[N], QVector<int>& out, const QStringList& names, bool wanted = true)
+    {
+        if (wanted)
+            out = changeList(o_, key, names);
+    }
 
 private:
     const QJsonObject& o_;
@@ -224,383 +405,448 @@ int scanLenient(JsonScanner& v)
     }
 }
 
-// The members of one object as offsets into the text, read in one pass; the
-// values are read when asked for, the last of a repeated key counting, as
-// in a QJsonObject.
-class ScannedObject
+int scanStrict(JsonScanner& v)
+{
+    JsonScanner::Number n;
+    if (!v.ReadNumber(n))
+        return 0;
+    int out = 0;
+    return DoubleToInt(n.value, out) && double(out) == n.value ? out : 0;
+}
+
+QString scanText(JsonScanner& v)
+{
+    QString t;
+    v.ReadString(t);
+    return t;
+}
+
+QDate scanDate(JsonScanner& v)
+{
+    QString t;
+    if (v.Peek() == JsonScanner::Type::Number) {
+        JsonScanner::Number n;
+        qint64 number = 0;
+        if (v.ReadNumber(n) && DoubleToInt64(n.value, number))
+            t = QString::number(number);
+    } else {
+        v.ReadString(t);
+    }
+    return QDate::fromString(t, QStringLiteral("yyyyMMdd"));
+}
+
+template<class Add> void scanEachId(JsonScanner& v, Add add)
+{
+    if (!v.EnterArray())
+        return;
+    while (v.NextElement())
+        add(scanId(v));
+}
+
+QVector<int> scanChanges(JsonScanner& v, const QStringList& names)
+{
+    QVector<int> out;
+    auto add = [&](const QString& item) {
+        const int index = names.indexOf(item);
+        if (index >= 0)
+            out.append(index + 1);
+    };
+    QString item;
+    if (v.Peek() == JsonScanner::Type::String) {
+        v.ReadString(item);
+        add(item);
+    } else if (v.EnterArray()) {
+        while (v.NextElement()) {
+            if (v.ReadString(item))
+                add(item);
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The scanner path: one member of a category's object, the scanner standing
+// at its value, read into the field of its key. A later member of the same
+// key reads again, so the last counts, as in a QJsonObject. With
+// everyCode, a member is read whatever the code (the code is not known
+// yet); Unread then resets what the code turns out not to read.
+class MemberData
 {
 public:
-    // Reads the object the scanner stands at to its end; a value that is no
-    // object leaves it empty (and for the scanner to skip).
-    explicit ScannedObject(JsonScanner& s) : s_(s)
+    MemberData(JsonScanner& s, const JsonScanner::Key& key, bool everyCode)
+        : s_(s), key_(key.data), size_(key.size), everyCode_(everyCode)
     {
-        if (!s.EnterObject())
+        if (key.escaped) {
+            decoded_ = s.KeyText(key).toUtf8();
+            key_ = decoded_.constData();
+            size_ = decoded_.size();
+        }
+    }
+
+    template<int N> void Id(const char (&key)[N], qint64& out, bool wanted = true)
+    {
+        if (Take(key, wanted))
+            out = scanId(s_);
+    }
+    template<int N> void Lenient(const char (&key)[N], int& out, bool wanted = true)
+    {
+        if (Take(key, wanted))
+            out = scanLenient(s_);
+    }
+    template<int N> void LenientIsOne(const char (&key)[N], bool& out)
+    {
+        if (Take(key, true))
+            out = scanLenient(s_) == 1;
+    }
+    template<int N> void LenientNonZero(const char (&key)[N], bool& out)
+    {
+        if (Take(key, true))
+            out = scanLenient(s_) != 0;
+    }
+    template<int N> void Strict(const char (&key)[N], int& out, bool wanted = true)
+    {
+        if (Take(key, wanted))
+            out = scanStrict(s_);
+    }
+    template<int N> void StrictNonZero(const char (&key)[N], bool& out)
+    {
+        if (Take(key, true))
+            out = scanStrict(s_) != 0;
+    }
+    template<int N> void Text(const char (&key)[N], QString& out, bool wanted = true)
+    {
+        if (Take(key, wanted))
+            out = scanText(s_);
+    }
+    template<int N> void Date(const char (&key)[N], QDate& out, bool wanted = true)
+    {
+        if (Take(key, wanted))
+            out = scanDate(s_);
+    }
+    template<int N> void Ids(const char (&key)[N], QVector<qint64>& out)
+    {
+        if (!Take(key, true))
             return;
-        isObject_ = true;
-        JsonScanner::Key key;
-        while (s.NextMember(key)) {
-            Member m { key.data, key.size, -1, s.Offset() };
-            if (key.escaped) {
-                m.decoded = decoded_.size();
-                decoded_.append(s.KeyText(key).toUtf8());
-            }
-            members_.append(m);
-        }
+        out.clear();
+        scanEachId(s_, [&out](qint64 id) { out.append(id); });
     }
-
-    bool IsObject() const { return isObject_; }
-    bool IsEmpty() const { return members_.isEmpty(); }
-
-    // The offset of the last member of that key, or -1.
-    qsizetype Find(const char* key, int size) const
+    template<int N> void IdSet(const char (&key)[N], QSet<qint64>& out)
     {
-        for (int i = members_.size() - 1; i >= 0; --i) {
-            const Member& m = members_.at(i);
-            const char* data = m.key;
-            int length = m.size;
-            if (m.decoded >= 0) {
-                data = decoded_.at(m.decoded).constData();
-                length = decoded_.at(m.decoded).size();
-            }
-            if (length == size && memcmp(data, key, size_t(size)) == 0)
-                return m.at;
-        }
-        return -1;
-    }
-    qsizetype Find(const char* key) const { return Find(key, int(strlen(key))); }
-
-    // A reader at the value of the last member of that key; false when there is none.
-    bool Value(const char* key, JsonScanner& out) const
-    {
-        const qsizetype at = Find(key);
-        if (at < 0)
-            return false;
-        out = s_.At(at);
-        return true;
-    }
-
-    qint64 Id(const char* key) const
-    {
-        JsonScanner v = s_;
-        return Value(key, v) ? scanId(v) : 0;
-    }
-    int Lenient(const char* key) const
-    {
-        JsonScanner v = s_;
-        return Value(key, v) ? scanLenient(v) : 0;
-    }
-    int Strict(const char* key) const
-    {
-        JsonScanner v = s_;
-        JsonScanner::Number n;
-        if (!Value(key, v) || !v.ReadNumber(n))
-            return 0;
-        int out = 0;
-        return DoubleToInt(n.value, out) && double(out) == n.value ? out : 0;
-    }
-    QString Text(const char* key) const
-    {
-        JsonScanner v = s_;
-        QString t;
-        if (Value(key, v))
-            v.ReadString(t);
-        return t;
-    }
-    QDate Date(const char* key) const
-    {
-        JsonScanner v = s_;
-        QString t;
-        if (Value(key, v)) {
-            JsonScanner::Number n;
-            qint64 number = 0;
-            if (v.Peek() == JsonScanner::Type::Number) {
-                if (v.ReadNumber(n) && DoubleToInt64(n.value, number))
-                    t = QString::number(number);
-            } else {
-                v.ReadString(t);
-            }
-        }
-        return QDate::fromString(t, QStringLiteral("yyyyMMdd"));
-    }
-    template<class Add> void EachId(const char* key, Add add) const
-    {
-        JsonScanner v = s_;
-        if (!Value(key, v) || !v.EnterArray())
+        if (!Take(key, true))
             return;
-        while (v.NextElement())
-            add(scanId(v));
+        out.clear();
+        scanEachId(s_, [&out](qint64 id) { out.insert(id); });
     }
-    QVector<qint64> Ids(const char* key) const
+    template<int N>
+    void Changes(const char (&key)[N], QVector<int>& out, const QStringList& names, bool wanted = true)
     {
-        QVector<qint64> out;
-        EachId(key, [&out](qint64 id) { out.append(id); });
-        return out;
-    }
-    QSet<qint64> IdSet(const char* key) const
-    {
-        QSet<qint64> out;
-        EachId(key, [&out](qint64 id) { out.insert(id); });
-        return out;
-    }
-    QVector<int> Changes(const char* key, const QStringList& names) const
-    {
-        QVector<int> out;
-        JsonScanner v = s_;
-        if (!Value(key, v))
-            return out;
-        auto add = [&](const QString& item) {
-            const int index = names.indexOf(item);
-            if (index >= 0)
-                out.append(index + 1);
-        };
-        QString item;
-        if (v.Peek() == JsonScanner::Type::String) {
-            v.ReadString(item);
-            add(item);
-        } else if (v.EnterArray()) {
-            while (v.NextElement()) {
-                if (v.ReadString(item))
-                    add(item);
-            }
-        }
-        std::sort(out.begin(), out.end());
-        return out;
+        if (Take(key, wanted))
+            out = scanChanges(s_, names);
     }
 
 private:
-    struct Member
+    // Whether this member is the field's (each key stands once in a category).
+    template<int N> bool Take(const char (&key)[N], bool wanted)
     {
-        const char* key;
-        int size;
-        int decoded; // index into decoded_ for a key with escapes, else -1
-        qsizetype at;
-    };
-    const JsonScanner& s_;
-    bool isObject_ = false;
-    QVarLengthArray<Member, 12> members_;
-    QVector<QByteArray> decoded_;
+        if (taken_ || !(wanted || everyCode_) || size_ != N - 1 || memcmp(key_, key, N - 1) != 0)
+            return false;
+        taken_ = true;
+        return true;
+    }
+
+    JsonScanner& s_;
+    const char* key_;
+    int size_;
+    bool everyCode_;
+    bool taken_ = false;
+    QByteArray decoded_;
 };
 
-enum class Category { Chat, Feed, FeedGroup, Inform, User, Note, Notice, Vote, Todo, Schedule, Etc };
-
-// The record of a category, with its code from the name; nullptr for a
-// category this client does not know. The category comes in lower case; the
-// name as the type text gave it.
-get_events_Ret::Event* newEvent(const QString& c, const QStringRef& name, Category& category)
+// What a code does not read goes back to the field's default.
+class Unread
 {
-    using R = get_events_Ret;
-    struct Kind
+public:
+    template<int N> void Id(const char (&)[N], qint64& out, bool wanted = true) { Reset(out, wanted); }
+    template<int N> void Lenient(const char (&)[N], int& out, bool wanted = true) { Reset(out, wanted); }
+    template<int N> void LenientIsOne(const char (&)[N], bool&) { }
+    template<int N> void LenientNonZero(const char (&)[N], bool&) { }
+    template<int N> void Strict(const char (&)[N], int& out, bool wanted = true) { Reset(out, wanted); }
+    template<int N> void StrictNonZero(const char (&)[N], bool&) { }
+    template<int N> void Text(const char (&)[N], QString& out, bool wanted = true) { Reset(out, wanted); }
+    template<int N> void Date(const char (&)[N], QDate& out, bool wanted = true) { Reset(out, wanted); }
+    template<int N> void Ids(const char (&)[N], QVector<qint64>&) { }
+    template<int N> void IdSet(const char (&)[N], QSet<qint64>&) { }
+    template<int N> void Changes(const char (&)[N], QVector<int>& out, const QStringList&, bool wanted = true)
     {
-        const char* name;
-        Category category;
-        const QStringList* names;
-        int first;
-        bool logsUnknown;
-    };
-    static const Kind kKinds[] = {
-        { "chat", Category::Chat, &kChat, 1, true },
-        { "feed", Category::Feed, &kFeed, 8, true },
-        { "feedgroup", Category::FeedGroup, &kFeedGroup, 21, true },
-        { "inform", Category::Inform, &kInform, 28, true },
-        { "user", Category::User, &kUser, 30, true },
-        { "note", Category::Note, &kNote, 37, true },
-        { "notice", Category::Notice, &kNotice, 41, false },
-        { "vote", Category::Vote, &kVote, 44, false },
-        { "todo", Category::Todo, &kTodo, 52, false },
-        { "schedule", Category::Schedule, &kSchedule, 58, false },
-    };
-    if (c == QLatin1String("etc")) {
-        category = Category::Etc;
-        auto* e = new R::Event_Etc;
-        e->EventType = name.compare(QLatin1String("transfer"), Qt::CaseInsensitive) == 0 ? 64 : 0;
-        if (!e->EventType)
-            logUnknown(c, name);
-        return e;
+        Reset(out, wanted);
     }
-    for (const Kind& kind : kKinds) {
-        if (c != QLatin1String(kind.name))
-            continue;
-        category = kind.category;
-        R::Event* e = nullptr;
-        switch (kind.category) {
-        case Category::Chat: e = new R::Event_Chat; break;
-        case Category::Feed: e = new R::Event_Feed; break;
-        case Category::FeedGroup: e = new R::Event_FeedGroup; break;
-        case Category::Inform: e = new R::Event_Inform; break;
-        case Category::User: e = new R::Event_User; break;
-        case Category::Note: e = new R::Event_Note; break;
-        case Category::Notice: e = new R::Event_Notice; break;
-        case Category::Vote: e = new R::Event_Vote; break;
-        case Category::Todo: e = new R::Event_Todo; break;
-        case Category::Schedule: e = new R::Event_Schedule; break;
-        case Category::Etc: break;
-        }
-        e->EventType = codeOf(name, *kind.names, kind.first);
-        if (!e->EventType && kind.logsUnknown)
-            logUnknown(c, name);
-        return e;
+
+private:
+    template<class T> static void Reset(T& field, bool wanted)
+    {
+        if (!wanted)
+            field = T();
     }
-    return nullptr;
-}
+};
 
 // The category's object into its record: which members count may depend on the code.
-template<class Data> void fill(get_events_Ret::Event* event, Category category, const Data& o)
+template<class Data> void fill(get_events_Ret::Event* event, Category category, Data& o)
 {
     using R = get_events_Ret;
+    const int code = event->EventType;
     switch (category) {
     case Category::Chat: {
         auto* e = static_cast<R::Event_Chat*>(event);
-        e->team = o.Id("team");
-        e->room = o.Id("room");
-        e->msg = o.Id("msg");
-        e->user = o.Id("user");
-        e->fromuser = o.Id("fromuser");
-        e->tousers = o.Ids("tousers");
-        e->alert = o.Lenient("alert") == 1;
-        e->name = o.Text("name");
+        o.Id("team", e->team);
+        o.Id("room", e->room);
+        o.Id("msg", e->msg);
+        o.Id("user", e->user);
+        o.Id("fromuser", e->fromuser);
+        o.Ids("tousers", e->tousers);
+        o.LenientIsOne("alert", e->alert);
+        o.Text("name", e->name);
         break;
     }
     case Category::Feed: {
         auto* e = static_cast<R::Event_Feed*>(event);
-        e->team = o.Id("team");
-        e->feedgroup = o.Id("feedgroup");
-        e->feed = o.Id("feed");
-        e->push = o.Lenient("push") == 1;
-        e->bookmark = o.Lenient("bookmark") != 0;
-        e->reply = o.Id("reply");
-        e->parent = o.Id("parent");
-        e->inform = o.Lenient("inform");
-        e->user = o.Id("user");
+        o.Id("team", e->team);
+        o.Id("feedgroup", e->feedgroup);
+        o.Id("feed", e->feed);
+        o.LenientIsOne("push", e->push);
+        o.LenientNonZero("bookmark", e->bookmark);
+        o.Id("reply", e->reply);
+        o.Id("parent", e->parent);
+        o.Lenient("inform", e->inform);
+        o.Id("user", e->user);
         break;
     }
     case Category::FeedGroup: {
         auto* e = static_cast<R::Event_FeedGroup*>(event);
-        e->team = o.Id("team");
-        e->feedgroup = o.Id("feedgroup");
-        e->newfeed = o.Lenient("newfeed");
-        e->issubscribed = o.Strict("issubscribed") != 0;
-        e->usercount = o.Strict("usercount");
-        e->feedcount = o.Strict("feedcount");
-        e->isgroupdeleted = o.Strict("isgroupdeleted") != 0;
+        o.Id("team", e->team);
+        o.Id("feedgroup", e->feedgroup);
+        o.Lenient("newfeed", e->newfeed);
+        o.StrictNonZero("issubscribed", e->issubscribed);
+        o.Strict("usercount", e->usercount);
+        o.Strict("feedcount", e->feedcount);
+        o.StrictNonZero("isgroupdeleted", e->isgroupdeleted);
         break;
     }
     case Category::Inform: {
         auto* e = static_cast<R::Event_Inform*>(event);
-        e->feedgroup = o.Id("feedgroup");
-        e->feed = o.Id("feed");
-        e->noti = o.Id("noti");
-        e->team = o.Id("team");
-        e->read = o.Lenient("read");
+        o.Id("feedgroup", e->feedgroup);
+        o.Id("feed", e->feed);
+        o.Id("noti", e->noti);
+        o.Id("team", e->team);
+        o.Lenient("read", e->read);
         break;
     }
     case Category::User: {
         auto* e = static_cast<R::Event_User*>(event);
-        e->user = o.Id("user");
-        e->team = o.Id("team");
-        e->users = o.Ids("users");
+        o.Id("user", e->user);
+        o.Id("team", e->team);
+        o.Ids("users", e->users);
         break;
     }
     case Category::Note: {
         auto* e = static_cast<R::Event_Note*>(event);
-        e->note = o.Id("note");
-        e->team = o.Id("team");
-        e->user = o.Id("user");
-        e->note_type = o.Id("type");
+        o.Id("note", e->note);
+        o.Id("team", e->team);
+        o.Id("user", e->user);
+        o.Id("type", e->note_type);
         break;
     }
     case Category::Notice: {
         auto* e = static_cast<R::Event_Notice*>(event);
-        e->notice = o.Id("notice");
-        e->category = o.Id("category");
-        e->notice_type = o.Strict("type");
+        o.Id("notice", e->notice);
+        o.Id("category", e->category);
+        o.Strict("type", e->notice_type);
         break;
     }
     case Category::Vote: {
         auto* e = static_cast<R::Event_Vote*>(event);
-        e->team = o.Id("team");
-        e->vote = o.Id("vote");
-        e->voteList = o.IdSet("voteList");
-        if (e->EventType == 48 || e->EventType == 51) {
-            e->contentView = o.Text("contentView");
-            e->title = o.Text("title");
-            e->endTime = o.Id("endTime");
-        }
+        const bool texts = code == 48 || code == 51;
+        o.Id("team", e->team);
+        o.Id("vote", e->vote);
+        o.IdSet("voteList", e->voteList);
+        o.Text("contentView", e->contentView, texts);
+        o.Text("title", e->title, texts);
+        o.Id("endTime", e->endTime, texts);
         break;
     }
     case Category::Todo: {
+        // 53 an inform's read; the others an item's, 54 to 56 with its user
+        // and title, 56 its changes, 57 its reminder.
         auto* e = static_cast<R::Event_Todo*>(event);
-        const int code = e->EventType;
-        if (code == 53) {
-            e->team = o.Id("team");
-            e->noti = o.Id("noti");
-            e->read = o.Lenient("read");
-        } else if (code != 0) {
-            e->team = o.Id("team");
-            e->todo = o.Id("todo");
-            if (code >= 54 && code <= 56) {
-                e->user = o.Id("user");
-                e->title = o.Text("title");
-            }
-            if (code == 56)
-                e->logType = o.Changes("logType", kTodoChanges);
-            if (code == 57) {
-                e->title = o.Text("title");
-                e->contentView = o.Text("contentView");
-                e->endTime = o.Id("endTime");
-            }
-        }
+        const bool inform = code == 53;
+        const bool item = code != 0 && !inform;
+        o.Id("team", e->team, code != 0);
+        o.Id("noti", e->noti, inform);
+        o.Lenient("read", e->read, inform);
+        o.Id("todo", e->todo, item);
+        o.Id("user", e->user, code >= 54 && code <= 56);
+        o.Text("title", e->title, code >= 54 && code <= 57);
+        o.Changes("logType", e->logType, kTodoChanges, code == 56);
+        o.Text("contentView", e->contentView, code == 57);
+        o.Id("endTime", e->endTime, code == 57);
         break;
     }
     case Category::Schedule: {
+        // The same with 59 to 63, and the date of every item.
         auto* e = static_cast<R::Event_Schedule*>(event);
-        const int code = e->EventType;
-        if (code == 59) {
-            e->team = o.Id("team");
-            e->noti = o.Id("noti");
-            e->read = o.Lenient("read");
-        } else if (code != 0) {
-            e->team = o.Id("team");
-            e->schedule = o.Id("schedule");
-            e->startDate = o.Date("startDate");
-            if (code >= 60 && code <= 62) {
-                e->user = o.Id("user");
-                e->title = o.Text("title");
-            }
-            if (code == 62)
-                e->logType = o.Changes("logType", kScheduleChanges);
-            if (code == 63) {
-                e->title = o.Text("title");
-                e->contentView = o.Text("contentView");
-                e->startTime = o.Id("startTime");
-            }
-        }
+        const bool inform = code == 59;
+        const bool item = code != 0 && !inform;
+        o.Id("team", e->team, code != 0);
+        o.Id("noti", e->noti, inform);
+        o.Lenient("read", e->read, inform);
+        o.Id("schedule", e->schedule, item);
+        o.Date("startDate", e->startDate, item);
+        o.Id("user", e->user, code >= 60 && code <= 62);
+        o.Text("title", e->title, code >= 60 && code <= 63);
+        o.Changes("logType", e->logType, kScheduleChanges, code == 62);
+        o.Text("contentView", e->contentView, code == 63);
+        o.Id("startTime", e->startTime, code == 63);
         break;
     }
     case Category::Etc:
-        static_cast<R::Event_Etc*>(event)->relaykey = o.Text("relaykey");
+        o.Text("relaykey", static_cast<R::Event_Etc*>(event)->relaykey);
         break;
     }
 }
 
-// The type text of one element: its record, made without its data; nullptr
-// when the element is dropped (the reason logged).
-get_events_Ret::Event* eventOfType(const QString& type, QString& categoryKey, Category& category)
+// The category's object a scanner stands at, member by member; a value that
+// is no object leaves the record's defaults (and the value to be skipped).
+void scanData(get_events_Ret::Event* event, Category category, JsonScanner& s, bool everyCode)
 {
-    WriteTraceLog(2, kParser, "[%ls]", qUtf16Printable(type));
-    // "category.name": exactly two non-empty parts (dots at the ends or
-    // doubled do not count as parts).
-    const QVector<QStringRef> parts = type.splitRef(QLatin1Char('.'), Qt::SkipEmptyParts);
-    if (parts.size() != 2) {
-        WriteTraceLog(1, kParser, "event type json error");
-        return nullptr;
+    if (!s.EnterObject())
+        return;
+    JsonScanner::Key key;
+    while (s.NextMember(key)) {
+        MemberData member(s, key, everyCode);
+        fill(event, category, member);
     }
-    // The category's own object holds the data; its key is the category's
-    // name as listed, whatever the case of the type text.
-    categoryKey = parts.at(0).toString().toLower();
-    get_events_Ret::Event* event = newEvent(categoryKey, parts.at(1), category);
-    if (!event)
-        WriteTraceLog(1, kParser, "json event type unknown (type:%s)", type.toLocal8Bit().constData());
-    return event;
+}
+
+// The category a member's key names exactly, or nullptr.
+const Kind* kindOfKey(const JsonScanner& s, const JsonScanner::Key& key)
+{
+    if (key.size < 3 || (key.size > 9 && !key.escaped))
+        return nullptr;
+    for (const Kind& kind : kKinds) {
+        if (key.escaped ? s.KeyIs(key, kind.name)
+                        : key.size == kind.size && memcmp(key.data, kind.name, size_t(kind.size)) == 0)
+            return &kind;
+    }
+    return nullptr;
+}
+
+// An element's type and what it says, for its log lines once the body is
+// known to be sound.
+struct TypeLog
+{
+    QString type;
+    TypeOf of;
+};
+
+// One element of "events" in one pass: its members as they come. A member
+// named as a category is read where it stands: as the type before it
+// reads it when they agree, else with every member (the type may follow,
+// as it does where the keys are written in order), cut to the code's own
+// once the element's last type is known. Only a data member the type did
+// not agree with, and that turns out to count, is read a second time.
+// Returns false for an element that is skipped without a word (no object,
+// or an empty one).
+bool scanElement(JsonScanner& s, QString& type, TypeOf& of, get_events_Ret::Event*& event)
+{
+    event = nullptr;
+    if (!s.EnterObject())
+        return false;
+    struct Data
+    {
+        qsizetype at;
+        const Kind* kind;
+        get_events_Ret::Event* event; // nullptr: not read yet
+        bool everyCode;
+    };
+    QVarLengthArray<Data, 4> data;
+    bool typed = false;
+    int members = 0;
+    JsonScanner::Key key;
+    while (s.NextMember(key)) {
+        ++members;
+        if (s.KeyIs(key, "type")) {
+            // The last counts, also when it is no text.
+            type.clear();
+            s.ReadString(type);
+            of = typeOf(type);
+            typed = true;
+            continue;
+        }
+        const Kind* kind = kindOfKey(s, key);
+        if (!kind)
+            continue;
+        Data d { s.Offset(), kind, nullptr, !typed };
+        if (!typed || of.kind == kind) {
+            d.event = newEvent(kind->category, typed ? of.code : 0);
+            scanData(d.event, kind->category, s, d.everyCode);
+        }
+        data.append(d);
+    }
+    if (members == 0)
+        return false;
+    if (!typed)
+        of = typeOf(type);
+    // The last member of the type's category holds the data.
+    int chosen = -1;
+    if (of.kind) {
+        for (int i = data.size() - 1; i >= 0 && chosen < 0; --i) {
+            if (data.at(i).kind == of.kind)
+                chosen = i;
+        }
+    }
+    for (int i = 0; i < data.size(); ++i) {
+        Data& d = data[i];
+        if (i != chosen) {
+            delete d.event;
+            continue;
+        }
+        if (d.event && d.everyCode) {
+            d.event->EventType = of.code;
+            Unread unread;
+            fill(d.event, of.kind->category, unread);
+        } else if (d.event && d.event->EventType != of.code) {
+            // Read for another code of a type that came again.
+            delete d.event;
+            d.event = nullptr;
+        }
+        if (!d.event) {
+            d.event = newEvent(of.kind->category, of.code);
+            JsonScanner again = s.At(d.at);
+            scanData(d.event, of.kind->category, again, false);
+        }
+        event = d.event;
+    }
+    if (of.kind && !event)
+        event = newEvent(of.kind->category, of.code);
+    return true;
+}
+
+// The elements of an "events" array the scanner stands at (none when it is
+// no array); with logs, the type of each element that counts.
+void scanEventList(JsonScanner& s, QList<get_events_Ret::Event*>& out, QVector<TypeLog>* logs)
+{
+    if (!s.EnterArray())
+        return;
+    while (s.NextElement()) {
+        QString type;
+        TypeOf of;
+        get_events_Ret::Event* event = nullptr;
+        if (!scanElement(s, type, of, event))
+            continue;
+        if (logs)
+            logs->append({ type, of });
+        if (event)
+            out.append(event);
+    }
 }
 
 } // namespace
@@ -618,45 +864,53 @@ void get_events_Ret::ParseEvents(const QJsonArray& list)
         const QJsonObject element = value.toObject();
         if (element.isEmpty())
             continue;
-        QString categoryKey;
-        Category category = Category::Etc;
-        Event* event
-            = eventOfType(element.value(QLatin1String("type")).toString(), categoryKey, category);
-        if (!event)
+        const QString type = element.value(QLatin1String("type")).toString();
+        const TypeOf of = typeOf(type);
+        logType(type, of);
+        if (!of.kind)
             continue;
-        fill(event, category, ObjectData(element.value(categoryKey).toObject()));
+        Event* event = newEvent(of.kind->category, of.code);
+        ObjectData data(element.value(QLatin1String(of.kind->name, of.kind->size)).toObject());
+        fill(event, of.kind->category, data);
         events.append(event);
     }
 }
 
-void get_events_Ret::ScanEvents(JsonScanner& reply)
+QJsonObject get_events_Ret::ScanReply(const QByteArray& body)
 {
-    // The last "events" counts, as in the object: the top is read first.
-    const ScannedObject top(reply);
-    JsonScanner list = reply;
-    if (!top.Value("events", list) || !list.EnterArray())
-        return;
-    while (list.NextElement()) {
-        // Two steps: the "type" that says where the data is may come after it.
-        const ScannedObject element(list);
-        if (element.IsEmpty())
-            continue;
-        QString type;
-        JsonScanner v = list;
-        if (element.Value("type", v))
-            v.ReadString(type);
-        QString categoryKey;
-        Category category = Category::Etc;
-        Event* event = eventOfType(type, categoryKey, category);
-        if (!event)
-            continue;
-        static const char kNone[] = "{}";
-        const QByteArray key = categoryKey.toUtf8();
-        const qsizetype at = element.Find(key.constData(), key.size());
-        JsonScanner data = at >= 0 ? list.At(at) : JsonScanner(kNone, 2);
-        fill(event, category, ScannedObject(data));
-        events.append(event);
+    JsonScanner s(body);
+    QJsonValue error(QJsonValue::Undefined);
+    QList<Event*> read;
+    QVector<TypeLog> logs;
+    QVector<TypeLog>* logging = TraceLevel() >= 1 ? &logs : nullptr;
+    if (s.EnterObject()) {
+        JsonScanner::Key key;
+        while (s.NextMember(key)) {
+            if (s.KeyIs(key, "error")) {
+                error = s.ReadValue();
+            } else if (s.KeyIs(key, "events")) {
+                // The last counts, as in the object.
+                qDeleteAll(read);
+                read.clear();
+                logs.clear();
+                scanEventList(s, read, logging);
+            }
+        }
+    } else {
+        s.Skip();
     }
+    // A body fromJson refuses holds nothing, and says nothing in the log.
+    if (!s.AtEnd()) {
+        qDeleteAll(read);
+        return QJsonObject();
+    }
+    for (const TypeLog& log : qAsConst(logs))
+        logType(log.type, log.of);
+    events += read;
+    QJsonObject only;
+    if (!error.isUndefined())
+        only.insert(QStringLiteral("error"), error);
+    return only;
 }
 
 void RegisterEventMetaTypes()

@@ -9,8 +9,9 @@
 #include <QString>
 #include <QVector>
 
-class JsonScanner;
+class QByteArray;
 class QJsonArray;
+class QJsonObject;
 
 // One answer of the event channel: the events in the order the service sent
 // them. The record owns its events.
@@ -140,9 +141,12 @@ public:
     // Appends the events of an answer's "events" array; malformed elements
     // are logged and skipped, never fatal.
     void ParseEvents(const QJsonArray& events);
-    // The same from the whole answer's body, its "events" read straight from
-    // the bytes: what the poll uses. The body must be one fromJson accepts.
-    void ScanEvents(JsonScanner& reply);
+    // The same from the whole answer's body in one pass, straight from its
+    // bytes: what the poll uses. The last "events" array counts; a body
+    // QJsonDocument::fromJson would refuse appends nothing and logs nothing.
+    // Returns the body's top-level "error" member alone (what the reply's
+    // classification reads), checked on the way.
+    QJsonObject ScanReply(const QByteArray& body);
 
     QList<Event*> events;
 };

@@ -96,11 +96,13 @@ QString FeedInformListItemDelegate::Sentence(const noti_info& n, QWidget* repain
     const qint64 me = myUserId(repaint);
     const bool several = n.joincount >= 2;
     const QString others = QString::number(n.joincount - 1);
+    // The others' count picks the catalogue's singular or plural sentence.
+    const int count = int(qBound<qint64>(0, n.joincount - 1, 1 << 30));
     const bool toPost = n.reply == n.parent;
     if (bold) {
         *bold = QStringList { actor, n.groupname, author };
-        const QString othersText = several ? tr("%0 others").arg(others) : QString();
-        const QString moreText = several ? tr("%0 more").arg(others) : QString();
+        const QString othersText = several ? tr("%0 others", nullptr, count).arg(others) : QString();
+        const QString moreText = several ? tr("%0 more", nullptr, count).arg(others) : QString();
         *bold << othersText;
         if (moreText != othersText)
             *bold << moreText;
@@ -113,39 +115,44 @@ QString FeedInformListItemDelegate::Sentence(const noti_info& n, QWidget* repain
     // Each sentence is filled in one step: a name holding "%1" stays a name.
     switch (n.type) {
     case 0:
-        return several ? tr("%0 wrote a new post in %1 with %2 others.").arg(actor, n.groupname, others)
-                       : tr("%0 wrote a new post in %1.").arg(actor, n.groupname);
+        return several
+            ? tr("%0 wrote a new post in %1 with %2 others.", nullptr, count).arg(actor, n.groupname, others)
+            : tr("%0 wrote a new post in %1.").arg(actor, n.groupname);
     case 1:
         if (toPost && n.feeduser == me)
-            return several ? tr("%0 was reply in your posting with %1 others.").arg(actor, others)
-                           : tr("%0 was reply in your posting.").arg(actor);
+            return several
+                ? tr("%0 was reply in your posting with %1 others.", nullptr, count).arg(actor, others)
+                : tr("%0 was reply in your posting.").arg(actor);
         if (toPost)
-            return several ? tr("%0 was reply in %1's posting with %2 others.").arg(actor, author, others)
+            return several ? tr("%0 was reply in %1's posting with %2 others.", nullptr, count)
+                                 .arg(actor, author, others)
                            : tr("%0 was reply in %1's posting.").arg(actor, author);
         if (n.replyuser == me)
-            return several ? tr("%0 replied to your comment with %1 others.").arg(actor, others)
-                           : tr("%0 replied to your comment.").arg(actor);
-        if (commenter)
             return several
-                ? tr("%0 replied to %1's comment with %2 others.").arg(actor, commentAuthor, others)
-                : tr("%0 replied to %1's comment.").arg(actor, commentAuthor);
-        return several ? tr("%0 replied to comment with %1 others.").arg(actor, others)
+                ? tr("%0 replied to your comment with %1 others.", nullptr, count).arg(actor, others)
+                : tr("%0 replied to your comment.").arg(actor);
+        if (commenter)
+            return several ? tr("%0 replied to %1's comment with %2 others.", nullptr, count)
+                                 .arg(actor, commentAuthor, others)
+                           : tr("%0 replied to %1's comment.").arg(actor, commentAuthor);
+        return several ? tr("%0 replied to comment with %1 others.", nullptr, count).arg(actor, others)
                        : tr("%0 replied to comment.").arg(actor);
     case 2:
         if (n.feeduser != me)
             return QString();
-        return several ? tr("%0 like your posting with %1 others.").arg(actor, others)
+        return several ? tr("%0 like your posting with %1 others.", nullptr, count).arg(actor, others)
                        : tr("%0 like your posting.").arg(actor);
     case 3:
-        return several ? tr("%0 like your comment with %1 others.").arg(actor, others)
+        return several ? tr("%0 like your comment with %1 others.", nullptr, count).arg(actor, others)
                        : tr("%0 like your comment.").arg(actor);
     case 4:
         return tr("%0 tagged you in post.").arg(actor);
     case 5:
         if (toPost || !commenter)
-            return several ? tr("%0 was tagging you in a reply with %1 others.").arg(actor, others)
-                           : tr("%0 was tagging you in a reply.").arg(actor);
-        return several ? tr("%0 was tagging you in a reply in %1's comment with %2 others.")
+            return several
+                ? tr("%0 was tagging you in a reply with %1 others.", nullptr, count).arg(actor, others)
+                : tr("%0 was tagging you in a reply.").arg(actor);
+        return several ? tr("%0 was tagging you in a reply in %1's comment with %2 others.", nullptr, count)
                              .arg(actor, commentAuthor, others)
                        : tr("%0 was tagging you in a reply in %1's comment.").arg(actor, commentAuthor);
     case 6:
@@ -221,7 +228,7 @@ void FeedInformListItemDelegate::paint(QPainter* painter, const QStyleOptionView
         BoldTextOccurrences(&document, word, 0);
     painter->save();
     painter->translate(sentence.topLeft());
-    document.drawContents(painter);
+    DrawTextDocument(painter, &document, DefaultTextColor);
     painter->restore();
     const int documentBottom = sentence.top() + int(document.size().height());
 

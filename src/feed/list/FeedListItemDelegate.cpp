@@ -171,14 +171,14 @@ const FeedListItemDelegate::Pictures& FeedListItemDelegate::Pics() const
     return *pictures_;
 }
 
-QListView* FeedListItemDelegate::View() const
+QAbstractItemView* FeedListItemDelegate::View() const
 {
-    return qobject_cast<QListView*>(parent());
+    return qobject_cast<QAbstractItemView*>(parent());
 }
 
 FeedListModel* FeedListItemDelegate::Model() const
 {
-    const QListView* view = View();
+    const QAbstractItemView* view = View();
     return view ? dynamic_cast<FeedListModel*>(view->model()) : nullptr;
 }
 
@@ -196,7 +196,7 @@ bool FeedListItemDelegate::Mini() const
 
 QPoint FeedListItemDelegate::CursorPos() const
 {
-    const QListView* view = View();
+    const QAbstractItemView* view = View();
     return view ? view->viewport()->mapFromGlobal(QCursor::pos()) : QPoint(-1, -1);
 }
 
@@ -240,7 +240,7 @@ void FeedListItemDelegate::LayoutHeader(const QRect& card, const feed_info& f, P
 bool FeedListItemDelegate::Layout(const QRect& card, const QModelIndex& index, Post* post,
                                   bool heightOnly) const
 {
-    const QListView* view = View();
+    const QAbstractItemView* view = View();
     const FeedListModel* model = Model();
     feed_item* item = Item(index);
     if (!view || !model || !item)
@@ -329,7 +329,7 @@ int FeedListItemDelegate::CounterWidth(const QPixmap& icon, const QString& label
 
 QRect FeedListItemDelegate::ItemRect(const QModelIndex& index) const
 {
-    const QListView* view = View();
+    const QAbstractItemView* view = View();
     if (!view || !index.isValid())
         return nullRect();
     return view->visualRect(index).adjusted(5, 4, -5, -4);
@@ -465,7 +465,8 @@ void FeedListItemDelegate::PaintPost(QPainter* painter, const QStyleOptionViewIt
     if (item.document && post.contents.isValid()) {
         painter->save();
         painter->translate(post.contents.topLeft());
-        item.document->drawContents(painter, QRectF(0, 0, post.contents.width(), post.contents.height()));
+        DrawTextDocument(painter, item.document, DefaultTextColor,
+                         QRectF(0, 0, post.contents.width(), post.contents.height()));
         painter->restore();
         if (post.contents.contains(cursor)) {
             for (const TagRange& tag : TagRegions(post.card, index)) {
@@ -811,8 +812,8 @@ void FeedListItemDelegate::PaintGroupCard(QPainter* painter, const QStyleOptionV
     int x = last.left();
     const int y = last.bottom() + DpiScaled(10);
     const QPair<const QPixmap*, QString> counts[] = {
-        { &cache.posts, tr("%0 piece").arg(group.feedcount) },
-        { &cache.members, QString::number(group.usercount) + tr("members") },
+        { &cache.posts, tr("%0 piece", nullptr, int(group.feedcount)).arg(group.feedcount) },
+        { &cache.members, QString::number(group.usercount) + tr("members", nullptr, int(group.usercount)) },
         { group.ispublic ? &cache.publicGroup : &cache.privateGroup,
           group.ispublic ? tr("Public") : tr("Private") },
     };
@@ -892,7 +893,7 @@ QSize FeedListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const Q
 {
     if (!option.rect.isValid())
         return QSize(20, 20);
-    const QListView* view = View();
+    const QAbstractItemView* view = View();
     feed_item* item = Item(index);
     if (!option.widget || !item || !view)
         return QSize(-1, -1);

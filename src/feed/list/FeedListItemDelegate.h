@@ -11,7 +11,7 @@
 #include <memory>
 
 class FeedListModel;
-class QListView;
+class QAbstractItemView;
 struct feed_info;
 struct feed_item;
 struct vote_info;
@@ -78,7 +78,7 @@ public:
 private:
     struct Post; // the geometry of one post card
 
-    QListView* View() const;
+    QAbstractItemView* View() const;
     FeedListModel* Model() const;
     feed_item* Item(const QModelIndex& index) const;
     bool Mini() const;

@@ -67,14 +67,32 @@ void FeedListModel::AppendFeeds(const QVector<feed_info>& feeds)
     const QModelIndex tail = IndexOfTailRow();
     if (tail.isValid())
         removeRows(tail.row(), 1);
-    for (const feed_info& record : feeds) {
-        const int row = rowCount();
-        if (insertRows(row, 1))
-            SetItem(index(row), ItemFromRecord(record));
-    }
-    const int row = rowCount();
-    if (insertRows(row, 1))
-        items_[size_t(row)]->kind = feed_item::TailRow;
+    std::vector<std::unique_ptr<feed_item>> rows;
+    rows.reserve(size_t(feeds.size()) + 1);
+    for (const feed_info& record : feeds)
+        rows.push_back(NewItem(ItemFromRecord(record)));
+    rows.push_back(std::make_unique<feed_item>());
+    rows.back()->kind = feed_item::TailRow;
+    InsertItems(rowCount(), std::move(rows));
+}
+
+std::unique_ptr<feed_item> FeedListModel::NewItem(const feed_item& item)
+{
+    auto stored = std::make_unique<feed_item>();
+    Fill(stored.get(), item);
+    return stored;
+}
+
+void FeedListModel::InsertItems(int row, std::vector<std::unique_ptr<feed_item>> rows)
+{
+    if (rows.empty() || row < 0 || row > rowCount())
+        return;
+    // The rows are complete before the views hear of them: a view measures
+    // each inserted row once.
+    beginInsertRows(QModelIndex(), row, row + int(rows.size()) - 1);
+    items_.insert(items_.begin() + row, std::make_move_iterator(rows.begin()),
+                  std::make_move_iterator(rows.end()));
+    endInsertRows();
 }
 
 void FeedListModel::InsertFeedsAt(int row, const QVector<feed_info>& feeds)
@@ -88,8 +106,9 @@ void FeedListModel::InsertFeedsAt(int row, const QVector<feed_info>& feeds)
 
 void FeedListModel::InsertItemAt(int row, const feed_item& item)
 {
-    if (insertRows(row, 1))
-        SetItem(index(row), item);
+    std::vector<std::unique_ptr<feed_item>> rows;
+    rows.push_back(NewItem(item));
+    InsertItems(row, std::move(rows));
 }
 
 void FeedListModel::AssignItem(const QModelIndex& index, const Feed& item)
@@ -103,8 +122,12 @@ void FeedListModel::AssignItem(const QModelIndex& index, const Feed& item)
 void FeedListModel::SetItem(const QModelIndex& index, const feed_item& item)
 {
     feed_item* stored = ItemAt(index);
-    if (!stored)
-        return;
+    if (stored)
+        Fill(stored, item);
+}
+
+void FeedListModel::Fill(feed_item* stored, const feed_item& item)
+{
     static_cast<Feed&>(*stored) = static_cast<const Feed&>(item);
     delete stored->document;
     stored->document = new QTextDocument(this);
@@ -216,7 +239,8 @@ QModelIndex FeedListModel::IndexOfFeedGroup(qint64 group) const
 
 QModelIndex FeedListModel::IndexOfTailRow() const
 {
-    for (size_t i = 0; i < items_.size(); ++i) {
+    // From the end, where the tail row stands.
+    for (size_t i = items_.size(); i-- > 0;) {
         if (items_[i]->kind == feed_item::TailRow)
             return index(int(i));
     }

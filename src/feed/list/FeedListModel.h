@@ -67,6 +67,10 @@ public:
     void SetEndOfFeeds(bool end) { endOfFeeds_ = end; }
 
 private:
+    // A row of the item's post and lists, its contents laid out.
+    std::unique_ptr<feed_item> NewItem(const feed_item& item);
+    void Fill(feed_item* stored, const feed_item& item);
+    void InsertItems(int row, std::vector<std::unique_ptr<feed_item>> rows);
     void DeleteItem(feed_item* item);
     static void SetMediaFlag(feed_item* item);
 

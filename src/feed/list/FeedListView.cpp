@@ -15,6 +15,7 @@
 #include "org/TeamPool.h"
 #include "widgets/ToolTipHelpers.h"
 
+#include <QHoverEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,14 +24,21 @@
 #include <QTimerEvent>
 #include <QToolTip>
 
+#include <algorithm>
+
 FeedListView::FeedListView(QWidget* parent)
-    : QListView(parent),
+    : QAbstractItemView(parent),
       model_(new FeedListModel(this)),
       delegate_(new FeedListItemDelegate(this)),
       api_(new Zentroapi(this))
 {
+    // Connected before setModel() connects the view's own handlers, so that
+    // removed rows have left the geometry before anything asks for a rectangle.
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &FeedListView::OnRowsRemoved);
     setModel(model_);
     setItemDelegate(delegate_);
+    // Cards are taller than any line: the list scrolls by pixels.
+    setVerticalScrollMode(ScrollPerPixel);
     emptyImage_ = ResourcePixmap(QStringLiteral("icon_empty_feed.png"));
     connect(this, &QAbstractItemView::clicked, this, &FeedListView::OnItemClicked);
     connect(this, &QAbstractItemView::doubleClicked, this, &FeedListView::OnItemDoubleClicked);
@@ -40,9 +48,331 @@ FeedListView::FeedListView(QWidget* parent)
     SetScrollBarStyle(this);
 }
 
+// ---------------------------------------------------------------- the rows' geometry
+
+QStyleOptionViewItem FeedListView::MeasureOption() const
+{
+    // The painter measures against a valid rectangle only; a viewport not
+    // yet given its height still has its width.
+    QStyleOptionViewItem option = viewOptions();
+    option.rect = QRect(0, 0, viewport()->width(), qMax(1, viewport()->height()));
+    return option;
+}
+
+int FeedListView::MeasureRow(const QStyleOptionViewItem& option, int row) const
+{
+    const QModelIndex index = model_->index(row, 0);
+    QAbstractItemDelegate* delegate = itemDelegate(index);
+    return delegate ? qMax(0, delegate->sizeHint(option, index).height()) : 0;
+}
+
 void FeedListView::doItemsLayout()
 {
-    QListView::doItemsLayout();
+    const bool nested = resolving_;
+    resolving_ = true;
+    const int rows = model_->rowCount();
+    layoutWidth_ = viewport()->width();
+    heights_.resize(rows);
+    tops_.resize(rows + 1);
+    tops_[0] = 0;
+    if (rows > 0) {
+        // One option for every row: building it costs more than a measured row.
+        const QStyleOptionViewItem option = MeasureOption();
+        for (int row = 0; row < rows; ++row) {
+            heights_[row] = MeasureRow(option, row);
+            tops_[row + 1] = tops_[row] + heights_[row];
+        }
+    }
+    staleFrom_ = rows;
+    resolving_ = nested;
+    QAbstractItemView::doItemsLayout();
+}
+
+void FeedListView::ResolveRows() const
+{
+    if (resolving_)
+        return;
+    auto* self = const_cast<FeedListView*>(this);
+    self->executeDelayedItemsLayout();
+    if (viewport()->width() != layoutWidth_ || RowCount() != model_->rowCount()) {
+        self->doItemsLayout();
+        return;
+    }
+    if (staleFrom_ >= RowCount())
+        return;
+    resolving_ = true;
+    const QStyleOptionViewItem option = MeasureOption();
+    for (int row = staleFrom_; row < RowCount(); ++row) {
+        if (heights_[row] < 0)
+            heights_[row] = MeasureRow(option, row);
+        tops_[row + 1] = tops_[row] + heights_[row];
+    }
+    staleFrom_ = RowCount();
+    resolving_ = false;
+    rangeDue_ = true;
+}
+
+void FeedListView::MarkStale(int row) const
+{
+    staleFrom_ = qMin(staleFrom_, row);
+}
+
+int FeedListView::RowAtY(int y) const
+{
+    if (y < 0 || y >= ContentsHeight())
+        return -1;
+    // Rows without height share their top with the row below: the last top
+    // at or above y is the row that holds it.
+    const auto end = tops_.cbegin() + RowCount();
+    const int row = int(std::upper_bound(tops_.cbegin(), end, y) - tops_.cbegin()) - 1;
+    return row >= 0 && y < RowTop(row + 1) ? row : -1;
+}
+
+void FeedListView::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    if (!parent.isValid() && start >= 0 && start <= RowCount() && end >= start) {
+        const int count = end - start + 1;
+        heights_.insert(start, count, -1);
+        tops_.insert(start + 1, count, 0);
+        MarkStale(start);
+        rangeDue_ = true;
+        if (!finishTimer_.isActive())
+            finishTimer_.start(0, this);
+        viewport()->update();
+    }
+    QAbstractItemView::rowsInserted(parent, start, end);
+}
+
+void FeedListView::OnRowsRemoved(const QModelIndex& parent, int start, int end)
+{
+    if (parent.isValid() || start < 0 || end < start || end >= RowCount())
+        return;
+    const int count = end - start + 1;
+    heights_.remove(start, count);
+    tops_.remove(start + 1, count);
+    MarkStale(start);
+    rangeDue_ = true;
+    if (!finishTimer_.isActive())
+        finishTimer_.start(0, this);
+    viewport()->update();
+}
+
+void FeedListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                               const QVector<int>& roles)
+{
+    if (topLeft.isValid() && bottomRight.isValid() && !topLeft.parent().isValid()) {
+        const int first = qMax(0, topLeft.row());
+        const int last = qMin(bottomRight.row(), RowCount() - 1);
+        for (int row = first; row <= last; ++row)
+            heights_[row] = -1;
+        if (first <= last) {
+            MarkStale(first);
+            if (!finishTimer_.isActive())
+                finishTimer_.start(0, this);
+        }
+    }
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+}
+
+void FeedListView::reset()
+{
+    heights_.clear();
+    tops_ = { 0 };
+    staleFrom_ = 0;
+    hover_ = QPersistentModelIndex();
+    QAbstractItemView::reset();
+}
+
+void FeedListView::updateGeometries()
+{
+    ResolveRows();
+    rangeDue_ = false;
+    // A scroll bar shown or hidden here changes the width: that layout waits
+    // for the next query, not for this one to end.
+    const bool nested = resolving_;
+    resolving_ = true;
+    horizontalScrollBar()->setRange(0, 0);
+    QScrollBar* bar = verticalScrollBar();
+    const int rows = RowCount();
+    const int page = viewport()->height();
+    // A line is the first row, as Qt's own list has it.
+    bar->setSingleStep(rows > 0 ? qMax(1, RowHeight(0)) : 1);
+    bar->setPageStep(page);
+    bar->setRange(0, qMax(0, ContentsHeight() - page));
+    QAbstractItemView::updateGeometries();
+    resolving_ = nested;
+}
+
+QRect FeedListView::visualRect(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != model_ || index.column() != 0 || index.parent().isValid())
+        return QRect();
+    ResolveRows();
+    const int row = index.row();
+    if (row >= RowCount())
+        return QRect();
+    return QRect(-horizontalOffset(), RowTop(row) - verticalOffset(), viewport()->width(), RowHeight(row));
+}
+
+QModelIndex FeedListView::indexAt(const QPoint& point) const
+{
+    ResolveRows();
+    if (point.x() < 0 || point.x() >= viewport()->width())
+        return QModelIndex();
+    const int row = RowAtY(point.y() + verticalOffset());
+    return row < 0 ? QModelIndex() : model_->index(row, 0);
+}
+
+int FeedListView::horizontalOffset() const
+{
+    return 0; // one column, as wide as the viewport
+}
+
+int FeedListView::verticalOffset() const
+{
+    return verticalScrollBar()->value();
+}
+
+bool FeedListView::isIndexHidden(const QModelIndex&) const
+{
+    return false;
+}
+
+void FeedListView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (!index.isValid() || index.model() != model_ || index.parent().isValid())
+        return;
+    ResolveRows();
+    if (rangeDue_)
+        updateGeometries();
+    const int row = index.row();
+    if (row >= RowCount())
+        return;
+    const QRect rect = visualRect(index);
+    const QRect area = viewport()->rect();
+    if (hint == EnsureVisible && area.contains(rect)) {
+        viewport()->update(rect);
+        return;
+    }
+    const bool above = hint == EnsureVisible && rect.top() < area.top();
+    const bool below = hint == EnsureVisible && rect.bottom() > area.bottom();
+    const int top = RowTop(row);
+    const int bottom = RowTop(row + 1);
+    QScrollBar* bar = verticalScrollBar();
+    int value = bar->value();
+    // A row taller than the page shows its top.
+    if (hint == PositionAtTop || above)
+        value = top;
+    else if (hint == PositionAtBottom || below)
+        value = qMin(top, bottom - area.height());
+    else if (hint == PositionAtCenter)
+        value = top - (area.height() - (bottom - top)) / 2;
+    bar->setValue(value);
+}
+
+bool FeedListView::Selectable(int row) const
+{
+    return RowHeight(row) > 0 && (model_->flags(model_->index(row, 0)) & Qt::ItemIsEnabled);
+}
+
+int FeedListView::NextSelectable(int row, int step) const
+{
+    for (int next = row + step; next >= 0 && next < RowCount(); next += step) {
+        if (Selectable(next))
+            return next;
+    }
+    return -1;
+}
+
+void FeedListView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command)
+{
+    if (!selectionModel())
+        return;
+    ResolveRows();
+    const QRect area = rect.normalized();
+    QItemSelection selection;
+    if (area.right() >= 0 && area.left() < viewport()->width() && ContentsHeight() > 0) {
+        const int offset = verticalOffset();
+        const int top = qMax(0, area.top() + offset);
+        const int bottom = qMin(ContentsHeight() - 1, area.bottom() + offset);
+        const int first = RowAtY(top);
+        const int last = RowAtY(bottom);
+        // Runs of enabled rows between the two.
+        int runStart = -1;
+        for (int row = first; first >= 0 && last >= first && row <= last + 1; ++row) {
+            const bool enabled = row <= last && Selectable(row);
+            if (enabled && runStart < 0)
+                runStart = row;
+            if (!enabled && runStart >= 0) {
+                selection.select(model_->index(runStart, 0), model_->index(row - 1, 0));
+                runStart = -1;
+            }
+        }
+    }
+    selectionModel()->select(selection, command);
+}
+
+QRegion FeedListView::visualRegionForSelection(const QItemSelection& selection) const
+{
+    ResolveRows();
+    QRegion region;
+    const QRect area = viewport()->rect();
+    const int offset = verticalOffset();
+    for (const QItemSelectionRange& range : selection) {
+        if (!range.isValid() || range.model() != model_ || range.parent().isValid())
+            continue;
+        const int first = range.top();
+        const int last = qMin(range.bottom(), RowCount() - 1);
+        if (first > last)
+            continue;
+        const QRect rows(0, RowTop(first) - offset, area.width(), RowTop(last + 1) - RowTop(first));
+        region += rows.intersected(area);
+    }
+    return region;
+}
+
+QModelIndex FeedListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers)
+{
+    ResolveRows();
+    if (RowCount() == 0)
+        return QModelIndex();
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || current.model() != model_ || current.row() >= RowCount()) {
+        const int first = NextSelectable(-1, 1);
+        return first < 0 ? QModelIndex() : model_->index(first, 0);
+    }
+    const int row = current.row();
+    const int page = viewport()->height();
+    int target = -1;
+    switch (cursorAction) {
+    case MoveUp:
+    case MovePrevious:
+        target = NextSelectable(row, -1);
+        break;
+    case MoveDown:
+    case MoveNext:
+        target = NextSelectable(row, 1);
+        break;
+    case MovePageUp: {
+        // The row a page above this one's bottom; a card taller than the page
+        // still moves one row.
+        const int at = RowAtY(qMax(0, RowTop(row + 1) - page));
+        target = at >= 0 && at < row && Selectable(at) ? at : NextSelectable(row, -1);
+        break;
+    }
+    case MovePageDown: {
+        const int at = RowAtY(qMin(ContentsHeight() - 1, RowTop(row) + page - RowHeight(row)));
+        target = at > row && Selectable(at) ? at : NextSelectable(row, 1);
+        break;
+    }
+    case MoveHome:
+        return model_->index(0, 0);
+    case MoveEnd:
+        return model_->index(RowCount() - 1, 0);
+    default:
+        break;
+    }
+    return target < 0 ? current : model_->index(target, 0);
 }
 
 void FeedListView::StartVisibleRangeTimer()
@@ -152,53 +482,55 @@ void FeedListView::OnItemDoubleClicked(const QModelIndex& index)
 void FeedListView::mousePressEvent(QMouseEvent* event)
 {
     clickPos_ = event->pos();
-    QListView::mousePressEvent(event);
+    QAbstractItemView::mousePressEvent(event);
 }
 
 void FeedListView::mouseReleaseEvent(QMouseEvent* event)
 {
     clickPos_ = event->pos();
-    QListView::mouseReleaseEvent(event);
+    QAbstractItemView::mouseReleaseEvent(event);
 }
 
 void FeedListView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->buttons() == Qt::RightButton)
         return;
-    QListView::mouseDoubleClickEvent(event);
+    QAbstractItemView::mouseDoubleClickEvent(event);
 }
 
 void FeedListView::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid())
         emit doubleClicked(currentIndex());
-    QListView::keyPressEvent(event);
-}
-
-QModelIndex FeedListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
-{
-    const QModelIndex current = currentIndex();
-    const QModelIndex moved = QListView::moveCursor(cursorAction, modifiers);
-    if (!current.isValid() || moved == current)
-        return moved;
-    int row = -1;
-    if (cursorAction == MovePageDown && moved.row() < current.row())
-        row = current.row() + 1;
-    else if (cursorAction == MovePageUp && moved.row() > current.row())
-        row = current.row() - 1;
-    if (row == -1)
-        return moved;
-    const QModelIndex next = model_->index(row, 0);
-    return next.isValid() ? next : current;
+    QAbstractItemView::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------- hovering
 
+bool FeedListView::viewportEvent(QEvent* event)
+{
+    // The row under the mouse, painted as hovered.
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        hover_ = indexAt(static_cast<QHoverEvent*>(event)->pos());
+        break;
+    case QEvent::HoverLeave:
+    case QEvent::Leave:
+        hover_ = QPersistentModelIndex();
+        break;
+    default:
+        break;
+    }
+    return QAbstractItemView::viewportEvent(event);
+}
+
 void FeedListView::mouseMoveEvent(QMouseEvent* event)
 {
-    QListView::mouseMoveEvent(event);
+    QAbstractItemView::mouseMoveEvent(event);
     const QPoint point = event->pos();
     const QModelIndex index = indexAt(point);
+    hover_ = index;
     const feed_item* item = model_->ItemAt(index);
     if (!item) {
         viewport()->setCursor(Qt::ArrowCursor);
@@ -320,6 +652,7 @@ void FeedListView::OnFeedSummary(void* self, get_feed_summary_Ret* record)
 
 void FeedListView::paintEvent(QPaintEvent* event)
 {
+    ResolveRows();
     {
         QPainter painter(viewport());
         painter.fillRect(viewport()->rect(), LightFillColor);
@@ -335,30 +668,73 @@ void FeedListView::paintEvent(QPaintEvent* event)
                              tr("There is no articles."));
         }
     }
-    QListView::paintEvent(event);
+    const QRect area = event->rect();
+    const int offset = verticalOffset();
+    int row = RowAtY(qMax(0, area.top() + offset));
+    if (row < 0)
+        return;
+    QPainter painter(viewport());
+    QStyleOptionViewItem option = viewOptions();
+    const QStyle::State state = option.state;
+    const bool enabled = state & QStyle::State_Enabled;
+    const QModelIndex current = currentIndex();
+    const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
+    const QItemSelectionModel* selections = selectionModel();
+    for (; row < RowCount() && RowTop(row) - offset <= area.bottom(); ++row) {
+        if (RowHeight(row) == 0)
+            continue;
+        const QModelIndex index = model_->index(row, 0);
+        option.rect = QRect(0, RowTop(row) - offset, viewport()->width(), RowHeight(row));
+        option.state = state;
+        if (selections && selections->isSelected(index))
+            option.state |= QStyle::State_Selected;
+        if (enabled) {
+            const bool itemEnabled = model_->flags(index) & Qt::ItemIsEnabled;
+            if (!itemEnabled)
+                option.state &= ~QStyle::State_Enabled;
+            option.palette.setCurrentColorGroup(itemEnabled ? QPalette::Normal : QPalette::Disabled);
+        }
+        if (focus && index == current) {
+            option.state |= QStyle::State_HasFocus;
+            if (this->state() == EditingState)
+                option.state |= QStyle::State_Editing;
+        }
+        if (index == hover_)
+            option.state |= QStyle::State_MouseOver;
+        else
+            option.state &= ~QStyle::State_MouseOver;
+        if (QAbstractItemDelegate* delegate = itemDelegate(index))
+            delegate->paint(&painter, option, index);
+    }
 }
 
 void FeedListView::resizeEvent(QResizeEvent* event)
 {
-    const QModelIndex first = indexAt(QPoint(viewport()->width() / 2, 5));
-    const QModelIndex last = indexAt(QPoint(viewport()->width() / 2, viewport()->height() - 5));
-    if (first.isValid())
-        emit model_->dataChanged(first, last.isValid() ? last : model_->index(model_->rowCount() - 1));
-    QListView::resizeEvent(event);
+    // Every row's height follows the width; a new height only moves the page.
+    if (viewport()->width() != layoutWidth_)
+        scheduleDelayedItemsLayout();
+    QAbstractItemView::resizeEvent(event);
     StartRangeTimer(500);
 }
 
 void FeedListView::scrollContentsBy(int dx, int dy)
 {
-    QListView::scrollContentsBy(dx, dy);
+    QAbstractItemView::scrollContentsBy(dx, dy);
     if (dy != 0 || dx != 0)
         StartRangeTimer(500);
 }
 
 void FeedListView::timerEvent(QTimerEvent* event)
 {
+    if (event->timerId() == finishTimer_.timerId()) {
+        finishTimer_.stop();
+        ResolveRows();
+        if (rangeDue_)
+            updateGeometries();
+        return;
+    }
     if (event->timerId() != timerId_ || timerId_ == 0) {
-        QListView::timerEvent(event);
+        QAbstractItemView::timerEvent(event);
         return;
     }
     killTimer(timerId_);

@@ -2,10 +2,13 @@
 
 #include "common/TagRange.h"
 
-#include <QListView>
+#include <QAbstractItemView>
+#include <QBasicTimer>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
+#include <QVector>
 
 class FeedListItemDelegate;
 class FeedListModel;
@@ -17,11 +20,21 @@ class get_feed_summary_Ret;
 // tool tips (a feed-number tag shows the post's summary, fetched once and
 // kept), paints the empty-list picture when its pane asks, and reports the
 // visible rows and the end of the list once scrolling or resizing settled.
-class FeedListView : public QListView
+//
+// The rows stand in one column as wide as the viewport, each as tall as its
+// painter measures it, scrolled by pixels. The view keeps every row's height: rows inserted or
+// removed are measured (or dropped) alone and only the rows below them move,
+// so a page appended to a long list costs its own rows, not the list's. All
+// rows are measured again by doItemsLayout() and when the width changes.
+class FeedListView : public QAbstractItemView
 {
     Q_OBJECT
 public:
     explicit FeedListView(QWidget* parent = nullptr);
+
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& point) const override;
 
     FeedListModel* Model() const { return model_; }
     FeedListItemDelegate* Delegate() const { return delegate_; }
@@ -58,25 +71,66 @@ public slots:
     void OnItemClicked(const QModelIndex& index);
     void OnItemDoubleClicked(const QModelIndex& index);
     void doItemsLayout() override;
+    void reset() override;
 
 protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex& index) const override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    void updateGeometries() override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QVector<int>& roles = QVector<int>()) override;
+    bool viewportEvent(QEvent* event) override;
+
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // ---- the rows' geometry, in contents coordinates
+    // Measures what is not measured yet and sums the tops from the first
+    // row that moved; a layout that is due (a new width) runs first.
+    void ResolveRows() const;
+    QStyleOptionViewItem MeasureOption() const;
+    int MeasureRow(const QStyleOptionViewItem& option, int row) const;
+    int RowCount() const { return int(heights_.size()); }
+    int RowTop(int row) const { return tops_.at(row); }
+    int RowHeight(int row) const { return heights_.at(row); }
+    int ContentsHeight() const { return tops_.last(); }
+    // The row whose span holds y, or -1.
+    int RowAtY(int y) const;
+    // Rows with room on screen that take the cursor.
+    bool Selectable(int row) const;
+    int NextSelectable(int row, int step) const;
+    void OnRowsRemoved(const QModelIndex& parent, int start, int end);
+    void MarkStale(int row) const;
+
     void StartRangeTimer(int ms);
     // The link under the point of a post's contents; empty for none.
     QString LinkAt(const QModelIndex& index, const QPoint& point) const;
     void ShowSummaryTip(qint64 feed, const QPoint& globalPos);
     static void OnFeedSummary(void* self, get_feed_summary_Ret* record);
+
+    // heights_[row] (-1: not measured yet), tops_[row] and tops_[rows], the
+    // contents' height; the tops from staleFrom_ on are to be summed again.
+    mutable QVector<int> heights_;
+    mutable QVector<int> tops_ { 0 };
+    mutable int staleFrom_ = 0;
+    mutable int layoutWidth_ = -1; // the viewport width the heights were measured at
+    mutable bool resolving_ = false;
+    mutable bool rangeDue_ = false; // the scroll range is behind the contents' height
+    QBasicTimer finishTimer_; // the scroll range and the new rows after an insertion
+    QPersistentModelIndex hover_;
 
     FeedListModel* model_;
     FeedListItemDelegate* delegate_;

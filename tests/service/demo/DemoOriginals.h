@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestReply.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,6 +11,16 @@
 namespace DemoOriginals {
 
 bool IsPicture(const QString& type);
-QByteArray Picture(const QString& id);
+// At most `listed` bytes when one is given: drawn smaller until it fits.
+QByteArray Picture(const QString& id, qint64 listed = -1);
+
+// A download's answer: the file's bytes made exactly as long as its listed
+// size, as the client checks (what it holds first, the rest made up; a
+// listed size larger than the service holds in memory is made up as it is
+// sent). Without a listed size (or one of 0, which the client does not
+// check) the bytes as they are.
+TestReply Download(const QByteArray& bytes, qint64 listed);
+// A listed size as the file lists give it (a number or its text); -1 when none.
+qint64 ListedSize(const QJsonValue& size);
 
 } // namespace DemoOriginals

@@ -311,27 +311,30 @@ void DemoStorageRoutes::install()
                         return DemoService::error("not_found_file", 404);
                     if (attached.refusal == 406)
                         return DemoService::error("expired_file", 406);
+                    // Every body is as long as the file lists say: the client
+                    // takes no other.
+                    const qint64 listed = attached.size > 0 ? attached.size : -1;
                     if (attached.generated)
                         return TestReply::raw(QByteArray(int(attached.size), 'z'), 200,
                                               "application/octet-stream");
                     if (attached.claimedSide != 0)
-                        return TestReply::raw(DemoPicture::headerOnlyPng(attached.claimedSide, attached.claimedSide),
-                                              200, "application/octet-stream");
-                    // A listed size above what any client downloads is never made up:
-                    // the bytes are the same small picture as any other's.
+                        return DemoOriginals::Download(
+                            DemoPicture::headerOnlyPng(attached.claimedSide, attached.claimedSide), listed);
+                    // A listed size above what the service holds is made up past
+                    // the same small picture as any other's.
                     if (DemoOriginals::IsPicture(attached.type))
-                        return TestReply::raw(DemoOriginals::Picture(attached.id), 200, "application/octet-stream");
-                    return TestReply::raw(QStringLiteral("Demo file %1\n").arg(attached.name).toUtf8(), 200,
-                                          "application/octet-stream");
+                        return DemoOriginals::Download(DemoOriginals::Picture(attached.id, listed), listed);
+                    return DemoOriginals::Download(
+                        QStringLiteral("Demo file %1\n").arg(attached.name).toUtf8(), listed);
                 }
                 return DemoService::error("not_found_file", 404);
             }
+            const qint64 listed = DemoOriginals::ListedSize(file.value("size"));
             if (DemoOriginals::IsPicture(file.value("type").toString()))
-                return TestReply::raw(DemoOriginals::Picture(file.value("id").toString()), 200,
-                                      "application/octet-stream");
-            return TestReply::raw(
-                QStringLiteral("Demo file %1\n").arg(file.value("name").toString()).toUtf8(), 200,
-                "application/octet-stream");
+                return DemoOriginals::Download(DemoOriginals::Picture(file.value("id").toString(), listed),
+                                               listed);
+            return DemoOriginals::Download(
+                QStringLiteral("Demo file %1\n").arg(file.value("name").toString()).toUtf8(), listed);
         }
         if (e.generated && DemoOriginals::IsPicture(e.type))
             return TestReply::raw(DemoOriginals::Picture(e.id), 200, "application/octet-stream");
@@ -399,8 +402,10 @@ TestReply DemoStorageRoutes::voteFile(qint64 user, qint64 team, qint64 vote, con
     if (!notes || !const_cast<DemoNoteRoutes*>(notes)->store().vote(vote, user, &v) || v.team != team)
         return DemoService::error("not_found_file", 404);
     for (const DemoVoteItem& item : qAsConst(v.items)) {
-        if (item.fileId == id && !item.file.isEmpty())
-            return TestReply::raw(DemoOriginals::Picture(id), 200, "application/octet-stream");
+        if (item.fileId == id && !item.file.isEmpty()) {
+            const qint64 listed = DemoOriginals::ListedSize(item.file.value("size"));
+            return DemoOriginals::Download(DemoOriginals::Picture(id, listed), listed);
+        }
     }
     return DemoService::error("not_found_file", 404);
 }

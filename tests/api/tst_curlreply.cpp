@@ -1,0 +1,602 @@
+// The transport of the calls with a body (CurlReply on its thread's
+// CurlSession), through the shared sender: the time a small body takes, the
+// request beside what Qt's transport sends for a GET, how answers are read,
+// network errors in the terms the classification reads, a body the call
+// says must not be replayed never sent twice, cut-offs (idle limit, reset,
+// cancel), a thread's kept connections and their renewal, and the cookies
+// it shares with the thread's manager.
+
+#include "CallTestKit.h"
+#include "ProbeClient.h"
+#include "Settle.h"
+#include "TestMain.h"
+#include "TestService.h"
+#include "api/ApiReply.h"
+#include "api/ThreadNetworkManager.h"
+#include "api/records/chat_records.h"
+#include "api/records/storage_records.h"
+#include "app/AppConfig.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+Q_DECLARE_METATYPE(ApiMethod)
+
+namespace {
+
+// The callbacks' results and when each came, from the clock's start.
+struct Timed
+{
+    QElapsedTimer clock;
+    QList<int> results;
+    QList<double> ms;
+
+    template<class Ret> static void Stamp(void* data, Ret* record)
+    {
+        auto* self = static_cast<Timed*>(data);
+        self->ms << double(self->clock.nsecsElapsed()) / 1e6;
+        self->results << record->result;
+    }
+};
+
+// One call of a timing row; true when it went out.
+using TimedCall = std::function<bool(ProbeClient&, Timed&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(TimedCall)
+
+namespace {
+
+probe_Arg bodyOf(ApiMethod method, int bytes, bool retry = true)
+{
+    probe_Arg arg;
+    arg.method = method;
+    arg.body = "{\"t\":\"" + QByteArray(qMax(0, bytes - 8), 'x') + "\"}";
+    arg.contentType = "application/json";
+    arg.retry = retry;
+    return arg;
+}
+
+TimedCall probeCall(const probe_Arg& arg)
+{
+    return [arg](ProbeClient& client, Timed& timed) {
+        probe_Arg fresh = arg;
+        return client.probe(fresh, &timed, &Timed::Stamp<probe_Ret>);
+    };
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+// The headers by lower-case name, without those of the body itself.
+QMap<QByteArray, QByteArray> headersBesideTheBody(const TestRequest& request)
+{
+    QMap<QByteArray, QByteArray> out;
+    for (const auto& header : request.headers) {
+        const QByteArray name = header.first.toLower();
+        if (name != "content-type" && name != "content-length")
+            out.insert(name, header.second);
+    }
+    return out;
+}
+
+} // namespace
+
+class TestCurlReply : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TestService> service_;
+    std::unique_ptr<ProbeClient> client_;
+    QList<ProbeAnswer> answers_;
+    QTemporaryDir dir_;
+
+    bool send(probe_Arg arg) { return client_->probe(arg, &answers_, &ProbeClient::Record); }
+    bool waitAnswers(int n, int ms = 10000)
+    {
+        return WaitFor([&] { return answers_.size() >= n; }, ms);
+    }
+    void useServer(const QString& host, bool tls = false, bool tunnelling = false)
+    {
+        const ServerInfo s { tls, host };
+        Zentroapi::SetServers(tunnelling, s, s, s, s, s);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        new AppConfig(this);
+        QVERIFY(dir_.isValid());
+    }
+
+    void init()
+    {
+        ApiReply::SetIdleTimeouts(30000, 900000);
+        service_ = std::make_unique<TestService>();
+        QVERIFY(service_->listen());
+        useServer(service_->hostAndPort());
+        Zentroapi::SetTokens("Bearer", "tok", "ref", 3600);
+        client_ = std::make_unique<ProbeClient>();
+        answers_.clear();
+    }
+
+    void cleanup()
+    {
+        client_.reset();
+        service_.reset();
+    }
+
+    // A request with a small body answers at once: Qt's transport held every
+    // one about 40 ms (the body's segment waited for the server's delayed
+    // acknowledgement of the head's). An upload, on a connection of its
+    // own, never waited. The bound is far above what the transport takes
+    // and far below that wait, so a loaded machine passes.
+    void smallBodiesAnswerAtOnce_data()
+    {
+        QTest::addColumn<TimedCall>("call");
+        QTest::addColumn<bool>("tunnelling");
+        QTest::addColumn<bool>("tls");
+        const TimedCall message = [](ProbeClient& client, Timed& timed) {
+            post_message_Arg arg;
+            arg.room = 7;
+            arg.type = 1;
+            arg.content = QStringLiteral("Lunch at noon?");
+            return client.post_message(arg, &timed, &Timed::Stamp<post_message_Ret>);
+        };
+        QTest::newRow("chat message") << message << false << false;
+        QTest::newRow("POST of 20 bytes, sent once")
+            << probeCall(bodyOf(ApiMethod::Post, 20, false)) << false << false;
+        QTest::newRow("POST of 8,000 bytes, replayable")
+            << probeCall(bodyOf(ApiMethod::Post, 8000)) << false << false;
+        QTest::newRow("PUT of 8,000 bytes") << probeCall(bodyOf(ApiMethod::Put, 8000)) << false << false;
+        QTest::newRow("tunnelled PUT") << probeCall(bodyOf(ApiMethod::Put, 200)) << true << false;
+        QTest::newRow("tunnelled DELETE") << probeCall(bodyOf(ApiMethod::Delete, 0)) << true << false;
+        const QString local = dir_.filePath("small.txt");
+        QFile file(local);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("a small file\n") > 0);
+        file.close();
+        const TimedCall upload = [local](ProbeClient& client, Timed& timed) {
+            post_files_Arg arg;
+            arg.team = 42;
+            arg.stash = 1;
+            arg.type = QStringLiteral("chat");
+            arg.localPath = local;
+            return client.post_files(arg, nullptr, nullptr, &timed, &Timed::Stamp<post_files_Ret>);
+        };
+        QTest::newRow("upload of a small file") << upload << false << false;
+        QTest::newRow("chat message over TLS") << message << false << true;
+    }
+
+    void smallBodiesAnswerAtOnce()
+    {
+        QFETCH(TimedCall, call);
+        QFETCH(bool, tunnelling);
+        QFETCH(bool, tls);
+        if (tls) {
+            TestService::trustTestCa();
+            service_ = std::make_unique<TestService>();
+            QVERIFY(service_->listenTls());
+        }
+        useServer(service_->hostAndPort(), tls, tunnelling);
+        service_->setRecording(false);
+        for (const char* method : { "POST", "PUT", "DELETE" }) {
+            service_->route(
+                method, "/{*any}",
+                TestReply::raw(R"({"msg":5,"files":[{"id":"f1","type":"normal","name":"a","size":1}]})"));
+        }
+        constexpr int kCalls = 9;
+        Timed timed;
+        // The first call opens the connection; the others use it.
+        QVERIFY(call(*client_, timed));
+        QVERIFY(WaitFor([&] { return timed.results.size() == 1; }));
+        QList<double> times;
+        for (int i = 0; i < kCalls; ++i) {
+            timed.clock.start();
+            QVERIFY(call(*client_, timed));
+            QVERIFY(WaitFor([&] { return timed.results.size() == i + 2; }));
+            times << timed.ms.last();
+        }
+        QCOMPARE(timed.results, QVector<int>(kCalls + 1, 0).toList());
+        QVERIFY2(median(times) < 20, qPrintable(QStringLiteral("median %1 ms").arg(median(times))));
+    }
+
+    // A body's request carries what Qt's transport sends with a GET (the
+    // agent, the token, the language, the kept connection, compressed
+    // answers asked for), nothing of libcurl's own ("Accept: */*",
+    // "Expect: 100-continue"), and its body exactly, once.
+    void requestBesideAGet_data()
+    {
+        QTest::addColumn<ApiMethod>("method");
+        QTest::addColumn<bool>("tunnelling");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<QByteArray>("wireMethod");
+        QTest::addColumn<QByteArray>("prefix");
+        const QByteArray none;
+        QTest::newRow("POST of 20 bytes") << ApiMethod::Post << false << 20 << QByteArray("POST") << none;
+        QTest::newRow("POST of 8,000 bytes")
+            << ApiMethod::Post << false << 8000 << QByteArray("POST") << none;
+        QTest::newRow("POST of 2 MB")
+            << ApiMethod::Post << false << 2 * 1024 * 1024 << QByteArray("POST") << none;
+        QTest::newRow("PUT") << ApiMethod::Put << false << 300 << QByteArray("PUT") << none;
+        QTest::newRow("DELETE") << ApiMethod::Delete << false << 0 << QByteArray("DELETE") << none;
+        QTest::newRow("tunnelled PUT")
+            << ApiMethod::Put << true << 300 << QByteArray("POST") << QByteArray("/put");
+        QTest::newRow("tunnelled DELETE")
+            << ApiMethod::Delete << true << 0 << QByteArray("POST") << QByteArray("/delete");
+    }
+
+    void requestBesideAGet()
+    {
+        QFETCH(ApiMethod, method);
+        QFETCH(bool, tunnelling);
+        QFETCH(int, bytes);
+        QFETCH(QByteArray, wireMethod);
+        QFETCH(QByteArray, prefix);
+        useServer(service_->hostAndPort(), false, tunnelling);
+        for (const char* verb : { "GET", "POST", "PUT", "DELETE" })
+            service_->route(verb, "/{*any}", TestReply::json(QJsonObject()));
+        probe_Arg get;
+        get.path = "/v3/probe/x%20y";
+        get.query = "a=1&b=%C3%A9";
+        QVERIFY(send(get));
+        QVERIFY(waitAnswers(1));
+        probe_Arg arg = bodyOf(method, bytes, method != ApiMethod::Post);
+        if (method == ApiMethod::Delete) {
+            arg.body.clear();
+            arg.contentType.clear();
+        }
+        arg.path = get.path;
+        arg.query = get.query;
+        QVERIFY(send(arg));
+        QVERIFY(waitAnswers(2));
+        QCOMPARE(answers_.at(0).result, 0);
+        QCOMPARE(answers_.at(1).result, 0);
+        QCOMPARE(service_->requestCount(), 2);
+        const TestRequest asQt = service_->requests().at(0);
+        const TestRequest ours = service_->requests().at(1);
+        QCOMPARE(ours.method, wireMethod);
+        QCOMPARE(ours.rawPath, prefix + asQt.rawPath);
+        QCOMPARE(ours.rawQuery, asQt.rawQuery);
+        QCOMPARE(headersBesideTheBody(ours), headersBesideTheBody(asQt));
+        QVERIFY(!ours.hasHeader("Accept"));
+        QVERIFY(!ours.hasHeader("Expect"));
+        QCOMPARE(ours.body, arg.body);
+        if (wireMethod != "DELETE")
+            QCOMPARE(ours.header("Content-Length"), QByteArray::number(arg.body.size()));
+        if (!arg.contentType.isEmpty())
+            QCOMPARE(ours.header("Content-Type"), arg.contentType);
+    }
+
+    // Where the call names no type, the one Qt's transport gave: a form for
+    // a POST with a body or a query, none otherwise.
+    void typeWhereTheCallNamesNone_data()
+    {
+        QTest::addColumn<ApiMethod>("method");
+        QTest::addColumn<bool>("tunnelling");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QByteArray>("contentType");
+        const QByteArray form("application/x-www-form-urlencoded");
+        QTest::newRow("POST with a body")
+            << ApiMethod::Post << false << QByteArray("a=1") << QString() << form;
+        QTest::newRow("POST with a query") << ApiMethod::Post << false << QByteArray() << "a=1" << form;
+        QTest::newRow("POST of nothing")
+            << ApiMethod::Post << false << QByteArray() << QString() << QByteArray();
+        QTest::newRow("PUT with a body")
+            << ApiMethod::Put << false << QByteArray("a=1") << QString() << QByteArray();
+        QTest::newRow("DELETE") << ApiMethod::Delete << false << QByteArray() << "a=1" << QByteArray();
+        QTest::newRow("tunnelled DELETE with a query")
+            << ApiMethod::Delete << true << QByteArray() << "a=1" << form;
+        QTest::newRow("tunnelled DELETE without")
+            << ApiMethod::Delete << true << QByteArray() << QString() << QByteArray();
+    }
+
+    void typeWhereTheCallNamesNone()
+    {
+        QFETCH(ApiMethod, method);
+        QFETCH(bool, tunnelling);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, query);
+        QFETCH(QByteArray, contentType);
+        useServer(service_->hostAndPort(), false, tunnelling);
+        for (const char* verb : { "POST", "PUT", "DELETE" })
+            service_->route(verb, "/{*any}", TestReply::json(QJsonObject()));
+        probe_Arg arg;
+        arg.method = method;
+        arg.body = body;
+        arg.query = query;
+        QVERIFY(send(arg));
+        QVERIFY(waitAnswers(1));
+        QCOMPARE(answers_.first().result, 0);
+        const TestRequest request = service_->lastRequest();
+        QCOMPARE(request.hasHeader("Content-Type"), !contentType.isEmpty());
+        QCOMPARE(request.header("Content-Type"), contentType);
+    }
+
+    // Answers as the classification and the readers took them from Qt's
+    // transport: framings, a compressed body, refusals, redirects, and
+    // answers that are broken or cut, never a success, a hang or a crash.
+    void answers_data()
+    {
+        QTest::addColumn<TestReply>("reply");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("name");
+        const QByteArray body(R"({"name":"n","id":42})");
+        QByteArray chunked;
+        for (int at = 0; at < body.size(); at += 7)
+            chunked += QByteArray::number(body.mid(at, 7).size(), 16) + "\r\n" + body.mid(at, 7) + "\r\n";
+        chunked += "0\r\nX-Trailer: t\r\n\r\n";
+        const QByteArray head("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n");
+        QTest::newRow("length") << TestReply::raw(body) << 0 << "n";
+        QTest::newRow("chunked, with a trailer")
+            << TestReply::rawAnswer(head + "Transfer-Encoding: chunked\r\n\r\n" + chunked) << 0 << "n";
+        QTest::newRow("to the close") << TestReply::raw(body).withoutLength() << 0 << "n";
+        QTest::newRow("interim answer first")
+            << TestReply::rawAnswer("HTTP/1.1 100 Continue\r\n\r\n" + head + "Content-Length: "
+                                    + QByteArray::number(body.size()) + "\r\n\r\n" + body)
+            << 0 << "n";
+        QTest::newRow("compressed")
+            << TestReply::raw(qCompress(body).mid(4)).withHeader("Content-Encoding", "deflate") << 0 << "n";
+        const QByteArray large = "{\"name\":\"" + QByteArray(10 * 1024 * 1024, 'a') + "\"}";
+        QTest::newRow("10 MB") << TestReply::raw(large) << 0 << QString(10 * 1024 * 1024, 'a');
+        QTest::newRow("error word in a 200") << TestReply::raw(R"({"error":"invalid_token"})") << 401 << "";
+        QTest::newRow("refusal") << TestReply::raw(R"({"error":"id_pw_not_match"})", 400) << 10 << "";
+        QTest::newRow("server error") << TestReply::raw("oops", 500, "text/plain") << 500 << "";
+        QTest::newRow("redirect not followed")
+            << TestReply::empty(307).withHeader("Location", "/v3/elsewhere") << 307 << "";
+        QTest::newRow("closed before the answer") << TestReply::dropped() << 7 << "";
+        QTest::newRow("cut mid body") << TestReply::droppedMidBody(QByteArray(5000, 'x'), 100) << 7 << "";
+        QTest::newRow("not HTTP") << TestReply::rawAnswer("hello\r\n\r\n") << 1 << "";
+        QTest::newRow("head over 64 KiB")
+            << TestReply::raw(body).withHeader("X-Big", QByteArray(70 * 1024, 'h')) << 1 << "";
+    }
+
+    void answers()
+    {
+        QFETCH(TestReply, reply);
+        QFETCH(int, result);
+        QFETCH(QString, name);
+        service_->route("POST", "/v3/probe", reply);
+        probe_Arg arg = bodyOf(ApiMethod::Post, 100, false);
+        QVERIFY(send(arg));
+        QVERIFY(waitAnswers(1, 20000));
+        QCOMPARE(answers_.first().result, result);
+        QCOMPARE(answers_.first().name, name);
+        QVERIFY(testkit::settle(*service_));
+        QCOMPARE(answers_.size(), 1);
+        QCOMPARE(service_->requestCount(), 1);
+    }
+
+    // Failures before an answer, each as the classification read Qt's:
+    // neither sent again nor a success. TLS is verified with the trust of
+    // the request's configuration, never leniently.
+    void networkErrors_data()
+    {
+        QTest::addColumn<QString>("where"); // "refused", "nohost", "tls", "untrusted", "nocas"
+        QTest::addColumn<int>("result");
+        QTest::newRow("connection refused") << "refused" << 1;
+        QTest::newRow("host not found") << "nohost" << 8;
+        QTest::newRow("TLS, the test CA trusted") << "tls" << 0;
+        QTest::newRow("TLS, a certificate of no trusted CA") << "untrusted" << 1;
+        QTest::newRow("TLS, a configuration that trusts nothing of ours") << "nocas" << 1;
+    }
+
+    void networkErrors()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, result);
+        TestService::trustTestCa();
+        const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+        const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(before); });
+        TestService tls;
+        if (where == "refused") {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            const quint16 port = probe.serverPort();
+            probe.close();
+            useServer(QStringLiteral("127.0.0.1:%1").arg(port));
+        } else if (where == "nohost") {
+            useServer(QStringLiteral("no-such-host.invalid"));
+        } else {
+            QVERIFY(where == "untrusted" ? tls.listenTlsUntrusted() : tls.listenTls());
+            tls.route("POST", "/v3/probe", TestReply::json(QJsonObject { { "name", "secure" } }));
+            useServer(tls.hostAndPort(), true);
+            if (where == "nocas") {
+                // Only a CA the server's certificate is not of.
+                QSslConfiguration other = before;
+                other.setCaCertificates(QSslConfiguration::systemCaCertificates().mid(0, 1));
+                QSslConfiguration::setDefaultConfiguration(other);
+            }
+        }
+        QVERIFY(send(bodyOf(ApiMethod::Post, 100, false)));
+        QVERIFY(waitAnswers(1, 20000));
+        QCOMPARE(answers_.first().result, result);
+        QCOMPARE(answers_.first().requestCount, 1);
+        QCOMPARE(answers_.first().name, QString(result == 0 ? "secure" : ""));
+        if (tls.isTls()) {
+            QCOMPARE(tls.requestCount(), result == 0 ? 1 : 0);
+            if (result == 0)
+                QVERIFY(tls.lastRequest().tls);
+        }
+    }
+
+    // A connection kept from the request before closes as the next one's
+    // body has gone out, with no answer: a body the call says must not be
+    // replayed is not sent again (the service may hold it); one that may be
+    // is sent once more by the transport, as Qt's did.
+    void keptConnectionClosesUnanswered_data()
+    {
+        QTest::addColumn<bool>("replayable");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("sent once") << false << 2;
+        QTest::newRow("replayable") << true << 3;
+    }
+
+    void keptConnectionClosesUnanswered()
+    {
+        QFETCH(bool, replayable);
+        QFETCH(int, requests);
+        service_->route("POST", "/v3/probe", TestReply::json(QJsonObject()));
+        QVERIFY(send(bodyOf(ApiMethod::Post, 500, false)));
+        QVERIFY(waitAnswers(1));
+        QCOMPARE(answers_.first().result, 0);
+        const int connections = service_->connectionCount();
+        service_->route("POST", "/v3/probe", TestReply::dropped());
+        service_->route("PUT", "/v3/probe", TestReply::dropped());
+        // A PUT's body may go again; the retry rule stays out of it here.
+        probe_Arg next = bodyOf(replayable ? ApiMethod::Put : ApiMethod::Post, 500, false);
+        QVERIFY(send(next));
+        QVERIFY(waitAnswers(2));
+        QCOMPARE(answers_.at(1).result, 7);
+        QVERIFY(testkit::settle(*service_));
+        QCOMPARE(service_->requestCount(), requests);
+        // A replay goes on a fresh connection.
+        if (replayable)
+            QCOMPARE(service_->connectionCount(), connections + 1);
+        for (int i = 1; i < requests; ++i)
+            QCOMPARE(service_->requests().at(i).body, next.body);
+    }
+
+    // A body cut short by the client: the idle limit (then the retry rule
+    // where the call allows it), a network reset, a cancel of everything.
+    void cutShort_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("retry");
+        QTest::addColumn<int>("result"); // -1: no callback
+        QTest::addColumn<int>("requests");
+        QTest::newRow("idle limit, sent once") << "idle" << false << 11 << 1;
+        QTest::newRow("idle limit, then once more") << "idle" << true << 11 << 2;
+        QTest::newRow("network reset") << "reset" << false << 20 << 1;
+        QTest::newRow("cancel all") << "cancel" << false << -1 << 1;
+    }
+
+    void cutShort()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, retry);
+        QFETCH(int, result);
+        QFETCH(int, requests);
+        if (how == "idle")
+            ApiReply::SetIdleTimeouts(150, 900000);
+        service_->route("POST", "/v3/probe", TestReply::never());
+        QVERIFY(send(bodyOf(ApiMethod::Post, 100, retry)));
+        QVERIFY(service_->waitForRequests(1));
+        if (how == "reset")
+            client_->OnNetworkReset();
+        else if (how == "cancel")
+            client_->CancelAllRequests();
+        if (result >= 0) {
+            QVERIFY(waitAnswers(1));
+            QCOMPARE(answers_.first().result, result);
+        }
+        QCOMPARE(client_->PendingRequestCount(), 0);
+        QVERIFY(testkit::settle(*service_));
+        QCOMPARE(answers_.size(), result >= 0 ? 1 : 0);
+        QCOMPARE(service_->requestCount(), requests);
+        // The next one goes out and is answered.
+        service_->route("POST", "/v3/probe", TestReply::json(QJsonObject { { "name", "after" } }));
+        QVERIFY(send(bodyOf(ApiMethod::Post, 100, false)));
+        QVERIFY(waitAnswers(answers_.size() + 1));
+        QCOMPARE(answers_.last().name, QString("after"));
+    }
+
+    // The bodies of a thread share its kept connections; a renewal sends
+    // the next ones on a fresh one while what is on its way is answered on
+    // the one before, which goes with its manager.
+    void connectionsKeptAndRenewed()
+    {
+        service_->route("POST", "/v3/probe", TestReply::json(QJsonObject { { "name", "n" } }));
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(send(bodyOf(ApiMethod::Post, 100, false)));
+            QVERIFY(waitAnswers(i + 1));
+        }
+        QCOMPARE(service_->connectionCount(), 1);
+
+        QPointer<QNetworkAccessManager> before = ThreadNetworkManager::ForThisThread();
+        service_->route("POST", "/v3/slow",
+                        TestReply::json(QJsonObject { { "name", "slow" } }).withDelay(300));
+        probe_Arg slow = bodyOf(ApiMethod::Post, 100, false);
+        slow.path = "/v3/slow";
+        QVERIFY(send(slow));
+        QVERIFY(service_->waitForRequests(4));
+        ThreadNetworkManager::Renew();
+        QVERIFY(send(bodyOf(ApiMethod::Post, 100, false)));
+        QVERIFY(waitAnswers(5));
+        QCOMPARE(service_->connectionCount(), 2);
+        QCOMPARE(answers_.at(3).name, QString("n"));
+        QCOMPARE(answers_.at(4).name, QString("slow"));
+        QTRY_VERIFY(before.isNull());
+    }
+
+    // A client of another thread sends on that thread's own connections,
+    // run by that thread's event loop.
+    void anotherThreadHasItsOwn()
+    {
+        service_->route("PUT", "/v3/probe", TestReply::json(QJsonObject { { "name", "there" } }));
+        QList<ProbeAnswer> answered;
+        std::unique_ptr<QThread> thread(QThread::create([&] {
+            ProbeClient client;
+            QEventLoop loop;
+            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+            static QEventLoop* waiting = nullptr;
+            waiting = &loop;
+            probe_Arg arg = bodyOf(ApiMethod::Put, 100);
+            for (int i = 0; i < 2; ++i) {
+                if (!client.probe(arg, &answered, [](void* answers, probe_Ret* record) {
+                        ProbeClient::Record(answers, record);
+                        waiting->quit();
+                    }))
+                    return;
+                loop.exec();
+            }
+        }));
+        thread->start();
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 15000);
+        QCOMPARE(answered.size(), 2);
+        QCOMPARE(answered.at(1).result, 0);
+        QCOMPARE(answered.at(1).name, QString("there"));
+        QCOMPARE(service_->connectionCount(), 1);
+    }
+
+    // Cookies the service sets on either transport go back on both, as with
+    // Qt's manager alone.
+    void cookiesShared()
+    {
+        const auto fresh = qScopeGuard([] { ThreadNetworkManager::Renew(); });
+        ThreadNetworkManager::Renew();
+        service_->route("GET", "/v3/probe",
+                        TestReply::json(QJsonObject()).withHeader("Set-Cookie", "a=1; Path=/"));
+        service_->route("POST", "/v3/probe",
+                        TestReply::json(QJsonObject())
+                            .withHeader("Set-Cookie", "b=2; Path=/; Expires=Fri, 01 Jan 2100 00:00:00 GMT")
+                            .withHeader("Set-Cookie", "c=3; Path=/"));
+        QVERIFY(send(probe_Arg()));
+        QVERIFY(waitAnswers(1));
+        QVERIFY(send(bodyOf(ApiMethod::Post, 100, false)));
+        QVERIFY(waitAnswers(2));
+        QCOMPARE(service_->lastRequest().header("Cookie"), QByteArray("a=1"));
+        QVERIFY(send(probe_Arg()));
+        QVERIFY(waitAnswers(3));
+        const QByteArray cookies = service_->lastRequest().header("Cookie");
+        // Both of the one answer: their dates hold commas.
+        QVERIFY2(cookies.contains("a=1") && cookies.contains("b=2") && cookies.contains("c=3"),
+                 cookies.constData());
+    }
+};
+
+ZENTRO_TEST_MAIN(TestCurlReply)
+#include "tst_curlreply.moc"

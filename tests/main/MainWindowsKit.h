@@ -1,0 +1,128 @@
+#pragma once
+
+// The main windows of the demo account brought up as a user opens them,
+// for the tests and the pictures of the texts: the demo service in-process
+// (screenshots::DemoSetup), the demo account signed in once.
+
+#include "../login/ScreenshotHelpers.h"
+#include "chat/ChattingDlg.h"
+#include "chat/MsgListModel.h"
+#include "chat/MsgListView.h"
+#include "chat/chat_start_param.h"
+#include "main/HeadWidget.h"
+#include "main/MainWindow.h"
+#include "note/NoteBoxDlg.h"
+#include "prefs/MCPage.h"
+#include "prefs/MainConfigDlg.h"
+#include "schedule/ScheduleDlg.h"
+#include "storage/StorageFileView.h"
+#include "todo/TodoBox.h"
+#include "vote/VoteBoxDlg.h"
+#include "widgets/QSkinButton.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+namespace mainwindows {
+
+// The demo team and Mina Park, whose room with the demo account has
+// messages of several days.
+constexpr qint64 kTeam = 1;
+constexpr qint64 kMina = 1002;
+
+inline bool signedIn()
+{
+    return MainWindow::SignedIn() || screenshots::signInDemo([] {
+               return HeadWidget::instance()->Form().makeGroupWidget_->isVisible();
+           });
+}
+
+// The shown top-level window of the class, once there is one.
+template<class Window> Window* shownWindow()
+{
+    Window* found = nullptr;
+    screenshots::waitFor([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
+                found = window;
+        }
+        return found != nullptr;
+    });
+    if (found)
+        QTest::qWait(300); // its first pages and paints
+    return found;
+}
+
+inline QMenu* openHeaderMenu()
+{
+    HeadWidget* head = HeadWidget::instance();
+    QTest::mouseClick(head->Form().menuButton_, Qt::LeftButton);
+    QMenu* menu = head->MainMenu();
+    return QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
+}
+
+inline ChattingDlg* openChat()
+{
+    StartChattingWithUsers(kTeam, { kMina }, chat_start_param());
+    ChattingDlg* chat = shownWindow<ChattingDlg>();
+    if (chat)
+        screenshots::waitFor([&] { return chat->ListView()->Model()->rowCount() > 3; });
+    return chat;
+}
+
+inline MainConfigDlg* openSettings()
+{
+    HeadWidget::instance()->OnOptionAction();
+    return shownWindow<MainConfigDlg>();
+}
+
+// The settings' tab buttons, each with the page it shows.
+inline QList<QAbstractButton*> settingsTabs(MainConfigDlg* settings)
+{
+    QList<QAbstractButton*> tabs;
+    for (QAbstractButton* tab : settings->findChildren<QAbstractButton*>()) {
+        if (settings->Page(tab))
+            tabs << tab;
+    }
+    return tabs;
+}
+
+inline NoteBoxDlg* openNoteBox()
+{
+    HeadWidget::instance()->OnNoteAction();
+    return shownWindow<NoteBoxDlg>();
+}
+
+inline ScheduleDlg* openCalendarWeek()
+{
+    HeadWidget::instance()->OnScheduleAction();
+    ScheduleDlg* calendar = shownWindow<ScheduleDlg>();
+    if (calendar) {
+        if (auto* week = calendar->findChild<QSkinButton*>(QStringLiteral("weeklyButton_")))
+            QTest::mouseClick(week, Qt::LeftButton);
+        QTest::qWait(500);
+    }
+    return calendar;
+}
+
+inline VoteBoxDlg* openVoteBox()
+{
+    HeadWidget::instance()->OnVoteAction();
+    return shownWindow<VoteBoxDlg>();
+}
+
+inline TodoBox* openTodoBox()
+{
+    HeadWidget::instance()->OnTodoAction();
+    return shownWindow<TodoBox>();
+}
+
+inline StorageFileView* openFileBox()
+{
+    HeadWidget::instance()->OnCollectAction();
+    return shownWindow<StorageFileView>();
+}
+
+} // namespace mainwindows
