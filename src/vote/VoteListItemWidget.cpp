@@ -74,6 +74,8 @@ VoteListItemWidget::VoteListItemWidget(QListWidgetItem* item, QWidget* parent)
     dateLabel_->setPixmap(ResourcePixmap(QStringLiteral("btn_calendar.png")));
     dateLayout->addWidget(dateLabel_);
     itemLineEdit_ = new QLineEdit(inputWidget_);
+    // Its ground with the skin's text, whatever the desktop's palette.
+    SetSkinPalette(itemLineEdit_);
     itemLineEdit_->setObjectName(QStringLiteral("itemLineEdit_"));
     itemLineEdit_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     itemLineEdit_->setStyleSheet(QStringLiteral("QLineEdit{ border: none; }"));
