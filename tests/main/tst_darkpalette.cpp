@@ -9,6 +9,7 @@
 #include "TestMain.h"
 #include "feed/GroupListWidget.h"
 #include "main/ChangeViewWidget.h"
+#include "main/CoachMarkWidget.h"
 #include "schedule/NewScheduleDlg.h"
 #include "todo/AddNewTodoDlg.h"
 #include "vote/NewVoteDlg.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -36,6 +38,26 @@ constexpr int kLightGround = 200;
 QColor at(const QImage& image, const QPoint& point)
 {
     return QColor(image.pixel(point));
+}
+
+// The colour most of the area shows: its ground, whatever text or icons lie on it.
+QColor commonest(const QImage& image, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    }
+    return QColor(best);
 }
 
 QString where(const QWidget* widget)
@@ -99,19 +121,19 @@ QStringList darkFaults(QWidget* window)
     const QImage picture = grabWithProbes(window);
     const auto field = [&](QWidget* edit, QWidget* painted) {
         const QRect r = inWindow(painted, window);
-        // Right of the probe text, inside any border.
-        const QColor ground = at(picture, QPoint(r.right() - 6, r.center().y()));
+        const QColor ground = commonest(picture, r.adjusted(3, 3, -3, -3));
         if (qGray(ground.rgb()) < kLightGround)
             faults << QStringLiteral("dark field %1: %2").arg(where(edit), ground.name());
         else if (testkit::contrastingPixels(picture, r.adjusted(2, 2, -2, -2), ground) < 12)
             faults << QStringLiteral("unreadable field %1 on %2").arg(where(edit), ground.name());
     };
+    // Every field was given the probe, or had a text of its own.
     for (auto* edit : window->findChildren<QLineEdit*>()) {
-        if (shown(edit, window) && edit->echoMode() == QLineEdit::Normal && !edit->text().isEmpty())
+        if (shown(edit, window) && edit->echoMode() == QLineEdit::Normal)
             field(edit, edit);
     }
     for (auto* edit : window->findChildren<QTextEdit*>()) {
-        if (shown(edit, window) && !edit->toPlainText().trimmed().isEmpty())
+        if (shown(edit, window) && (!edit->isReadOnly() || !edit->toPlainText().trimmed().isEmpty()))
             field(edit, edit->viewport());
     }
     for (auto* label : window->findChildren<QLabel*>()) {
@@ -199,6 +221,9 @@ private slots:
         using namespace mainwindows;
         QTest::addColumn<Faults>("faults");
         const auto one = [](QWidget* window) {
+            // The first start's hint would cover the colleagues' search field.
+            if (QWidget* mark = MainWindow::SignedIn() ? HeadWidget::instance()->GetCoachMarkWidget() : nullptr)
+                mark->close();
             return window ? darkFaults(window) : QStringList { QStringLiteral("the window did not show") };
         };
         QTest::newRow("login") << Faults([=] { return one(LoginDlg::instance()); });
