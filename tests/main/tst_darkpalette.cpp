@@ -74,6 +74,12 @@ bool shown(const QWidget* widget, const QWidget* window)
     return widget->isVisibleTo(window) && widget->width() > 30 && widget->height() > 12;
 }
 
+// A disabled field's text is dimmed on purpose.
+bool shownField(const QWidget* widget, const QWidget* window)
+{
+    return shown(widget, window) && widget->isEnabled();
+}
+
 // A probe text typed into each visible field (signals blocked: nothing is
 // searched or sent), the window grabbed, the old texts put back.
 QImage grabWithProbes(QWidget* window)
@@ -82,7 +88,7 @@ QImage grabWithProbes(QWidget* window)
     QList<std::pair<QLineEdit*, QString>> lines;
     QList<std::pair<QTextEdit*, QString>> texts;
     for (auto* edit : window->findChildren<QLineEdit*>()) {
-        if (!shown(edit, window) || edit->echoMode() != QLineEdit::Normal)
+        if (!shownField(edit, window) || edit->echoMode() != QLineEdit::Normal)
             continue;
         const QSignalBlocker quiet(edit);
         lines << std::make_pair(edit, edit->text());
@@ -91,7 +97,7 @@ QImage grabWithProbes(QWidget* window)
         edit->deselect();
     }
     for (auto* edit : window->findChildren<QTextEdit*>()) {
-        if (!shown(edit, window) || edit->isReadOnly() || !edit->toPlainText().isEmpty())
+        if (!shownField(edit, window) || edit->isReadOnly() || !edit->toPlainText().isEmpty())
             continue;
         const QSignalBlocker quiet(edit);
         texts << std::make_pair(edit, edit->toHtml());
@@ -129,11 +135,11 @@ QStringList darkFaults(QWidget* window)
     };
     // Every field was given the probe, or had a text of its own.
     for (auto* edit : window->findChildren<QLineEdit*>()) {
-        if (shown(edit, window) && edit->echoMode() == QLineEdit::Normal)
+        if (shownField(edit, window) && edit->echoMode() == QLineEdit::Normal)
             field(edit, edit);
     }
     for (auto* edit : window->findChildren<QTextEdit*>()) {
-        if (shown(edit, window) && (!edit->isReadOnly() || !edit->toPlainText().trimmed().isEmpty()))
+        if (shownField(edit, window) && (!edit->isReadOnly() || !edit->toPlainText().trimmed().isEmpty()))
             field(edit, edit->viewport());
     }
     for (auto* label : window->findChildren<QLabel*>()) {
