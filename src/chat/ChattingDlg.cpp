@@ -182,6 +182,8 @@ bool sameText(const msg_info& row, const QString& text)
 
 ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team_(teamId)
 {
+    // The window's ground is the skin's, whatever the desktop's palette.
+    SetSkinPalette(this);
     room_.team = teamId;
     api_ = new Zentroapi(this);
     positioner_ = new DialogPositioner(this, &lastGeometry);
@@ -429,7 +431,7 @@ void ChattingDlg::EnsureAnswerBar()
     answerArrowWidget_->setObjectName(QStringLiteral("answerArrowWidget_"));
     answerArrowWidget_->hide();
     answerArrowWidget_->setMinimumWidth(30);
-    SetWidgetColors(answerArrowWidget_, answerArrowWidget_->palette().color(QPalette::WindowText), Qt::white);
+    SetWidgetColors(answerArrowWidget_, DefaultTextColor, Qt::white);
     answerArrowWidget_->setAutoFillBackground(true);
     auto* arrowLayout = new QVBoxLayout(answerArrowWidget_);
     arrowLayout->setSpacing(0);

@@ -163,6 +163,7 @@ void JoinOtherDlg::SetupForm()
     setMinimumSize(680, 400);
     setSizeGripEnabled(false);
     setStyleSheet(QStringLiteral("QDialog#JoinOtherDlg{ background-color: rgb(255, 255, 255); }"));
+    SetSkinTextColors(this);
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(0);
@@ -524,7 +525,7 @@ bool JoinOtherDlg::eventFilter(QObject* watched, QEvent* event)
                                   .replace(QLatin1String("%0"), QString::number(joinList_->count()));
         const QRect label(DpiScaled(10), 0, width(member, 30), DpiScaled(50));
         DrawTextInRect(&painter, label, Qt::AlignLeft | Qt::AlignVCenter, member, 9, false,
-                       widget->palette().color(QPalette::WindowText), false, false);
+                       SkinTextColor(widget), false, false);
         const QRect count(label.right() + 1 + DpiScaled(5), 0, width(users, 50), DpiScaled(50));
         DrawTextInRect(&painter, count, Qt::AlignLeft | Qt::AlignVCenter, users, 9, false, AccentColor, false,
                        false);
