@@ -1106,23 +1106,28 @@ void DepartmentTree::OnItemExpanded(QTreeWidgetItem* item)
             const tree_item_info* info = infoOf(item);
             if (!info)
                 return;
-            const qint64 team = info->teamId;
-            const qint64 id = kind == DepartmentTreeItem::Root ? 0 : info->id;
-            QTimer::singleShot(0, this, [this, team, id] {
-                QTreeWidgetItem* row = id == 0 ? FindTeamRoot(team) : FindDepartmentItem(id);
-                if (!row || !row->isExpanded() || itemExpandedPaused_ > 0)
-                    return;
-                if (scrollingTo_ > 0)
-                    OnItemExpanded(row);
-                else
-                    LoadExpanded(row);
-            });
+            QueueExpandedLoad(info->teamId, kind == DepartmentTreeItem::Root ? 0 : info->id, 0);
             return;
         }
         LoadExpanded(item);
         return;
     }
     item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
+void DepartmentTree::QueueExpandedLoad(qint64 team, qint64 id, int delayMs)
+{
+    QTimer::singleShot(delayMs, this, [this, team, id] {
+        QTreeWidgetItem* row = id == 0 ? FindTeamRoot(team) : FindDepartmentItem(id);
+        if (!row || !row->isExpanded() || itemExpandedPaused_ > 0)
+            return;
+        if (scrollingTo_ > 0)
+            OnItemExpanded(row);
+        else if (loadDepartmentRunning) // another load waits, and this came in its loop: it follows
+            QueueExpandedLoad(team, id, kLoadSpacingMs);
+        else
+            LoadExpanded(row);
+    });
 }
 
 void DepartmentTree::LoadExpanded(QTreeWidgetItem* item)
@@ -1175,6 +1180,11 @@ void DepartmentTree::CheckLoadedDepartment(const ItemKey& key, const QPersistent
     // Unchecked meanwhile: that change has spread already.
     if (!item || item->checkState(0) != Qt::Checked)
         return;
+    if (loadSubtreeRunning) {
+        // Another subtree's wait, whose loop this came in: this one follows it.
+        QTimer::singleShot(kLoadSpacingMs, this, [this, key, kept] { CheckLoadedDepartment(key, kept); });
+        return;
+    }
     QPointer<DepartmentTree> self(this);
     {
         // On the heap: the tree may go during the waits, and its children with it.

@@ -322,8 +322,11 @@ private slots:
         QTimer::singleShot(0, &dlg, [&dlg, this] {
             QTreeWidgetItem* department = dlg.Tree()->FindDepartmentItem(kDesktopQa);
             dlg.Tree()->LoadDepartment(department, true);
+            // The check spreads once the department's subtree is in.
+            connect(dlg.Tree(), &DepartmentTree::sig_ItemChecked, &dlg, [&dlg] {
+                QTimer::singleShot(0, &dlg, [&dlg] { QTest::mouseClick(dlg.ApplyButton(), Qt::LeftButton); });
+            });
             dlg.Tree()->FindDepartmentItem(kDesktopQa)->setCheckState(0, Qt::Checked);
-            QTimer::singleShot(0, &dlg, [&dlg] { QTest::mouseClick(dlg.ApplyButton(), Qt::LeftButton); });
         });
         QCOMPARE(dlg.exec(), JoinOtherDlg::ApplyResult);
         QVector<quint64> ids;
@@ -593,9 +596,11 @@ private slots:
                 delete dlg;
         });
         watch.start(5);
-        if (byCheck)
-            desktop->setCheckState(0, Qt::Checked);
-        else
+        if (byCheck) {
+            dlg->Tree()->setCurrentItem(desktop);
+            QTest::keyClick(dlg->Tree(), Qt::Key_Space);
+            QCOMPARE(desktop->checkState(0), Qt::Checked);
+        } else
             desktop->setExpanded(true);
         QTRY_VERIFY_WITH_TIMEOUT(!dlg, 15000);
         org_.service->wake(key);
