@@ -43,6 +43,21 @@ public:
     static void PaintRoom(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
                           const QRect& avatar, const room_info& room);
 
+    // Where a room row's parts lie in rect: the title's and the time's
+    // texts, the member count and unread badges (null when not shown) and
+    // the room of the last message.
+    struct RowRects
+    {
+        QRect avatar;
+        QRect title;
+        QRect time;
+        QRect members;
+        QRect unread;
+        QRect message;
+    };
+    static RowRects LayoutRoom(QPainter* painter, const QRect& rect, const QRect& avatar,
+                               const room_info& room);
+
     // The one-line preview of a room's last message.
     static QString LastMessageText(int msgtype, const QString& content, const struct file_info& file);
 

@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -119,8 +120,19 @@ JoinOtherDlg::JoinOtherDlg(qint64 team, QWidget* parent) : QDialog(parent), team
     QuickChatListWidget* results = search_->ResultList();
     disconnect(results, nullptr, search_, nullptr);
     connect(results, &ScrollListWidget::sig_scrollStop, this, &JoinOtherDlg::OnSearchListScrollStop);
-    connect(results, &QuickChatListWidget::sig_ReturnPressed, this, &JoinOtherDlg::OnSearchListItemSelected);
-    connect(results, &QListWidget::itemDoubleClicked, this, &JoinOtherDlg::OnSearchListItemSelected);
+    // A pick may load departments in a nested event loop: not under the
+    // list's handling of the key or click, which goes on after the signal
+    // (the picker may close during the wait).
+    const auto pickLater = [this, results](QListWidgetItem* item) {
+        const QPersistentModelIndex row(results->model()->index(results->row(item), 0));
+        const QPointer<QuickChatListWidget> list(results);
+        QTimer::singleShot(0, this, [this, list, row] {
+            if (list && row.isValid())
+                OnSearchListItemSelected(list->item(row.row()));
+        });
+    };
+    connect(results, &QuickChatListWidget::sig_ReturnPressed, this, pickLater);
+    connect(results, &QListWidget::itemDoubleClicked, this, pickLater);
     auto* find = new QAction(this);
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     find->setShortcutContext(Qt::WindowShortcut);
