@@ -1,6 +1,8 @@
 #include "composer/ComposerFiles.h"
 
 #include "api/records/server_records.h"
+#include "image/ImageAttachList.h"
+#include "image/ImageAttachListItem.h"
 #include "org/TeamPool.h"
 
 #include <QCollator>
@@ -49,6 +51,15 @@ QStringList LocalFilesOfUrls(const QList<QUrl>& urls, bool* folder)
         files << path;
     }
     return files;
+}
+
+bool AttachListHolds(const ImageAttachList& list, const QString& absolutePath)
+{
+    for (const ImageAttachListItem* row : list.GetAttachments()) {
+        if (QFileInfo(row->path).absoluteFilePath() == absolutePath)
+            return true;
+    }
+    return false;
 }
 
 UploadPlanVerdict CheckUploadPlan(qint64 team, qint64 used, const QVector<qint64>& sizes,

@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <QVector>
 
+class ImageAttachList;
+
 // What the composers share on the way from a drop to the service: the
 // dropped files in the file manager's order, the team plan's verdict on the
 // files about to be uploaded, and one upload on the call the team's plan
@@ -20,6 +22,10 @@ void SortUrlsNaturally(QList<QUrl>& urls);
 QStringList LocalPathsOfUrls(const QList<QUrl>& urls);
 // The same without the folders; a folder left out sets *folder.
 QStringList LocalFilesOfUrls(const QList<QUrl>& urls, bool* folder);
+
+// Whether the attachment strip holds the local file at this absolute path,
+// however its row spells the path.
+bool AttachListHolds(const ImageAttachList& list, const QString& absolutePath);
 
 enum class UploadPlanVerdict { Fits, CapacityExceeded, FileTooLarge };
 // The order of the plan's two tests over the files. EachFileFirst: every

@@ -813,11 +813,7 @@ void AddNewFeedDlg::TakeStoredFiles(const QVector<file_info>& files)
 
 bool AddNewFeedDlg::HoldsLocalFile(const QString& absolutePath) const
 {
-    for (ImageAttachListItem* row : imageList_->GetAttachments()) {
-        if (QFileInfo(row->path).absoluteFilePath() == absolutePath)
-            return true;
-    }
-    return false;
+    return AttachListHolds(*imageList_, absolutePath);
 }
 
 int AddNewFeedDlg::FileCount() const

@@ -1090,11 +1090,7 @@ void NewNoteWidget::TakeStoredFiles(const QVector<file_info>& files)
 
 bool NewNoteWidget::HoldsLocalFile(const QString& absolutePath) const
 {
-    for (ImageAttachListItem* row : fileListWidget_->GetAttachments()) {
-        if (row->path == absolutePath)
-            return true;
-    }
-    return false;
+    return AttachListHolds(*fileListWidget_, absolutePath);
 }
 
 int NewNoteWidget::FileCount() const
