@@ -1,13 +1,14 @@
 #include "composer/ComposerVote.h"
 
 #include "app/AppConfig.h"
+#include "app/HeaderLink.h"
 #include "common/WindowHelpers.h"
 #include "vote/BoxInfoWidget.h"
-#include "vote/NewVoteDlg.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 
 ComposerVote::ComposerVote(qint64 team, QWidget* owner, QWidget* area, BoxInfoWidget* strip,
                            QSkinButton* button, bool spellOut)
@@ -59,11 +60,12 @@ void ComposerVote::Show()
 void ComposerVote::OpenEditor()
 {
     if (!editor_) {
-        auto* editor = new NewVoteDlg(team_, nullptr);
-        editor->setAttribute(Qt::WA_DeleteOnClose);
+        QDialog* editor
+            = Header()->NewVoteEditor(team_, this, [this](const vote_info& vote) { Attach(vote); });
+        if (!editor)
+            return;
         if (vote_.IsValid())
-            editor->SetVoteData(vote_);
-        connect(editor, &NewVoteDlg::sig_createVote, this, [this, editor] { Attach(editor->GetVoteData()); });
+            Header()->SetVoteEditorData(editor, vote_);
         editor_ = editor;
     }
     editor_->show();
@@ -71,7 +73,7 @@ void ComposerVote::OpenEditor()
     FitWindowToScreen(editor_);
 }
 
-NewVoteDlg* ComposerVote::Editor() const
+QDialog* ComposerVote::Editor() const
 {
     return editor_;
 }
@@ -79,7 +81,7 @@ NewVoteDlg* ComposerVote::Editor() const
 void ComposerVote::CloseEditor()
 {
     if (editor_)
-        editor_->CloseSilently();
+        Header()->CloseVoteEditor(editor_);
 }
 
 void ComposerVote::AskToRemove()

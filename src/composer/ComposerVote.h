@@ -6,7 +6,7 @@
 #include <QPointer>
 
 class BoxInfoWidget;
-class NewVoteDlg;
+class QDialog;
 class QSkinButton;
 class QWidget;
 
@@ -34,7 +34,7 @@ public:
     void SetReadOnly(bool on) { readOnly_ = on; }
     // Opens the editor (loaded with the vote) or shows it again.
     void OpenEditor();
-    NewVoteDlg* Editor() const;
+    QDialog* Editor() const;
     // Closed without its own questions.
     void CloseEditor();
     // After "Are you sure ...?": the vote, the strip and the badge go.
@@ -51,5 +51,5 @@ private:
     const bool spellOut_ = false;
     bool readOnly_ = false;
     vote_info vote_;
-    QPointer<NewVoteDlg> editor_;
+    QPointer<QDialog> editor_;
 };

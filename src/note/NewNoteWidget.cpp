@@ -1423,7 +1423,7 @@ void NewNoteWidget::OnClickedCancelReserveButton()
 
 // ---------------------------------------------------------------- the attached vote
 
-NewVoteDlg* NewNoteWidget::VoteEditor() const
+QDialog* NewNoteWidget::VoteEditor() const
 {
     return vote_->Editor();
 }

@@ -23,7 +23,6 @@ class DateTimePickWidget;
 class ImageAttachList;
 class ImageAttachListItem;
 class MyCloudDlg;
-class NewVoteDlg;
 class PreViewDlg;
 class QLabel;
 class QPushButton;
@@ -90,7 +89,7 @@ public:
     DateTimePickWidget* ReservePicker() const;
     QSkinButton* VoteButton() const { return voteButton_; }
     BoxInfoWidget* VoteStrip() const { return voteBoxInfoWidget_; }
-    NewVoteDlg* VoteEditor() const;
+    QDialog* VoteEditor() const;
     const vote_info& AttachedVote() const;
     // A reservation is in force while its time is shown.
     bool IsReserved() const;
