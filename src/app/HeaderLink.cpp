@@ -120,6 +120,14 @@ int HeaderLink::ShowVote(const vote_info&)
 }
 
 void HeaderLink::OpenVoteBox(qint64) { }
+
+QDialog* HeaderLink::NewVoteEditor(qint64, QObject*, const std::function<void(const vote_info&)>&)
+{
+    return nullptr;
+}
+
+void HeaderLink::SetVoteEditorData(QDialog*, const vote_info&) { }
+void HeaderLink::CloseVoteEditor(QDialog*) { }
 void HeaderLink::OnVoteChanged(qint64, qint64) { }
 void HeaderLink::RefreshVoteBox(qint64, qint64) { }
 void HeaderLink::CloseVoteRemindNotify(qint64) { }

@@ -15,6 +15,7 @@
 #include <functional>
 
 class FeedDetailView;
+class QDialog;
 class NoteBoxDlg;
 class NotifyWidget;
 class QObject;
@@ -82,6 +83,15 @@ public:
     virtual int ShowTodo(qint64 team, qint64 todo);
     virtual int ShowVote(const vote_info& vote);
     virtual void OpenVoteBox(qint64 team);
+    // The vote editor a composer opens for its team, deleted on close;
+    // created hears each vote it makes, while context lives. Null before
+    // main/ installs its link.
+    virtual QDialog* NewVoteEditor(qint64 team, QObject* context,
+                                   const std::function<void(const vote_info&)>& created);
+    // The editor loaded with a vote to change.
+    virtual void SetVoteEditorData(QDialog* editor, const vote_info& vote);
+    // The editor closed without its own questions.
+    virtual void CloseVoteEditor(QDialog* editor);
     // After the user answered a vote (the vote box's first tab drops it) or
     // deleted one (every tab drops it); both refresh the team's unread counts.
     virtual void OnVoteChanged(qint64 team, qint64 vote);

@@ -12,6 +12,7 @@
 #include "note/NoteWidget.h"
 #include "notify/NotificationCenter.h"
 #include "org/DepartmentDlg.h"
+#include "vote/NewVoteDlg.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -190,6 +191,28 @@ int MainHeaderLink::ShowVote(const vote_info& vote)
 {
     HeadWidget* head = Head();
     return head ? head->ShowVote(vote) : 0;
+}
+
+QDialog* MainHeaderLink::NewVoteEditor(qint64 team, QObject* context,
+                                       const std::function<void(const vote_info&)>& created)
+{
+    auto* editor = new NewVoteDlg(team, nullptr);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(editor, &NewVoteDlg::sig_createVote, context,
+                     [editor, created] { created(editor->GetVoteData()); });
+    return editor;
+}
+
+void MainHeaderLink::SetVoteEditorData(QDialog* editor, const vote_info& vote)
+{
+    if (auto* dialog = qobject_cast<NewVoteDlg*>(editor))
+        dialog->SetVoteData(vote);
+}
+
+void MainHeaderLink::CloseVoteEditor(QDialog* editor)
+{
+    if (auto* dialog = qobject_cast<NewVoteDlg*>(editor))
+        dialog->CloseSilently();
 }
 
 void MainHeaderLink::OpenVoteBox(qint64 team)
