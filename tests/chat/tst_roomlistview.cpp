@@ -21,6 +21,7 @@
 #include "people/MyProfileWidget.h"
 #include "widgets/LockedStateMaps.h"
 #include "widgets/PixPool.h"
+#include "widgets/RoomRowPaint.h"
 
 #include <QFile>
 #include <QMimeData>
@@ -140,7 +141,7 @@ public:
         if (!row || option.rect.height() == 0)
             return;
         const QRect rect = option.rect;
-        PaintRoom(painter, option, rect, QRect(rect.left() + 10, rect.top() + 10, 40, 40), *row);
+        PaintRoomRow(painter, option, rect, QRect(rect.left() + 10, rect.top() + 10, 40, 40), *row);
     }
 };
 
@@ -529,7 +530,7 @@ private slots:
         file_info file;
         file.name = named ? QStringLiteral("plan.pdf") : QString();
         file.type = fileType;
-        QCOMPARE(RoomListItemDelegate::LastMessageText(msgtype, content, file), expected);
+        QCOMPARE(RoomLastMessageText(msgtype, content, file), expected);
     }
 
     // No row at the top: the picture and the hints, or "Loading...".
