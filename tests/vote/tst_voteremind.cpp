@@ -8,7 +8,7 @@
 #include "VoteTestKit.h"
 #include "common/DateTexts.h"
 #include "notify/NotificationCenter.h"
-#include "vote/VoteRemindNotifyDlg.h"
+#include "notify/VoteRemindNotifyDlg.h"
 #include "widgets/BoxInfoWidget.h"
 #include "widgets/QSkinButton.h"
 
