@@ -1,5 +1,6 @@
 #include "chat/MsgButton.h"
 
+#include "common/StyleSheets.h"
 #include "constants/Palette.h"
 
 #include <QPainter>
@@ -44,7 +45,7 @@ void MsgButton::paintEvent(QPaintEvent*)
     textRect.moveTo(left, (r.top() + r.bottom()) / 2 - (textRect.height() - 1) / 2);
     if (!iconRect.isNull())
         inner.drawPixmap(iconRect.topLeft(), icon_);
-    inner.setPen(textColour_.isValid() ? textColour_ : palette().color(QPalette::ButtonText));
+    inner.setPen(textColour_.isValid() ? textColour_ : SkinTextColor(this));
     inner.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, text());
     inner.end();
 

@@ -78,6 +78,7 @@ QuickChatWidget::QuickChatWidget() : QWidget(nullptr), client_(new Zentroapi(thi
     setObjectName(QStringLiteral("QuickChatWidget"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setStyleSheet(QStringLiteral("QWidget#QuickChatWidget { border: 1px solid gray; }"));
+    SetSkinTextColors(this);
     DepartmentDlg::SearchFieldText(placeholderText_);
 
     auto* layout = new QVBoxLayout(this);

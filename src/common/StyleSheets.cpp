@@ -5,11 +5,19 @@
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QColor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
+
+#include <memory>
 
 namespace {
 
@@ -159,6 +167,9 @@ void SetLineEditStyle(QLineEdit* edit, const QColor& background, int left, int t
 {
     if (!edit)
         return;
+    // The text colours with the ground, unless the caller chose its own.
+    if (!edit->testAttribute(Qt::WA_SetPalette))
+        SetSkinPalette(edit);
     if (border.isValid()) {
         edit->setStyleSheet(QStringLiteral("QLineEdit {background-color: %1; border: 1px solid %2;}")
                                 .arg(background.name(), border.name()));
@@ -172,6 +183,8 @@ void SetBaseColorAndMargins(QWidget* widget, const QColor& colour, int left, int
 {
     if (!widget)
         return;
+    if (!widget->testAttribute(Qt::WA_SetPalette))
+        SetSkinPalette(widget);
     QPalette palette = widget->palette();
     palette.setBrush(QPalette::All, QPalette::Base, QBrush(colour));
     widget->setPalette(palette);
@@ -194,7 +207,80 @@ void SetWidgetColors(QWidget* widget, const QColor& foreground, const QColor& ba
     if (!widget)
         return;
     QPalette palette = widget->palette();
-    palette.setBrush(QPalette::All, widget->foregroundRole(), QBrush(foreground));
     palette.setBrush(QPalette::All, widget->backgroundRole(), QBrush(background));
     widget->setPalette(palette);
+    SetTextColor(widget, foreground);
+}
+
+void SetTextColor(QWidget* widget, const QColor& colour)
+{
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    palette.setBrush(QPalette::All, widget->foregroundRole(), QBrush(colour));
+    widget->setPalette(palette);
+    if (!colour.isValid())
+        return;
+    const char* type = qobject_cast<QLabel*>(widget) ? "QLabel"
+        : qobject_cast<QAbstractButton*>(widget)     ? "QAbstractButton"
+                                                     : nullptr;
+    if (!type)
+        return;
+    // The rule written before, if any, gives way to the new one.
+    static const char kRule[] = "_zentro_textColorRule";
+    QString sheet = widget->styleSheet();
+    sheet.remove(widget->property(kRule).toString());
+    const QString rule = QStringLiteral("%1 { color: rgba(%2, %3, %4, %5); }\n")
+                             .arg(QLatin1String(type))
+                             .arg(colour.red())
+                             .arg(colour.green())
+                             .arg(colour.blue())
+                             .arg(colour.alpha());
+    widget->setProperty(kRule, rule);
+    if (sheet + rule != widget->styleSheet())
+        widget->setStyleSheet(sheet + rule);
+}
+
+void SetSkinTextColors(QWidget* widget)
+{
+    if (!widget)
+        return;
+    // Type selectors: a tool tip, styled as a child of the widget it
+    // explains, keeps the palette's colours on the palette's ground.
+    static const QString rules
+        = QStringLiteral("QLabel, QCheckBox, QRadioButton, QPushButton { color: %1; }\n"
+                         "QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled, QPushButton:disabled"
+                         " { color: rgb(190, 190, 190); }\n")
+              .arg(DefaultTextColor.name());
+    widget->setStyleSheet(widget->styleSheet() + rules);
+}
+
+QColor SkinTextColor(const QWidget* widget)
+{
+    if (!widget)
+        return DefaultTextColor;
+    const QPalette& palette = widget->palette();
+    if (palette.resolve() & (1u << widget->foregroundRole()))
+        return palette.color(widget->foregroundRole());
+    return widget->isEnabled() ? DefaultTextColor : QColor(190, 190, 190);
+}
+
+void SetSkinPalette(QWidget* widget)
+{
+    if (!widget)
+        return;
+    // The toolkit's own light palette, every role marked as set: nothing of
+    // the desktop's palette shows through.
+    static const QPalette skin = [] {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPalette palette = fusion ? fusion->standardPalette() : QPalette(QColor(239, 239, 239));
+        palette.resolve(0xffffffffu);
+        return palette;
+    }();
+    widget->setPalette(skin);
+    // A scroll area's bars are widgets of their own, drawn from their palette.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+        area->horizontalScrollBar()->setPalette(skin);
+        area->verticalScrollBar()->setPalette(skin);
+    }
 }

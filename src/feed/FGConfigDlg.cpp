@@ -3,6 +3,7 @@
 #include "app/HeaderLink.h"
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
+#include "common/StyleSheets.h"
 #include "constants/Palette.h"
 #include "feed/FGConfigAlarmPage.h"
 #include "feed/FGConfigAutoJoinPage.h"
@@ -78,6 +79,7 @@ void FGConfigDlg::BuildForm()
     setObjectName(QStringLiteral("FGConfigDlg"));
     setFixedSize(700, 470);
     setStyleSheet(QStringLiteral("QDialog#FGConfigDlg{ background-color: rgb(255, 255, 255); }"));
+    SetSkinTextColors(this);
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(0);

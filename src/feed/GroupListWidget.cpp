@@ -7,6 +7,7 @@
 #include "app/UserConfig.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
+#include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
 #include "feed/list/FeedGroupListWidget.h"
@@ -53,6 +54,7 @@ GroupListWidget::GroupListWidget(QWidget* parent) : QWidget(parent), api_(new Ze
         setObjectName(QStringLiteral("GroupListWidget"));
     resize(350, 500);
     setStyleSheet(QStringLiteral("QWidget#GroupListWidget { background: white };"));
+    SetSkinTextColors(this);
     const QPixmap mark = ResourcePixmap(QStringLiteral("bg_noti.png"));
     if (!mark.isNull())
         markImage_ = mark.scaled(DpiScaled(5), DpiScaled(5), Qt::KeepAspectRatioByExpanding,

@@ -106,8 +106,10 @@ LoginDlg::LoginDlg(QWidget* parent) : QDialog(parent)
     background_ = ResourcePixmap(QStringLiteral("bg_login.png"));
     const int e = edition();
     whiteLook_ = e == 0 || e == 4 || e == 5 || e == 7 || e == 8;
-    if (whiteLook_)
+    if (whiteLook_) {
         setStyleSheet(QStringLiteral("QDialog#LoginDlg { background-color: white; border: 1px solid gray; }"));
+        SetSkinTextColors(this);
+    }
     if (e == 1) {
         emailEdit_->setStyleSheet(QStringLiteral("QWidget {background:transparent;}"));
         passwordEdit_->setStyleSheet(QStringLiteral("QWidget {background:transparent;}"));
@@ -532,9 +534,14 @@ void LoginDlg::ApplyLook()
 {
     if (!whiteLook_)
         return;
-    for (QWidget* w : std::initializer_list<QWidget*> { appLockText_, emailEdit_, passwordEdit_, inputInfoText_,
-                                                        bottomBtnBar_ })
+    for (QWidget* w : std::initializer_list<QWidget*> { appLockText_, inputInfoText_, bottomBtnBar_ })
         SetWidgetColors(w, Qt::black, QColor());
+    // The fields' white with their dark text, whatever the desktop's palette:
+    // frameless under the window's style sheet, each needs its own rule.
+    for (QWidget* w : std::initializer_list<QWidget*> { emailEdit_, passwordEdit_ })
+        SetWidgetColors(w, Qt::black, Qt::white);
+    for (ContextEdit* edit : { emailEdit_, passwordEdit_ })
+        SetLineEditStyle(edit, Qt::white, 8, 0, 8, 0, QColor());
     for (ContextEdit* edit : { emailEdit_, passwordEdit_ }) {
         QPalette palette = edit->palette();
         palette.setColor(QPalette::PlaceholderText, Qt::gray);

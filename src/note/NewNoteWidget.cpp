@@ -11,6 +11,7 @@
 #include "common/RichText.h"
 #include "common/ServiceText.h"
 #include "common/SkinImages.h"
+#include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "customer/DovraFolder.h"
 #include "customer/EditionChecks.h"
@@ -132,6 +133,8 @@ void removeUsers(QVector<note_user_info>& list, const QVector<qint64>& refused)
 NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), teamId_(team)
 {
     setObjectName(QStringLiteral("NewNoteWidget"));
+    // The window's ground is the skin's, whatever the desktop's palette.
+    SetSkinPalette(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint);

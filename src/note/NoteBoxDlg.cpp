@@ -158,6 +158,7 @@ void NoteBoxDlg::BuildForm()
     setObjectName(QStringLiteral("NoteBoxDlg"));
     resize(1000, 650);
     setStyleSheet(QStringLiteral("QDialog#NoteBoxDlg { background-color : white; }"));
+    SetSkinTextColors(this);
     setWindowTitle(tr("Note"));
     auto* outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout_2"));

@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace {
 
@@ -362,9 +363,17 @@ void DepartmentSearch::_get_user_team_finished_callback(void* search, get_user_t
     auto* self = static_cast<DepartmentSearch*>(search);
     if (reply->result != 0)
         return;
-    QPointer<DepartmentSearch> guard(self);
-    DepartmentTree* tree = self->tree_;
+    // The loads wait in a nested event loop, so not inside the client's
+    // handling of this reply: the client goes with the window if it closes
+    // during the wait.
     const user_info user = reply->userInfo;
+    QTimer::singleShot(0, self, [self, user] { self->GoToDepartmentOf(user); });
+}
+
+void DepartmentSearch::GoToDepartmentOf(const user_info& user)
+{
+    QPointer<DepartmentSearch> guard(this);
+    DepartmentTree* tree = tree_;
     tree->InsertUser(user);
     QTreeWidgetItem* target = nullptr;
     if (user.department_index != 0) {
@@ -388,7 +397,7 @@ void DepartmentSearch::_get_user_team_finished_callback(void* search, get_user_t
         target = tree->FindTeamRoot(user.teamIndex);
     }
     if (target) {
-        self->SelectTreeItem(target);
+        SelectTreeItem(target);
         target->setExpanded(true);
     }
 }

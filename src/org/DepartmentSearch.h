@@ -91,6 +91,8 @@ protected:
 
 private:
     void LoadResultPhotos();
+    // The tree moved to the department of the signed-in user's record.
+    void GoToDepartmentOf(const user_info& user);
 
     QWidget* host_ = nullptr;
     SearchEdit* edit_ = nullptr;

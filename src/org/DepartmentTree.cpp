@@ -1097,29 +1097,46 @@ void DepartmentTree::OnItemExpanded(QTreeWidgetItem* item)
         return;
     const int kind = kindOf(item);
     if (kind == DepartmentTreeItem::Root || kind == DepartmentTreeItem::Department) {
-        if (scrollingTo_ > 0) {
-            // Qt still holds the index it scrolls to; a load now would replace
-            // the rows under it. Load once it is done, finding the row again.
+        // The load waits in a nested event loop. Qt goes on with the
+        // expansion after this signal, and while it scrolls it holds the
+        // index a load would replace; a picker's window may close during the
+        // wait and take the tree with it. So a picker (and any tree while it
+        // scrolls) loads from the event loop, finding the row again.
+        if (scrollingTo_ > 0 || treeMode != Organization) {
             const tree_item_info* info = infoOf(item);
             if (!info)
                 return;
-            const qint64 team = info->teamId;
-            const qint64 id = kind == DepartmentTreeItem::Root ? 0 : info->id;
-            QTimer::singleShot(0, this, [this, team, id] {
-                QTreeWidgetItem* row = id == 0 ? FindTeamRoot(team) : FindDepartmentItem(id);
-                if (row && row->isExpanded())
-                    OnItemExpanded(row);
-            });
+            QueueExpandedLoad(info->teamId, kind == DepartmentTreeItem::Root ? 0 : info->id, 0);
             return;
         }
-        QPointer<DepartmentTree> self(this);
-        if (!waitCursor_.IsActive())
-            LoadDepartment(item, false);
-        if (self)
-            RestartTimer(refreshTimer_, 1500);
+        LoadExpanded(item);
         return;
     }
     item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
+void DepartmentTree::QueueExpandedLoad(qint64 team, qint64 id, int delayMs)
+{
+    QTimer::singleShot(delayMs, this, [this, team, id] {
+        QTreeWidgetItem* row = id == 0 ? FindTeamRoot(team) : FindDepartmentItem(id);
+        if (!row || !row->isExpanded() || itemExpandedPaused_ > 0)
+            return;
+        if (scrollingTo_ > 0)
+            OnItemExpanded(row);
+        else if (loadDepartmentRunning) // another load waits, and this came in its loop: it follows
+            QueueExpandedLoad(team, id, kLoadSpacingMs);
+        else
+            LoadExpanded(row);
+    });
+}
+
+void DepartmentTree::LoadExpanded(QTreeWidgetItem* item)
+{
+    QPointer<DepartmentTree> self(this);
+    if (!waitCursor_.IsActive())
+        LoadDepartment(item, false);
+    if (self)
+        RestartTimer(refreshTimer_, 1500);
 }
 
 void DepartmentTree::OnItemCollapsed(QTreeWidgetItem* item)
@@ -1143,39 +1160,62 @@ void DepartmentTree::OnItemChanged(QTreeWidgetItem* item, int column)
     if (!row || row->info.kind == DepartmentTreeItem::Root)
         return;
     if (row->info.kind == DepartmentTreeItem::Department && column == 0 && row->checkState(0) == Qt::Checked) {
-        // The waits below run the event loop: the row is found again after each.
+        // Its whole subtree is loaded first, in a nested event loop: not under
+        // Qt's handling of the click or key that checked it, which goes on
+        // after this signal (the picker may close during the wait). The load
+        // runs from the event loop and finds the row again.
         const ItemKey key = KeyOf(row, true);
-        QPersistentModelIndex kept(indexFromItem(row));
-        const auto findAgain = [&]() -> QTreeWidgetItem* {
-            return kept.isValid() ? itemFromIndex(kept) : FindByKey(key);
-        };
-        QPointer<DepartmentTree> self(this);
-        {
-            // On the heap: the tree may go during the waits, and its children with it.
-            QPointer<QProgressDialog> box = new QProgressDialog(this);
-            box->setWindowTitle(tr("Loading..."));
-            box->setCancelButton(nullptr);
-            box->setRange(0, 0);
-            box->setMinimumDuration(3000);
-            box->setWindowFlags(box->windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowCloseButtonHint);
-            {
-                BlockingWait wait;
-                QEventLoop paint;
-                QTimer::singleShot(100, &paint, &QEventLoop::quit);
-                paint.exec(QEventLoop::ExcludeUserInputEvents);
-            }
-            if (!self)
-                return;
-            if (QTreeWidgetItem* again = findAgain())
-                LoadSubtree(again);
-            if (!self)
-                return;
-            delete box;
-        }
-        item = findAgain();
-        if (!item)
-            return;
+        const QPersistentModelIndex kept(indexFromItem(row));
+        QTimer::singleShot(0, this, [this, key, kept] { CheckLoadedDepartment(key, kept); });
+        return;
     }
+    SpreadCheckState(item, column);
+}
+
+void DepartmentTree::CheckLoadedDepartment(const ItemKey& key, const QPersistentModelIndex& kept)
+{
+    const auto findAgain
+        = [&]() -> QTreeWidgetItem* { return kept.isValid() ? itemFromIndex(kept) : FindByKey(key); };
+    QTreeWidgetItem* item = findAgain();
+    // Unchecked meanwhile: that change has spread already.
+    if (!item || item->checkState(0) != Qt::Checked)
+        return;
+    if (loadSubtreeRunning) {
+        // Another subtree's wait, whose loop this came in: this one follows it.
+        QTimer::singleShot(kLoadSpacingMs, this, [this, key, kept] { CheckLoadedDepartment(key, kept); });
+        return;
+    }
+    QPointer<DepartmentTree> self(this);
+    {
+        // On the heap: the tree may go during the waits, and its children with it.
+        QPointer<QProgressDialog> box = new QProgressDialog(this);
+        box->setWindowTitle(tr("Loading..."));
+        box->setCancelButton(nullptr);
+        box->setRange(0, 0);
+        box->setMinimumDuration(3000);
+        box->setWindowFlags(box->windowFlags() & ~Qt::WindowContextHelpButtonHint
+                            & ~Qt::WindowCloseButtonHint);
+        {
+            BlockingWait wait;
+            QEventLoop paint;
+            QTimer::singleShot(100, &paint, &QEventLoop::quit);
+            paint.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+        if (!self)
+            return;
+        if (QTreeWidgetItem* again = findAgain())
+            LoadSubtree(again);
+        if (!self)
+            return;
+        delete box;
+    }
+    item = findAgain();
+    if (item)
+        SpreadCheckState(item, 0);
+}
+
+void DepartmentTree::SpreadCheckState(QTreeWidgetItem* item, int column)
+{
     PropagateCheckState(item);
     const Qt::CheckState state = item->checkState(column);
     if (state == Qt::Checked)

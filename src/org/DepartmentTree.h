@@ -265,6 +265,12 @@ private:
     bool CanLoad(QTreeWidgetItem* item) const;
     QList<QPointer<DepartmentTree>> GuardedSameTeamTrees() const;
     static QList<DepartmentTree*> Remaining(const QList<QPointer<DepartmentTree>>& trees);
+    // An expanded department's load, and a checked department's: its subtree
+    // loaded, then the check spread and reported (see OnItemChanged).
+    void LoadExpanded(QTreeWidgetItem* item);
+    void QueueExpandedLoad(qint64 team, qint64 id, int delayMs);
+    void CheckLoadedDepartment(const ItemKey& key, const QPersistentModelIndex& kept);
+    void SpreadCheckState(QTreeWidgetItem* item, int column);
     // A nested wait of a tree's service call or a drag of this tree is under way.
     bool MustDefer() const;
     void ScheduleDeferred();

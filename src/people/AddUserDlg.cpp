@@ -2,6 +2,7 @@
 
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
+#include "common/StyleSheets.h"
 #include "common/WaitCursor.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
@@ -102,6 +103,7 @@ void AddUserDlg::SetupForm()
 {
     setObjectName(QStringLiteral("AddUserDlg"));
     setStyleSheet(QStringLiteral("QDialog#AddUserDlg{ background-color: rgb(255, 255, 255); }"));
+    SetSkinTextColors(this);
     resize(350, 450);
     setMinimumSize(350, 450);
     auto* layout = new QVBoxLayout(this);

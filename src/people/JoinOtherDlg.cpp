@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -119,8 +120,19 @@ JoinOtherDlg::JoinOtherDlg(qint64 team, QWidget* parent) : QDialog(parent), team
     QuickChatListWidget* results = search_->ResultList();
     disconnect(results, nullptr, search_, nullptr);
     connect(results, &ScrollListWidget::sig_scrollStop, this, &JoinOtherDlg::OnSearchListScrollStop);
-    connect(results, &QuickChatListWidget::sig_ReturnPressed, this, &JoinOtherDlg::OnSearchListItemSelected);
-    connect(results, &QListWidget::itemDoubleClicked, this, &JoinOtherDlg::OnSearchListItemSelected);
+    // A pick may load departments in a nested event loop: not under the
+    // list's handling of the key or click, which goes on after the signal
+    // (the picker may close during the wait).
+    const auto pickLater = [this, results](QListWidgetItem* item) {
+        const QPersistentModelIndex row(results->model()->index(results->row(item), 0));
+        const QPointer<QuickChatListWidget> list(results);
+        QTimer::singleShot(0, this, [this, list, row] {
+            if (list && row.isValid())
+                OnSearchListItemSelected(list->item(row.row()));
+        });
+    };
+    connect(results, &QuickChatListWidget::sig_ReturnPressed, this, pickLater);
+    connect(results, &QListWidget::itemDoubleClicked, this, pickLater);
     auto* find = new QAction(this);
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     find->setShortcutContext(Qt::WindowShortcut);
@@ -163,6 +175,7 @@ void JoinOtherDlg::SetupForm()
     setMinimumSize(680, 400);
     setSizeGripEnabled(false);
     setStyleSheet(QStringLiteral("QDialog#JoinOtherDlg{ background-color: rgb(255, 255, 255); }"));
+    SetSkinTextColors(this);
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(0);
@@ -524,7 +537,7 @@ bool JoinOtherDlg::eventFilter(QObject* watched, QEvent* event)
                                   .replace(QLatin1String("%0"), QString::number(joinList_->count()));
         const QRect label(DpiScaled(10), 0, width(member, 30), DpiScaled(50));
         DrawTextInRect(&painter, label, Qt::AlignLeft | Qt::AlignVCenter, member, 9, false,
-                       widget->palette().color(QPalette::WindowText), false, false);
+                       SkinTextColor(widget), false, false);
         const QRect count(label.right() + 1 + DpiScaled(5), 0, width(users, 50), DpiScaled(50));
         DrawTextInRect(&painter, count, Qt::AlignLeft | Qt::AlignVCenter, users, 9, false, AccentColor, false,
                        false);

@@ -366,6 +366,7 @@ void ProfileDlg::SetupForm()
     right->setSpacing(0);
     right->setContentsMargins(20, 20, 10, 20);
     nameLabel_ = new QLabel(rightWidget_);
+    SetTextColor(nameLabel_, DefaultTextColor);
     nameLabel_->setFixedHeight(30);
     nameLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetWidgetFont(nameLabel_, 12, true, false);

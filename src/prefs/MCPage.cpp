@@ -79,6 +79,8 @@ QLabel* MCPage::NewLabel(QWidget* parent, const char* name, int width)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
+    // On the page's white: the skin's text, not the desktop palette's.
+    SetTextColour(label, DefaultTextColor);
     if (width > 0)
         label->setFixedWidth(width);
     return label;
@@ -95,6 +97,8 @@ QComboBox* MCPage::NewCombo(QWidget* parent, const char* name)
 {
     auto* combo = new MCPageComboBox(parent);
     combo->setObjectName(QLatin1String(name));
+    // Drawn by the toolkit from its palette: the skin's, not the desktop's.
+    SetSkinPalette(combo);
     combo->setFixedSize(100, 30);
     // Hover repaints, for the pages that paint the closed box themselves.
     combo->setAttribute(Qt::WA_Hover);

@@ -6,6 +6,7 @@
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
 #include "common/SkinImages.h"
+#include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
 #include "widgets/QSkinButton.h"
@@ -73,7 +74,9 @@ MCPageFile::MCPageFile(QWidget* parent) : MCPage(parent)
     connect(cacheClearButton_, &QPushButton::clicked, this, &MCPageFile::OnClearCache);
 
     downPathEdit_->installEventFilter(this);
-    downPathEdit_->setTextMargins(10, 5, 10, 5);
+    // Frameless under the window's style sheet: its own rule keeps the
+    // skin's white, whatever the desktop's palette.
+    SetLineEditStyle(downPathEdit_, Qt::white, 10, 5, 10, 5, QColor());
     connect(downPathButton_, &QPushButton::clicked, this, &MCPageFile::OnPathPickButton);
 
     downPathEdit_->setText(settings ? settings->GetDownPathTarget() : DefaultDownloadPath());
@@ -184,6 +187,7 @@ void MCPageFile::SetupForm()
     row = makeRow(this, layout, "widget_5", "horizontalLayout_9", &rowLayout);
     dovraPathLabel_ = RowLabel(row, "dovraPathLabel_", false);
     dovraPathEdit_ = new QLineEdit(row);
+    SetSkinPalette(dovraPathEdit_);
     dovraPathEdit_->setObjectName(QStringLiteral("dovraPathEdit_"));
     rowLayout->addWidget(dovraPathLabel_);
     rowLayout->addWidget(dovraPathEdit_);

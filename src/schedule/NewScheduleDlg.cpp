@@ -130,6 +130,7 @@ void NewScheduleDlg::BuildForm()
     resize(699, 472);
     setMinimumSize(630, 460);
     setStyleSheet(QStringLiteral("QWidget#NewScheduleDlg\n{\n\tbackground-color: white;\n}"));
+    SetSkinTextColors(this);
     calendarPixmap_ = ResourcePixmap(QStringLiteral("btn_calendar.png"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -143,6 +144,8 @@ void NewScheduleDlg::BuildForm()
     contentsLayout->setContentsMargins(15, 9, 15, 9);
 
     titleLineEdit_ = new QLineEdit(contents);
+    // Its ground with the skin's text, whatever the desktop's palette.
+    SetSkinPalette(titleLineEdit_);
     titleLineEdit_->setObjectName(QStringLiteral("titleLineEdit_"));
     titleLineEdit_->setFixedHeight(30);
     titleLineEdit_->setStyleSheet(QLatin1String(kFieldStyle));
@@ -236,6 +239,7 @@ void NewScheduleDlg::BuildForm()
     QHBoxLayout* placeLayout = Row(place, 40);
     placeLayout->addWidget(BoldLabel(place, "label_4", tr("Location")));
     locationLineEdit_ = new QLineEdit(place);
+    SetSkinPalette(locationLineEdit_);
     locationLineEdit_->setObjectName(QStringLiteral("locationLineEdit_"));
     locationLineEdit_->setFixedHeight(30);
     locationLineEdit_->setStyleSheet(QLatin1String(kFieldStyle));
@@ -262,6 +266,7 @@ void NewScheduleDlg::BuildForm()
     aboutLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     aboutLayout->addWidget(aboutLabel);
     descriptionEdit_ = new QTextEdit(about);
+    SetSkinPalette(descriptionEdit_);
     descriptionEdit_->setObjectName(QStringLiteral("descriptionEdit_"));
     descriptionEdit_->setAcceptRichText(false);
     descriptionEdit_->setStyleSheet(QStringLiteral("QTextEdit\n{\n\tborder: 1px solid #DBDBDB;\n}"));

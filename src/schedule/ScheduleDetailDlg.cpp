@@ -49,7 +49,7 @@ QWidget* RowWidget(QWidget* parent, const char* name, int height, QHBoxLayout** 
 {
     auto* row = new QWidget(parent);
     row->setObjectName(QLatin1String(name));
-    row->setStyleSheet(QStringLiteral("background-color: white;"));
+    row->setStyleSheet(QStringLiteral("background-color: white; color: black;"));
     if (height > 0)
         row->setFixedHeight(height);
     *layout = new QHBoxLayout(row);

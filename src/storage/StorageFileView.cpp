@@ -223,7 +223,7 @@ void StorageFileView::SetupForm()
     auto* left = new QWidget(splitter_);
     left->setObjectName(QStringLiteral("widget"));
     left->setMaximumWidth(350);
-    left->setStyleSheet(QStringLiteral("background: white;"));
+    left->setStyleSheet(QStringLiteral("background: white; color: black;"));
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setObjectName(QStringLiteral("leftLayout_"));
     leftLayout->setSpacing(0);
@@ -364,7 +364,7 @@ void StorageFileView::SetupForm()
     infoWidget_ = new QWidget(right);
     infoWidget_->setObjectName(QStringLiteral("infoWidget_"));
     infoWidget_->setFixedHeight(40);
-    infoWidget_->setStyleSheet(QStringLiteral("background: white;"));
+    infoWidget_->setStyleSheet(QStringLiteral("background: white; color: black;"));
     auto* infoLayout = new QHBoxLayout(infoWidget_);
     infoLayout->setContentsMargins(0, 0, 0, 0);
     selInfoWidget_ = new QWidget(infoWidget_);

@@ -5,6 +5,7 @@
 #include "app/HeaderLink.h"
 #include "common/DateTexts.h"
 #include "common/SkinImages.h"
+#include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "constants/Palette.h"
@@ -117,6 +118,7 @@ void AddNewTodoDlg::BuildForm()
     setObjectName(QStringLiteral("AddNewTodoDlg"));
     resize(650, 700);
     setStyleSheet(QStringLiteral("QWidget#AddNewTodoDlg\n{\n\tbackground-color: white;\n}"));
+    SetSkinTextColors(this);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -126,6 +128,8 @@ void AddNewTodoDlg::BuildForm()
     top->setStyleSheet(QStringLiteral("QWidget#topWidget_\n{\n\tborder-top: 1px solid lightgray;\n}"));
     h->setContentsMargins(15, 10, 15, 0);
     titleLineEdit_ = new QLineEdit(top);
+    // Its ground with the skin's text, whatever the desktop's palette.
+    SetSkinPalette(titleLineEdit_);
     titleLineEdit_->setObjectName(QStringLiteral("titleLineEdit_"));
     titleLineEdit_->setMaximumHeight(30);
     titleLineEdit_->setStyleSheet(

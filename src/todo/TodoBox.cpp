@@ -162,6 +162,7 @@ void TodoBox::BuildForm()
     resize(903, 521);
     setMinimumSize(700, 400);
     setStyleSheet(QStringLiteral("QDialog#TodoBox\n{\n\tbackground-color : white;\n}"));
+    SetSkinTextColors(this);
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(0);

@@ -144,6 +144,7 @@ void TodoWidget::BuildForm()
     resize(480, 490);
     setMinimumSize(480, 490);
     setStyleSheet(QStringLiteral("QWidget#TodoWidget { background-color: white; }"));
+    SetSkinTextColors(this);
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("vboxLayout"));
     layout->setSpacing(0);

@@ -118,6 +118,7 @@ void NewVoteDlg::SetupForm()
     content->setObjectName(QStringLiteral("scrollAreaWidget_"));
     content->setStyleSheet(QStringLiteral(
         "QWidget#scrollAreaWidget_{ border-top: 1px solid lightgray; background-color: white; }"));
+    SetSkinTextColors(content);
     auto* contentLayout = new QVBoxLayout(content);
     contentLayout->setSpacing(0);
     contentLayout->setContentsMargins(0, 0, 0, 0);
@@ -128,6 +129,8 @@ void NewVoteDlg::SetupForm()
     upper->setSpacing(0);
     upper->setContentsMargins(20, 15, 20, 10);
     titleLineEdit_ = new QLineEdit(voteItemWidget_);
+    // Its ground with the skin's text, whatever the desktop's palette.
+    SetSkinPalette(titleLineEdit_);
     titleLineEdit_->setObjectName(QStringLiteral("titleLineEdit_"));
     titleLineEdit_->setFixedHeight(30);
     titleLineEdit_->setStyleSheet(
@@ -169,6 +172,8 @@ void NewVoteDlg::SetupForm()
     radioRow->addStretch();
     itemsLayout->addWidget(radios);
     voteItemListWidget_ = new QListWidget(items);
+    // Its empty rows show the window's white, not the desktop's ground.
+    SetSkinPalette(voteItemListWidget_);
     voteItemListWidget_->setObjectName(QStringLiteral("voteItemListWidget_"));
     voteItemListWidget_->setFixedHeight(50);
     voteItemListWidget_->setFocusPolicy(Qt::NoFocus);

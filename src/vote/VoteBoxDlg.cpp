@@ -141,6 +141,7 @@ void VoteBoxDlg::BuildForm()
     resize(900, 650);
     setMinimumSize(550, 400);
     setStyleSheet(QStringLiteral("QDialog#VoteBoxDlg\n{\n\tbackground-color : white;\n}"));
+    SetSkinTextColors(this);
 
     auto* verticalLayout = new QVBoxLayout(this);
     verticalLayout->setSpacing(0);

@@ -74,9 +74,12 @@ VoteListItemWidget::VoteListItemWidget(QListWidgetItem* item, QWidget* parent)
     dateLabel_->setPixmap(ResourcePixmap(QStringLiteral("btn_calendar.png")));
     dateLayout->addWidget(dateLabel_);
     itemLineEdit_ = new QLineEdit(inputWidget_);
+    // Its ground with the skin's text, whatever the desktop's palette.
+    SetSkinPalette(itemLineEdit_);
     itemLineEdit_->setObjectName(QStringLiteral("itemLineEdit_"));
     itemLineEdit_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    itemLineEdit_->setStyleSheet(QStringLiteral("QLineEdit{ border: none; }"));
+    // Frameless under its own rule: the rule names the skin's white too.
+    itemLineEdit_->setStyleSheet(QStringLiteral("QLineEdit{ border: none; background-color: white; }"));
     itemLineEdit_->setMaxLength(50);
     input->addWidget(dateWidget_);
     input->addWidget(itemLineEdit_);

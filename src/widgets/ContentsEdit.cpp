@@ -3,6 +3,7 @@
 #include "common/AppFont.h"
 #include "common/ConfigValues.h"
 #include "common/RichText.h"
+#include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
 #include "constants/TextPatterns.h"
@@ -115,6 +116,8 @@ const MenuEntry kMenuEntries[] = {
 
 ContentsEdit::ContentsEdit(QWidget* parent) : QTextEdit(parent)
 {
+    // The skin's field whatever the desktop's palette.
+    SetSkinPalette(this);
     // Images come from the document's own resources and the program's.
     setDocument(new ClosedTextDocument(this));
     // The owning windows take drops.

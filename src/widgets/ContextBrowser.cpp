@@ -1,5 +1,7 @@
 #include "widgets/ContextBrowser.h"
 
+#include "common/StyleSheets.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -7,6 +9,8 @@
 
 ContextBrowser::ContextBrowser(QWidget* parent) : QTextBrowser(parent)
 {
+    // The skin's ground and text whatever the desktop's palette.
+    SetSkinPalette(this);
     scheduleAction_ = new QAction(tr("Register Schedule"), this);
     todoAction_ = new QAction(tr("Regist Todo"), this);
     connect(scheduleAction_, &QAction::triggered, this,

@@ -1,5 +1,7 @@
 #include "widgets/ContextEdit.h"
 
+#include "common/StyleSheets.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -14,7 +16,11 @@ struct MenuEntry
 
 } // namespace
 
-ContextEdit::ContextEdit(QWidget* parent) : QLineEdit(parent) { }
+ContextEdit::ContextEdit(QWidget* parent) : QLineEdit(parent)
+{
+    // The skin's field whatever the desktop's palette.
+    SetSkinPalette(this);
+}
 
 QMenu* ContextEdit::CreateEditedMenu()
 {

@@ -2,6 +2,7 @@
 
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
+#include "common/StyleSheets.h"
 #include "image/DpiScale.h"
 #include "widgets/SkinStates.h"
 
@@ -174,7 +175,7 @@ void QSkinButton::PaintText(QPainter* painter, bool hoverMode)
         area.moveTopLeft(textPos);
     const int flags = textAlign != 0 ? textAlign : int(Qt::AlignCenter);
 
-    QColor colour = palette().color(foregroundRole());
+    QColor colour = SkinTextColor(this);
     if (highlightText.isEmpty() && hoverMode) {
         if (hoverTextColor.isValid())
             colour = hoverTextColor;
@@ -201,7 +202,7 @@ void QSkinButton::PaintHighlightedText(QPainter* painter, const QRect& rect, int
     const QFont plainFont = font();
     QFont boldFont = plainFont;
     boldFont.setWeight(75);
-    const QColor marked = highlightColor.isValid() ? highlightColor : palette().color(foregroundRole());
+    const QColor marked = highlightColor.isValid() ? highlightColor : SkinTextColor(this);
 
     // The pieces follow one another from the left edge of the whole text's box.
     int x = QFontMetrics(plainFont).boundingRect(rect, flags, whole).left();

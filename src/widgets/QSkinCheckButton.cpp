@@ -1,6 +1,7 @@
 #include "widgets/QSkinCheckButton.h"
 
 #include "common/SkinImages.h"
+#include "common/StyleSheets.h"
 #include "widgets/SkinIndicator.h"
 
 #include <QPainter>
@@ -41,7 +42,7 @@ void QSkinCheckButton::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    QColor pen;
+    QColor pen = SkinTextColor(this);
     if (textColor.isValid())
         pen = isEnabled() ? textColor : QColor(Qt::lightGray);
     PaintIndicatorButton(&painter, rect(), IndicatorRect(), strip_, stateRects_.at(CurrentCell()),

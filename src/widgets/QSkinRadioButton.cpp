@@ -1,6 +1,7 @@
 #include "widgets/QSkinRadioButton.h"
 
 #include "common/SkinImages.h"
+#include "common/StyleSheets.h"
 #include "widgets/SkinIndicator.h"
 
 #include <QPainter>
@@ -42,5 +43,5 @@ void QSkinRadioButton::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     PaintIndicatorButton(&painter, rect(), IndicatorRect(), strip_, stateRects_.at(CurrentCell()), 1.0,
-                         text(), textColor);
+                         text(), textColor.isValid() ? textColor : SkinTextColor(this));
 }

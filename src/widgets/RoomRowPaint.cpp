@@ -54,6 +54,122 @@ QRect drawText(QPainter* painter, const QRect& rect, int flags, const QString& t
     return bounds;
 }
 
+// Where a row's parts go. The title and the last message are elided before
+// the time and the badges; a mark after the title that finds no room before
+// the time is left out, so nothing lies over the picture or another text.
+struct RowLayout
+{
+    QRect avatar;
+    QRect time; // the time's text
+    QString timeText;
+    QRect titleBox; // the room the title has
+    QRect title; // the title's text; no width when it is elided away
+    QString titleText;
+    QRect meBox; // the own room's "Me" box
+    QRect members; // a group's member count badge
+    QPixmap membersBadge;
+    QRect alertOff;
+    QRect unread; // the unread count's badge
+    QRect message; // the room the last message has
+    QString preview;
+    QRect pin;
+};
+
+QFont titleFontNow()
+{
+    return AppFont().SetPointSize(9, true).SetBold(true).ToFont();
+}
+
+RowLayout layoutRow(QPainter* painter, const QRect& rect, const QRect& avatar, const room_info& row,
+                    const RoomRowLook& look)
+{
+    const RowPictures& pics = pictures();
+    const QFont titleFont = titleFontNow();
+    const QFont textFont = AppFont().SetPointSize(9, true).ToFont();
+    const QFont timeFont = AppFont().SetPointSize(8, true).ToFont();
+    const bool active = row.state == 1;
+    RowLayout out;
+    out.avatar = avatar;
+
+    const int areaLeft = avatar.right() + 1 + DpiScaled(10);
+    const QRect area(areaLeft, rect.top() + DpiScaled(10),
+                     qMax(0, rect.right() - DpiScaled(10) - areaLeft + 1), rect.height() - 2 * DpiScaled(10));
+
+    // Time, right-aligned; cut only where the row has no room for it whole.
+    out.timeText = ElidedText(timeFont, look.time, Qt::ElideRight, area.width());
+    out.time = TextBoundingRect(timeFont, area, Qt::AlignRight | Qt::AlignTop, out.timeText);
+    const int lineEnd = out.timeText.isEmpty() ? area.right() : out.time.left() - DpiScaled(10);
+
+    // The marks after the title, each with the gap before it.
+    const QString me = QCoreApplication::translate("RoomListItemDelegate", "Me");
+    QSize meSize;
+    if (row.roomtype == 0) {
+        const QRect meText = TextBoundingRect(titleFont, QRect(0, 0, DpiScaled(40), DpiScaled(40)),
+                                              Qt::AlignLeft | Qt::AlignTop, me);
+        meSize = QSize(meText.width() + DpiScaled(10), meText.height());
+    }
+    const int members = row.users.size() + 1;
+    if (row.roomtype == 2 && active)
+        out.membersBadge = BadgeBackgroundPixmap(painter, pics.memberBadge, members, DpiScaled(18),
+                                                 DpiScaled(1), DpiScaled(8));
+    const bool alertMark = active && !look.alertOn;
+    int marks = 0;
+    if (!meSize.isEmpty())
+        marks += DpiScaled(5) + meSize.width();
+    if (row.roomtype == 2)
+        marks += DpiScaled(7) + out.membersBadge.width();
+    if (alertMark)
+        marks += DpiScaled(5) + pics.alertOff.width();
+
+    out.titleBox = QRect(area.left(), area.top(), qMax(0, lineEnd - marks - area.left() + 1), area.height());
+    out.titleText
+        = ElidedText(titleFont, RoomMembersText(row, nullptr), Qt::ElideRight, out.titleBox.width());
+    const int lineHeight = QFontMetrics(titleFont).height();
+    if (out.titleText.isEmpty())
+        out.title = QRect(out.titleBox.left(), out.titleBox.top(), 0, lineHeight);
+    else
+        out.title = TextBoundingRect(titleFont, out.titleBox, Qt::AlignLeft | Qt::AlignTop, out.titleText);
+    const int centreY = out.title.top() + lineHeight / 2;
+
+    // The marks follow the title while they end before the time.
+    int at = out.title.left() + out.title.width();
+    const auto place = [&](int gap, const QSize& size) {
+        const QRect box(at + gap, centreY - size.height() / 2, size.width(), size.height());
+        if (box.right() > lineEnd)
+            return QRect();
+        at = box.right() + 1;
+        return box;
+    };
+    if (!meSize.isEmpty())
+        out.meBox = place(DpiScaled(5), meSize);
+    if (!out.membersBadge.isNull())
+        out.members = place(DpiScaled(7), out.membersBadge.size());
+    if (alertMark)
+        out.alertOff = place(DpiScaled(5), pics.alertOff.size());
+
+    // The unread badge on the second line, right; never left of the texts' start.
+    const int lineBottom = out.title.top() + lineHeight - 1;
+    int messageRight = area.right() - DpiScaled(35);
+    if (row.newcount >= 1) {
+        const QSize size = CountBadgeSize(painter, 7, row.newcount);
+        const int left
+            = qMax(area.left(), qMin(rect.right() - DpiScaled(40), area.right() + 1 - size.width()));
+        out.unread = QRect(QPoint(left, lineBottom + DpiScaled(5)), size);
+        messageRight = qMin(messageRight, out.unread.left() - DpiScaled(5) - 1);
+    }
+    out.message = QRect(area.left(), lineBottom + 1 + DpiScaled(5), qMax(0, messageRight - area.left() + 1),
+                        DpiScaled(20));
+    const QFont& lastFont = row.newcount >= 1 ? titleFont : textFont;
+    out.preview = ElidedText(lastFont, RoomLastMessageText(row.msgtype, row.content, row.file),
+                             Qt::ElideRight, out.message.width());
+
+    if (row.pinstate && !pics.pin.isNull())
+        out.pin = QRect(QPoint(rect.right() - DpiScaled(5) - pics.pin.width() + 1,
+                               rect.bottom() - DpiScaled(5) - pics.pin.height() + 1),
+                        pics.pin.size());
+    return out;
+}
+
 } // namespace
 
 RoomRowLook RoomRowLookOf(const room_info& row, const QString& lastAddress, const QString& lastKey)
@@ -92,11 +208,11 @@ bool PaintRoomRowLook(QPainter* painter, bool selected, const QRect& rect, const
 {
     const room_info* row = &room;
     const RowPictures& pics = pictures();
-    const QFont titleFont = AppFont().SetPointSize(9, true).SetBold(true).ToFont();
+    const QFont titleFont = titleFontNow();
     const QFont textFont = AppFont().SetPointSize(9, true).ToFont();
     const QFont timeFont = AppFont().SetPointSize(8, true).ToFont();
     const bool active = row->state == 1;
-    const bool alertOn = look.alertOn;
+    const RowLayout layout = layoutRow(painter, rect, avatar, room, look);
     QRect drawn;
 
     painter->save();
@@ -114,100 +230,59 @@ bool PaintRoomRowLook(QPainter* painter, bool selected, const QRect& rect, const
                        look.state.size());
     }
 
-    const QRect area(avatar.right() + 1 + DpiScaled(10), rect.top() + DpiScaled(10),
-                     rect.right() - DpiScaled(10) - (avatar.right() + 1 + DpiScaled(10)) + 1,
-                     rect.height() - 2 * DpiScaled(10));
+    if (!layout.timeText.isEmpty())
+        drawn |= drawText(painter, layout.time, Qt::AlignRight | Qt::AlignTop, layout.timeText, timeFont,
+                          kSecondary);
+    if (!layout.titleText.isEmpty())
+        drawn |= drawText(painter, layout.titleBox, Qt::AlignLeft | Qt::AlignTop, layout.titleText, titleFont,
+                          Qt::black);
 
-    // Time, right-aligned, never elided.
-    const QRect timeBounds
-        = drawText(painter, area, Qt::AlignRight | Qt::AlignTop, look.time, timeFont, kSecondary);
-    drawn |= timeBounds;
-    // Title, leaving room for the marks that follow it.
-    QRect titleRect = area;
-    titleRect.setRight(timeBounds.left() - DpiScaled(10));
-    if (!alertOn)
-        titleRect.setRight(titleRect.right() - pics.alertOff.width() - DpiScaled(5));
-    const int members = row->users.size() + 1;
-    const QString countText = QString::number(members);
-    QPixmap badge;
-    if (row->roomtype == 2) {
-        if (active)
-            badge = BadgeBackgroundPixmap(painter, pics.memberBadge, members, DpiScaled(18), DpiScaled(1),
-                                          DpiScaled(8));
-        titleRect.setRight(titleRect.right() - badge.width() - DpiScaled(7));
-    }
-    const QString title
-        = ElidedText(titleFont, RoomMembersText(*row, nullptr), Qt::ElideRight, titleRect.width());
-    QRect titleBounds
-        = drawText(painter, titleRect, Qt::AlignLeft | Qt::AlignTop, title, titleFont, Qt::black);
-    QRect lastBounds = titleBounds;
-    if (!title.isEmpty())
-        drawn |= titleBounds;
-
-    if (row->roomtype == 0) {
+    if (!layout.meBox.isNull()) {
         const QString me = QCoreApplication::translate("RoomListItemDelegate", "Me");
-        const QRect measure(titleBounds.right() + 1 + DpiScaled(5), titleBounds.top(), DpiScaled(40),
-                            titleBounds.height());
-        const QRect meText = TextBoundingRect(titleFont, measure, Qt::AlignLeft | Qt::AlignTop, me);
-        const QRect box(measure.left(), meText.top(), meText.width() + DpiScaled(10), meText.height());
-        DrawRoundedRect(painter, kAccent, 1, 2, box, kAccent);
-        lastBounds = drawText(painter, box, Qt::AlignCenter, me, titleFont, Qt::white);
-        drawn |= box | lastBounds;
+        DrawRoundedRect(painter, kAccent, 1, 2, layout.meBox, kAccent);
+        drawn |= layout.meBox | drawText(painter, layout.meBox, Qt::AlignCenter, me, titleFont, Qt::white);
     }
 
-    if (!badge.isNull()) {
-        const QRect badgeRect(titleBounds.right() + 1 + DpiScaled(7),
-                              titleBounds.center().y() - badge.height() / 2, badge.width(), badge.height());
-        painter->drawPixmap(badgeRect.topLeft(), badge);
-        DrawTextInRect(painter, badgeRect.adjusted(DpiScaled(18), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       countText, 7, false, kAccent, false, false);
-        lastBounds = badgeRect;
-        drawn |= badgeRect;
+    if (!layout.members.isNull()) {
+        painter->drawPixmap(layout.members.topLeft(), layout.membersBadge);
+        DrawTextInRect(painter, layout.members.adjusted(DpiScaled(18), 0, 0, 0),
+                       Qt::AlignLeft | Qt::AlignVCenter, QString::number(row->users.size() + 1), 7, false,
+                       kAccent, false, false);
+        drawn |= layout.members;
     }
 
-    if (active && !alertOn) {
-        const QPoint at(lastBounds.right() + 1 + DpiScaled(5),
-                        lastBounds.center().y() - pics.alertOff.height() / 2);
-        painter->drawPixmap(at, pics.alertOff);
-        drawn |= QRect(at, pics.alertOff.size());
+    if (!layout.alertOff.isNull()) {
+        painter->drawPixmap(layout.alertOff.topLeft(), pics.alertOff);
+        drawn |= layout.alertOff;
     }
 
-    if (row->newcount >= 1) {
-        const QPoint at(rect.right() - DpiScaled(40), titleBounds.bottom() + DpiScaled(5));
-        DrawCountBadge(painter, 7, at, row->newcount);
-        drawn |= QRect(at, CountBadgeSize(painter, 7, row->newcount));
+    if (!layout.unread.isNull()) {
+        DrawCountBadge(painter, 7, layout.unread.topLeft(), row->newcount);
+        drawn |= layout.unread;
     }
 
-    const QRect lastRect(titleRect.left(), titleBounds.bottom() + 1 + DpiScaled(5),
-                         area.width() - DpiScaled(35), DpiScaled(20));
     const bool unread = row->newcount >= 1;
     const QFont& lastFont = unread ? titleFont : textFont;
-    const QString preview = ElidedText(lastFont, RoomLastMessageText(row->msgtype, row->content, row->file),
-                                       Qt::ElideRight, lastRect.width());
     const QColor lastColour = unread ? QColor(Qt::black) : kSecondary;
     // Plain text needs no document with images.
-    if (ContainsEmoji(preview)) {
-        DrawEmojiTextInRect(painter, lastRect, lastFont, lastColour, preview, 16, 16);
-        drawn |= lastRect;
-    } else if (!preview.isEmpty()) {
-        drawn |= drawText(painter, lastRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, preview,
-                          lastFont, lastColour);
+    if (ContainsEmoji(layout.preview)) {
+        DrawEmojiTextInRect(painter, layout.message, lastFont, lastColour, layout.preview, 16, 16);
+        drawn |= layout.message;
+    } else if (!layout.preview.isEmpty()) {
+        drawn |= drawText(painter, layout.message, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          layout.preview, lastFont, lastColour);
     }
 
-    if (row->pinstate && !pics.pin.isNull()) {
-        const QPoint at(rect.right() - DpiScaled(5) - pics.pin.width() + 1,
-                        rect.bottom() - DpiScaled(5) - pics.pin.height() + 1);
-        painter->drawPixmap(at, pics.pin);
-        drawn |= QRect(at, pics.pin.size());
+    if (!layout.pin.isNull()) {
+        painter->drawPixmap(layout.pin.topLeft(), pics.pin);
+        drawn |= layout.pin;
     }
 
     painter->setPen(kSeparator);
     painter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     painter->restore();
-    // With no time or no title left the marks after them are placed from
-    // an empty rectangle, at the painter's origin, not in the row. A glyph's
-    // edge may stand a pixel beyond its box.
-    return !timeBounds.isNull() && !titleBounds.isNull() && rect.contains(drawn.adjusted(-2, -2, 2, 2));
+    // A glyph's edge may stand a pixel beyond its box.
+    return rect.contains(drawn.adjusted(-2, -2, 2, 2));
 }
 
 QString RoomLastMessageText(int msgtype, const QString& content, const file_info& file)
@@ -222,6 +297,13 @@ QString RoomLastMessageText(int msgtype, const QString& content, const file_info
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     return text;
+}
+
+RoomRowRects LayoutRoomRow(QPainter* painter, const QRect& rect, const QRect& avatar, const room_info& room)
+{
+    const RowLayout layout
+        = layoutRow(painter, rect, avatar, room, RoomRowLookOf(room, QString(), QString()));
+    return { layout.avatar, layout.title, layout.time, layout.members, layout.unread, layout.message };
 }
 
 void PaintRoomRow(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 
 class QPainter;
-class QRect;
 class QStyleOptionViewItem;
 struct file_info;
 struct room_info;
@@ -37,6 +37,20 @@ RoomRowLook RoomRowLookOf(const room_info& row, const QString& lastAddress, cons
 // marks).
 bool PaintRoomRowLook(QPainter* painter, bool selected, const QRect& rect, const QRect& avatar,
                       const room_info& room, const RoomRowLook& look);
+
+// Where a room row's parts lie in rect: the title's and the time's texts,
+// the member count and unread badges (null when not shown) and the room of
+// the last message.
+struct RoomRowRects
+{
+    QRect avatar;
+    QRect title;
+    QRect time;
+    QRect members;
+    QRect unread;
+    QRect message;
+};
+RoomRowRects LayoutRoomRow(QPainter* painter, const QRect& rect, const QRect& avatar, const room_info& room);
 
 // One room row in rect with its picture in avatar, as it looks now.
 void PaintRoomRow(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,

@@ -1,9 +1,15 @@
 #include "widgets/ScrollListWidget.h"
 
+#include "common/StyleSheets.h"
+
 #include <QScrollBar>
 #include <QTimerEvent>
 
-ScrollListWidget::ScrollListWidget(QWidget* parent) : QListWidget(parent) { }
+ScrollListWidget::ScrollListWidget(QWidget* parent) : QListWidget(parent)
+{
+    // The rows paint the skin's colours; the list's own ground is the skin's too.
+    SetSkinPalette(this);
+}
 
 void ScrollListWidget::StartVisibleRowsTimer()
 {

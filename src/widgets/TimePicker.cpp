@@ -2,10 +2,12 @@
 
 #include "app/GlobalConfig.h"
 #include "common/SkinImages.h"
+#include "common/StyleSheets.h"
 #include "constants/Palette.h"
 #include "constants/TimeFormats.h"
 #include "widgets/QSkinComboItemDelegate.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
@@ -37,6 +39,11 @@ QString formatTime(const QLocale& locale, const QTime& time)
 TimePicker::TimePicker(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
+    // The box and its list are drawn from their palettes, the skin's; its
+    // frameless field needs its own rule for the skin's white.
+    SetSkinPalette(this);
+    SetSkinPalette(view());
+    SetLineEditStyle(lineEdit(), Qt::white, 0, 0, 0, 0, QColor());
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { SetTime(itemText(index)); });

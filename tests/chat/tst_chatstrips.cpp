@@ -1117,7 +1117,8 @@ private slots:
         QCOMPARE(responseIdOf(posts().last()), QStringLiteral("well"));
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->InputArea()->isVisible(), 15000);
         QVERIFY(!strip->isVisible());
-        QCOMPARE(dlg_->PendingResponseId(), QStringLiteral("minutes"));
+        // The bot's next question comes as a message of its own after the answer.
+        QTRY_COMPARE_WITH_TIMEOUT(dlg_->PendingResponseId(), QStringLiteral("minutes"), 15000);
     }
 
     // A window opens without the buttons strip; the first question with

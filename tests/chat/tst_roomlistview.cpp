@@ -1,8 +1,8 @@
 // The room list view offscreen: which rows take space, what a row paints
 // (pictures, "Me" box, member badge, unread badge, pin, left rooms), rows
 // kept from earlier paints, the empty and loading states, the last-message
-// preview, profile clicks, double clicks on a picture, file drops and the
-// visible range.
+// preview, where a row's parts lie in narrow lists, profile clicks, double
+// clicks on a picture, file drops and the visible range.
 
 #include "TestMain.h"
 #include "app/AppConfig.h"
@@ -406,6 +406,60 @@ private slots:
         QCOMPARE(countPixels(image, pinArea, notWhite) > 0, pinned);
         // The separator runs along the bottom edge.
         QCOMPARE(image.pixelColor(row.left() + 2, row.bottom()), QColor(0xD9, 0xD9, 0xD9));
+    }
+
+    // However narrow the list, a row's parts stay in the row, the texts end
+    // before the badges, and nothing lies over the picture: the own room,
+    // an unread group without alerts, a colleague with a long last message
+    // and an older time.
+    void rowPartsKeepApart_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("150") << 150;
+        QTest::newRow("200") << 200;
+        QTest::newRow("320") << 320;
+    }
+
+    void rowPartsKeepApart()
+    {
+        QFETCH(int, width);
+        GroupInfoCache::instance()->SetFlag(3, false);
+        room_item_info own = room(1, 0, {});
+        own.newcount = 2;
+        room_item_info group = room(3, 2, { kKim, kLee, 1004 });
+        group.newcount = 150;
+        room_item_info lee = room(2, 1, { kLee });
+        lee.newcount = 7;
+        lee.created -= 3 * 86400;
+        lee.content = QStringLiteral("A last message far longer than any row of the list is wide");
+        QVERIFY(show({ own, group, lee }));
+        view_->resize(width, view_->height());
+        view_->doItemsLayout();
+        QImage image(view_->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        for (qint64 id : { 1, 3, 2 }) {
+            const QRect row = rowRect(id);
+            const QRect avatar(row.left() + 10, row.top() + 10, 40, 40);
+            const RoomRowRects parts = LayoutRoomRow(
+                &painter, row, avatar, *view_->Model()->RoomAt(view_->Model()->IndexOfRoom(id)));
+            QVERIFY(!parts.time.isEmpty());
+            QVERIFY(!parts.unread.isEmpty());
+            QVERIFY(parts.message.width() > 0);
+            const QVector<QRect> all { parts.avatar,  parts.title,  parts.time,
+                                       parts.members, parts.unread, parts.message };
+            for (const QRect& part : all) {
+                if (part.isNull())
+                    continue;
+                QVERIFY2(row.contains(part), qPrintable(QStringLiteral("room %1").arg(id)));
+            }
+            for (const QRect& text : { parts.title, parts.time, parts.message }) {
+                QVERIFY(!parts.unread.intersects(text));
+                QVERIFY(!parts.members.intersects(text));
+            }
+            QVERIFY(!parts.title.intersects(parts.time));
+            for (const QRect& part : all.mid(1))
+                QVERIFY(!parts.avatar.intersects(part));
+        }
     }
 
     void selectedRowIsBlue()

@@ -5,6 +5,7 @@
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSplitter>
@@ -223,6 +224,77 @@ private slots:
         QVERIFY(testkit::contrastingPixels(picture, item, Qt::white) > 30);
     }
 
+    // A panel of the light look under a dark desktop palette: its texts keep
+    // the skin's dark, a text given its own colour keeps that one (the last
+    // given), and a field keeps its white with dark text.
+    void skinColoursUnderADarkPalette_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("ground");
+        QTest::newRow("plain label") << "label" << DefaultTextColor << QColor(Qt::white);
+        QTest::newRow("coloured label") << "coloured label" << QColor(Qt::red) << QColor(Qt::white);
+        QTest::newRow("coloured twice") << "coloured twice" << QColor(Qt::blue) << QColor(Qt::white);
+        QTest::newRow("field") << "field" << DefaultTextColor << QColor(Qt::white);
+        // Under a style sheet a frameless field paints the desktop's ground
+        // whatever its palette: the field's own rule names the skin's.
+        QTest::newRow("frameless field") << "frameless field" << DefaultTextColor << QColor(Qt::white);
+    }
+
+    void skinColoursUnderADarkPalette()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QColor, colour);
+        QFETCH(QColor, ground);
+        testkit::DarkPalette dark;
+        QWidget panel;
+        panel.setObjectName(QStringLiteral("panel"));
+        panel.setStyleSheet(QStringLiteral("QWidget#panel { background: white; }"));
+        SetSkinTextColors(&panel);
+        panel.resize(200, 40);
+        QWidget* probe = nullptr;
+        if (kind.endsWith(QLatin1String("field"))) {
+            auto* edit = new QLineEdit(&panel);
+            if (kind == QLatin1String("field")) {
+                SetSkinPalette(edit);
+            } else {
+                edit->setFrame(false);
+                SetLineEditStyle(edit, Qt::white, 0, 0, 0, 0, QColor());
+            }
+            edit->setText(QStringLiteral("MMMMMM"));
+            edit->setCursorPosition(0);
+            probe = edit;
+        } else {
+            auto* label = new QLabel(QStringLiteral("MMMMMM"), &panel);
+            if (kind != QLatin1String("label"))
+                SetTextColor(label, Qt::red);
+            if (kind == QLatin1String("coloured twice"))
+                SetTextColor(label, Qt::blue);
+            probe = label;
+        }
+        probe->setGeometry(0, 0, 200, 40);
+        QFont big = probe->font();
+        big.setPixelSize(24);
+        big.setBold(true);
+        probe->setFont(big);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const QImage picture = panel.grab().toImage();
+        QCOMPARE(QColor(picture.pixel(picture.width() - 4, picture.height() / 2)), ground);
+        // The text's own colour: some pixels of it exactly, none of the palette's light text.
+        int exact = 0;
+        int light = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel(picture.pixel(x, y));
+                exact += pixel == colour;
+                light += pixel == QColor(238, 238, 238);
+            }
+        }
+        QVERIFY2(exact > 20, qPrintable(QString::number(exact)));
+        QCOMPARE(light, 0);
+    }
+
     void absentWidgetsAreLeftAlone()
     {
         SetMenuStyle(nullptr);
@@ -232,6 +304,10 @@ private slots:
         SetBaseColorAndMargins(nullptr, Qt::white, 0, 0, 0, 0);
         SetWidgetFont(nullptr, 10, true, true);
         SetWidgetColors(nullptr, Qt::white, Qt::black);
+        SetTextColor(nullptr, Qt::white);
+        SetSkinTextColors(nullptr);
+        SetSkinPalette(nullptr);
+        QCOMPARE(SkinTextColor(nullptr), DefaultTextColor);
     }
 };
 

@@ -245,7 +245,8 @@ private slots:
         QSignalSpy checked(&picker, &DepartmentTree::sig_ItemChecked);
         QSignalSpy unchecked(&picker, &DepartmentTree::sig_ItemUnchecked);
         picker.FindDepartmentItem(20)->setCheckState(0, Qt::Checked);
-        QCOMPARE(checked.count(), 1);
+        // A department's check spreads once its subtree is in.
+        QTRY_COMPARE(checked.count(), 1);
         QCOMPARE(picker.FindUserItem(kTeam, 105, 502)->checkState(0), Qt::Checked);
         picker.UncheckAll();
         QCOMPARE(unchecked.count(), 0);

@@ -286,7 +286,8 @@ private slots:
         DepartmentTreeItem* division = tree.FindDepartmentItem(division1_);
 
         division->setCheckState(0, Qt::Checked);
-        // One request for the department and all below it.
+        // The check spreads once the department and all below it came in one request.
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 20000);
         QCOMPARE(org_.Requests("POST", kSubtreeRoute), 1);
         QVector<qint64> asked;
         for (const QJsonValue& v : org_.service->requests("POST", kSubtreeRoute).first().json().value("departments").toArray())
@@ -567,16 +568,19 @@ private slots:
         tree.treeMode = DepartmentTree::MemberPicker;
         tree.InitAllDepartment(team_);
         DepartmentTreeItem* division = tree.FindDepartmentItem(division2_);
-        bool sameRow = false;
-        connect(&tree, &DepartmentTree::sig_ItemChecked, this, [&](QTreeWidgetItem* item) {
-            sameRow = item == tree.FindDepartmentItem(division2_) && item->checkState(0) == Qt::Checked;
-        });
         // A rebuild asked for while the tick waits comes after it.
         const auto builds = [] { return readTraceLog().count("construct end"); };
         const int built = builds();
+        bool sameRow = false;
+        int builtAtTick = -1;
+        connect(&tree, &DepartmentTree::sig_ItemChecked, this, [&](QTreeWidgetItem* item) {
+            sameRow = item == tree.FindDepartmentItem(division2_) && item->checkState(0) == Qt::Checked;
+            builtAtTick = builds();
+        });
         QTimer::singleShot(30, &tree, [&] { tree.InitAllDepartment(team_); });
         division->setCheckState(0, Qt::Checked);
-        QCOMPARE(builds(), built);
+        QTRY_VERIFY_WITH_TIMEOUT(builtAtTick >= 0, 20000);
+        QCOMPARE(builtAtTick, built);
         QVERIFY(sameRow);
         QVERIFY(!usersBelow(division).isEmpty());
         for (DepartmentTreeItem* row : usersBelow(division))

@@ -322,8 +322,11 @@ private slots:
         QTimer::singleShot(0, &dlg, [&dlg, this] {
             QTreeWidgetItem* department = dlg.Tree()->FindDepartmentItem(kDesktopQa);
             dlg.Tree()->LoadDepartment(department, true);
+            // The check spreads once the department's subtree is in.
+            connect(dlg.Tree(), &DepartmentTree::sig_ItemChecked, &dlg, [&dlg] {
+                QTimer::singleShot(0, &dlg, [&dlg] { QTest::mouseClick(dlg.ApplyButton(), Qt::LeftButton); });
+            });
             dlg.Tree()->FindDepartmentItem(kDesktopQa)->setCheckState(0, Qt::Checked);
-            QTimer::singleShot(0, &dlg, [&dlg] { QTest::mouseClick(dlg.ApplyButton(), Qt::LeftButton); });
         });
         QCOMPARE(dlg.exec(), JoinOtherDlg::ApplyResult);
         QVector<quint64> ids;
@@ -541,6 +544,74 @@ private slots:
         QVERIFY(testkit::settle(*org_.service));
         org_.service->removeRoute("GET", QStringLiteral("/v3/search/%1/{limit}").arg(kLtd));
         QCOMPARE(MsgBox::ShownBoxes().size(), 0);
+    }
+
+    // A department's members are still on their way when the picker goes, or
+    // the window it was opened over: nothing of the picker runs on after
+    // them, and a picker opened next loads the department.
+    void thePickerGoesWhileADepartmentLoads_data()
+    {
+        QTest::addColumn<bool>("byCheck");
+        QTest::addColumn<bool>("ownerGoes");
+        QTest::newRow("opened, the picker goes") << false << false;
+        QTest::newRow("opened, its window goes") << false << true;
+        QTest::newRow("checked, the picker goes") << true << false;
+        QTest::newRow("checked, its window goes") << true << true;
+    }
+
+    void thePickerGoesWhileADepartmentLoads()
+    {
+        QFETCH(bool, byCheck);
+        QFETCH(bool, ownerGoes);
+        const QString key = QStringLiteral("members");
+        const auto hold = [key](const TestRequest&) {
+            const TestReply answer = TestReply::empty(503);
+            return TestReply::held(
+                key, 30000, answer, [answer] { return answer; }, [] { return false; });
+        };
+        const QString openRoute = QStringLiteral("/v3/team/child/%1/%2").arg(kLtd).arg(kDesktop);
+        const QString checkRoute = QStringLiteral("/v3/team/child/%1/department").arg(kLtd);
+        org_.service->route("GET", openRoute, hold);
+        org_.service->route("POST", checkRoute, hold);
+        DepartmentTree::ClearLoadedDepartments();
+
+        auto owner = std::make_unique<QWidget>();
+        owner->resize(300, 200);
+        owner->show();
+        QPointer<JoinOtherDlg> dlg = new JoinOtherDlg(kLtd, owner.get());
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        DepartmentTreeItem* desktop = dlg->Tree()->FindDepartmentItem(kDesktop);
+        QVERIFY(desktop);
+        dlg->Tree()->scrollToItem(desktop);
+        // The window goes while the reply is held, wherever the picker waits for it.
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (org_.service->heldCount(key) < 1)
+                return;
+            watch.stop();
+            if (ownerGoes)
+                owner.reset();
+            else
+                delete dlg;
+        });
+        watch.start(5);
+        if (byCheck) {
+            dlg->Tree()->setCurrentItem(desktop);
+            QTest::keyClick(dlg->Tree(), Qt::Key_Space);
+            QCOMPARE(desktop->checkState(0), Qt::Checked);
+        } else
+            desktop->setExpanded(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg, 15000);
+        org_.service->wake(key);
+        QVERIFY(testkit::settle(*org_.service));
+        org_.service->removeRoute("GET", openRoute);
+        org_.service->removeRoute("POST", checkRoute);
+        QCOMPARE(MsgBox::ShownBoxes().size(), 0);
+
+        JoinOtherDlg* next = openPicker();
+        QVERIFY(next);
+        QVERIFY(personItem(kDesktop, kMina));
     }
 
     // ---- chosen rows across rebuilds of the tree

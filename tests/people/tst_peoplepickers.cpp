@@ -255,9 +255,12 @@ private slots:
             // Checking Desktop adds Kenji again (he is listed once) and the others.
             QTreeWidgetItem* desktop = picker->Tree()->FindDepartmentItem(kDesktop);
             picker->Tree()->LoadDepartment(desktop, true);
+            // Applied once the check has spread (after the department's subtree is in).
+            QObject::connect(picker->Tree(), &DepartmentTree::sig_ItemChecked, picker, [picker] {
+                QTimer::singleShot(0, picker,
+                                   [picker] { QTest::mouseClick(picker->ApplyButton(), Qt::LeftButton); });
+            });
             picker->Tree()->FindDepartmentItem(kDesktop)->setCheckState(0, Qt::Checked);
-            QTimer::singleShot(0, picker,
-                               [picker] { QTest::mouseClick(picker->ApplyButton(), Qt::LeftButton); });
         });
         QTest::mouseClick(dlg->AddButton(), Qt::LeftButton);
         QVERIFY(answered->answered);
