@@ -104,6 +104,12 @@ void HeaderLink::RequestMediaFeeds(qint64, qint64, qint64) { }
 void HeaderLink::RefreshFeedPanes(qint64) { }
 void HeaderLink::OpenNewFeedDialog() { }
 
+QDialog* HeaderLink::ShowLongMsgView(const QString&, const QString&, const QString&, qint64, qint64, qint64,
+                                     qint64, const QColor&)
+{
+    return nullptr;
+}
+
 int HeaderLink::ShowScheduleDetail(qint64, qint64, const QDate&)
 {
     return 0;

@@ -18,6 +18,8 @@ class FeedDetailView;
 class QDialog;
 class NoteBoxDlg;
 class NotifyWidget;
+class QColor;
+class QDialog;
 class QObject;
 class QWidget;
 class RoomListDlg;
@@ -140,6 +142,11 @@ public:
     virtual void ShowDebugDlg();
     virtual void StartChattingWithUsers(qint64 team, const QVector<qint64>& users,
                                         const chat_start_param& param);
+    // A text in the long-message viewer, shown, deleted on close; a post's tag
+    // in it opens the post. The caller raises it again when asked twice.
+    virtual QDialog* ShowLongMsgView(const QString& title, const QString& subtitle, const QString& text,
+                                     qint64 msg, qint64 time, qint64 team, qint64 author,
+                                     const QColor& background);
 
     // ---- the header's parts
     // The header is made when there is none yet.

@@ -12,7 +12,7 @@
 #include "customer/DovraFolder.h"
 #include "customer/EditionChecks.h"
 #include "customer/QBMessengerUtil.h"
-#include "feed/PreViewDlg.h"
+#include "image/PreViewDlg.h"
 #include "image/AttachFiles.h"
 #include "image/ScreenCaptureWidget.h"
 #include "org/TeamPool.h"

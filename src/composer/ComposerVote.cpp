@@ -3,7 +3,7 @@
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "common/WindowHelpers.h"
-#include "vote/BoxInfoWidget.h"
+#include "widgets/BoxInfoWidget.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 

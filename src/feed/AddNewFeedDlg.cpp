@@ -24,7 +24,7 @@
 #include "image/ImageAttachList.h"
 #include "image/ImageAttachListItem.h"
 #include "org/TeamPool.h"
-#include "vote/BoxInfoWidget.h"
+#include "widgets/BoxInfoWidget.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"

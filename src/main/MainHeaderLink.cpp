@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "chat/ChattingDlg.h"
+#include "chat/LongMsgView.h"
 #include "chat/RoomListDlg.h"
 #include "chat/room_item_info.h"
 #include "main/ChangeViewWidget.h"
@@ -472,6 +473,21 @@ void MainHeaderLink::StartChattingWithUsers(qint64 team, const QVector<qint64>& 
                                             const chat_start_param& param)
 {
     ::StartChattingWithUsers(team, users, param);
+}
+
+QDialog* MainHeaderLink::ShowLongMsgView(const QString& title, const QString& subtitle, const QString& text,
+                                         qint64 msg, qint64 time, qint64 team, qint64 author,
+                                         const QColor& background)
+{
+    auto* viewer = new LongMsgView(nullptr);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->SetMessage(title, subtitle, text, msg, time, team, author);
+    viewer->SetBackground(background);
+    // A post's tag in the text opens the post, as in a long message.
+    QObject::connect(viewer, &LongMsgView::sig_ShowFeedPage, viewer,
+                     [](qint64 feed) { Header()->ShowFeedPage(feed, 0, false); });
+    viewer->show();
+    return viewer;
 }
 
 void MainHeaderLink::ShowProfileEdit(qint64 team)

@@ -87,6 +87,8 @@ public:
     void ShowDebugDlg() override;
     void StartChattingWithUsers(qint64 team, const QVector<qint64>& users,
                                 const chat_start_param& param) override;
+    QDialog* ShowLongMsgView(const QString& title, const QString& subtitle, const QString& text, qint64 msg,
+                             qint64 time, qint64 team, qint64 author, const QColor& background) override;
 
     void EnsureHeader() override;
     RoomListDlg* GetRoomListDlg() const override;

@@ -23,7 +23,7 @@
 #include "org/TeamPool.h"
 #include "people/AddUserDlg.h"
 #include "people/JoinOtherDlg.h"
-#include "vote/BoxInfoWidget.h"
+#include "widgets/BoxInfoWidget.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/DateTimePickWidget.h"
 #include "widgets/MsgBox.h"
