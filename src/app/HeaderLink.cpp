@@ -232,6 +232,13 @@ int HeaderLink::NoticeNewCount() const
     return 0;
 }
 void HeaderLink::RequestNoticeCount() { }
+void HeaderLink::ShowArimiWidgetAt(const QPoint&) { }
+
+QWidget* HeaderLink::FindChattingDlg(qint64) const
+{
+    return nullptr;
+}
+void HeaderLink::SendWithExtras(qint64, const QString&, const extras_info&) { }
 
 QMetaObject::Connection HeaderLink::OnLogin(QObject*, const std::function<void()>&)
 {

@@ -29,6 +29,7 @@ struct feedgroups_info;
 struct room_info;
 class note_info;
 struct chat_start_param;
+struct extras_info;
 struct user_extra;
 struct schedule_info;
 struct todo_info;
@@ -223,6 +224,15 @@ public:
     // The header's count of new service notices, and a fresh ask for it.
     virtual int NoticeNewCount() const;
     virtual void RequestNoticeCount();
+    // The notification centre with its top right corner at the point.
+    virtual void ShowArimiWidgetAt(const QPoint& at);
+
+    // ---- the customer editions' messages into a room
+    // The room's open chat window; null when none is open.
+    virtual QWidget* FindChattingDlg(qint64 room) const;
+    // The text with its extras sent in the room's open chat window; nothing
+    // when none is open.
+    virtual void SendWithExtras(qint64 room, const QString& text, const extras_info& extras);
 
     // ---- the header's signals: the slot runs while the context lives
     // The main window's sign-in and sign-out (sig_Login, sig_Logout); the

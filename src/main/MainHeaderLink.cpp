@@ -11,6 +11,7 @@
 #include "main/SimplePasswordEditDlg.h"
 #include "main/TrayManager.h"
 #include "note/NoteWidget.h"
+#include "notify/ArimiWidget.h"
 #include "notify/NotificationCenter.h"
 #include "org/DepartmentDlg.h"
 #include "vote/NewVoteDlg.h"
@@ -677,6 +678,24 @@ void MainHeaderLink::RequestNoticeCount()
 {
     if (MainWindow* window = MainWindow::existingInstance())
         window->GetZentroNotice();
+}
+
+void MainHeaderLink::ShowArimiWidgetAt(const QPoint& at)
+{
+    ArimiWidget::instance()->ShowAt(at.x(), at.y());
+}
+
+QWidget* MainHeaderLink::FindChattingDlg(qint64 room) const
+{
+    RoomListDlg* rooms = GetRoomListDlg();
+    return rooms ? rooms->FindChattingDlg(room) : nullptr;
+}
+
+void MainHeaderLink::SendWithExtras(qint64 room, const QString& text, const extras_info& extras)
+{
+    RoomListDlg* rooms = GetRoomListDlg();
+    if (ChattingDlg* window = rooms ? rooms->FindChattingDlg(room) : nullptr)
+        window->SendWithExtras(text, extras);
 }
 
 void MainHeaderLink::OnSupportAction()

@@ -120,6 +120,10 @@ public:
     void ShowUrlShortcuts(const QPoint& anchor) override;
     int NoticeNewCount() const override;
     void RequestNoticeCount() override;
+    void ShowArimiWidgetAt(const QPoint& at) override;
+
+    QWidget* FindChattingDlg(qint64 room) const override;
+    void SendWithExtras(qint64 room, const QString& text, const extras_info& extras) override;
     void OnSupportAction() override;
     void OnHomePageAction() override;
     void OnVersionAction() override;
