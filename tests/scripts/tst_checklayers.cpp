@@ -112,8 +112,8 @@ private slots:
             << "src/vote/VoteWidget.cpp" << QByteArray() << QByteArray("#include \"todo/TodoBox.h\"") << 1
             << QByteArray("crosses from the feature folder src/vote/ to src/todo/");
         QTest::newRow("a listed crossing")
-            << "src/chat/LongMsgView.cpp" << QByteArray() << QByteArray("#include \"vote/NewVoteDlg.h\"") << 0
-            << QByteArray();
+            << "src/chat/ChattingDlg.cpp" << QByteArray() << QByteArray("#include \"storage/MyCloudDlg.h\"")
+            << 0 << QByteArray();
         QTest::newRow("a source in another layer's library")
             << "src/org/CMakeLists.txt" << QByteArray()
             << QByteArray("target_sources(zentro_features PRIVATE TeamPool.h TeamPool.cpp)") << 1
