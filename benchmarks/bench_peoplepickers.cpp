@@ -9,9 +9,9 @@
 
 #include "app/AppConfig.h"
 #include "image/DpiScale.h"
-#include "org/DepartmentTree.h"
-#include "org/DepartmentTreeItem.h"
 #include "org/TeamPool.h"
+#include "orgtree/DepartmentTree.h"
+#include "orgtree/DepartmentTreeItem.h"
 #include "people/AddUserDlg.h"
 #include "people/JoinList.h"
 #include "people/JoinOtherDlg.h"

@@ -1,8 +1,8 @@
 #include "people/JoinList.h"
 
 #include "common/StyleSheets.h"
-#include "org/DepartmentTree.h"
-#include "org/DepartmentTreeItem.h"
+#include "orgtree/DepartmentTree.h"
+#include "orgtree/DepartmentTreeItem.h"
 #include "people/JoinListItem.h"
 #include "people/JoinListItemDelegate.h"
 

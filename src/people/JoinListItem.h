@@ -1,6 +1,6 @@
 #pragma once
 
-#include "org/DepartmentTreeItemKey.h"
+#include "orgtree/DepartmentTreeItemKey.h"
 #include "people/join_user_info.h"
 
 #include <QListWidgetItem>

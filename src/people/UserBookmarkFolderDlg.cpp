@@ -2,10 +2,10 @@
 
 #include "common/SkinImages.h"
 #include "image/DpiScale.h"
-#include "org/DepartmentFavoritesNameDlg.h"
-#include "org/DepartmentTree.h"
-#include "org/DepartmentTreeItem.h"
-#include "org/OrgWindowCalls.h"
+#include "orgtree/DepartmentFavoritesNameDlg.h"
+#include "orgtree/DepartmentTree.h"
+#include "orgtree/DepartmentTreeItem.h"
+#include "orgtree/OrgWindowCalls.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 

@@ -15,7 +15,7 @@
 #include "org/ColleagueSearchTree.h"
 #include "org/DepartmentDlg.h"
 #include "org/DepartmentSelectDlg.h"
-#include "org/QuickChatListWidget.h"
+#include "orgtree/QuickChatListWidget.h"
 #include "widgets/PixPool.h"
 #include "widgets/SearchEdit.h"
 

@@ -1,11 +1,11 @@
-#include "org/OrgWindowCalls.h"
+#include "orgtree/OrgWindowCalls.h"
 
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
 #include "chat/chat_start_param.h"
-#include "org/DepartmentTree.h"
 #include "org/TeamPool.h"
+#include "orgtree/DepartmentTree.h"
 
 #include <QApplication>
 #include <QWidget>

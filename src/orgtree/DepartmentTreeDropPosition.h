@@ -6,8 +6,7 @@ class QTreeWidgetItem;
 
 // Where a drag inside the organisation tree would put its rows, relative to
 // the row under the point.
-enum DepartmentTreeDrop
-{
+enum DepartmentTreeDrop {
     DropNone = 0,
     DropAbove = 1,
     DropOn = 2,

@@ -16,7 +16,8 @@ class QuickChatListItemDelegate : public QStyledItemDelegate
 public:
     explicit QuickChatListItemDelegate(QObject* parent);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // 40 x 40, 10 right of the row's left edge, centred vertically; null

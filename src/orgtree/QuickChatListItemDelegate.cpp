@@ -1,4 +1,4 @@
-#include "org/QuickChatListItemDelegate.h"
+#include "orgtree/QuickChatListItemDelegate.h"
 
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
@@ -9,8 +9,8 @@
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
-#include "org/QuickChatListItem.h"
 #include "org/TeamPool.h"
+#include "orgtree/QuickChatListItem.h"
 #include "widgets/PixPool.h"
 
 #include <QFontMetrics>
@@ -53,7 +53,8 @@ QString phoneText(const user_info& user)
 
 void paintBackground(QPainter* painter, const QStyleOptionViewItem& option)
 {
-    painter->fillRect(option.rect, (option.state & QStyle::State_Selected) ? AccentLightColor : QColor(Qt::white));
+    painter->fillRect(option.rect,
+                      (option.state & QStyle::State_Selected) ? AccentLightColor : QColor(Qt::white));
 }
 
 void paintSeparator(QPainter* painter, const QRect& row)
@@ -137,9 +138,10 @@ void QuickChatListItemDelegate::PaintUser(QPainter* painter, const QStyleOptionV
     TeamPool* pool = TeamPool::instance();
     QPixmap photo = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(user.profile_image, kPhotoSize));
     DrawRoundPixmap(painter, avatar, photo.isNull() ? defaultPhoto_ : photo);
-    DrawPixmapBottomRight(painter, PixPool::Instance()->StateIcon(pool->GetUserStatus(quint64(user.teamIndex),
-                                                                                     quint64(user.index))),
-                          avatar);
+    DrawPixmapBottomRight(
+        painter,
+        PixPool::Instance()->StateIcon(pool->GetUserStatus(quint64(user.teamIndex), quint64(user.index))),
+        avatar);
 
     const QRect area(QPoint(avatar.right() + DpiScaled(10), option.rect.top() + DpiScaled(4)),
                      QPoint(option.rect.right() - DpiScaled(10), option.rect.bottom()));
@@ -149,15 +151,17 @@ void QuickChatListItemDelegate::PaintUser(QPainter* painter, const QStyleOptionV
     };
     const QString position = positionText(user);
     if (!position.isEmpty() && drawn.isValid())
-        drawn = DrawTextInRect(painter, after(drawn), kTextFlags, position, 9, false, SecondaryTextColor, true, true);
+        drawn = DrawTextInRect(painter, after(drawn), kTextFlags, position, 9, false, SecondaryTextColor,
+                               true, true);
     if (!user.user_status.isEmpty() && drawn.isValid())
-        drawn = DrawTextInRect(painter, after(drawn), kTextFlags, user.user_status, 9, false, AccentColor, true,
-                               true);
+        drawn = DrawTextInRect(painter, after(drawn), kTextFlags, user.user_status, 9, false, AccentColor,
+                               true, true);
     bool showMessage = true;
     if (UserConfig* config = UserConfig::instance())
         showMessage = config->GetShowStatusMsgDepartmentTree();
     if (showMessage && !user.message.isEmpty() && drawn.isValid())
-        DrawTextInRect(painter, after(drawn), kTextFlags, user.message, 9, false, QColor(150, 150, 150), true, false);
+        DrawTextInRect(painter, after(drawn), kTextFlags, user.message, 9, false, QColor(150, 150, 150), true,
+                       false);
 
     int top = (drawn.isValid() ? drawn.bottom() : area.top()) + DpiScaled(4);
     const auto line = [&](const QString& text, int right) {
@@ -181,8 +185,8 @@ void QuickChatListItemDelegate::PaintUser(QPainter* painter, const QStyleOptionV
             const QRect badge(QPoint(area.right() - DpiScaled(100) + DpiScaled(15), top - DpiScaled(20)),
                               QPoint(area.right() - DpiScaled(10), top - DpiScaled(4)));
             DrawRoundBoxText(painter, badge.adjusted(DpiScaled(5), 0, -DpiScaled(5), 0),
-                             ElidedTextBySize(8, false, team, Qt::ElideRight, badge.width() - DpiScaled(10)), 8,
-                             Qt::AlignLeft | Qt::AlignVCenter, QColor(Qt::gray));
+                             ElidedTextBySize(8, false, team, Qt::ElideRight, badge.width() - DpiScaled(10)),
+                             8, Qt::AlignLeft | Qt::AlignVCenter, QColor(Qt::gray));
         }
     }
     paintSeparator(painter, option.rect);
@@ -200,7 +204,7 @@ void QuickChatListItemDelegate::PaintDepartment(QPainter* painter, const QStyleO
     const QStringList path = TeamPool::instance()->GetDepartmentPath(quint64(d.teamIndex), quint64(d.index));
     const QRect below(QPoint(area.left(), (name.isValid() ? name.bottom() : area.top()) + DpiScaled(10)),
                       QPoint(area.right(), option.rect.bottom()));
-    DrawTextInRect(painter, below, kTextFlags, ElidedDepartmentPathText(9, false, path, area.width()), 9, false,
-                   kDetailColour, true, false);
+    DrawTextInRect(painter, below, kTextFlags, ElidedDepartmentPathText(9, false, path, area.width()), 9,
+                   false, kDetailColour, true, false);
     paintSeparator(painter, option.rect);
 }

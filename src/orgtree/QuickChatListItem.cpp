@@ -1,6 +1,7 @@
-#include "org/QuickChatListItem.h"
+#include "orgtree/QuickChatListItem.h"
 
-QuickChatListItem::QuickChatListItem(int rowKind) : QListWidgetItem(nullptr, QListWidgetItem::UserType), kind(rowKind)
+QuickChatListItem::QuickChatListItem(int rowKind)
+    : QListWidgetItem(nullptr, QListWidgetItem::UserType), kind(rowKind)
 {
 }
 

@@ -2,9 +2,9 @@
 
 #include "api/records/org_records.h"
 #include "common/WaitCursor.h"
-#include "org/DepartmentTreeItemKey.h"
-#include "org/QuickChatUserEntry.h"
 #include "org/tree_item_info.h"
+#include "orgtree/DepartmentTreeItemKey.h"
+#include "orgtree/QuickChatUserEntry.h"
 
 #include <QHash>
 #include <QList>

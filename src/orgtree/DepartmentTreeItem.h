@@ -11,8 +11,7 @@
 class DepartmentTreeItem : public QTreeWidgetItem
 {
 public:
-    enum Kind
-    {
+    enum Kind {
         Root = 1,
         Department = 2,
         User = 3,

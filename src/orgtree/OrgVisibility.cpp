@@ -1,4 +1,4 @@
-#include "org/OrgVisibility.h"
+#include "orgtree/OrgVisibility.h"
 
 #include "customer/MorvTalkUtil.h"
 #include "customer/QBMessengerUtil.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/records/org_records.h"
-#include "org/DepartmentTreeItemKey.h"
+#include "orgtree/DepartmentTreeItemKey.h"
 
 #include <QModelIndex>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "people/DepartmentTreeDropPosition.h"
+#include "orgtree/DepartmentTreeDropPosition.h"
 
-#include "org/DepartmentTreeItem.h"
+#include "orgtree/DepartmentTreeItem.h"
 
 #include <QPoint>
 #include <QRect>

@@ -23,7 +23,8 @@ class DepartmentTreeItemDelegate : public QStyledItemDelegate
 public:
     explicit DepartmentTreeItemDelegate(QObject* parent);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // The colleague's call-state icon: "off" while the edition's directory

@@ -2,7 +2,7 @@
 
 #include "api/records/chat_records.h"
 #include "api/records/org_records.h"
-#include "org/DepartmentTreeItemKey.h"
+#include "orgtree/DepartmentTreeItemKey.h"
 
 #include <QListWidgetItem>
 #include <QStringList>
@@ -12,8 +12,7 @@
 class QuickChatListItem : public QListWidgetItem
 {
 public:
-    enum Kind
-    {
+    enum Kind {
         User = 1,
         Department = 2,
         Room = 3,

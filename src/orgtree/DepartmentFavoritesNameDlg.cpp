@@ -1,4 +1,4 @@
-#include "org/DepartmentFavoritesNameDlg.h"
+#include "orgtree/DepartmentFavoritesNameDlg.h"
 
 #include "app/AppConfig.h"
 #include "common/AppFont.h"
@@ -164,7 +164,7 @@ bool DepartmentFavoritesNameDlg::AskFreeName(QWidget* parent, const QString& ini
             return true;
         }
         const AppConfig* config = AppConfig::instance();
-        MsgBox::Information(parent, config ? config->ApplicationName() : QString(), takenMessage, QMessageBox::Ok,
-                            QMessageBox::NoButton);
+        MsgBox::Information(parent, config ? config->ApplicationName() : QString(), takenMessage,
+                            QMessageBox::Ok, QMessageBox::NoButton);
     }
 }

@@ -1,7 +1,7 @@
-#include "org/DepartmentTreeItemKey.h"
+#include "orgtree/DepartmentTreeItemKey.h"
 
-#include "org/DepartmentTree.h"
-#include "org/DepartmentTreeItem.h"
+#include "orgtree/DepartmentTree.h"
+#include "orgtree/DepartmentTreeItem.h"
 
 DepartmentTreeItemKey DepartmentTreeItemKey::Of(QTreeWidgetItem* item, bool withOrganizationIndex)
 {

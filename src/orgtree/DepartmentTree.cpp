@@ -1,4 +1,4 @@
-#include "org/DepartmentTree.h"
+#include "orgtree/DepartmentTree.h"
 
 #include "api/SyncTask.h"
 #include "api/Zentroapi.h"
@@ -12,12 +12,12 @@
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "constants/TextPatterns.h"
-#include "org/DepartmentTreeItem.h"
-#include "org/OrgVisibility.h"
-#include "org/OrgWindowCalls.h"
 #include "org/TeamPool.h"
-#include "people/DepartmentTreeDropPosition.h"
-#include "people/DepartmentTreeItemDelegate.h"
+#include "orgtree/DepartmentTreeDropPosition.h"
+#include "orgtree/DepartmentTreeItem.h"
+#include "orgtree/DepartmentTreeItemDelegate.h"
+#include "orgtree/OrgVisibility.h"
+#include "orgtree/OrgWindowCalls.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/ToolTipHelpers.h"
@@ -36,8 +36,8 @@
 #include <QScrollBar>
 #include <QThread>
 #include <QTimer>
-#include <QTreeWidgetItemIterator>
 #include <QToolTip>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 
@@ -193,7 +193,8 @@ void partition(const QVector<QTreeWidgetItem*>& items, QVector<QTreeWidgetItem*>
     }
     QSet<const QTreeWidgetItem*> seenUsers;
     for (QTreeWidgetItem* item : items) {
-        if (kindOf(item) == DepartmentTreeItem::User && !isBelowAny(item, listed) && !seenUsers.contains(item)) {
+        if (kindOf(item) == DepartmentTreeItem::User && !isBelowAny(item, listed)
+            && !seenUsers.contains(item)) {
             users.append(item);
             seenUsers.insert(item);
         }
@@ -226,7 +227,8 @@ bool isFileMove(const QDropEvent* event)
 int firstNonUserChild(QTreeWidgetItem* parent)
 {
     int i = 0;
-    while (i < parent->childCount() && DepartmentTreeItem::KindOf(parent->child(i)) == DepartmentTreeItem::User)
+    while (i < parent->childCount()
+           && DepartmentTreeItem::KindOf(parent->child(i)) == DepartmentTreeItem::User)
         ++i;
     return i;
 }
@@ -303,8 +305,8 @@ QString DepartmentTree::DepartmentKey(qint64 team, qint64 department)
 
 QString DepartmentTree::UserItemKey(qint64 team, qint64 user, qint64 organizationIndex)
 {
-    return QString::number(quint64(team)) + QLatin1Char('|') + QString::number(quint64(user)) + QLatin1Char('|')
-        + QString::number(quint64(organizationIndex));
+    return QString::number(quint64(team)) + QLatin1Char('|') + QString::number(quint64(user))
+        + QLatin1Char('|') + QString::number(quint64(organizationIndex));
 }
 
 bool DepartmentTree::IsDepartmentLoaded(qint64 team, qint64 department)
@@ -642,7 +644,8 @@ void DepartmentTree::ConstructUser(qint64 team, const QVector<user_info>& users)
         const QString key = UserItemKey(team, u.index, u.organization_index);
         if (userItems_.contains(key))
             continue;
-        if (!IsUserVisible(team, u.department_index, u.index) || IsDepartmentHidden(u.teamIndex, u.department_index))
+        if (!IsUserVisible(team, u.department_index, u.index)
+            || IsDepartmentHidden(u.teamIndex, u.department_index))
             continue;
         QTreeWidgetItem* parent = FindParentItem(u.department_index);
         if (!parent)
@@ -827,8 +830,8 @@ void DepartmentTree::LoadDepartment(QTreeWidgetItem* item, bool withAncestors)
         }
         if (!syncTask_->success) {
             requestedDepartments().remove(loadedKey);
-            WriteTraceLog(1, QStringLiteral("DepartmentTree::LoadDepartment"), "failed (team:%lld, department:%lld)",
-                          key.team, key.id);
+            WriteTraceLog(1, QStringLiteral("DepartmentTree::LoadDepartment"),
+                          "failed (team:%lld, department:%lld)", key.team, key.id);
             break;
         }
         const get_team_child_Ret& reply = syncTask_->getTeamChild;
@@ -880,8 +883,8 @@ void DepartmentTree::LoadSubtree(QTreeWidgetItem* item)
     if (!self || !syncTask_->success) {
         for (qint64 id : qAsConst(wanted))
             requestedDepartments().remove(DepartmentKey(team, id));
-        WriteTraceLog(1, QStringLiteral("DepartmentTree::LoadSubtree"), "failed (team:%lld, departments:%d)", team,
-                      int(wanted.size()));
+        WriteTraceLog(1, QStringLiteral("DepartmentTree::LoadSubtree"), "failed (team:%lld, departments:%d)",
+                      team, int(wanted.size()));
         return;
     }
     const post_team_child_department_Ret& reply = syncTask_->postTeamChildDepartment;
@@ -1060,8 +1063,8 @@ void DepartmentTree::RelocateVisibleUsers()
             item = next;
             continue;
         }
-        const user_info* record
-            = pool->FindUser(quint64(row->info.teamId), quint64(row->info.id), quint64(row->info.organizationIndex));
+        const user_info* record = pool->FindUser(quint64(row->info.teamId), quint64(row->info.id),
+                                                 quint64(row->info.organizationIndex));
         QTreeWidgetItem* parent = row->parent();
         if (!record || !parent) {
             item = next;
@@ -1142,13 +1145,13 @@ void DepartmentTree::OnItemChanged(QTreeWidgetItem* item, int column)
     DepartmentTreeItem* row = DepartmentTreeItem::From(item);
     if (!row || row->info.kind == DepartmentTreeItem::Root)
         return;
-    if (row->info.kind == DepartmentTreeItem::Department && column == 0 && row->checkState(0) == Qt::Checked) {
+    if (row->info.kind == DepartmentTreeItem::Department && column == 0
+        && row->checkState(0) == Qt::Checked) {
         // The waits below run the event loop: the row is found again after each.
         const ItemKey key = KeyOf(row, true);
         QPersistentModelIndex kept(indexFromItem(row));
-        const auto findAgain = [&]() -> QTreeWidgetItem* {
-            return kept.isValid() ? itemFromIndex(kept) : FindByKey(key);
-        };
+        const auto findAgain
+            = [&]() -> QTreeWidgetItem* { return kept.isValid() ? itemFromIndex(kept) : FindByKey(key); };
         QPointer<DepartmentTree> self(this);
         {
             // On the heap: the tree may go during the waits, and its children with it.
@@ -1157,7 +1160,8 @@ void DepartmentTree::OnItemChanged(QTreeWidgetItem* item, int column)
             box->setCancelButton(nullptr);
             box->setRange(0, 0);
             box->setMinimumDuration(3000);
-            box->setWindowFlags(box->windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowCloseButtonHint);
+            box->setWindowFlags(box->windowFlags() & ~Qt::WindowContextHelpButtonHint
+                                & ~Qt::WindowCloseButtonHint);
             {
                 BlockingWait wait;
                 QEventLoop paint;
@@ -1349,7 +1353,8 @@ bool DepartmentTree::SearchOrganization(QWidget* parent, const QString& text, QV
     if (searchRunning || !parent || text.isEmpty())
         return false;
     if (text.size() == 1) {
-        MsgBox::Information(parent, appName(), tr("One character searches are not supported."), QMessageBox::Ok);
+        MsgBox::Information(parent, appName(), tr("One character searches are not supported."),
+                            QMessageBox::Ok);
         return false;
     }
     FlagGuard guard(searchRunning);
@@ -1387,7 +1392,8 @@ bool DepartmentTree::SearchOrganization(QWidget* parent, const QString& text, QV
         for (department_info d : qAsConst(reply.department)) {
             d.teamIndex = d.teamIndex ? d.teamIndex : team;
             QTreeWidgetItem* placed = d.parent == 0 ? rootItem_ : FindDepartmentItem(d.parent);
-            if (!placed || !IsDepartmentVisible(d.teamIndex, d.index) || IsDepartmentHidden(d.teamIndex, d.index))
+            if (!placed || !IsDepartmentVisible(d.teamIndex, d.index)
+                || IsDepartmentHidden(d.teamIndex, d.index))
                 continue;
             department_info stored = d;
             pool->AddDepartment(stored);
@@ -1423,9 +1429,10 @@ void DepartmentTree::SortSearchResults(QVector<user_info>& users, QVector<depart
     std::stable_sort(users.begin(), users.end(), [this](const user_info& a, const user_info& b) {
         return DepartmentOrder(a.department_index) < DepartmentOrder(b.department_index);
     });
-    std::stable_sort(departments.begin(), departments.end(), [this](const department_info& a, const department_info& b) {
-        return DepartmentOrder(a.index) < DepartmentOrder(b.index);
-    });
+    std::stable_sort(departments.begin(), departments.end(),
+                     [this](const department_info& a, const department_info& b) {
+                         return DepartmentOrder(a.index) < DepartmentOrder(b.index);
+                     });
 }
 
 void DepartmentTree::SearchFavorites(const QString& text, QList<QuickChatUserEntry>& hits)
@@ -1463,17 +1470,18 @@ void DepartmentTree::SearchFavorites(const QString& text, QList<QuickChatUserEnt
         }
         found.append(row);
     }
-    std::stable_sort(found.begin(), found.end(), [](const DepartmentTreeItem* a, const DepartmentTreeItem* b) {
-        const uint pa = uint(a->info.matchPosition);
-        const uint pb = uint(b->info.matchPosition);
-        if (pa != pb)
-            return pa < pb;
-        return a->info.name < b->info.name;
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const DepartmentTreeItem* a, const DepartmentTreeItem* b) {
+                         const uint pa = uint(a->info.matchPosition);
+                         const uint pb = uint(b->info.matchPosition);
+                         if (pa != pb)
+                             return pa < pb;
+                         return a->info.name < b->info.name;
+                     });
     TeamPool* pool = TeamPool::instance();
     for (DepartmentTreeItem* row : qAsConst(found)) {
-        const user_info* record
-            = pool->FindUser(quint64(row->info.teamId), quint64(row->info.id), quint64(row->info.organizationIndex));
+        const user_info* record = pool->FindUser(quint64(row->info.teamId), quint64(row->info.id),
+                                                 quint64(row->info.organizationIndex));
         if (record)
             hits.append({ *record, row });
     }
@@ -1484,7 +1492,8 @@ void DepartmentTree::SearchFavorites(const QString& text, QList<QuickChatUserEnt
 void DepartmentTree::CollectUsers(QTreeWidgetItem* item, QVector<QTreeWidgetItem*>& out)
 {
     const int kind = kindOf(item);
-    if ((kind != DepartmentTreeItem::Root && kind != DepartmentTreeItem::Department) || item->childCount() == 0)
+    if ((kind != DepartmentTreeItem::Root && kind != DepartmentTreeItem::Department)
+        || item->childCount() == 0)
         return;
     for (int i = 0; i < item->childCount(); ++i) {
         QTreeWidgetItem* child = item->child(i);
@@ -1564,24 +1573,28 @@ QString DepartmentTree::UserToolTip(const user_info& user, const QString& memo)
             return QStringLiteral("\n%1").arg(mobile);
         return QString();
     };
-    const auto line = [](const QString& value) { return value.isEmpty() ? QString() : QStringLiteral("\n%1").arg(value); };
+    const auto line = [](const QString& value) {
+        return value.isEmpty() ? QString() : QStringLiteral("\n%1").arg(value);
+    };
     if (code == 3) {
         QString title = user.job_title;
         if (!user.job_title.isEmpty() && !user.position.isEmpty() && user.job_title != user.position)
             title = QStringLiteral("%1/%2").arg(user.job_title, user.position);
         else if (title.isEmpty())
             title = user.position;
-        return QStringLiteral("%1(%2)").arg(user.name, title) + line(user.email) + phones(QStringLiteral("\n%1/%2"));
+        return QStringLiteral("%1(%2)").arg(user.name, title) + line(user.email)
+            + phones(QStringLiteral("\n%1/%2"));
     }
     if (code == 4) {
         QString text = user.name;
         if (!user.job_title.isEmpty())
             text += QStringLiteral(" (%1)").arg(user.job_title);
-        const int presence = TeamPool::instance()->GetUserStatus(quint64(user.teamIndex), quint64(user.index));
+        const int presence
+            = TeamPool::instance()->GetUserStatus(quint64(user.teamIndex), quint64(user.index));
         const QString word = presence == 1 ? tr("Login")
-            : presence == 5               ? tr("WensoTalk arimi")
-            : presence == 4               ? tr("Mobile login")
-                                          : tr("logout");
+            : presence == 5                ? tr("WensoTalk arimi")
+            : presence == 4                ? tr("Mobile login")
+                                           : tr("logout");
         return text + line(word) + phones(QStringLiteral("\n%1 / %2")) + line(user.duty) + line(user.message);
     }
     QString text = user.name;
@@ -1683,7 +1696,8 @@ DepartmentTreeItem* DepartmentTree::FindFavoritesGroup(const QString& name, QTre
     return nullptr;
 }
 
-DepartmentTreeItem* DepartmentTree::FindFavoritesMember(qint64 team, qint64 user, QTreeWidgetItem* parent) const
+DepartmentTreeItem* DepartmentTree::FindFavoritesMember(qint64 team, qint64 user,
+                                                        QTreeWidgetItem* parent) const
 {
     QTreeWidgetItem* p = parent ? parent : favoritesRoot_;
     if (!isFavorite(p))
@@ -1693,7 +1707,8 @@ DepartmentTreeItem* DepartmentTree::FindFavoritesMember(qint64 team, qint64 user
         return nullptr;
     for (int i = 0; i < p->childCount(); ++i) {
         DepartmentTreeItem* row = DepartmentTreeItem::From(p->child(i));
-        if (row && row->info.kind == DepartmentTreeItem::User && row->info.teamId == team && row->info.id == user)
+        if (row && row->info.kind == DepartmentTreeItem::User && row->info.teamId == team
+            && row->info.id == user)
             return row;
     }
     return nullptr;
@@ -1739,7 +1754,8 @@ DepartmentTreeItem* DepartmentTree::AddFavoritesGroup(const QString& name, QTree
     return group;
 }
 
-DepartmentTreeItem* DepartmentTree::AddFavoritesMember(qint64 team, qint64 user, QTreeWidgetItem* parent, int index)
+DepartmentTreeItem* DepartmentTree::AddFavoritesMember(qint64 team, qint64 user, QTreeWidgetItem* parent,
+                                                       int index)
 {
     QTreeWidgetItem* p = parent ? parent : favoritesRoot_;
     const user_info* record = TeamPool::instance()->FindUser(quint64(team), quint64(user), 0);
@@ -1760,8 +1776,9 @@ DepartmentTreeItem* DepartmentTree::AddFavoritesMember(qint64 team, qint64 user,
     // A colleague carried unseen in this group is now a member in its own right.
     if (DepartmentTreeItem* holder = DepartmentTreeItem::From(p)) {
         auto& carried = holder->carriedEntries;
-        carried.erase(std::remove_if(carried.begin(), carried.end(),
-                                     [team, user](const tree_item_info& e) { return e.teamId == team && e.id == user; }),
+        carried.erase(std::remove_if(
+                          carried.begin(), carried.end(),
+                          [team, user](const tree_item_info& e) { return e.teamId == team && e.id == user; }),
                       carried.end());
     }
     EmitEditEnded(true);
@@ -1889,7 +1906,8 @@ void DepartmentTree::CollectFavoritesOf(QTreeWidgetItem* item, QVector<tree_item
     const DepartmentTreeItem* row = DepartmentTreeItem::From(item);
     if (!row)
         return;
-    if (item->childCount() == 0 && row->info.kind != DepartmentTreeItem::Root && row->carriedEntries.isEmpty()) {
+    if (item->childCount() == 0 && row->info.kind != DepartmentTreeItem::Root
+        && row->carriedEntries.isEmpty()) {
         tree_item_info entry = row->info;
         entry.path = QStringLiteral("/") + ItemPathText(item, QStringLiteral("/"), false, true);
         if (entry.kind == DepartmentTreeItem::Department) {
@@ -1966,8 +1984,8 @@ bool DepartmentTree::SetFavorites(const QVector<tree_item_info>& entries)
     return true;
 }
 
-bool DepartmentTree::AddToFavorites(const QVector<QTreeWidgetItem*>& items, QTreeWidgetItem* target, bool move,
-                                    const QPoint& point)
+bool DepartmentTree::AddToFavorites(const QVector<QTreeWidgetItem*>& items, QTreeWidgetItem* target,
+                                    bool move, const QPoint& point)
 {
     QVector<QTreeWidgetItem*> departments;
     QVector<QTreeWidgetItem*> users;
@@ -1983,7 +2001,8 @@ bool DepartmentTree::AddToFavorites(const QVector<QTreeWidgetItem*>& items, QTre
         CollectFavorites(nullptr, existing);
         count += existing.size();
         if (count > MaxFavoriteEntries) {
-            MsgBox::Information(this, appName(), tr("User Bookmarks can add up to %0 items.").arg(MaxFavoriteEntries),
+            MsgBox::Information(this, appName(),
+                                tr("User Bookmarks can add up to %0 items.").arg(MaxFavoriteEntries),
                                 QMessageBox::Ok);
             emit sig_FavoritesEditEnded(false);
             return false;
@@ -1995,7 +2014,8 @@ bool DepartmentTree::AddToFavorites(const QVector<QTreeWidgetItem*>& items, QTre
     QTreeWidgetItem* into = target ? target : favoritesRoot_;
     const int pathLength = GetFavoriteGroups(into, false, true).size();
     if (pathLength + depth > MaxFavoriteDepth) {
-        MsgBox::Information(this, appName(), tr("Group can not be created because the maximum length is exceeded."),
+        MsgBox::Information(this, appName(),
+                            tr("Group can not be created because the maximum length is exceeded."),
                             QMessageBox::Ok);
         emit sig_FavoritesEditEnded(false);
         return false;
@@ -2204,7 +2224,8 @@ void DepartmentTree::dragMoveEvent(QDragMoveEvent* event)
     bool allowed;
     if (dragging_) {
         allowed = favoritesState_ != FavoritesState::None && isFavorite(item)
-            && DepartmentTreeDropPosition(this, dragHasUsers_, dragHasDepartments_, item, event->pos()) != DropNone
+            && DepartmentTreeDropPosition(this, dragHasUsers_, dragHasDepartments_, item, event->pos())
+                != DropNone
             && !(movingFavorites_ && IsOnOrBelowDragged(item));
         viewport()->update();
     } else {
@@ -2407,7 +2428,8 @@ void DepartmentTree::HideUserRows(QTreeWidgetItem* item)
         item->setHidden(true);
 }
 
-DepartmentTreeItem* DepartmentTree::FindFavoritesItem(const QStringList& groupPath, qint64 team, qint64 user) const
+DepartmentTreeItem* DepartmentTree::FindFavoritesItem(const QStringList& groupPath, qint64 team,
+                                                      qint64 user) const
 {
     QTreeWidgetItem* current = favoritesRoot_;
     if (!current)
@@ -2503,7 +2525,8 @@ void DepartmentTree::ShowItemToolTip()
             ShowToolTipThrottled(viewport()->mapToGlobal(inViewport), UserToolTip(*record, QString()));
         return;
     }
-    ShowToolTipThrottled(viewport()->mapToGlobal(inViewport), ItemPathText(item, QStringLiteral(" > "), true, false));
+    ShowToolTipThrottled(viewport()->mapToGlobal(inViewport),
+                         ItemPathText(item, QStringLiteral(" > "), true, false));
 }
 
 void DepartmentTree::resizeEvent(QResizeEvent* event)

@@ -1,4 +1,4 @@
-#include "org/DepartmentTreeItem.h"
+#include "orgtree/DepartmentTreeItem.h"
 
 DepartmentTreeItem::DepartmentTreeItem(const tree_item_info& record) : QTreeWidgetItem(0), info(record)
 {

@@ -1,4 +1,4 @@
-#include "people/DepartmentTreeItemDelegate.h"
+#include "orgtree/DepartmentTreeItemDelegate.h"
 
 #include "app/AppConfig.h"
 #include "app/CustomData.h"
@@ -9,10 +9,10 @@
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
-#include "org/DepartmentTree.h"
-#include "org/DepartmentTreeItem.h"
 #include "org/TeamPool.h"
-#include "people/DepartmentTreeDropPosition.h"
+#include "orgtree/DepartmentTree.h"
+#include "orgtree/DepartmentTreeDropPosition.h"
+#include "orgtree/DepartmentTreeItem.h"
 #include "widgets/PixPool.h"
 
 #include <QApplication>
@@ -65,9 +65,8 @@ DepartmentTreeItemDelegate::DepartmentTreeItemDelegate(QObject* parent) : QStyle
     const QPixmap check = ResourcePixmap(QStringLiteral("btn_check.png"));
     // Cells of 13 x 13 at x 0, 14 and 28, before the DPI scaling of the strip.
     const qreal scale = check.isNull() ? 1.0 : qreal(check.width()) / 55.0;
-    const auto cell = [&](int x) {
-        return check.copy(QRectF(x * scale, 0, 13 * scale, 13 * scale).toRect());
-    };
+    const auto cell
+        = [&](int x) { return check.copy(QRectF(x * scale, 0, 13 * scale, 13 * scale).toRect()); };
     unchecked_ = cell(0);
     checked_ = cell(14);
     partiallyChecked_ = cell(28);
@@ -111,15 +110,17 @@ QRect DepartmentTreeItemDelegate::CheckBoxRect(const QRect& row, const QStyleOpt
     return QRect(QPoint(row.left(), row.top()), QPoint(row.left() - 1, row.bottom()));
 }
 
-void DepartmentTreeItemDelegate::DrawCheckBox(QPainter* painter, const QRect& rect, const QStyleOptionViewItem&,
-                                              const QModelIndex& index) const
+void DepartmentTreeItemDelegate::DrawCheckBox(QPainter* painter, const QRect& rect,
+                                              const QStyleOptionViewItem&, const QModelIndex& index) const
 {
     DepartmentTree* tree = Tree();
     const DepartmentTreeItem* row = tree ? tree->ItemOf(index) : nullptr;
     if (!row)
         return;
     const Qt::CheckState state = row->checkState(0);
-    const QPixmap& pixmap = state == Qt::Checked ? checked_ : state == Qt::PartiallyChecked ? partiallyChecked_ : unchecked_;
+    const QPixmap& pixmap = state == Qt::Checked ? checked_
+        : state == Qt::PartiallyChecked          ? partiallyChecked_
+                                                 : unchecked_;
     painter->drawPixmap(rect, pixmap);
 }
 
@@ -143,7 +144,8 @@ void DepartmentTreeItemDelegate::paint(QPainter* painter, const QStyleOptionView
                                           const_cast<DepartmentTreeItem*>(row), tree->DragPosition());
 
     painter->save();
-    painter->fillRect(r, drop == DropOn || (option.state & QStyle::State_Selected) ? AccentLightColor : Qt::white);
+    painter->fillRect(
+        r, drop == DropOn || (option.state & QStyle::State_Selected) ? AccentLightColor : Qt::white);
 
     if (info.kind == DepartmentTreeItem::Root) {
         DrawTextInRect(painter, r, kTextFlags, info.name, 9, true, DefaultTextColor, true, false);
@@ -167,14 +169,16 @@ void DepartmentTreeItemDelegate::paint(QPainter* painter, const QStyleOptionView
         const QRect photo(x + 2, (r.top() + r.bottom()) / 2 - (size - 1) / 2, size, size);
         QPixmap picture;
         if (!user.profile_image.isEmpty())
-            picture = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(user.profile_image, kPhotoSize), true);
+            picture = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(user.profile_image, kPhotoSize),
+                                                     true);
         DrawRoundPixmap(painter, photo, picture.isNull() ? defaultPhoto_ : picture);
         QRect last = photo;
         if (tree->ShowsPresence()) {
-            const QPixmap& mark
-                = PixPool::Instance()->StateIcon(TeamPool::instance()->GetUserStatus(quint64(info.teamId), quint64(info.id)));
+            const QPixmap& mark = PixPool::Instance()->StateIcon(
+                TeamPool::instance()->GetUserStatus(quint64(info.teamId), quint64(info.id)));
             if (!mark.isNull()) {
-                const QRect at(QPoint(photo.right() + 3, photo.center().y() - mark.height() / 2), mark.size());
+                const QRect at(QPoint(photo.right() + 3, photo.center().y() - mark.height() / 2),
+                               mark.size());
                 painter->drawPixmap(at, mark);
                 last = at;
             }
@@ -187,8 +191,8 @@ void DepartmentTreeItemDelegate::paint(QPainter* painter, const QStyleOptionView
             last = at;
         }
         const QRect nameRect(QPoint(last.right() + 5, r.top()), QPoint(r.right(), r.bottom()));
-        QRect n = DrawTextInRectWithFont(painter, nameRect, kTextFlags, info.name, nameFont_, DefaultTextColor, true,
-                                         true);
+        QRect n = DrawTextInRectWithFont(painter, nameRect, kTextFlags, info.name, nameFont_,
+                                         DefaultTextColor, true, true);
         if (n.isNull())
             n = QRect(nameRect.left(), r.top(), 0, r.height());
         last = n;
@@ -199,14 +203,15 @@ void DepartmentTreeItemDelegate::paint(QPainter* painter, const QStyleOptionView
         if (title && position && config && config->hideDuplicatePosition && info.position == info.jobTitle)
             position = false;
         const QString job = title && position ? QStringLiteral("%1/%2").arg(info.jobTitle, info.position)
-            : title                          ? info.jobTitle
-            : position                       ? info.position
-                                             : QString();
+            : title                           ? info.jobTitle
+            : position                        ? info.position
+                                              : QString();
         const auto next = [&](const QString& text, const QFont& font, const QColor& colour, int topOffset) {
             if (text.isEmpty())
                 return;
             const QRect area(QPoint(last.right() + 4, n.top() + topOffset), QPoint(r.right(), last.bottom()));
-            const QRect drawn = DrawTextInRectWithFont(painter, area, kTextFlags, text, font, colour, true, true);
+            const QRect drawn
+                = DrawTextInRectWithFont(painter, area, kTextFlags, text, font, colour, true, true);
             if (!drawn.isNull())
                 last = drawn;
         };

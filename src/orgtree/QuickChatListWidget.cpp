@@ -1,9 +1,9 @@
-#include "org/QuickChatListWidget.h"
+#include "orgtree/QuickChatListWidget.h"
 
 #include "common/StyleSheets.h"
 #include "image/DpiScale.h"
-#include "org/QuickChatListItem.h"
-#include "org/QuickChatListItemDelegate.h"
+#include "orgtree/QuickChatListItem.h"
+#include "orgtree/QuickChatListItemDelegate.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
