@@ -13,6 +13,7 @@
 #include "image/DpiScale.h"
 #include "org/DepartmentDlg.h"
 #include "org/TeamPool.h"
+#include "orgtree/DepartmentSearch.h"
 #include "orgtree/DepartmentTree.h"
 #include "orgtree/DepartmentTreeItem.h"
 #include "orgtree/QuickChatListItem.h"
@@ -78,7 +79,7 @@ QuickChatWidget::QuickChatWidget() : QWidget(nullptr), client_(new Zentroapi(thi
     setObjectName(QStringLiteral("QuickChatWidget"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setStyleSheet(QStringLiteral("QWidget#QuickChatWidget { border: 1px solid gray; }"));
-    DepartmentDlg::SearchFieldText(placeholderText_);
+    DepartmentSearch::SearchFieldText(placeholderText_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
@@ -334,7 +335,7 @@ void QuickChatWidget::LoadVisiblePhotos()
 
 void QuickChatWidget::OnLanguageChanged()
 {
-    DepartmentDlg::SearchFieldText(placeholderText_);
+    DepartmentSearch::SearchFieldText(placeholderText_);
     infoLabel_->setText(tr("please enter a search term."));
     SetTitle(true);
 }

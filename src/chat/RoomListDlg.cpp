@@ -24,7 +24,7 @@
 #include "org/TeamPool.h"
 #include "orgtree/QuickChatListItem.h"
 #include "orgtree/QuickChatListWidget.h"
-#include "people/JoinOtherDlg.h"
+#include "pickers/JoinOtherDlg.h"
 #include "storage/DownloadFolder.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/EmojiPickWidget.h"

@@ -32,7 +32,7 @@
 #include "image/DpiScale.h"
 #include "image/FeedImageViewer.h"
 #include "org/TeamPool.h"
-#include "people/PeopleDetailView.h"
+#include "pickers/PeopleDetailView.h"
 #include "schedule/NewScheduleDlg.h"
 #include "storage/DownloadFolder.h"
 #include "todo/AddNewTodoDlg.h"

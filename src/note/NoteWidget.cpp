@@ -27,7 +27,7 @@
 #include "note/ContentImageListWidget.h"
 #include "note/NoteBoxDlg.h"
 #include "org/TeamPool.h"
-#include "people/PeopleDetailView.h"
+#include "pickers/PeopleDetailView.h"
 #include "schedule/NewScheduleDlg.h"
 #include "storage/DownloadFolder.h"
 #include "todo/AddNewTodoDlg.h"

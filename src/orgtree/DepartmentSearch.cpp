@@ -2,6 +2,7 @@
 
 #include "api/Zentroapi.h"
 #include "api/records/team_records.h"
+#include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
@@ -85,6 +86,24 @@ void DepartmentSearch::SetClock(const Clock& clock)
 qint64 DepartmentSearch::Now()
 {
     return searchClock() ? searchClock()() : QDateTime::currentMSecsSinceEpoch();
+}
+
+QString DepartmentSearch::SearchFieldText(QString& cache)
+{
+    if (!cache.isEmpty())
+        return cache;
+    cache = QCoreApplication::translate("DepartmentDlg", "Fellow search");
+    const AppConfig* config = AppConfig::instance();
+    if (config && config->customType == 1) {
+        cache = QStringLiteral("%1 (%2, %3, %4, %5")
+                    .arg(QCoreApplication::translate("DepartmentDlg", "Fellow search"),
+                         QCoreApplication::translate("DepartmentDlg", "Name"),
+                         QCoreApplication::translate("DepartmentDlg", "Department"),
+                         QCoreApplication::translate("DepartmentDlg", "Phone"),
+                         QCoreApplication::translate("DepartmentDlg", "E-mail"))
+            + QStringLiteral(", %1)").arg(QCoreApplication::translate("DepartmentDlg", "Main business"));
+    }
+    return cache;
 }
 
 QPixmap DepartmentSearch::ContactButtonStrip(int top)

@@ -58,6 +58,9 @@ public:
     // One state of the strip of the search bar's small buttons
     // ("btn_contact.png", 99 x 24 a state row at 96 dpi): the row at top.
     static QPixmap ContactButtonStrip(int top);
+    // The search field's guide text, worded once into cache; the standard
+    // edition names the fields it searches. The organisation panel's words.
+    static QString SearchFieldText(QString& cache);
 
     QuickChatListWidget* ResultList() const { return list_; }
     SearchEdit* Edit() const { return edit_; }

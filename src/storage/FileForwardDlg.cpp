@@ -9,7 +9,7 @@
 #include "common/PaintHelpers.h"
 #include "constants/Palette.h"
 #include "org/TeamPool.h"
-#include "people/JoinOtherDlg.h"
+#include "pickers/JoinOtherDlg.h"
 #include "widgets/ChannelSelectListItem.h"
 #include "widgets/ChannelSelectListWidget.h"
 #include "widgets/MsgBox.h"

@@ -16,7 +16,7 @@
 #include "image/DpiScale.h"
 #include "image/FeedImageViewer.h"
 #include "org/TeamPool.h"
-#include "people/PeopleDetailView.h"
+#include "pickers/PeopleDetailView.h"
 #include "vote/VoteCheckWidget.h"
 #include "vote/VoteListItemWidget.h"
 #include "vote/VoteRemindNotifyDlg.h"

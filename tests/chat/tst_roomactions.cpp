@@ -19,7 +19,7 @@
 #include "org/TeamPool.h"
 #include "orgtree/DepartmentTree.h"
 #include "orgtree/DepartmentTreeItem.h"
-#include "people/JoinOtherDlg.h"
+#include "pickers/JoinOtherDlg.h"
 #include "storage/P2P_SessionWidget.h"
 #include "widgets/EmojiPickWidget.h"
 #include "widgets/LockedStateMaps.h"

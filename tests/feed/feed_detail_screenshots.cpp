@@ -12,7 +12,7 @@
 #include "feed/FeedDetailScrollArea.h"
 #include "feed/FeedDetailView.h"
 #include "main/HeadWidget.h"
-#include "people/PeopleDetailView.h"
+#include "pickers/PeopleDetailView.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/QSkinButton.h"
 

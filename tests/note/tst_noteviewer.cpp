@@ -19,7 +19,7 @@
 #include "note/NoteListWidget.h"
 #include "note/NoteWidget.h"
 #include "org/TeamPool.h"
-#include "people/PeopleDetailView.h"
+#include "pickers/PeopleDetailView.h"
 #include "widgets/ContentsBrowser.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"

@@ -15,7 +15,7 @@
 #include "main/MainWindow.h"
 #include "org/DepartmentDlg.h"
 #include "orgtree/DepartmentFavoritesNameDlg.h"
-#include "people/UserBookmarkFolderDlg.h"
+#include "pickers/UserBookmarkFolderDlg.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"

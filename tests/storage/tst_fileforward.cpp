@@ -14,7 +14,7 @@
 #include "image/ImageAttachList.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
-#include "people/JoinOtherDlg.h"
+#include "pickers/JoinOtherDlg.h"
 #include "storage/FileForwardDlg.h"
 #include "widgets/ChannelSelectListItem.h"
 #include "widgets/ChannelSelectListWidget.h"

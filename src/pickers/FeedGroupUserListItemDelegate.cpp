@@ -1,11 +1,11 @@
-#include "feed/FeedGroupUserListItemDelegate.h"
+#include "pickers/FeedGroupUserListItemDelegate.h"
 
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
-#include "feed/FeedGroupUserListItem.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
+#include "pickers/FeedGroupUserListItem.h"
 #include "widgets/PixPool.h"
 
 #include <QListWidget>

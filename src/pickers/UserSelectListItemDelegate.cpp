@@ -1,4 +1,4 @@
-#include "people/UserSelectListItemDelegate.h"
+#include "pickers/UserSelectListItemDelegate.h"
 
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
@@ -7,8 +7,8 @@
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
-#include "people/UserSelectList.h"
-#include "people/UserSelectListItem.h"
+#include "pickers/UserSelectList.h"
+#include "pickers/UserSelectListItem.h"
 #include "widgets/PixPool.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "people/JoinList.h"
+#include "pickers/JoinList.h"
 
 #include "common/StyleSheets.h"
 #include "orgtree/DepartmentTree.h"
 #include "orgtree/DepartmentTreeItem.h"
-#include "people/JoinListItem.h"
-#include "people/JoinListItemDelegate.h"
+#include "pickers/JoinListItem.h"
+#include "pickers/JoinListItemDelegate.h"
 
 #include <QMouseEvent>
 
@@ -120,8 +120,8 @@ QList<JoinListItem*> JoinList::RebindRows()
     return rebound;
 }
 
-JoinListItem* JoinList::AddUser(qint64 team, qint64 user, qint64 organization, int source, QTreeWidgetItem* item,
-                                bool fixed)
+JoinListItem* JoinList::AddUser(qint64 team, qint64 user, qint64 organization, int source,
+                                QTreeWidgetItem* item, bool fixed)
 {
     join_user_info info;
     info.team = team;
@@ -225,7 +225,7 @@ void JoinList::mouseMoveEvent(QMouseEvent* event)
     if (row)
         viewport()->update(visualItemRect(row));
     viewport()->setCursor(row && RemoveMarkRect(row).contains(event->pos()) ? Qt::PointingHandCursor
-                                                                          : Qt::ArrowCursor);
+                                                                            : Qt::ArrowCursor);
 }
 
 void JoinList::mouseReleaseEvent(QMouseEvent* event)

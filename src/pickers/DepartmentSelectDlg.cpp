@@ -1,4 +1,4 @@
-#include "org/DepartmentSelectDlg.h"
+#include "pickers/DepartmentSelectDlg.h"
 
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
@@ -9,8 +9,8 @@
 #include "orgtree/OrgWindowCalls.h"
 #include "orgtree/QuickChatListItem.h"
 #include "orgtree/QuickChatListWidget.h"
-#include "people/JoinList.h"
-#include "people/JoinListItem.h"
+#include "pickers/JoinList.h"
+#include "pickers/JoinListItem.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
@@ -72,7 +72,8 @@ DepartmentSelectDlg::DepartmentSelectDlg(qint64 team, const QVector<qint64>& dep
     addButton_->sliceWidths[0] = 5;
     addButton_->sliceWidths[1] = 1;
     addButton_->sliceWidths[2] = 5;
-    const auto cell = [](int x) { return ResourcePixmap(QStringLiteral("btn_line_h30.png"), QRect(x, 0, 30, 30)); };
+    const auto cell
+        = [](int x) { return ResourcePixmap(QStringLiteral("btn_line_h30.png"), QRect(x, 0, 30, 30)); };
     addButton_->SetSkinPixmaps(cell(0), cell(31), cell(62), cell(62));
     addButton_->setDefault(false);
     addButton_->setAutoDefault(false);
@@ -90,7 +91,8 @@ DepartmentSelectDlg::DepartmentSelectDlg(qint64 team, const QVector<qint64>& dep
     resultList->installEventFilter(this);
     resultList->hide();
     connect(searchEdit_, &QLineEdit::textChanged, resultList, &QWidget::hide);
-    connect(resultList, &QuickChatListWidget::sig_ReturnPressed, this, &DepartmentSelectDlg::GoToSearchResult);
+    connect(resultList, &QuickChatListWidget::sig_ReturnPressed, this,
+            &DepartmentSelectDlg::GoToSearchResult);
     connect(resultList, &QListWidget::itemDoubleClicked, this, &DepartmentSelectDlg::GoToSearchResult);
 
     depTreeWidget_->setHeaderHidden(true);
@@ -98,12 +100,13 @@ DepartmentSelectDlg::DepartmentSelectDlg(qint64 team, const QVector<qint64>& dep
     depTreeWidget_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     connect(depTreeWidget_, &QTreeWidget::itemSelectionChanged, this,
             [this] { UpdateAddButtonText(depTreeWidget_->selectedItems().size()); });
-    connect(depTreeWidget_, &DepartmentTree::sig_RButtonClicked, this, [this](QPoint globalPt, QTreeWidgetItem*) {
-        contextMenu->clear();
-        contextMenu->addAction(addDepartmentAction);
-        contextMenu->move(globalPt);
-        contextMenu->show();
-    });
+    connect(depTreeWidget_, &DepartmentTree::sig_RButtonClicked, this,
+            [this](QPoint globalPt, QTreeWidgetItem*) {
+                contextMenu->clear();
+                contextMenu->addAction(addDepartmentAction);
+                contextMenu->move(globalPt);
+                contextMenu->show();
+            });
     connect(addDepartmentAction, &QAction::triggered, this, &DepartmentSelectDlg::OnAddButtonClicked);
 
     okButton_->textColor = Qt::white;
@@ -195,7 +198,8 @@ void DepartmentSelectDlg::SetupForm()
     buttonBand->setFixedHeight(60);
     auto* buttons = new QHBoxLayout(buttonBand);
     buttons->setSpacing(10);
-    buttons->setContentsMargins(buttons->contentsMargins().left(), 10, buttons->contentsMargins().right(), 10);
+    buttons->setContentsMargins(buttons->contentsMargins().left(), 10, buttons->contentsMargins().right(),
+                                10);
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     okButton_ = new QSkinButton(tr("Select"), buttonBand);
     okButton_->setObjectName(QStringLiteral("okButton_"));
@@ -293,7 +297,8 @@ void DepartmentSelectDlg::OnAddButtonClicked()
 {
     const QList<QTreeWidgetItem*> selected = depTreeWidget_->selectedItems();
     if (selected.isEmpty()) {
-        MsgBox::Information(this, OrgMessageTitle(), tr("No item selected. please try again."), QMessageBox::Ok);
+        MsgBox::Information(this, OrgMessageTitle(), tr("No item selected. please try again."),
+                            QMessageBox::Ok);
         return;
     }
     QList<QTreeWidgetItem*> list;
@@ -302,7 +307,8 @@ void DepartmentSelectDlg::OnAddButtonClicked()
     bool removed = false;
     ConsolidateDepartments(list, removed);
     if (removed) {
-        MsgBox::Information(this, OrgMessageTitle(), tr("Child departments are consolidated into parent departments."),
+        MsgBox::Information(this, OrgMessageTitle(),
+                            tr("Child departments are consolidated into parent departments."),
                             QMessageBox::Ok);
     }
     FillJoinList(list);
@@ -331,7 +337,8 @@ void DepartmentSelectDlg::SearchDepartments(const QString& text)
     QVector<department_info> departments;
     const bool searched = depTreeWidget_->SearchOrganization(this, text, users, departments);
     if (searched && users.isEmpty() && departments.isEmpty()) {
-        MsgBox::Information(this, OrgMessageTitle(), tr("No results were found for your search."), QMessageBox::Ok);
+        MsgBox::Information(this, OrgMessageTitle(), tr("No results were found for your search."),
+                            QMessageBox::Ok);
         resultList->clear();
         resultList->hide();
         return;
@@ -416,7 +423,8 @@ bool DepartmentSelectDlg::FilterSearchEditEvent(QObject*, QEvent* event)
         }
         return false;
     }
-    if (event->type() == QEvent::InputMethod && !static_cast<QInputMethodEvent*>(event)->attributes().isEmpty())
+    if (event->type() == QEvent::InputMethod
+        && !static_cast<QInputMethodEvent*>(event)->attributes().isEmpty())
         resultList->hide();
     return false;
 }

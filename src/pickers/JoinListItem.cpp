@@ -1,4 +1,4 @@
-#include "people/JoinListItem.h"
+#include "pickers/JoinListItem.h"
 
 JoinListItem::JoinListItem() : QListWidgetItem(nullptr, QListWidgetItem::UserType) { }
 

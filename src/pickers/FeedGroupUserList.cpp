@@ -1,8 +1,8 @@
-#include "feed/FeedGroupUserList.h"
+#include "pickers/FeedGroupUserList.h"
 
 #include "common/StyleSheets.h"
-#include "feed/FeedGroupUserListItem.h"
-#include "feed/FeedGroupUserListItemDelegate.h"
+#include "pickers/FeedGroupUserListItem.h"
+#include "pickers/FeedGroupUserListItemDelegate.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "feed/FeedGroupUserListItem.h"
+#include "pickers/FeedGroupUserListItem.h"
 
 FeedGroupUserListItem::FeedGroupUserListItem() = default;
 

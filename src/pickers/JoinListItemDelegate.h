@@ -11,7 +11,8 @@ class JoinListItemDelegate : public QStyledItemDelegate
 public:
     explicit JoinListItemDelegate(QObject* parent);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // The row's box, photo and remove mark inside the row rectangle.

@@ -1,4 +1,4 @@
-#include "people/JoinOtherDlg.h"
+#include "pickers/JoinOtherDlg.h"
 
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
@@ -8,14 +8,14 @@
 #include "common/WaitCursor.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
-#include "org/DepartmentDlg.h"
+#include "org/tree_item_info.h"
 #include "orgtree/DepartmentSearch.h"
 #include "orgtree/DepartmentTree.h"
 #include "orgtree/DepartmentTreeItem.h"
 #include "orgtree/OrgWindowCalls.h"
 #include "orgtree/QuickChatListWidget.h"
-#include "people/JoinList.h"
-#include "people/JoinListItem.h"
+#include "pickers/JoinList.h"
+#include "pickers/JoinListItem.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
@@ -76,7 +76,7 @@ JoinOtherDlg::JoinOtherDlg(qint64 team, QWidget* parent) : QDialog(parent), team
     SetWidgetFont(searchEdit_, 9, false, true);
     SetLineEditStyle(searchEdit_, LightFillColor, 10, 5, 10, 5, QColor());
     QString placeholder;
-    searchEdit_->guideText = DepartmentDlg::SearchFieldText(placeholder);
+    searchEdit_->guideText = DepartmentSearch::SearchFieldText(placeholder);
     search_ = new DepartmentSearch(this, searchEdit_, searchEdit_, depTree_, &api_, &lastMyDepartmentRun);
     search_->checkPickedDepartments = edition() == 4;
 
@@ -107,8 +107,9 @@ JoinOtherDlg::JoinOtherDlg(qint64 team, QWidget* parent) : QDialog(parent), team
     depTree_->treeMode = DepartmentTree::MemberPicker;
 
     applyButton_->setStyleSheet(
-        QStringLiteral("QPushButton{ border: 1px solid lightgray; border-radius: 3px; background-color: %1; "
-                       "color: white; }QPushButton:hover { color: black; }QPushButton:pressed { color: black; }")
+        QStringLiteral(
+            "QPushButton{ border: 1px solid lightgray; border-radius: 3px; background-color: %1; "
+            "color: white; }QPushButton:hover { color: black; }QPushButton:pressed { color: black; }")
             .arg(AccentColor.name()));
 
     connect(searchEdit_, &QLineEdit::returnPressed, this,
@@ -231,13 +232,15 @@ void JoinOtherDlg::SetupForm()
     buttonWidget->setFixedHeight(50);
     auto* buttons = new QHBoxLayout(buttonWidget);
     buttons->setSpacing(10);
-    buttons->setContentsMargins(buttons->contentsMargins().left(), 10, buttons->contentsMargins().right(), 10);
+    buttons->setContentsMargins(buttons->contentsMargins().left(), 10, buttons->contentsMargins().right(),
+                                10);
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     applyButton_ = bottomButton(buttonWidget, "applyButton_", tr("Apply"), QString());
     buttons->addWidget(applyButton_);
-    closeButton_ = bottomButton(buttonWidget, "closeButton_", tr("Close"),
-                                QStringLiteral("QPushButton{ border: 1px solid lightgray; border-radius: 3px; "
-                                               "background-color: white; color: black; }"));
+    closeButton_
+        = bottomButton(buttonWidget, "closeButton_", tr("Close"),
+                       QStringLiteral("QPushButton{ border: 1px solid lightgray; border-radius: 3px; "
+                                      "background-color: white; color: black; }"));
     buttons->addWidget(closeButton_);
     grid->addWidget(buttonWidget, 3, 0, 1, 2);
 }
@@ -260,9 +263,10 @@ void JoinOtherDlg::Initialize()
     if (depTree_->RootItem())
         depTree_->RootItem()->setExpanded(true);
     // The organisation panel's favourites: its groups and this team's colleagues.
-    if (DepartmentDlg* panel = DepartmentDlg::Existing()) {
+    QVector<tree_item_info> favorites;
+    if (Header()->CollectDepartmentFavorites(&favorites)) {
         QVector<tree_item_info> entries;
-        for (const tree_item_info& entry : panel->CollectFavorites()) {
+        for (const tree_item_info& entry : favorites) {
             if (entry.teamId == 0 || entry.teamId == teamId)
                 entries.append(entry);
         }
@@ -399,18 +403,19 @@ void JoinOtherDlg::OnClearButtonClicked()
 void JoinOtherDlg::OnApplyButtonClicked()
 {
     if (joinList_->count() == 0) {
-        MsgBox::InformationWithIcon(this, OrgMessageTitle(), tr("There is no selected user. Please try again."),
-                                    QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
+        MsgBox::InformationWithIcon(this, OrgMessageTitle(),
+                                    tr("There is no selected user. Please try again."), QMessageBox::Ok,
+                                    QMessageBox::NoButton, QPixmap());
         return;
     }
     QVector<quint64> ids;
     const int rows = joinList_->GetJoinUsers(ids);
     if (ids.size() < rows) {
-        MsgBox::InformationWithIcon(
-            this, OrgMessageTitle(),
-            tr("Duplicate users are excluded from the selected member list, so a total of %0 users is applied.")
-                .replace(QLatin1String("%0"), QString::number(ids.size())),
-            QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
+        MsgBox::InformationWithIcon(this, OrgMessageTitle(),
+                                    tr("Duplicate users are excluded from the selected member list, so a "
+                                       "total of %0 users is applied.")
+                                        .replace(QLatin1String("%0"), QString::number(ids.size())),
+                                    QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
     }
     if (applyBySignal) {
         emit sig_JoinUsers(ids, this);

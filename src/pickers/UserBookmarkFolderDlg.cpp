@@ -1,4 +1,4 @@
-#include "people/UserBookmarkFolderDlg.h"
+#include "pickers/UserBookmarkFolderDlg.h"
 
 #include "common/SkinImages.h"
 #include "image/DpiScale.h"
@@ -42,7 +42,8 @@ UserBookmarkFolderDlg::UserBookmarkFolderDlg(QWidget* parent) : QDialog(parent)
     depTree_->treeMode = DepartmentTree::FavoriteGroups;
     depTree_->setSelectionMode(QAbstractItemView::SingleSelection);
     depTree_->EnableDragDrop();
-    connect(depTree_, &DepartmentTree::sig_RButtonClicked, this, &UserBookmarkFolderDlg::OnDepartmentRButtonClick);
+    connect(depTree_, &DepartmentTree::sig_RButtonClicked, this,
+            &UserBookmarkFolderDlg::OnDepartmentRButtonClick);
     connect(okButton_, &QAbstractButton::clicked, this, &UserBookmarkFolderDlg::OnOkButtonClicked);
     connect(cancelButton_, &QAbstractButton::clicked, this, &UserBookmarkFolderDlg::OnCancelButtonClicked);
     connect(addGroupAction_, &QAction::triggered, this, &UserBookmarkFolderDlg::OnAddFavoritesGroupAction);
@@ -54,7 +55,8 @@ UserBookmarkFolderDlg::UserBookmarkFolderDlg(QWidget* parent) : QDialog(parent)
         QSkinButton* button;
         QColor text;
         const char* skin;
-    } buttons[] = { { okButton_, Qt::white, "btn_round_blue.png" }, { cancelButton_, Qt::black, "btn_round_white.png" } };
+    } buttons[] = { { okButton_, Qt::white, "btn_round_blue.png" },
+                    { cancelButton_, Qt::black, "btn_round_white.png" } };
     for (const auto& b : buttons) {
         b.button->textColor = b.text;
         b.button->SetFontPointSize(10);
@@ -176,18 +178,21 @@ void UserBookmarkFolderDlg::OnAddFavoritesGroupAction()
     if (!info || !info->favorite
         || (info->kind != DepartmentTreeItem::Root && info->kind != DepartmentTreeItem::Department))
         return;
-    if (DepartmentTree::GetFavoriteGroups(parentItem, false, true).size() >= DepartmentTree::MaxFavoriteDepth) {
+    if (DepartmentTree::GetFavoriteGroups(parentItem, false, true).size()
+        >= DepartmentTree::MaxFavoriteDepth) {
         MsgBox::Information(this, OrgMessageTitle(),
-                            tr("Group can not be created because the maximum length is exceeded."), QMessageBox::Ok);
+                            tr("Group can not be created because the maximum length is exceeded."),
+                            QMessageBox::Ok);
         return;
     }
     if (!depTree_->SetFavoritesState(FavoritesState::Editing,
                                      QStringLiteral("UserBookmarkFolderDlg::OnAddFavoritesGroupAction")))
         return;
     QString name;
-    const auto taken = [this, parentItem](const QString& n) { return depTree_->FindFavoritesGroup(n, parentItem); };
-    if (DepartmentFavoritesNameDlg::AskFreeName(this, QString(), taken, tr("There is already the same group name."),
-                                                &name)) {
+    const auto taken
+        = [this, parentItem](const QString& n) { return depTree_->FindFavoritesGroup(n, parentItem); };
+    if (DepartmentFavoritesNameDlg::AskFreeName(this, QString(), taken,
+                                                tr("There is already the same group name."), &name)) {
         if (depTree_->AddFavoritesGroup(name, parentItem, -1))
             parentItem->setExpanded(true);
     }
@@ -210,7 +215,8 @@ void UserBookmarkFolderDlg::OnRenameFavoritesAction()
         return n != old && depTree_->FindFavoritesGroup(n, parentItem);
     };
     QString name;
-    if (DepartmentFavoritesNameDlg::AskFreeName(this, old, taken, tr("There is already the same group name."), &name))
+    if (DepartmentFavoritesNameDlg::AskFreeName(this, old, taken, tr("There is already the same group name."),
+                                                &name))
         depTree_->RenameFavoritesGroup(group, name);
     depTree_->EmitEditEnded(false);
 }
@@ -221,7 +227,8 @@ void UserBookmarkFolderDlg::OnDelFavoritesAction()
     const tree_item_info* first = selected.isEmpty() ? nullptr : infoOf(selected.constFirst());
     if (!first || !first->favorite || first->kind == DepartmentTreeItem::Root)
         return;
-    if (!depTree_->SetFavoritesState(FavoritesState::Editing, QStringLiteral("UserBookmarkFolderDlg::OnDelFavoritesAction")))
+    if (!depTree_->SetFavoritesState(FavoritesState::Editing,
+                                     QStringLiteral("UserBookmarkFolderDlg::OnDelFavoritesAction")))
         return;
     // A row removed with its group is gone before its own turn comes.
     for (const QPersistentModelIndex& index : depTree_->PersistentIndexes(selected)) {

@@ -1,4 +1,4 @@
-#include "people/UserPickerDlg.h"
+#include "pickers/UserPickerDlg.h"
 
 #include "app/AppConfig.h"
 #include "common/PaintHelpers.h"
@@ -6,8 +6,8 @@
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
-#include "people/UserSelectList.h"
-#include "people/UserSelectListItem.h"
+#include "pickers/UserSelectList.h"
+#include "pickers/UserSelectListItem.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
@@ -83,9 +83,10 @@ void UserPickerDlg::SetupForm()
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    QWidget* searchWidget = styledBand(this, "searchWidget_",
-                                       "QWidget#searchWidget_{ \nbackground-color: rgb(255, 255, 255); \n"
-                                       "border-top: 1px solid #D9D9D9;\nborder-bottom: 1px solid #D9D9D9;\n}");
+    QWidget* searchWidget
+        = styledBand(this, "searchWidget_",
+                     "QWidget#searchWidget_{ \nbackground-color: rgb(255, 255, 255); \n"
+                     "border-top: 1px solid #D9D9D9;\nborder-bottom: 1px solid #D9D9D9;\n}");
     auto* searchRow = new QHBoxLayout(searchWidget);
     searchRow->setContentsMargins(10, 9, 10, 13);
     searchEdit_ = new SearchEdit(searchWidget);
@@ -93,7 +94,8 @@ void UserPickerDlg::SetupForm()
     searchEdit_->setMinimumSize(260, 30);
     searchEdit_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     searchEdit_->setFrame(false);
-    searchEdit_->setStyleSheet(QStringLiteral("ContextEdit#searchEdit_{ \nbackground-color: rgb(242, 242, 242); \n}"));
+    searchEdit_->setStyleSheet(
+        QStringLiteral("ContextEdit#searchEdit_{ \nbackground-color: rgb(242, 242, 242); \n}"));
     searchRow->addWidget(searchEdit_);
     outer->addWidget(searchWidget);
 
@@ -159,7 +161,8 @@ void UserPickerDlg::OnSearchUser()
     for (int i = 0; i < candidatesListWidget_->count(); ++i) {
         QListWidgetItem* item = candidatesListWidget_->item(i);
         const UserSelectListItem* row = UserSelectListItem::From(item);
-        item->setHidden(row && !text.isEmpty() && !UserSelectList::UserMatches(row->teamId, row->userId, text));
+        item->setHidden(row && !text.isEmpty()
+                        && !UserSelectList::UserMatches(row->teamId, row->userId, text));
     }
     candidatesListWidget_->StartVisibleRowsTimer();
     UpdateSelectAllState();
@@ -192,7 +195,8 @@ void UserPickerDlg::OnCheckSelectAll(bool)
 
 void UserPickerDlg::OnCheckSelectAll()
 {
-    const Qt::CheckState state = selectAllCheckBox_->checkState() == Qt::Checked ? Qt::Checked : Qt::Unchecked;
+    const Qt::CheckState state
+        = selectAllCheckBox_->checkState() == Qt::Checked ? Qt::Checked : Qt::Unchecked;
     disconnect(candidatesListWidget_, &QListWidget::itemChanged, this, &UserPickerDlg::OnListItemChanged);
     for (int i = 0; i < candidatesListWidget_->count(); ++i) {
         QListWidgetItem* item = candidatesListWidget_->item(i);
@@ -258,7 +262,7 @@ bool UserPickerDlg::eventFilter(QObject* watched, QEvent* event)
     headerWidget_->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, headerWidget_);
     QRect area = headerWidget_->rect();
     area.setLeft(selectAllCheckBox_->geometry().right() + 1);
-    DrawTextInRect(&painter, area, Qt::AlignLeft | Qt::AlignVCenter, CountText(), 9, false, QColor(0, 168, 255),
-                   false, false);
+    DrawTextInRect(&painter, area, Qt::AlignLeft | Qt::AlignVCenter, CountText(), 9, false,
+                   QColor(0, 168, 255), false, false);
     return true;
 }

@@ -1,4 +1,4 @@
-#include "people/PeopleListItemDelegate.h"
+#include "pickers/PeopleListItemDelegate.h"
 
 #include "app/HeaderLink.h"
 #include "common/AppFont.h"
@@ -8,8 +8,8 @@
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
-#include "people/PeopleListItem.h"
-#include "people/PeopleListWidget.h"
+#include "pickers/PeopleListItem.h"
+#include "pickers/PeopleListWidget.h"
 #include "widgets/PixPool.h"
 
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "people/PeopleDetailView.h"
+#include "pickers/PeopleDetailView.h"
 
 #include "app/HeaderLink.h"
 #include "constants/Palette.h"
 #include "org/TeamPool.h"
-#include "people/PeopleListItem.h"
-#include "people/PeopleListItemDelegate.h"
-#include "people/PeopleListWidget.h"
+#include "pickers/PeopleListItem.h"
+#include "pickers/PeopleListItemDelegate.h"
+#include "pickers/PeopleListWidget.h"
 #include "widgets/PixPool.h"
 #include "widgets/SearchEdit.h"
 

@@ -1,4 +1,4 @@
-#include "people/UserSelectListItem.h"
+#include "pickers/UserSelectListItem.h"
 
 #include "org/TeamPool.h"
 

@@ -1,4 +1,4 @@
-#include "people/RankSelectDlg.h"
+#include "pickers/RankSelectDlg.h"
 
 #include "api/records/search_records.h"
 #include "app/AppConfig.h"

@@ -1,9 +1,9 @@
-#include "people/UserSelectList.h"
+#include "pickers/UserSelectList.h"
 
 #include "common/StyleSheets.h"
 #include "org/TeamPool.h"
-#include "people/UserSelectListItem.h"
-#include "people/UserSelectListItemDelegate.h"
+#include "pickers/UserSelectListItem.h"
+#include "pickers/UserSelectListItemDelegate.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "people/PeopleListItem.h"
+#include "pickers/PeopleListItem.h"
 
 PeopleListItem::PeopleListItem(const people_row_info& row) : info(row) { }
 

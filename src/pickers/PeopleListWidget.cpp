@@ -1,7 +1,7 @@
-#include "people/PeopleListWidget.h"
+#include "pickers/PeopleListWidget.h"
 
 #include "common/StyleSheets.h"
-#include "people/PeopleListItemDelegate.h"
+#include "pickers/PeopleListItemDelegate.h"
 
 #include <QMouseEvent>
 

@@ -1,10 +1,10 @@
-#include "people/JoinListItemDelegate.h"
+#include "pickers/JoinListItemDelegate.h"
 
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
-#include "people/JoinListItem.h"
+#include "pickers/JoinListItem.h"
 #include "widgets/PixPool.h"
 
 #include <QListWidget>
@@ -59,7 +59,8 @@ QRect JoinListItemDelegate::PhotoRect(const QRect& box) const
 QRect JoinListItemDelegate::RemoveMarkRect(const QModelIndex& index, const QRect& row) const
 {
     QListWidget* list = listOf(this);
-    const JoinListItem* item = list && index.isValid() ? JoinListItem::From(list->item(index.row())) : nullptr;
+    const JoinListItem* item
+        = list && index.isValid() ? JoinListItem::From(list->item(index.row())) : nullptr;
     const QRect box = ContentRect(index, row);
     if (!item || item->info.fixed || box.isNull())
         return QRect();
@@ -88,16 +89,20 @@ void JoinListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     if (row->info.kind == 1) {
         const user_info& user = pool->GetUser(quint64(row->info.team), quint64(row->info.id),
                                               quint64(row->info.organization), list->viewport());
-        const QPixmap photo = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(user.profile_image, kPhotoSize));
+        const QPixmap photo
+            = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(user.profile_image, kPhotoSize));
         const QRect photoRect = PhotoRect(box);
         DrawRoundPixmap(painter, photoRect, photo.isNull() ? defaultPhoto_ : photo);
         const QRect nameBox(QPoint(photoRect.right() + DpiScaled(5), box.top()), QPoint(right, box.bottom()));
-        const QRect name = DrawTextInRect(painter, nameBox, kTextFlags, user.name, 9, true, Qt::black, true, true);
-        const QString department = pool->GetDepartmentName(quint64(user.teamIndex), quint64(user.department_index));
+        const QRect name
+            = DrawTextInRect(painter, nameBox, kTextFlags, user.name, 9, true, Qt::black, true, true);
+        const QString department
+            = pool->GetDepartmentName(quint64(user.teamIndex), quint64(user.department_index));
         if (!department.trimmed().isEmpty() && name.isValid()) {
-            const QRect departmentBox(QPoint(name.right() + DpiScaled(5), name.top()), QPoint(right, name.bottom()));
-            DrawTextInRect(painter, departmentBox, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, department, 8,
-                           false, QColor(100, 100, 100), true, false);
+            const QRect departmentBox(QPoint(name.right() + DpiScaled(5), name.top()),
+                                      QPoint(right, name.bottom()));
+            DrawTextInRect(painter, departmentBox, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine,
+                           department, 8, false, QColor(100, 100, 100), true, false);
         }
     } else {
         const QString name = pool->GetDepartmentName(quint64(row->info.team), quint64(row->info.id));

@@ -1,4 +1,4 @@
-#include "people/AddUserDlg.h"
+#include "pickers/AddUserDlg.h"
 
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
@@ -6,9 +6,9 @@
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
-#include "people/JoinList.h"
-#include "people/JoinListItem.h"
-#include "people/JoinOtherDlg.h"
+#include "pickers/JoinList.h"
+#include "pickers/JoinListItem.h"
+#include "pickers/JoinOtherDlg.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
