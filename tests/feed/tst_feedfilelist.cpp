@@ -9,12 +9,12 @@
 #include "app/UserConfig.h"
 #include "common/AppFont.h"
 #include "common/SkinImages.h"
-#include "feed/FeedFileList.h"
-#include "feed/FeedFileListItem.h"
-#include "feed/FeedFileListItemDelegate.h"
 #include "feed/FileTypeIcon.h"
+#include "files/FeedFileList.h"
+#include "files/FeedFileListItem.h"
+#include "files/FeedFileListItemDelegate.h"
+#include "files/FileDownloadDlg.h"
 #include "image/DpiScale.h"
-#include "storage/FileDownloadDlg.h"
 #include "widgets/MsgBox.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "feed/FeedFileListItem.h"
+#include "files/FeedFileListItem.h"
 
 #include <QListWidget>
 

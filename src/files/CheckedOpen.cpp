@@ -1,4 +1,4 @@
-#include "storage/CheckedOpen.h"
+#include "files/CheckedOpen.h"
 
 #include "app/AppConfig.h"
 #include "platform/Shell.h"
@@ -54,13 +54,14 @@ DownloadedFileVerdict JudgeDownloadedFile(const QString& path)
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         head = file.read(4);
-    if (head.startsWith("\x7f" "ELF"))
+    if (head.startsWith("\x7f"
+                        "ELF"))
         return DownloadedFileVerdict::Refuse;
     if (head.startsWith("#!"))
         return DownloadedFileVerdict::Ask;
-    if (isOneOf(suffix, { "sh", "bash", "zsh", "csh", "ksh", "fish", "py", "pyw", "pl", "rb", "php", "js",
-                          "jse", "vbs", "vbe", "wsf", "ps1", "bat", "cmd", "com", "exe", "msi", "scr", "jar",
-                          "command", "lnk" }))
+    if (isOneOf(suffix, { "sh",  "bash", "zsh", "csh", "ksh", "fish", "py",      "pyw", "pl",
+                          "rb",  "php",  "js",  "jse", "vbs", "vbe",  "wsf",     "ps1", "bat",
+                          "cmd", "com",  "exe", "msi", "scr", "jar",  "command", "lnk" }))
         return DownloadedFileVerdict::Ask;
     return DownloadedFileVerdict::Open;
 }
@@ -74,12 +75,14 @@ bool OpenDownloadedFile(QWidget* parent, const QString& path, bool fromOtherUser
         const QString shown = QDir::toNativeSeparators(path);
         switch (JudgeDownloadedFile(path)) {
         case DownloadedFileVerdict::Refuse:
-            MsgBox::Information(parent, applicationName(),
-                                Texts::tr("This file can start programs and is not opened from here.\n%0").arg(shown));
+            MsgBox::Information(
+                parent, applicationName(),
+                Texts::tr("This file can start programs and is not opened from here.\n%0").arg(shown));
             return false;
         case DownloadedFileVerdict::Ask:
-            if (MsgBox::Question(parent, applicationName(),
-                                 Texts::tr("This file can run programs on your computer. Open it anyway?\n%0").arg(shown))
+            if (MsgBox::Question(
+                    parent, applicationName(),
+                    Texts::tr("This file can run programs on your computer. Open it anyway?\n%0").arg(shown))
                 != QMessageBox::Yes)
                 return false;
             break;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/DownloadRequest.h"
+#include "files/DownloadRequest.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -14,7 +14,8 @@ class FeedFileListItemDelegate : public QStyledItemDelegate
 public:
     explicit FeedFileListItemDelegate(FeedFileList* list);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     QRect CheckBoxRect(const QModelIndex& index) const;
@@ -32,7 +33,8 @@ public:
 
 private:
     bool IsHeader(const QModelIndex& index) const;
-    void PaintHeader(QPainter* painter, const QRect& row, const QModelIndex& index, const QPoint& hover) const;
+    void PaintHeader(QPainter* painter, const QRect& row, const QModelIndex& index,
+                     const QPoint& hover) const;
     void PaintFile(QPainter* painter, const QRect& row, const QModelIndex& index, const QPoint& hover) const;
     void PaintHeaderButton(QPainter* painter, const QRect& button, const QPixmap& icon, const QString& text,
                            const QRect& row, const QPoint& hover) const;

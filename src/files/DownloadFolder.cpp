@@ -1,9 +1,9 @@
-#include "storage/DownloadFolder.h"
+#include "files/DownloadFolder.h"
 
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
 #include "common/LocalFiles.h"
-#include "storage/DownloadRequest.h"
+#include "files/DownloadRequest.h"
 #include "widgets/MsgBox.h"
 
 #include <QCoreApplication>
@@ -63,7 +63,8 @@ bool SelectTargetDirectory(QWidget* parent, QString* folder)
     if (chosen.isEmpty())
         return false;
     if (!IsFolderWritable(chosen)) {
-        MsgBox::Information(parent, applicationName(), Texts::tr("The folder does not have write permissions."));
+        MsgBox::Information(parent, applicationName(),
+                            Texts::tr("The folder does not have write permissions."));
         return false;
     }
     if (config) {
@@ -73,7 +74,7 @@ bool SelectTargetDirectory(QWidget* parent, QString* folder)
             const int answer = MsgBox::QuestionWithButtonTexts(
                 parent, applicationName(),
                 Texts::tr("Would you like to use the path to your current storage when you download?\n"
-                   "(It can be changed in the preferences)"),
+                          "(It can be changed in the preferences)"),
                 Texts::tr("yes"), Texts::tr("no"));
             if (answer == QMessageBox::Yes) {
                 config->SetDownPathRouting(false);

@@ -1,17 +1,17 @@
-#include "feed/FeedFileList.h"
+#include "files/FeedFileList.h"
 
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "common/ServiceText.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
-#include "feed/FeedFileListItem.h"
-#include "feed/FeedFileListItemDelegate.h"
+#include "files/DownloadFolder.h"
+#include "files/DownloadRequest.h"
+#include "files/FeedFileListItem.h"
+#include "files/FeedFileListItemDelegate.h"
+#include "files/FileDownloadDlg.h"
+#include "files/FileForwardDlg.h"
 #include "image/DpiScale.h"
-#include "storage/DownloadFolder.h"
-#include "storage/DownloadRequest.h"
-#include "storage/FileDownloadDlg.h"
-#include "storage/FileForwardDlg.h"
 #include "widgets/MsgBox.h"
 
 #include <QAction>
@@ -203,14 +203,16 @@ void FeedFileList::mouseMoveEvent(QMouseEvent* event)
     Qt::CursorShape shape = Qt::ArrowCursor;
     if (index.isValid() && !delegate_->CheckBoxRect(index).adjusted(0, 0, 5, 0).contains(pos)) {
         if (delegate_->NameRect(index).contains(pos) || delegate_->RemoveButtonRect(index).contains(pos)
-            || delegate_->HeaderSaveRect(index).contains(pos) || delegate_->HeaderDriveRect(index).contains(pos))
+            || delegate_->HeaderSaveRect(index).contains(pos)
+            || delegate_->HeaderDriveRect(index).contains(pos))
             shape = Qt::PointingHandCursor;
     }
     viewport()->setCursor(shape);
     if (index.isValid()) {
-        for (const QRect& r : { delegate_->NameRect(index), delegate_->HeaderSaveRect(index).adjusted(-9, -6, 9, 8),
-                                delegate_->HeaderDriveRect(index).adjusted(-9, -6, 9, 8),
-                                delegate_->RemoveButtonRect(index), visualRect(index) })
+        for (const QRect& r :
+             { delegate_->NameRect(index), delegate_->HeaderSaveRect(index).adjusted(-9, -6, 9, 8),
+               delegate_->HeaderDriveRect(index).adjusted(-9, -6, 9, 8), delegate_->RemoveButtonRect(index),
+               visualRect(index) })
             viewport()->update(r);
     }
     QListWidget::mouseMoveEvent(event);

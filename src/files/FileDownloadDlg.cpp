@@ -1,4 +1,4 @@
-#include "storage/FileDownloadDlg.h"
+#include "files/FileDownloadDlg.h"
 
 #include "api/Zentroapi.h"
 #include "api/records/storage_records.h"
@@ -12,8 +12,8 @@
 #include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
+#include "files/CheckedOpen.h"
 #include "image/DpiScale.h"
-#include "storage/CheckedOpen.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 

@@ -3,8 +3,8 @@
 #include "api/records/file_records.h"
 
 #include <QListWidget>
-#include <QPoint>
 #include <QPersistentModelIndex>
+#include <QPoint>
 #include <QPointer>
 #include <QVector>
 #include <functional>

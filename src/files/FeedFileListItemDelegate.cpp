@@ -1,13 +1,13 @@
-#include "feed/FeedFileListItemDelegate.h"
+#include "files/FeedFileListItemDelegate.h"
 
 #include "app/AppConfig.h"
 #include "common/AppFont.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
-#include "feed/FeedFileList.h"
-#include "feed/FeedFileListItem.h"
 #include "feed/FileTypeIcon.h"
+#include "files/FeedFileList.h"
+#include "files/FeedFileListItem.h"
 #include "image/DpiScale.h"
 
 #include <QApplication>
@@ -33,7 +33,8 @@ QFont painterFont(QPainter* painter, int points)
 
 } // namespace
 
-FeedFileListItemDelegate::FeedFileListItemDelegate(FeedFileList* list) : QStyledItemDelegate(list), list_(list)
+FeedFileListItemDelegate::FeedFileListItemDelegate(FeedFileList* list)
+    : QStyledItemDelegate(list), list_(list)
 {
     saveAllIcon_ = ResourcePixmap(QStringLiteral("icon_all_down.png"));
     driveAllIcon_ = ResourcePixmap(QStringLiteral("icon_all_down_cloud.png"));
@@ -180,22 +181,24 @@ void FeedFileListItemDelegate::PaintHeader(QPainter* painter, const QRect& row, 
 {
     const FeedFileListItem* item = list_->Row(index.row());
     const QRect box = CheckBoxRect(index);
-    const QPixmap& check = !item->IsCheckable()        ? uncheckable_
-        : item->checkState() == Qt::Checked ? checked_
-                                            : unchecked_;
+    const QPixmap& check = !item->IsCheckable() ? uncheckable_
+        : item->checkState() == Qt::Checked     ? checked_
+                                                : unchecked_;
     painter->drawPixmap(box.topLeft(), check);
     const QFont font = painterFont(painter, 9);
-    DrawTextInRectWithFont(painter, QRect(QPoint(box.right() + 10, row.top()), QPoint(row.right(), row.bottom())),
-                           Qt::AlignLeft | Qt::AlignVCenter, FeedFileList::tr("Select All"), font, Qt::black, false,
-                           false);
-    PaintHeaderButton(painter, HeaderSaveRect(index), saveAllIcon_, FeedFileList::tr("Save to pc"), row, hover);
+    DrawTextInRectWithFont(
+        painter, QRect(QPoint(box.right() + 10, row.top()), QPoint(row.right(), row.bottom())),
+        Qt::AlignLeft | Qt::AlignVCenter, FeedFileList::tr("Select All"), font, Qt::black, false, false);
+    PaintHeaderButton(painter, HeaderSaveRect(index), saveAllIcon_, FeedFileList::tr("Save to pc"), row,
+                      hover);
     const QRect drive = HeaderDriveRect(index);
     if (drive.isValid())
         PaintHeaderButton(painter, drive, driveAllIcon_, FeedFileList::tr("Save to Drive"), row, hover);
 }
 
 void FeedFileListItemDelegate::PaintHeaderButton(QPainter* painter, const QRect& button, const QPixmap& icon,
-                                                 const QString& text, const QRect& row, const QPoint& hover) const
+                                                 const QString& text, const QRect& row,
+                                                 const QPoint& hover) const
 {
     const QRect wide = button.adjusted(-9, -6, 9, 8);
     painter->fillRect(wide, Qt::white);
@@ -216,9 +219,9 @@ void FeedFileListItemDelegate::PaintFile(QPainter* painter, const QRect& row, co
     painter->fillRect(row, Qt::white);
     const QRect box = CheckBoxRect(index);
     if (box.isValid()) {
-        const QPixmap& check = !item->IsCheckable()        ? uncheckable_
-            : item->checkState() == Qt::Checked ? checked_
-                                                : unchecked_;
+        const QPixmap& check = !item->IsCheckable() ? uncheckable_
+            : item->checkState() == Qt::Checked     ? checked_
+                                                    : unchecked_;
         painter->drawPixmap(box.topLeft(), check);
     }
     QPixmap icon;
@@ -251,18 +254,21 @@ void FeedFileListItemDelegate::PaintFile(QPainter* painter, const QRect& row, co
     const QRect textArea(QPoint(row.left(), row.top()), QPoint(textRight, row.bottom()));
     const QString sizeText = item->IsUploading() ? QStringLiteral("%0%").arg(item->uploadProgress)
                                                  : FileSizeText(quint64(qMax<qint64>(0, file.size)));
-    const QRect sizeBounds = DrawTextInRectWithFont(painter, textArea, Qt::AlignRight | Qt::AlignVCenter, sizeText,
-                                                    painterFont(painter, 8), QColor(180, 180, 180), false, true);
+    const QRect sizeBounds
+        = DrawTextInRectWithFont(painter, textArea, Qt::AlignRight | Qt::AlignVCenter, sizeText,
+                                 painterFont(painter, 8), QColor(180, 180, 180), false, true);
     const int iconWidth = icon.isNull() ? iconSize : icon.width();
-    const QRect nameRect(QPoint(iconAt.x() + iconWidth + 6, row.top()),
-                         QPoint((sizeBounds.isNull() ? textArea.right() : sizeBounds.left()) - 10, row.bottom()));
+    const QRect nameRect(
+        QPoint(iconAt.x() + iconWidth + 6, row.top()),
+        QPoint((sizeBounds.isNull() ? textArea.right() : sizeBounds.left()) - 10, row.bottom()));
     const QFont nameFont = painterFont(painter, 9);
     if (item->IsCheckable()) {
         DrawSearchHighlightedText(painter, nameRect, file.name, highlightKeyword, nameFont, Qt::black,
                                   QColor(255, 222, 127), 16, true, false);
     } else {
         DrawTextInRectWithFont(painter, nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-                               file.name + FeedFileList::tr(" (Deleted file)"), nameFont, Qt::gray, true, false);
+                               file.name + FeedFileList::tr(" (Deleted file)"), nameFont, Qt::gray, true,
+                               false);
     }
     DrawRoundedRect(painter, kOutline, 1, 2, row, row.contains(hover) ? kHoverFill : QColor());
 }

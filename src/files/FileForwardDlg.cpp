@@ -1,10 +1,9 @@
-#include "storage/FileForwardDlg.h"
+#include "files/FileForwardDlg.h"
 
+#include "api/records/chat_records.h"
 #include "api/records/feed_group_records.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
-#include "chat/ChattingDlg.h"
-#include "chat/RoomListDlg.h"
 #include "chat/chat_start_param.h"
 #include "common/PaintHelpers.h"
 #include "constants/Palette.h"
@@ -208,13 +207,10 @@ void FileForwardDlg::OnItemClicked(QListWidgetItem* item)
     // The picker's loop runs anything, a logout that closes this dialog too.
     if (!self || users.isEmpty())
         return;
-    RoomListDlg* roomList = Header()->GetRoomListDlg();
-    if (!roomList)
-        return;
     chat_start_param param;
     param.forward_files = files_;
-    roomList->CreateRoom(team_, users, QString(), param);
-    close();
+    if (Header()->CreateRoom(team_, users, QString(), param))
+        close();
 }
 
 void FileForwardDlg::OnItemDoubleClicked(QListWidgetItem* item)
@@ -268,18 +264,8 @@ void FileForwardDlg::OnForwardFeedgroup(quint64 feedgroup)
 
 void FileForwardDlg::OnForwardChatroom(quint64 chatroom)
 {
-    RoomListDlg* roomList = Header()->GetRoomListDlg();
-    if (!roomList)
-        return;
-    const room_item_info* row = roomList->FindRoomItem(qint64(chatroom));
-    if (!row)
-        return;
-    const room_item_info copy = *row;
-    ChattingDlg* chat = roomList->OpenChatWindow(copy, false, chat_start_param());
-    if (!chat)
-        return;
-    chat->ForwardFiles(files_);
-    close();
+    if (Header()->ForwardFilesToRoom(qint64(chatroom), files_))
+        close();
 }
 
 // ---- painting ----
