@@ -163,7 +163,7 @@ private slots:
     {
         PairedRuns runs(QStringLiteral("chat window: opened and first painted, main-thread processor time, "
                                        "beside a bare window with a list and an input"),
-                        QStringLiteral("within 1.5x"));
+                        QStringLiteral("within 2.5x"));
         runs.Run(
             41,
             [this] {

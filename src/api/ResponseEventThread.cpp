@@ -247,34 +247,34 @@ void ResponseEventThread::DispatchRoom(const get_events_Ret& answer)
         if (!e)
             continue;
         switch (e->EventType) {
-        case 1:
+        case EventType::ChatMessage:
             emit sig_UpdateRoomMsgEvent(e);
             FollowUpInChatWindow(e->room, SIGNAL(sig_UpdateRecentMsgs(quint64)),
                                  SLOT(OnEventUpdateRecentMsgs(quint64)),
                                  [this, e] { emit sig_UpdateRecentMsgs(quint64(e->user)); });
             break;
-        case 2:
+        case EventType::ChatRead:
             emit sig_UpdateRoomReadCount(e);
             FollowUpInChatWindow(e->room, SIGNAL(sig_UpdateReadCount()), SLOT(OnEventUpdateReadCount()),
                                  [this] { emit sig_UpdateReadCount(); });
             break;
-        case 3:
-        case 5:
+        case EventType::ChatDetach:
+        case EventType::ChatJoin:
             emit sig_UpdateRoomStateEvent(e);
             FollowUpInChatWindow(e->room, SIGNAL(sig_UpdateRecentMsgs(quint64)),
                                  SLOT(OnEventUpdateRecentMsgs(quint64)),
                                  [this] { emit sig_UpdateRecentMsgs(0); });
             break;
-        case 4:
+        case EventType::ChatForceDetach:
             emit sig_UpdateRoomBanishEvent(e);
             FollowUpInChatWindow(e->room, SIGNAL(sig_UpdateRecentMsgs(quint64)),
                                  SLOT(OnEventUpdateRecentMsgs(quint64)),
                                  [this] { emit sig_UpdateRecentMsgs(0); });
             break;
-        case 6:
+        case EventType::ChatRoom:
             emit sig_UpdateRoomStateEvent(e);
             break;
-        case 7:
+        case EventType::ChatRetrieve:
             emit sig_UpdateRoomStateEvent(e);
             FollowUpInChatWindow(e->room, SIGNAL(sig_UpdateRetrieveMsg(quint64, quint64, quint64)),
                                  SLOT(OnEventRetrieveMsg(quint64, quint64, quint64)), [this, e] {
@@ -305,20 +305,20 @@ void ResponseEventThread::DispatchFeed(const get_events_Ret& answer)
         if (!e)
             continue;
         const int code = e->EventType;
-        if (inRange(code, 8, 17)) {
-            emit(this->*feedSignals[code - 8])(e);
+        if (inRange(code, EventType::FeedCreated, EventType::FeedRemoveLikeReply)) {
+            emit(this->*feedSignals[code - EventType::FeedCreated])(e);
             if (!exit_.load())
                 emit sig_NotifyEvent(e);
             if (!exit_.load())
                 emit sig_NewsEvent(e);
-        } else if (code == 18 || code == 19) {
-            if (code == 18)
+        } else if (code == EventType::FeedChangeFeed || code == EventType::FeedChangeReply) {
+            if (code == EventType::FeedChangeFeed)
                 emit sig_ModifyFeedEvent(e);
             else
                 emit sig_ModifyReplyEvent(e);
             if (!exit_.load())
                 emit sig_NotifyEvent(e);
-        } else if (code == 20) {
+        } else if (code == EventType::FeedBookmark) {
             emit sig_ModifyFeedEvent(e);
         }
     }
@@ -333,15 +333,15 @@ void ResponseEventThread::DispatchFeedGroup(const get_events_Ret& answer)
         if (!e)
             continue;
         const int code = e->EventType;
-        if (inRange(code, 21, 26)) {
+        if (inRange(code, EventType::FeedGroupJoin, EventType::FeedGroupConfig)) {
             emit sig_FeedGroupConfigChangeEvent(e);
-            if (code != 23) {
+            if (code != EventType::FeedGroupPublicJoin) {
                 if (!exit_.load())
                     emit sig_NotifyEvent(e);
                 if (!exit_.load())
                     emit sig_NewsEvent(e);
             }
-        } else if (code == 27) {
+        } else if (code == EventType::FeedGroupNewFeed) {
             emit sig_FeedGroupNewFeedEvent(e);
         }
     }
@@ -353,7 +353,7 @@ void ResponseEventThread::DispatchInform(const get_events_Ret& answer)
         if (exit_.load())
             return;
         const auto* e = dynamic_cast<const get_events_Ret::Event_Inform*>(event);
-        if (!e || !inRange(e->EventType, 28, 29))
+        if (!e || !inRange(e->EventType, EventType::InformReadFeed, EventType::InformRemoveFeed))
             continue;
         emit sig_NotifyEvent(e);
         if (!exit_.load())
@@ -367,7 +367,7 @@ void ResponseEventThread::DispatchTransfer(const get_events_Ret& answer)
         if (exit_.load())
             return;
         const auto* e = dynamic_cast<const get_events_Ret::Event_Etc*>(event);
-        if (e && e->EventType == 64)
+        if (e && e->EventType == EventType::EtcTransfer)
             emit sig_InfoP2PEvent(e);
     }
 }
@@ -382,9 +382,9 @@ void ResponseEventThread::DispatchNote(const get_events_Ret& answer)
         if (exit_.load())
             return;
         const auto* e = dynamic_cast<const get_events_Ret::Event_Note*>(event);
-        if (!e || !inRange(e->EventType, 37, 40))
+        if (!e || !inRange(e->EventType, EventType::NoteCreated, EventType::NoteRemoveNoteAll))
             continue;
-        emit(this->*noteSignals[e->EventType - 37])(e);
+        emit(this->*noteSignals[e->EventType - EventType::NoteCreated])(e);
         if (!exit_.load())
             emit sig_NewsEvent(e);
     }
@@ -400,27 +400,27 @@ void ResponseEventThread::DispatchVote(const get_events_Ret& answer)
             continue;
         bool news = true;
         switch (e->EventType) {
-        case 44:
-        case 47:
+        case EventType::VoteCreated:
+        case EventType::VoteJoin:
             emit sig_NewVoteEvent(e);
             break;
-        case 45:
+        case EventType::VoteDetach:
             emit sig_RemoveVoteEvent(e);
             break;
-        case 46:
+        case EventType::VoteDetachAll:
             emit sig_RemoveVotesEvent(e);
             break;
-        case 48:
+        case EventType::VoteEnd:
             emit sig_VoteEndEvent(e);
             break;
-        case 50:
+        case EventType::VotePick:
             emit sig_PickVoteEvent(e);
             break;
-        case 49:
+        case EventType::VoteItemAdd:
             emit sig_NewVoteItemAddEvent(e);
             news = false;
             break;
-        case 51:
+        case EventType::VoteRemind:
             emit sig_VoteRemindEvent(e);
             news = false;
             break;
@@ -439,10 +439,10 @@ void ResponseEventThread::DispatchTodo(const get_events_Ret& answer)
         if (exit_.load())
             return;
         const auto* e = dynamic_cast<const get_events_Ret::Event_Todo*>(event);
-        if (!e || !inRange(e->EventType, 52, 57))
+        if (!e || !inRange(e->EventType, EventType::TodoInformRead, EventType::TodoRemind))
             continue;
         emit sig_TodoEvent(e);
-        if (e->EventType != 57 && !exit_.load())
+        if (e->EventType != EventType::TodoRemind && !exit_.load())
             emit sig_NewsEvent(e);
     }
 }
@@ -453,10 +453,10 @@ void ResponseEventThread::DispatchSchedule(const get_events_Ret& answer)
         if (exit_.load())
             return;
         const auto* e = dynamic_cast<const get_events_Ret::Event_Schedule*>(event);
-        if (!e || !inRange(e->EventType, 58, 63))
+        if (!e || !inRange(e->EventType, EventType::ScheduleInformRead, EventType::ScheduleRemind))
             continue;
         emit sig_ScheduleEvent(e);
-        if (e->EventType != 63 && !exit_.load())
+        if (e->EventType != EventType::ScheduleRemind && !exit_.load())
             emit sig_NewsEvent(e);
     }
 }
@@ -470,13 +470,13 @@ void ResponseEventThread::DispatchNotice(const get_events_Ret& answer)
         if (!e)
             continue;
         switch (e->EventType) {
-        case 41:
+        case EventType::NoticeCreated:
             emit sig_NewNoticeEvent(e);
             break;
-        case 42:
+        case EventType::NoticeRemoveNotice:
             emit sig_RemoveNoticeEvent(e);
             break;
-        case 43:
+        case EventType::NoticeReadNotice:
             emit sig_ReadNoticeEvent(e);
             break;
         default:
@@ -507,21 +507,21 @@ void ResponseEventThread::DispatchUser(const get_events_Ret& answer)
         if (!e)
             continue;
         switch (e->EventType) {
-        case 30:
+        case EventType::UserPassword:
             EndSession(3);
             break;
-        case 31:
+        case EventType::UserMultiLogin:
             EndSession(4);
             break;
-        case 35:
+        case EventType::UserDrop:
             EndSession(5);
             break;
-        case 32:
-        case 33:
-        case 34:
+        case EventType::UserApproval:
+        case EventType::UserExit:
+        case EventType::UserBlock:
             emit sig_UserEvent(e);
             break;
-        case 36:
+        case EventType::UserChangePush:
             emit sig_UserPushEvent(e);
             break;
         default:

@@ -65,6 +65,7 @@
 #include "widgets/ScrollButtonListWidget.h"
 #include "widgets/ScrollButtonWidget.h"
 #include "widgets/SimpleTextEditDlg.h"
+#include "widgets/SplitterHandleStyle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,6 +123,16 @@ void giveMenuRules(QObject* child)
 
 // Every chat window is placed from the same shared rectangle.
 QRect lastGeometry;
+
+// One for every chat window's splitter, for the run.
+QStyle* splitterStyle()
+{
+    static QPointer<SplitterHandleStyle> style;
+    if (!style)
+        style = new SplitterHandleStyle(Qt::white, QColor(0xDB, 0xDB, 0xDB),
+                                        QStringLiteral(":/Zentro/image/divider_w.png"), qApp);
+    return style;
+}
 
 QString appTitle()
 {
@@ -284,13 +295,9 @@ void ChattingDlg::BuildForm()
     // Set on the empty splitter: set later, the handle width measures every
     // child again and the sheet is passed down the whole tree below it.
     splitter_->setHandleWidth(DpiScaled(3));
-    splitter_->setStyleSheet(QStringLiteral("QSplitter::handle{background-color: #DBDBDB;}")
-                             + QStringLiteral("QSplitter::handle{ background-color: white; border: 1px solid "
-                                              "#DBDBDB; width: 5px; }QSplitter::handle { image: "
-                                              "url(:/Zentro/image/divider_w.png); }"));
-    // Polished now, before its handles ask the style for their width: a
-    // widget asked before its polish has its sheet parsed again at the polish.
-    splitter_->ensurePolished();
+    // Its handle is drawn by a style of its own, not a sheet: a sheet here
+    // would put the list and the whole input under Qt's style-sheet style.
+    splitter_->setStyle(splitterStyle());
     verticalLayout_2->addWidget(splitter_);
 
     msgListView_ = new MsgListView(splitter_);

@@ -156,10 +156,10 @@ MsgListView::MsgListView(QWidget* parent) : QListView(parent)
     GlobalConfig* global = GlobalConfig::instance();
     menuShowsExtra_ = global && global->GetDebug();
     CreateShortcuts();
-    SetScrollBarStyle(this);
-    // Polished with its sheet now: a list asked for its style before its
-    // polish has the sheet parsed a second time when the polish comes.
-    ensurePolished();
+    // The sheet goes to the bar alone (the horizontal one is always off): on
+    // the list it would put the list, its viewport and every row's painting
+    // under Qt's style-sheet style.
+    SetScrollBarStyle(verticalScrollBar());
     connect(this, &MsgListView::sig_ScrollToLast, this, &MsgListView::ScrollToBottom, Qt::QueuedConnection);
 }
 

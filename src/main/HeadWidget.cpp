@@ -1305,23 +1305,26 @@ void HeadWidget::OnEventNews(const get_events_Ret::Event* e)
     const qint64 team = eventTeam(e);
     WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventNews"), "[type:%d, team:%lld]", type, team);
     MainWindow* window = MainWindow::instance();
-    if (type == 8 || inRange(type, 12, 17) || type == 21 || type == 22 || inRange(type, 24, 26)) {
+    if (type == EventType::FeedCreated
+        || inRange(type, EventType::FeedTagFeed, EventType::FeedRemoveLikeReply)
+        || type == EventType::FeedGroupJoin || type == EventType::FeedGroupAutoJoin
+        || inRange(type, EventType::FeedGroupDetach, EventType::FeedGroupConfig)) {
         window->RequestFeedNews(team);
-    } else if (inRange(type, 9, 11)) {
+    } else if (inRange(type, EventType::FeedReply, EventType::FeedLikeReply)) {
         const auto* f = dynamic_cast<const get_events_Ret::Event_Feed*>(e);
         if (f && f->inform != 0)
             window->RequestFeedNews(team);
-    } else if (type == 28 || type == 29) {
+    } else if (type == EventType::InformReadFeed || type == EventType::InformRemoveFeed) {
         window->RequestFeedNews(team);
-    } else if (inRange(type, 37, 39)) {
+    } else if (inRange(type, EventType::NoteCreated, EventType::NoteRemoveNote)) {
         window->RequestNoteNews(team);
-    } else if (inRange(type, 41, 43)) {
+    } else if (inRange(type, EventType::NoticeCreated, EventType::NoticeReadNotice)) {
         ArimiWidget::instance()->UpdateArimiBadge();
-    } else if (inRange(type, 44, 48) || type == 50) {
+    } else if (inRange(type, EventType::VoteCreated, EventType::VoteEnd) || type == EventType::VotePick) {
         window->RequestVoteNews(team);
-    } else if (inRange(type, 52, 56)) {
+    } else if (inRange(type, EventType::TodoInformRead, EventType::TodoEdit)) {
         window->RequestTodoNews(team);
-    } else if (inRange(type, 58, 62)) {
+    } else if (inRange(type, EventType::ScheduleInformRead, EventType::ScheduleEdit)) {
         window->RequestScheduleNews(team);
     }
 }
@@ -1401,7 +1404,7 @@ void HeadWidget::OnReplySummary(void* self, get_feed_reply_summary_Ret* record)
     if (record->result != 0)
         return;
     auto* head = static_cast<HeadWidget*>(self);
-    if (record->arg.eventType == 13)
+    if (record->arg.eventType == EventType::FeedTagReply)
         head->ShowReplyTagNotify(record);
     else
         head->ShowReplyNotify(record);
@@ -1593,25 +1596,25 @@ void HeadWidget::OnEventFeedGroupConfigChange(const get_events_Ret::Event_FeedGr
     WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventFeedGroupConfigChange"), "[team:%ls, feedgroup:%ls]",
                   qUtf16Printable(QString::number(e->team)), qUtf16Printable(QString::number(e->feedgroup)));
     switch (e->EventType) {
-    case 21:
-    case 22:
+    case EventType::FeedGroupJoin:
+    case EventType::FeedGroupAutoJoin:
         if (e->team != MainWindow::CurrentTeamId())
             break;
         ScheduleFeedGroupsRefresh(e->feedgroup);
         RefreshPanesForNewFeed(e->feedgroup, 0, e->team, false);
         break;
-    case 23:
+    case EventType::FeedGroupPublicJoin:
         if (!e->isgroupdeleted) {
             ApplyFeedGroupMembership(e->team, e->feedgroup, e->issubscribed, QString());
         } else {
             RemoveFeedGroup(e->team, e->feedgroup, false);
         }
         break;
-    case 24:
+    case EventType::FeedGroupDetach:
         RemoveFeedGroup(e->team, e->feedgroup, true);
         MainWindow::instance()->RequestFeedNews(e->team);
         break;
-    case 26:
+    case EventType::FeedGroupConfig:
         RequestFeedGroupInfo(e->feedgroup);
         break;
     default:
@@ -1795,20 +1798,20 @@ void HeadWidget::OnEventTodo(const get_events_Ret::Event_Todo* e)
     WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventTodo"), "[type:%d, team:%lld, todo:%lld]",
                   e->EventType, e->team, e->todo);
     switch (e->EventType) {
-    case 52:
+    case EventType::TodoInformRead:
         if (todoBox_)
             todoBox_->MarkInformRead(e->team, e->todo);
         break;
-    case 53:
+    case EventType::TodoInformRemove:
         if (todoBox_)
             todoBox_->RemoveInform(e->team, e->noti, e->read);
         break;
-    case 54:
-    case 55:
-    case 56:
+    case EventType::TodoCreated:
+    case EventType::TodoRemove:
+    case EventType::TodoEdit:
         AfterUserLoaded(e->team, e->user, QVariant::fromValue(*e), &HeadWidget::ContinueTodo);
         break;
-    case 57: {
+    case EventType::TodoRemind: {
         if (e->todo == 0 || e->endTime == 0 || e->contentView.isEmpty())
             break;
         todo_info todo;
@@ -1832,24 +1835,24 @@ void HeadWidget::ContinueTodo(const QVariant& record)
     info.todoSeq = e.todo;
     info.createdUserSeq = e.user;
     info.title = e.title;
-    info.type = e.EventType - 53; // 54 new, 55 removed, 56 changed
-    if (e.EventType == 56)
+    info.type = e.EventType - EventType::TodoCreated + 1; // 1 new, 2 removed, 3 changed
+    if (e.EventType == EventType::TodoEdit)
         info.detailType = e.logType;
     NotificationCenter::instance()->showTodoNotify(info);
     // Another member's new or changed to-do touches no row of the box: only
     // its notification panel asks again.
     if (todoBox_) {
-        if (e.EventType == 54)
+        if (e.EventType == EventType::TodoCreated)
             todoBox_->OnTodoAdded(e.team);
-        else if (e.EventType == 55)
+        else if (e.EventType == EventType::TodoRemove)
             todoBox_->RemoveTodo(e.team, e.todo);
         else
             todoBox_->OnTodoChanged(e.team);
     }
     if (TodoWidget* open = todoWidgets_.value(e.todo)) {
-        if (e.EventType == 55)
+        if (e.EventType == EventType::TodoRemove)
             open->OnTodoRemoved();
-        else if (e.EventType == 56)
+        else if (e.EventType == EventType::TodoEdit)
             open->Reload();
     }
 }
@@ -1862,20 +1865,20 @@ void HeadWidget::OnEventSchedule(const get_events_Ret::Event_Schedule* e)
     WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventSchedule"), "[type:%d, team:%lld, schedule:%lld]",
                   e->EventType, e->team, e->schedule);
     switch (e->EventType) {
-    case 58:
+    case EventType::ScheduleInformRead:
         if (scheduleDlg_)
             scheduleDlg_->MarkInformRead(e->team, e->schedule);
         break;
-    case 59:
+    case EventType::ScheduleInformRemove:
         if (scheduleDlg_)
             scheduleDlg_->RemoveInform(e->team, e->noti, e->read);
         break;
-    case 60:
-    case 61:
-    case 62:
+    case EventType::ScheduleCreated:
+    case EventType::ScheduleRemove:
+    case EventType::ScheduleEdit:
         AfterUserLoaded(e->team, e->user, QVariant::fromValue(*e), &HeadWidget::ContinueSchedule);
         break;
-    case 63: {
+    case EventType::ScheduleRemind: {
         if (e->schedule == 0 || e->startTime == 0 || e->contentView.isEmpty())
             break;
         schedule_info schedule;
@@ -1901,8 +1904,8 @@ void HeadWidget::ContinueSchedule(const QVariant& record)
     info.createdUser = e.user;
     info.title = e.title;
     info.startDate = e.startDate;
-    info.type = e.EventType - 59; // 60 new, 61 removed, 62 changed
-    if (e.EventType == 62)
+    info.type = e.EventType - EventType::ScheduleCreated + 1; // 1 new, 2 removed, 3 changed
+    if (e.EventType == EventType::ScheduleEdit)
         info.detailType = e.logType;
     NotificationCenter::instance()->showScheduleNotify(info);
     // Another member's change repaints; the calendar reloads after this client's own.
@@ -1911,9 +1914,9 @@ void HeadWidget::ContinueSchedule(const QVariant& record)
         scheduleDlg_->RefreshInforms();
     }
     if (ScheduleDetailDlg* open = scheduleDetailDlgs_.value(e.schedule)) {
-        if (e.EventType == 61)
+        if (e.EventType == EventType::ScheduleRemove)
             open->close();
-        else if (e.EventType == 62)
+        else if (e.EventType == EventType::ScheduleEdit)
             open->Reload();
     }
 }
@@ -1935,7 +1938,7 @@ void HeadWidget::ShowFeedNotify(const get_feed_summary_Ret* summary)
     info.push = summary->push;
     info.groupname = summary->groupname;
     info.content = summary->content;
-    if (summary->arg.eventType == 12) {
+    if (summary->arg.eventType == EventType::FeedTagFeed) {
         info.text = tr("%0 tagged you in post.").arg(author);
     } else {
         info.text = tr("%0 wrote a new post in %1.").arg(author).arg(summary->groupname);
@@ -4412,21 +4415,21 @@ void HeadWidget::OnTodoEvent(const get_events_Ret::Event_Todo* record)
         return;
     TodoWidget* window = FindTodoWidget(record->todo);
     switch (record->EventType) {
-    case 52:
+    case EventType::TodoInformRead:
         if (todoBox_)
             todoBox_->MarkInformRead(record->team, record->todo);
         break;
-    case 54:
+    case EventType::TodoCreated:
         if (todoBox_)
             todoBox_->RefreshTeam(record->team);
         break;
-    case 55:
+    case EventType::TodoRemove:
         if (todoBox_)
             todoBox_->RemoveTodo(record->team, record->todo);
         if (window)
             window->OnTodoRemoved();
         break;
-    case 56:
+    case EventType::TodoEdit:
         // The editor has rewritten the box's row already.
         if (todoBox_)
             todoBox_->OnTodoChanged(record->team);

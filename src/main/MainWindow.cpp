@@ -927,7 +927,7 @@ void MainWindow::RefreshTeam(qint64 team)
 void MainWindow::ApplyMembersChange(int type, qint64 team, const QVector<qint64>& users)
 {
     TeamPool* pool = TeamPool::instance();
-    if (type == 32) {
+    if (type == EventType::UserApproval) {
         get_team_users_Arg arg;
         arg.teamIndex = team;
         arg.userIndexes = users;
@@ -935,8 +935,8 @@ void MainWindow::ApplyMembersChange(int type, qint64 team, const QVector<qint64>
             WriteTraceLog(1, QStringLiteral("MainWindow::ApplyMembersChange"), "%s", "not sent");
         return;
     }
-    // 33 and 34: the colleagues stay known under their new state.
-    const QString state = type == 33 ? QStringLiteral("exit") : QStringLiteral("block");
+    // Exit and block: the colleagues stay known under their new state.
+    const QString state = type == EventType::UserExit ? QStringLiteral("exit") : QStringLiteral("block");
     for (qint64 user : users) {
         const user_info* record = pool->FindUser(quint64(team), quint64(user), 0);
         if (!record)
@@ -1650,12 +1650,12 @@ void MainWindow::OnEventUser(const get_events_Ret::Event* event)
     WriteTraceLog(2, QStringLiteral("MainWindow::OnEventUser"), "[team:%lld] [user:%lld] [users:%d]", e->team,
                   e->user, int(e->users.size()));
     const int type = e->EventType;
-    if (type < 32 || type > 34)
+    if (type < EventType::UserApproval || type > EventType::UserBlock)
         return;
     QVector<qint64> others = e->users;
     const qint64 me = HeadWidget::instance()->MyUserId();
     if (me != 0 && others.removeAll(me) > 0) {
-        if (type == 32) {
+        if (type == EventType::UserApproval) {
             RefreshMyTeams();
             if (RoomListDlg* rooms = HeadWidget::instance()->GetRoomListDlg())
                 rooms->LoadRooms();

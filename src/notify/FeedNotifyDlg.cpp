@@ -1,5 +1,6 @@
 #include "notify/FeedNotifyDlg.h"
 
+#include "api/records/EventType.h"
 #include "app/SessionState.h"
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
@@ -45,7 +46,7 @@ void FeedNotifyDlg::mousePressEvent(QMouseEvent* event)
         return;
     CloseAfterClick();
     NotificationCenter* center = NotificationCenter::instance();
-    if (eventType == 9 || eventType == 13)
+    if (eventType == EventType::FeedReply || eventType == EventType::FeedTagReply)
         center->onFeedReplyNotifyClicked(feedId, replyId);
     else
         center->onFeedNotifyClicked(feedId);

@@ -1,5 +1,6 @@
 #include "notify/NotificationCenter.h"
 
+#include "api/records/EventType.h"
 #include "api/records/chat_records.h"
 #include "api/records/note_records.h"
 #include "api/records/notice_records.h"
@@ -211,7 +212,7 @@ FeedNotifyDlg* NotificationCenter::createFeedNotifyDlg(int eventType, qint64 tea
                                                        const QStringList& names, const QString& body,
                                                        bool forced)
 {
-    if (eventType == 0 || team == 0 || group == 0 || feed == 0 || sender == 0)
+    if (eventType == EventType::Unknown || team == 0 || group == 0 || feed == 0 || sender == 0)
         return nullptr;
     auto* toast = new FeedNotifyDlg(eventType, team, group, feed, reply, sender, teamName, groupName,
                                     sentence, names, body, forced);

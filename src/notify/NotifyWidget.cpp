@@ -286,9 +286,9 @@ void NotifyWidget::OnEventNotify(const get_events_Ret::Event* e)
     if (const auto* inform = dynamic_cast<const get_events_Ret::Event_Inform*>(e)) {
         if (inform->team != team)
             return;
-        if (type == 28)
+        if (type == EventType::InformReadFeed)
             RequestFirstPage();
-        else if (type == 29)
+        else if (type == EventType::InformRemoveFeed)
             RemoveEntries(inform->noti, inform->read);
         return;
     }
@@ -304,12 +304,14 @@ void NotifyWidget::OnEventNotify(const get_events_Ret::Event* e)
     }
     if (eventTeam != team)
         return;
-    if (type == 8 || type == 12 || type == 13 || type == 21 || type == 22 || (type >= 24 && type <= 26))
+    if (type == EventType::FeedCreated || type == EventType::FeedTagFeed || type == EventType::FeedTagReply
+        || type == EventType::FeedGroupJoin || type == EventType::FeedGroupAutoJoin
+        || (type >= EventType::FeedGroupDetach && type <= EventType::FeedGroupConfig))
         RequestNewerPage();
-    else if (type >= 9 && type <= 11) {
+    else if (type >= EventType::FeedReply && type <= EventType::FeedLikeReply) {
         if (informValue != 0)
             RequestFirstPage();
-    } else if (type >= 14 && type <= 19)
+    } else if (type >= EventType::FeedRemoveFeed && type <= EventType::FeedChangeReply)
         RequestFirstPage();
 }
 

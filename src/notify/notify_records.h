@@ -7,7 +7,7 @@
 // reply's summary.
 struct feed_notify_info
 {
-    int eventType = 0; // the event channel's code, 8 to 20
+    int eventType = 0; // the event channel's code of a feed event, FeedCreated to FeedBookmark
     qint64 team = 0;
     qint64 feedgroup = 0;
     qint64 feed = 0;

@@ -291,7 +291,7 @@ void ScheduleDetailDlg::OnScheduleReply(void* userData, get_schedule_Ret* ret)
     self->deleteButton_->setVisible(mine);
     Header()->RequestScheduleNews(self->team_);
     get_events_Ret::Event_Schedule read;
-    read.EventType = 58;
+    read.EventType = EventType::ScheduleInformRead;
     read.team = self->team_;
     read.schedule = self->schedule_;
     Header()->OnEventSchedule(read);

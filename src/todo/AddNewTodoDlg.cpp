@@ -446,7 +446,7 @@ void AddNewTodoDlg::OnPosted(void* userData, post_todo_Ret* record)
     }
     // The header's new-to-do event reloads the team's box.
     get_events_Ret::Event_Todo event;
-    event.EventType = 54;
+    event.EventType = EventType::TodoCreated;
     event.team = team;
     Header()->OnTodoEvent(event);
     if (guard)
@@ -483,7 +483,7 @@ void AddNewTodoDlg::OnPut(void* userData, put_todo_Ret* record)
     const qint64 me = header->MyUserId();
     const bool stillMine = me == changed.userSeq || changed.assignUsers.contains(me);
     get_events_Ret::Event_Todo event;
-    event.EventType = stillMine ? 56 : 55;
+    event.EventType = stillMine ? EventType::TodoEdit : EventType::TodoRemove;
     event.team = changed.teamSeq;
     event.todo = changed.todoSeq;
     // A removed event closes the detail window, and this dialog with it when

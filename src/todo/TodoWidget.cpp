@@ -324,7 +324,7 @@ void TodoWidget::OnLoaded(void* userData, get_todo_Ret* reply)
         HeaderLink* header = Header();
         header->RequestTodoNews(guard->team_);
         get_events_Ret::Event_Todo read;
-        read.EventType = 52;
+        read.EventType = EventType::TodoInformRead;
         read.team = guard->team_;
         read.todo = guard->todo_;
         header->OnTodoEvent(read);
@@ -543,7 +543,7 @@ void TodoWidget::OnDeleted(void* userData, delete_todo_Ret* record)
     if (!guard)
         return;
     get_events_Ret::Event_Todo removed;
-    removed.EventType = 55;
+    removed.EventType = EventType::TodoRemove;
     removed.team = guard->team_;
     removed.todo = record->arg.todoSeq;
     Header()->OnTodoEvent(removed);

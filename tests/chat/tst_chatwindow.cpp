@@ -114,6 +114,8 @@ class TestChatWindow : public QObject
     }
 
     // A window of the room list (the owner of the windows in the program).
+    // The list closes its windows at a sign-out: a wait on one checks dlg_
+    // first, so that such a close fails the case instead of crashing the run.
     ChattingDlg* openListed(qint64 room)
     {
         dlg_ = HeadWidget::instance()->GetRoomListDlg()->OpenChatWindow(row(room, 1, { colleague_ }), false,
@@ -149,6 +151,10 @@ private slots:
         new GlobalConfig(this);
         ResponseEventThread::SetPauses(20, 20);
         fixture_.startSignedOut();
+        // The demo colleague answers the account's messages (a vote message, an
+        // upload) after two seconds of the wall clock: the room list would open
+        // a window of its own for the answer in whichever case is running then.
+        fixture_.demo->colleague().setAnswerDelay(3600000);
         fixture_.signInToDemoSession();
         me_ = store().userIdByAccount(kDemo);
         colleague_ = store().colleague();
@@ -161,12 +167,19 @@ private slots:
     void cleanup()
     {
         delete dlg_.data();
+        // A window left open takes the replies meant for the next cases'
+        // windows of its room, held ones among them.
+        QList<ChattingDlg*> left;
+        if (RoomListDlg* list = HeadWidget::instance()->GetRoomListDlg())
+            left = list->OpenChatWindows();
+        qDeleteAll(left);
         if (!heldPath_.isEmpty())
             fixture_.service->removeRoute("GET", heldPath_);
         heldPath_.clear();
         GlobalConfig::instance()->SetDebug(false);
         MsgBox::ClearPendingAnswers();
         AppConfig::instance()->customType = 0;
+        QVERIFY2(left.isEmpty(), "a chat window outlived its case");
     }
 
     void form()
@@ -329,7 +342,11 @@ private slots:
     // colleague's profile, and a vote message's button the vote's window.
     void listClicksOpenProfileAndVote()
     {
-        const qint64 room = makeRoom({ colleague_ });
+        // The colleague's messages go to a room of the case's own, its alert
+        // off: the room list, which does not know this window, would open one
+        // of its own for them, and that one would outlive the case.
+        const qint64 room = makeRoom({ colleague_ }, QStringLiteral("Lunch"));
+        QVERIFY(store().changeRoom(room, me_, QString(), 0));
         const qint64 said = store().postMessage(room, colleague_, QStringLiteral("Friday lunch?"));
         // A vote of the demo's: its window has something to load.
         const qint64 voteMsg = store().postMessage(
@@ -490,7 +507,7 @@ private slots:
         const int before = postedTexts(room).size();
         const int clients = clientsOfTheList();
         QVERIFY(openListed(room));
-        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_ && dlg_->PagingEnabled(), 15000);
         MsgBox::ClearShownBoxes();
         send(QStringLiteral("first words"));
         send(QStringLiteral("second words"));
@@ -525,7 +542,7 @@ private slots:
         holdPosts(room, 500);
         const int before = postedTexts(room).size();
         QVERIFY(openListed(room));
-        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_ && dlg_->PagingEnabled(), 15000);
         send(QStringLiteral("words that fail"));
         QTRY_COMPARE_WITH_TIMEOUT(fixture_.service->heldCount(QStringLiteral("post")), 1, 15000);
         QVERIFY(!dlg_->close());
@@ -534,7 +551,7 @@ private slots:
         RoomListDlg* list = HeadWidget::instance()->GetRoomListDlg();
         QTRY_VERIFY_WITH_TIMEOUT(list->FindChattingDlg(room), 15000);
         dlg_ = list->FindChattingDlg(room);
-        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_ && dlg_->PagingEnabled(), 15000);
         QCOMPARE(dlg_->FailedSends().size(), 1);
         const qint64 key = dlg_->FailedSends().firstKey();
         const msg_info* failed = dlg_->ListView()->Model()->FindMessage(key);
@@ -558,7 +575,7 @@ private slots:
         const qint64 room = makeRoom({ colleague_ });
         holdPosts(room, 403);
         QVERIFY(openListed(room));
-        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_ && dlg_->PagingEnabled(), 15000);
         send(QStringLiteral("to a gone room"));
         QTRY_COMPARE_WITH_TIMEOUT(fixture_.service->heldCount(QStringLiteral("post")), 1, 15000);
         dlg_->close();

@@ -504,7 +504,7 @@ private slots:
         unread.newcount = 2;
         service().route("GET", "/v3/room/868", TestReply::json(roomJson(unread)));
         get_events_Ret::Event_Chat e;
-        e.EventType = 1;
+        e.EventType = EventType::ChatMessage;
         e.team = team_;
         e.room = 868;
         e.user = kB;

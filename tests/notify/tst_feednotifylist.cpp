@@ -189,7 +189,7 @@ private slots:
     {
         showLoaded();
         panel()->hide();
-        const get_events_Ret::Event_Feed post = feedEvent(8, kTeam);
+        const get_events_Ret::Event_Feed post = feedEvent(EventType::FeedCreated, kTeam);
         panel()->OnEventNotify(&post);
         QVERIFY(f_.settle());
         QCOMPARE(panel()->PendingFetch(), 2);
@@ -208,14 +208,14 @@ private slots:
         QTest::addColumn<int>("inform");
         QTest::addColumn<qint64>("team");
         QTest::addColumn<int>("fetches");
-        QTest::newRow("new post") << 8 << 0 << kTeam << 1;
-        QTest::newRow("new post, other team") << 8 << 0 << kOtherTeam << 0;
-        QTest::newRow("like, inform 0") << 10 << 0 << kTeam << 0;
-        QTest::newRow("like, inform 1") << 10 << 1 << kTeam << 1;
-        QTest::newRow("reply, inform 1, other team") << 9 << 1 << kOtherTeam << 0;
-        QTest::newRow("post removed") << 14 << 0 << kTeam << 1;
-        QTest::newRow("changed reply") << 19 << 0 << kTeam << 1;
-        QTest::newRow("feed event 20") << 20 << 1 << kTeam << 0;
+        QTest::newRow("new post") << EventType::FeedCreated << 0 << kTeam << 1;
+        QTest::newRow("new post, other team") << EventType::FeedCreated << 0 << kOtherTeam << 0;
+        QTest::newRow("like, inform 0") << EventType::FeedLike << 0 << kTeam << 0;
+        QTest::newRow("like, inform 1") << EventType::FeedLike << 1 << kTeam << 1;
+        QTest::newRow("reply, inform 1, other team") << EventType::FeedReply << 1 << kOtherTeam << 0;
+        QTest::newRow("post removed") << EventType::FeedRemoveFeed << 0 << kTeam << 1;
+        QTest::newRow("changed reply") << EventType::FeedChangeReply << 0 << kTeam << 1;
+        QTest::newRow("bookmark") << EventType::FeedBookmark << 1 << kTeam << 0;
     }
 
     void eventsByKindInformAndTeam()
@@ -235,10 +235,10 @@ private slots:
     {
         showLoaded();
         get_events_Ret::Event_FeedGroup join;
-        join.EventType = 21;
+        join.EventType = EventType::FeedGroupJoin;
         join.team = kTeam;
         panel()->OnEventNotify(&join);
-        join.EventType = 23;
+        join.EventType = EventType::FeedGroupPublicJoin;
         panel()->OnEventNotify(&join);
         QVERIFY(f_.settle());
         QCOMPARE(fetches().size(), 1);
@@ -289,7 +289,7 @@ private slots:
         const int row = firstRowOfStatus(which == "read");
         QVERIFY(row >= 0);
         get_events_Ret::Event_Inform e;
-        e.EventType = 29;
+        e.EventType = EventType::InformRemoveFeed;
         e.team = kTeam;
         e.noti = rowAt(list(), row)->noti;
         panel()->OnEventNotify(&e);
@@ -361,7 +361,7 @@ private slots:
     {
         showLoaded();
         get_events_Ret::Event_Inform e;
-        e.EventType = 28;
+        e.EventType = EventType::InformReadFeed;
         e.team = kTeam;
         e.feed = 9002;
         panel()->OnEventNotify(&e);

@@ -8,6 +8,7 @@
 #include "../login/LoginFixture.h"
 #include "TestMain.h"
 #include "api/ResponseEventThread.h"
+#include "api/records/EventType.h"
 #include "api/records/chat_records.h"
 #include "api/records/note_records.h"
 #include "api/records/notice_records.h"
@@ -244,7 +245,7 @@ private slots:
         if (locked)
             MainWindow::instance()->OnStartAppLock();
         feed_notify_info info;
-        info.eventType = 8;
+        info.eventType = EventType::FeedCreated;
         info.team = kTeam;
         info.feedgroup = 700;
         info.feed = 9002;
@@ -370,7 +371,7 @@ private slots:
         room.user = 0;
         center()->showMessageNotify(room);
         feed_notify_info feed;
-        feed.eventType = 8;
+        feed.eventType = EventType::FeedCreated;
         feed.team = kTeam;
         feed.feedgroup = 700;
         feed.user = kMina; // no feed id

@@ -5,6 +5,7 @@
 
 #include "NoiseCatcher.h"
 #include "TestMain.h"
+#include "api/records/EventType.h"
 #include "app/AppConfig.h"
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
@@ -63,10 +64,10 @@ MsgNotifyDlg* chatToast(const QString& team = QStringLiteral("Bluefield Ltd"))
     return toast;
 }
 
-FeedNotifyDlg* feedToast(const QString& sentence, bool forced, int eventType = 8)
+FeedNotifyDlg* feedToast(const QString& sentence, bool forced, int eventType = EventType::FeedCreated)
 {
     auto* toast
-        = new FeedNotifyDlg(eventType, kTeam, 700, 9002, eventType == 9 ? 56 : 0, kUser,
+        = new FeedNotifyDlg(eventType, kTeam, 700, 9002, eventType == EventType::FeedReply ? 56 : 0, kUser,
                             QStringLiteral("Bluefield Ltd"), QStringLiteral("Desktop client"), sentence,
                             { QStringLiteral("Ada Lovelace") }, QStringLiteral("First line"), forced);
     toast->setAttribute(Qt::WA_DeleteOnClose);

@@ -40,7 +40,7 @@ class TestP2PEvent : public QObject
     static get_events_Ret::Event_Etc event(const QString& key)
     {
         get_events_Ret::Event_Etc e;
-        e.EventType = 64;
+        e.EventType = EventType::EtcTransfer;
         e.relaykey = key;
         return e;
     }

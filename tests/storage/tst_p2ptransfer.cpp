@@ -75,7 +75,7 @@ int runReceiverProcess()
         return fail("cannot listen");
     her.registry->SetPeerPort(qEnvironmentVariableIntValue("ZENTRO_P2P_CHILD_PEER_PORT"));
     get_events_Ret::Event_Etc event;
-    event.EventType = 64;
+    event.EventType = EventType::EtcTransfer;
     event.relaykey = key;
     her.registry->OnEventInfoP2P(&event);
     const bool arrived = waitUntil(
@@ -164,7 +164,7 @@ private:
         if (heard != u.key)
             return false;
         get_events_Ret::Event_Etc event;
-        event.EventType = 64;
+        event.EventType = EventType::EtcTransfer;
         event.relaykey = heard;
         u.her.registry->OnEventInfoP2P(&event);
         return true;

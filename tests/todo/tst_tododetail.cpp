@@ -36,9 +36,9 @@ public:
     {
         calls << QStringLiteral("event %1 %2 %3").arg(e.EventType).arg(e.team).arg(e.todo);
         if (window && e.todo == window->TodoId()) {
-            if (e.EventType == 55)
+            if (e.EventType == EventType::TodoRemove)
                 window->OnTodoRemoved();
-            else if (e.EventType == 56)
+            else if (e.EventType == EventType::TodoEdit)
                 window->Reload();
         }
     }
@@ -178,7 +178,7 @@ private slots:
             seen = w->Editor();
             mode = seen ? seen->Mode() : -1;
             get_events_Ret::Event_Todo e;
-            e.EventType = 55;
+            e.EventType = EventType::TodoRemove;
             e.team = kTeam;
             e.todo = 8002;
             header_.OnTodoEvent(e);

@@ -126,7 +126,7 @@ int codeOf(const QStringRef& name, const QStringList& names, int first)
         if (name.compare(names.at(i), Qt::CaseInsensitive) == 0)
             return first + i;
     }
-    return 0;
+    return EventType::Unknown;
 }
 
 const QStringList kChat { "message", "read", "detach", "forcedetach", "join", "room", "retrieve" };
@@ -168,17 +168,17 @@ struct Kind
 };
 
 const Kind kKinds[] = {
-    { "chat", 4, Category::Chat, &kChat, 1, true },
-    { "feed", 4, Category::Feed, &kFeed, 8, true },
-    { "feedgroup", 9, Category::FeedGroup, &kFeedGroup, 21, true },
-    { "inform", 6, Category::Inform, &kInform, 28, true },
-    { "user", 4, Category::User, &kUser, 30, true },
-    { "note", 4, Category::Note, &kNote, 37, true },
-    { "notice", 6, Category::Notice, &kNotice, 41, false },
-    { "vote", 4, Category::Vote, &kVote, 44, false },
-    { "todo", 4, Category::Todo, &kTodo, 52, false },
-    { "schedule", 8, Category::Schedule, &kSchedule, 58, false },
-    { "etc", 3, Category::Etc, &kEtc, 64, true },
+    { "chat", 4, Category::Chat, &kChat, EventType::ChatMessage, true },
+    { "feed", 4, Category::Feed, &kFeed, EventType::FeedCreated, true },
+    { "feedgroup", 9, Category::FeedGroup, &kFeedGroup, EventType::FeedGroupJoin, true },
+    { "inform", 6, Category::Inform, &kInform, EventType::InformReadFeed, true },
+    { "user", 4, Category::User, &kUser, EventType::UserPassword, true },
+    { "note", 4, Category::Note, &kNote, EventType::NoteCreated, true },
+    { "notice", 6, Category::Notice, &kNotice, EventType::NoticeCreated, false },
+    { "vote", 4, Category::Vote, &kVote, EventType::VoteCreated, false },
+    { "todo", 4, Category::Todo, &kTodo, EventType::TodoInformRead, false },
+    { "schedule", 8, Category::Schedule, &kSchedule, EventType::ScheduleInformRead, false },
+    { "etc", 3, Category::Etc, &kEtc, EventType::EtcTransfer, true },
 };
 
 // What a type text says: "category.name", exactly two non-empty parts (dots
@@ -187,7 +187,7 @@ struct TypeOf
 {
     bool twoParts = false;
     const Kind* kind = nullptr; // nullptr: a category this client does not know
-    int code = 0; // 0: a name that was not recognised
+    int code = EventType::Unknown;
 };
 
 bool equalsAsciiLower(const QChar* text, int size, const char* name, int nameSize)
@@ -664,7 +664,7 @@ template<class Data> void fill(get_events_Ret::Event* event, Category category, 
     }
     case Category::Vote: {
         auto* e = static_cast<R::Event_Vote*>(event);
-        const bool texts = code == 48 || code == 51;
+        const bool texts = code == EventType::VoteEnd || code == EventType::VoteRemind;
         o.Id("team", e->team);
         o.Id("vote", e->vote);
         o.IdSet("voteList", e->voteList);
@@ -674,37 +674,37 @@ template<class Data> void fill(get_events_Ret::Event* event, Category category, 
         break;
     }
     case Category::Todo: {
-        // 53 an inform's read; the others an item's, 54 to 56 with its user
-        // and title, 56 its changes, 57 its reminder.
+        // An inform's removal; the others an item's, created to edited with its
+        // user and title, an edit its changes, a reminder its text and time.
         auto* e = static_cast<R::Event_Todo*>(event);
-        const bool inform = code == 53;
-        const bool item = code != 0 && !inform;
-        o.Id("team", e->team, code != 0);
+        const bool inform = code == EventType::TodoInformRemove;
+        const bool item = code != EventType::Unknown && !inform;
+        o.Id("team", e->team, code != EventType::Unknown);
         o.Id("noti", e->noti, inform);
         o.Lenient("read", e->read, inform);
         o.Id("todo", e->todo, item);
-        o.Id("user", e->user, code >= 54 && code <= 56);
-        o.Text("title", e->title, code >= 54 && code <= 57);
-        o.Changes("logType", e->logType, kTodoChanges, code == 56);
-        o.Text("contentView", e->contentView, code == 57);
-        o.Id("endTime", e->endTime, code == 57);
+        o.Id("user", e->user, code >= EventType::TodoCreated && code <= EventType::TodoEdit);
+        o.Text("title", e->title, code >= EventType::TodoCreated && code <= EventType::TodoRemind);
+        o.Changes("logType", e->logType, kTodoChanges, code == EventType::TodoEdit);
+        o.Text("contentView", e->contentView, code == EventType::TodoRemind);
+        o.Id("endTime", e->endTime, code == EventType::TodoRemind);
         break;
     }
     case Category::Schedule: {
-        // The same with 59 to 63, and the date of every item.
+        // The same for schedules, and the date of every item.
         auto* e = static_cast<R::Event_Schedule*>(event);
-        const bool inform = code == 59;
-        const bool item = code != 0 && !inform;
-        o.Id("team", e->team, code != 0);
+        const bool inform = code == EventType::ScheduleInformRemove;
+        const bool item = code != EventType::Unknown && !inform;
+        o.Id("team", e->team, code != EventType::Unknown);
         o.Id("noti", e->noti, inform);
         o.Lenient("read", e->read, inform);
         o.Id("schedule", e->schedule, item);
         o.Date("startDate", e->startDate, item);
-        o.Id("user", e->user, code >= 60 && code <= 62);
-        o.Text("title", e->title, code >= 60 && code <= 63);
-        o.Changes("logType", e->logType, kScheduleChanges, code == 62);
-        o.Text("contentView", e->contentView, code == 63);
-        o.Id("startTime", e->startTime, code == 63);
+        o.Id("user", e->user, code >= EventType::ScheduleCreated && code <= EventType::ScheduleEdit);
+        o.Text("title", e->title, code >= EventType::ScheduleCreated && code <= EventType::ScheduleRemind);
+        o.Changes("logType", e->logType, kScheduleChanges, code == EventType::ScheduleEdit);
+        o.Text("contentView", e->contentView, code == EventType::ScheduleRemind);
+        o.Id("startTime", e->startTime, code == EventType::ScheduleRemind);
         break;
     }
     case Category::Etc:
@@ -786,7 +786,7 @@ bool scanElement(JsonScanner& s, QString& type, TypeOf& of, get_events_Ret::Even
             continue;
         Data d { s.Offset(), kind, nullptr, !typed };
         if (!typed || of.kind == kind) {
-            d.event = newEvent(kind->category, typed ? of.code : 0);
+            d.event = newEvent(kind->category, typed ? of.code : EventType::Unknown);
             scanData(d.event, kind->category, s, d.everyCode);
         }
         data.append(d);

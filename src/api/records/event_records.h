@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/records/EventType.h"
 #include "api/records/common_Ret.h"
 
 #include <QDate>
@@ -26,7 +27,7 @@ public:
     struct Event
     {
         virtual ~Event();
-        int EventType = 0; // 0: an event name that was not recognised
+        int EventType = EventType::Unknown; // a code of api/records/EventType.h
     };
 
     struct Event_Chat : Event
