@@ -10,9 +10,9 @@
 #include "app/AppConfig.h"
 #include "common/AppFont.h"
 #include "files/FeedFileList.h"
-#include "widgets/FileTypeIcon.h"
 #include "image/DpiScale.h"
 #include "widgets/ContentsEdit.h"
+#include "widgets/FileTypeIcon.h"
 #include "widgets/HtmlCleanup.h"
 
 #include <QApplication>

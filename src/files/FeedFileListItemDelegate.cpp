@@ -7,8 +7,8 @@
 #include "common/SkinImages.h"
 #include "files/FeedFileList.h"
 #include "files/FeedFileListItem.h"
-#include "widgets/FileTypeIcon.h"
 #include "image/DpiScale.h"
+#include "widgets/FileTypeIcon.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1162,7 +1162,8 @@ void DepartmentTree::OnItemChanged(QTreeWidgetItem* item, int column)
     DepartmentTreeItem* row = DepartmentTreeItem::From(item);
     if (!row || row->info.kind == DepartmentTreeItem::Root)
         return;
-    if (row->info.kind == DepartmentTreeItem::Department && column == 0 && row->checkState(0) == Qt::Checked) {
+    if (row->info.kind == DepartmentTreeItem::Department && column == 0
+        && row->checkState(0) == Qt::Checked) {
         // Its whole subtree is loaded first, in a nested event loop: not under
         // Qt's handling of the click or key that checked it, which goes on
         // after this signal (the picker may close during the wait). The load

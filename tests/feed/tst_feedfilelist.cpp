@@ -12,8 +12,8 @@
 #include "files/FeedFileList.h"
 #include "files/FeedFileListItem.h"
 #include "files/FeedFileListItemDelegate.h"
-#include "image/DpiScale.h"
 #include "files/FileDownloadDlg.h"
+#include "image/DpiScale.h"
 #include "widgets/FileTypeIcon.h"
 #include "widgets/MsgBox.h"
 
