@@ -6,10 +6,10 @@
 
 #include "app/AppConfig.h"
 #include "common/AppFont.h"
-#include "feed/FileTypeIcon.h"
 #include "image/DpiScale.h"
 #include "storage/MyCloudTreeWidget.h"
 #include "storage/MyCloudTreeWidgetItemDelegate.h"
+#include "widgets/FileTypeIcon.h"
 #include "widgets/PixPool.h"
 
 #include "PairedRuns.h"

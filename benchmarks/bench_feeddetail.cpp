@@ -8,9 +8,9 @@
 #include "app/HeaderLink.h"
 #include "common/AppFont.h"
 #include "feed/DetailReplyList.h"
-#include "feed/FeedDetailScrollArea.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
+#include "widgets/FeedDetailScrollArea.h"
 
 #include <QApplication>
 #include <QPixmap>

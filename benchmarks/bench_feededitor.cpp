@@ -10,9 +10,9 @@
 #include "app/AppConfig.h"
 #include "common/AppFont.h"
 #include "feed/FeedFileList.h"
-#include "feed/FileTypeIcon.h"
 #include "image/DpiScale.h"
 #include "widgets/ContentsEdit.h"
+#include "widgets/FileTypeIcon.h"
 #include "widgets/HtmlCleanup.h"
 
 #include <QApplication>

@@ -24,11 +24,11 @@
 #include "TestRelay.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
-#include "feed/FileTypeIcon.h"
 #include "storage/FileRecvDlg.h"
 #include "storage/FileSendDlg.h"
 #include "storage/P2P_SessionRequest.h"
 #include "storage/P2P_SessionWidget.h"
+#include "widgets/FileTypeIcon.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2093,7 +2093,7 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>You can upload up to %0 per file.</source>
-        <translation>Each file can be at most %0.</translation>
+        <translation type="vanished">Each file can be at most %0.</translation>
     </message>
     <message>
         <source>Files can be attached up to %0 at a time.</source>
@@ -2113,7 +2113,7 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>Attach Image</source>
-        <translation>Attach pictures</translation>
+        <translation type="vanished">Attach pictures</translation>
     </message>
     <message>
         <source>Do you want to cancel your comment?</source>
@@ -2125,39 +2125,35 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation>An unknown error occurred.</translation>
-    </message>
-    <message>
-        <source>My Drive</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">An unknown error occurred.</translation>
     </message>
     <message>
         <source>%0 capacity is exceeded could not upload the file.</source>
-        <translation>The file could not be uploaded: %0 is full.</translation>
+        <translation type="vanished">The file could not be uploaded: %0 is full.</translation>
     </message>
     <message>
         <source>Please try and clean up the capacity of the file and upload it again.</source>
-        <translation>Please free up some space and upload the file again.</translation>
+        <translation type="vanished">Please free up some space and upload the file again.</translation>
     </message>
     <message>
         <source>would you open the %0?</source>
-        <translation>Do you want to open %0?</translation>
+        <translation type="vanished">Do you want to open %0?</translation>
     </message>
     <message>
         <source>File upload is fail. Please try again.</source>
-        <translation>The file could not be uploaded. Please try again.</translation>
+        <translation type="vanished">The file could not be uploaded. Please try again.</translation>
     </message>
     <message>
         <source>It has been canceled.</source>
-        <translation>Cancelled.</translation>
+        <translation type="vanished">Cancelled.</translation>
     </message>
     <message>
         <source>You can not upload capacity is insufficient.</source>
-        <translation>There is not enough storage space to upload the file.</translation>
+        <translation type="vanished">There is not enough storage space to upload the file.</translation>
     </message>
     <message>
         <source>FileAttached</source>
-        <translation>File attached</translation>
+        <translation type="vanished">File attached</translation>
     </message>
     <message>
         <source>Write fail. Please try again.</source>
@@ -2181,17 +2177,9 @@ The file may be restricted in the future.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DovraDefaultPath</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You do not have permission.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Failed to open dovra folder.
 In Preferences Please check the path.</source>
-        <translation>The Dovra folder could not be opened.
+        <translation type="vanished">The Dovra folder could not be opened.
 Please check its path in Settings.</translation>
     </message>
 </context>
@@ -6392,11 +6380,11 @@ Do you want to send it anyway?</translation>
     </message>
     <message>
         <source>FileAttached</source>
-        <translation>File attached</translation>
+        <translation type="vanished">File attached</translation>
     </message>
     <message>
         <source>Vote Enrollment</source>
-        <translation>Attach a vote</translation>
+        <translation type="vanished">Attach a vote</translation>
     </message>
     <message>
         <source>Please input contents.</source>
@@ -6404,7 +6392,7 @@ Do you want to send it anyway?</translation>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation>An unknown error occurred.</translation>
+        <translation type="vanished">An unknown error occurred.</translation>
     </message>
     <message>
         <source>You can not send note more than %0 people.</source>
@@ -6462,39 +6450,35 @@ Please check the vote.</translation>
     </message>
     <message>
         <source>Folders can not be added.</source>
-        <translation>Folders cannot be attached.</translation>
+        <translation type="vanished">Folders cannot be attached.</translation>
     </message>
     <message>
         <source>Attach Image</source>
-        <translation>Attach pictures</translation>
+        <translation type="vanished">Attach pictures</translation>
     </message>
     <message>
         <source>You can upload up to %0 per file.</source>
-        <translation>Each file can be at most %0.</translation>
+        <translation type="vanished">Each file can be at most %0.</translation>
     </message>
     <message>
         <source>File upload is fail. Please try again.</source>
-        <translation>The file could not be uploaded. Please try again.</translation>
+        <translation type="vanished">The file could not be uploaded. Please try again.</translation>
     </message>
     <message>
         <source>It has been canceled.</source>
-        <translation>Cancelled.</translation>
+        <translation type="vanished">Cancelled.</translation>
     </message>
     <message>
         <source>You can not upload capacity is insufficient.</source>
-        <translation>There is not enough storage space to upload the file.</translation>
-    </message>
-    <message>
-        <source>My Drive</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">There is not enough storage space to upload the file.</translation>
     </message>
     <message>
         <source>%0 capacity is exceeded could not upload the file.</source>
-        <translation>The file could not be uploaded: %0 is full.</translation>
+        <translation type="vanished">The file could not be uploaded: %0 is full.</translation>
     </message>
     <message>
         <source>Please try and clean up the capacity of the file and upload it again.</source>
-        <translation>Please free up some space and upload the file again.</translation>
+        <translation type="vanished">Please free up some space and upload the file again.</translation>
     </message>
     <message>
         <source>You cannot send reservation notes, including votes.</source>
@@ -6521,10 +6505,6 @@ Please check the vote.</translation>
         <translation>Anonymous</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete the attached vote?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>bcc</source>
         <translation>Bcc</translation>
     </message>
@@ -6541,18 +6521,9 @@ Please check the vote.</translation>
         <translation>Open the Dovra folder</translation>
     </message>
     <message>
-        <source>A DRM-free file has been uploaded.
-The file may be restricted in the future.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DovraDefaultPath</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Failed to open dovra folder.
 In Preferences Please check the path.</source>
-        <translation>The Dovra folder could not be opened.
+        <translation type="vanished">The Dovra folder could not be opened.
 Please check its path in Settings.</translation>
     </message>
     <message>
@@ -6561,7 +6532,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>would you open the %0?</source>
-        <translation>Do you want to open %0?</translation>
+        <translation type="vanished">Do you want to open %0?</translation>
     </message>
 </context>
 <context>

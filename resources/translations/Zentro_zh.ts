@@ -2067,10 +2067,6 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You can upload up to %0 per file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Files can be attached up to %0 at a time.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2087,51 +2083,11 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Attach Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Do you want to cancel your comment?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please enter a comment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unknown error.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>My Drive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%0 capacity is exceeded could not upload the file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please try and clean up the capacity of the file and upload it again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>would you open the %0?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File upload is fail. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It has been canceled.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can not upload capacity is insufficient.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FileAttached</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2153,19 +2109,6 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
     <message>
         <source>A DRM-free file has been uploaded.
 The file may be restricted in the future.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DovraDefaultPath</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You do not have permission.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to open dovra folder.
-In Preferences Please check the path.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6223,19 +6166,7 @@ Are you sure you want to send a note?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FileAttached</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vote Enrollment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please input contents.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unknown error.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6292,42 +6223,6 @@ Please check your vote again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Folders can not be added.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attach Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can upload up to %0 per file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File upload is fail. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It has been canceled.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can not upload capacity is insufficient.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>My Drive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%0 capacity is exceeded could not upload the file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please try and clean up the capacity of the file and upload it again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You cannot send reservation notes, including votes.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6352,10 +6247,6 @@ Please check your vote again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to delete the attached vote?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>bcc</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6372,25 +6263,7 @@ Please check your vote again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A DRM-free file has been uploaded.
-The file may be restricted in the future.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DovraDefaultPath</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to open dovra folder.
-In Preferences Please check the path.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>VoruDaz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>would you open the %0?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

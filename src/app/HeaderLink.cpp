@@ -104,6 +104,12 @@ void HeaderLink::RequestMediaFeeds(qint64, qint64, qint64) { }
 void HeaderLink::RefreshFeedPanes(qint64) { }
 void HeaderLink::OpenNewFeedDialog() { }
 
+QDialog* HeaderLink::ShowLongMsgView(const QString&, const QString&, const QString&, qint64, qint64, qint64,
+                                     qint64, const QColor&)
+{
+    return nullptr;
+}
+
 int HeaderLink::ShowScheduleDetail(qint64, qint64, const QDate&)
 {
     return 0;
@@ -120,6 +126,14 @@ int HeaderLink::ShowVote(const vote_info&)
 }
 
 void HeaderLink::OpenVoteBox(qint64) { }
+
+QDialog* HeaderLink::NewVoteEditor(qint64, QObject*, const std::function<void(const vote_info&)>&)
+{
+    return nullptr;
+}
+
+void HeaderLink::SetVoteEditorData(QDialog*, const vote_info&) { }
+void HeaderLink::CloseVoteEditor(QDialog*) { }
 void HeaderLink::OnVoteChanged(qint64, qint64) { }
 void HeaderLink::RefreshVoteBox(qint64, qint64) { }
 void HeaderLink::CloseVoteRemindNotify(qint64) { }

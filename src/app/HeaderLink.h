@@ -15,8 +15,11 @@
 #include <functional>
 
 class FeedDetailView;
+class QDialog;
 class NoteBoxDlg;
 class NotifyWidget;
+class QColor;
+class QDialog;
 class QObject;
 class QWidget;
 class RoomListDlg;
@@ -82,6 +85,15 @@ public:
     virtual int ShowTodo(qint64 team, qint64 todo);
     virtual int ShowVote(const vote_info& vote);
     virtual void OpenVoteBox(qint64 team);
+    // The vote editor a composer opens for its team, deleted on close;
+    // created hears each vote it makes, while context lives. Null before
+    // main/ installs its link.
+    virtual QDialog* NewVoteEditor(qint64 team, QObject* context,
+                                   const std::function<void(const vote_info&)>& created);
+    // The editor loaded with a vote to change.
+    virtual void SetVoteEditorData(QDialog* editor, const vote_info& vote);
+    // The editor closed without its own questions.
+    virtual void CloseVoteEditor(QDialog* editor);
     // After the user answered a vote (the vote box's first tab drops it) or
     // deleted one (every tab drops it); both refresh the team's unread counts.
     virtual void OnVoteChanged(qint64 team, qint64 vote);
@@ -130,6 +142,11 @@ public:
     virtual void ShowDebugDlg();
     virtual void StartChattingWithUsers(qint64 team, const QVector<qint64>& users,
                                         const chat_start_param& param);
+    // A text in the long-message viewer, shown, deleted on close; a post's tag
+    // in it opens the post. The caller raises it again when asked twice.
+    virtual QDialog* ShowLongMsgView(const QString& title, const QString& subtitle, const QString& text,
+                                     qint64 msg, qint64 time, qint64 team, qint64 author,
+                                     const QColor& background);
 
     // ---- the header's parts
     // The header is made when there is none yet.

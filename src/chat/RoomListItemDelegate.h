@@ -38,29 +38,6 @@ public:
     // 40 x 40 scaled, 10, 10 from the row's top-left; empty for no row.
     QRect AvatarRect(const QModelIndex& index) const;
 
-    // One room row in rect with its picture in avatar; the room list and the
-    // search pop-ups share it.
-    static void PaintRoom(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
-                          const QRect& avatar, const room_info& room);
-
-    // Where a room row's parts lie in rect: the title's and the time's
-    // texts, the member count and unread badges (null when not shown) and
-    // the room of the last message.
-    struct RowRects
-    {
-        QRect avatar;
-        QRect title;
-        QRect time;
-        QRect members;
-        QRect unread;
-        QRect message;
-    };
-    static RowRects LayoutRoom(QPainter* painter, const QRect& rect, const QRect& avatar,
-                               const room_info& room);
-
-    // The one-line preview of a room's last message.
-    static QString LastMessageText(int msgtype, const QString& content, const struct file_info& file);
-
     // Forgets every row painted: the next paint lays each out anew.
     void ForgetPaintedRows();
 

@@ -15,24 +15,17 @@
 #include "common/TagRange.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
-#include "customer/DovraFolder.h"
-#include "customer/EditionChecks.h"
-#include "customer/QBMessengerUtil.h"
+#include "composer/ComposerAttachments.h"
+#include "composer/ComposerTextTools.h"
+#include "composer/ComposerVote.h"
 #include "feed/AttachFilesTransferWidget.h"
-#include "feed/FeedAttachments.h"
-#include "feed/PreViewDlg.h"
-#include "image/AttachFiles.h"
+#include "feed/PostTags.h"
 #include "image/DpiScale.h"
 #include "image/ImageAttachList.h"
 #include "image/ImageAttachListItem.h"
-#include "image/ScreenCaptureWidget.h"
 #include "org/TeamPool.h"
-#include "storage/MyCloudDlg.h"
-#include "vote/BoxInfoWidget.h"
-#include "vote/NewVoteDlg.h"
-#include "widgets/ColorPickWidget.h"
+#include "widgets/BoxInfoWidget.h"
 #include "widgets/ContentsEdit.h"
-#include "widgets/EmojiPickWidget.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinColorButton.h"
@@ -49,14 +42,11 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QLocale>
-#include <QMimeData>
 #include <QPainter>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSpacerItem>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -141,6 +131,10 @@ QVector<qint64> idsOf(const QString& text)
 AddNewFeedDlg::AddNewFeedDlg(qint64 team, QWidget* parent) : QWidget(parent), teamId(team)
 {
     sourceFeed.type = 1;
+    ComposerAttachments::Options attach;
+    attach.drivePickerOwnWindow = true;
+    attach.placeDrivePicker = true;
+    attachments_ = std::make_unique<ComposerAttachments>(this, this, attach);
     SetupForm();
     const AppConfig* config = AppConfig::instance();
     if (!config || config->allowFileDrop)
@@ -201,20 +195,9 @@ AddNewFeedDlg::AddNewFeedDlg(qint64 team, QWidget* parent) : QWidget(parent), te
     ScaleWidgetTreeForDpi(this);
 }
 
-AddNewFeedDlg::~AddNewFeedDlg()
-{
-    // Written for this post only: gone with the window.
-    for (const QString& path : qAsConst(clipFiles_))
-        QFile::remove(path);
-    if (colorPicker)
-        colorPicker->close();
-    if (emojiPicker)
-        emojiPicker->close();
-    if (voteDlg)
-        voteDlg->CloseSilently();
-    if (captureWidget)
-        captureWidget->close();
-}
+// The clip pictures, the pickers, the capture and the vote editor go with
+// the cores.
+AddNewFeedDlg::~AddNewFeedDlg() = default;
 
 void AddNewFeedDlg::SetupForm()
 {
@@ -393,9 +376,9 @@ void AddNewFeedDlg::SetupButtons()
             button->update();
         });
     }
+    vote_ = std::make_unique<ComposerVote>(teamId, this, boxInfosWidget_, voteBoxInfoWidget_, voteButton_,
+                                           false);
     connect(voteButton_, &QPushButton::clicked, this, &AddNewFeedDlg::OpenVoteEditor);
-    connect(voteBoxInfoWidget_, &BoxInfoWidget::sig_click, this, &AddNewFeedDlg::OpenVoteEditor);
-    connect(voteBoxInfoWidget_, &BoxInfoWidget::sig_close, this, &AddNewFeedDlg::RemoveVote);
     connect(forcingPushButton_, &QPushButton::clicked, this, &AddNewFeedDlg::OnForcingPushButtonClicked);
     connect(writetButton_, &QPushButton::clicked, this, &AddNewFeedDlg::OnWriteFeedButtonClicked);
     OnLanguageChanged();
@@ -403,7 +386,6 @@ void AddNewFeedDlg::SetupButtons()
 
 void AddNewFeedDlg::SetupFormatTools()
 {
-    connect(inputEdit_, &QTextEdit::currentCharFormatChanged, this, &AddNewFeedDlg::CurrentCharFormatChanged);
     cbSize_->setFont(AppFont(cbSize_).SetPointSize(9, true).SetBold(true));
     QStringList sizes { QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("12") };
     for (int size : QFontDatabase::standardSizes()) {
@@ -412,31 +394,17 @@ void AddNewFeedDlg::SetupFormatTools()
     }
     cbSize_->addItems(sizes);
     cbSize_->setCurrentIndex(cbSize_->findText(QString::number(AppFont::ScaledSize(kDefaultPointSize, false))));
-    connect(cbSize_, &QComboBox::textActivated, this, &AddNewFeedDlg::OnToolSize);
-
-    // The editor sprite: the colour strip, then bold, underline, strike-out
-    // (24-pixel cells) and the emoji strip, rows 25 pixels apart.
-    const QString sprite = QStringLiteral("btn_html_editor.png");
-    btnColor_->SetImage(ResourcePixmap(sprite, QRect(0, 0, 163, 24)), false);
-    btnColor_->SetColor(Qt::black);
-    connect(btnColor_, &QPushButton::clicked, this, &AddNewFeedDlg::OnToolColor);
-    const struct
-    {
-        QSkinToggleButton* button;
-        int top;
-        const char* keys;
-        void (AddNewFeedDlg::*slot)();
-    } toggles[] = { { btnBold_, 25, "Ctrl+B", &AddNewFeedDlg::OnToolBold },
-                    { btnUnderLine_, 50, "Ctrl+U", &AddNewFeedDlg::OnToolUnderline },
-                    { btnStrikeOut_, 75, "Ctrl+T", &AddNewFeedDlg::OnToolStrikeOut } };
-    for (const auto& t : toggles) {
-        t.button->SetSkinPixmaps(ResourcePixmap(sprite, QRect(0, t.top, 24, 24)),
-                                 ResourcePixmap(sprite, QRect(75, t.top, 24, 24)));
-        t.button->setShortcut(QKeySequence(QLatin1String(t.keys)));
-        connect(t.button, &QPushButton::clicked, this, t.slot);
-    }
-    emojiButton_->SetSkinPixmap(ResourcePixmap(sprite, QRect(0, 100, 163, 24)), false);
-    connect(emojiButton_, &QPushButton::clicked, this, &AddNewFeedDlg::OnEmojiPick);
+    ComposerTextTools::Tools tools;
+    tools.editor = inputEdit_;
+    tools.size = cbSize_;
+    tools.color = btnColor_;
+    tools.bold = btnBold_;
+    tools.underline = btnUnderLine_;
+    tools.strikeOut = btnStrikeOut_;
+    tools.emoji = emojiButton_;
+    // The picker reaches one pixel over the button's bottom edge.
+    tools.emojiOverlap = 1;
+    tools_ = std::make_unique<ComposerTextTools>(tools);
     clearButton_->SetFontPointSize(AppFont::ScaledSize(9, true));
     clearButton_->textColor = QColor(75, 75, 75);
     connect(clearButton_, &QPushButton::clicked, inputEdit_, &ContentsEdit::OnClearStyle);
@@ -449,6 +417,8 @@ void AddNewFeedDlg::SetEditMode(int mode)
 {
     editMode = mode;
     UpdateTitle();
+    // A changed post keeps its vote as it was.
+    vote_->SetReadOnly(mode == EditModeModify);
     if (mode == EditModeModify) {
         connect(this, &AddNewFeedDlg::sig_PutFeed, this, &AddNewFeedDlg::RefreshAfterModify);
         teamCombo_->hide();
@@ -540,111 +510,44 @@ void AddNewFeedDlg::SetFeedData(const feed_info& feed)
 
 // ---------------------------------------------------------------- format tools
 
-void AddNewFeedDlg::ApplyCharFormat(const QTextCharFormat& format)
-{
-    QTextCursor cursor = inputEdit_->textCursor();
-    if (!cursor.hasSelection())
-        cursor.select(QTextCursor::WordUnderCursor);
-    cursor.mergeCharFormat(format);
-    inputEdit_->mergeCurrentCharFormat(format);
-    // Mentions and feed numbers keep their own look through a format change.
-    inputEdit_->RestoreTagFormats(qMax(0, qMin(cursor.anchor(), cursor.position()) - 10),
-                                  qMax(cursor.anchor(), cursor.position()) + 10);
-    inputEdit_->setFocus();
-}
-
 void AddNewFeedDlg::OnToolSize(const QString& text)
 {
-    const double size = text.toDouble();
-    if (size <= 0)
-        return;
-    QTextCharFormat format;
-    format.setFontPointSize(size);
-    ApplyCharFormat(format);
+    tools_->ApplySize(text);
 }
 
 void AddNewFeedDlg::OnToolBold()
 {
-    QTextCharFormat format;
-    // Weight 0 rather than normal: the merge then clears the bold of a run.
-    format.setFontWeight(btnBold_->isChecked() ? QFont::Bold : 0);
-    ApplyCharFormat(format);
+    tools_->ApplyBold();
 }
 
 void AddNewFeedDlg::OnToolUnderline()
 {
-    QTextCharFormat format;
-    format.setFontUnderline(btnUnderLine_->isChecked());
-    ApplyCharFormat(format);
+    tools_->ApplyUnderline();
 }
 
 void AddNewFeedDlg::OnToolStrikeOut()
 {
-    QTextCharFormat format;
-    format.setFontStrikeOut(btnStrikeOut_->isChecked());
-    ApplyCharFormat(format);
+    tools_->ApplyStrikeOut();
 }
 
 void AddNewFeedDlg::OnToolColor()
 {
-    if (colorPicker)
-        return;
-    auto* picker = new ColorPickWidget(nullptr);
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    connect(picker, &SwatchPickWidget::sig_ApplyColor, this, &AddNewFeedDlg::OnApplyColor);
-    connect(picker, &QObject::destroyed, this, &AddNewFeedDlg::OnDestroyedColorPickWidget);
-    picker->move(btnColor_->mapToGlobal(btnColor_->rect().bottomLeft()));
-    colorPicker = picker;
-    picker->show();
+    tools_->PickColor();
 }
 
 void AddNewFeedDlg::OnApplyColor(QColor col)
 {
-    QTextCharFormat format;
-    format.setForeground(QBrush(col, Qt::SolidPattern));
-    ApplyCharFormat(format);
-    btnColor_->SetColor(col);
-}
-
-void AddNewFeedDlg::OnDestroyedColorPickWidget(QObject*)
-{
-    colorPicker = nullptr;
+    tools_->ApplyColor(col);
 }
 
 void AddNewFeedDlg::CurrentCharFormatChanged(const QTextCharFormat& format)
 {
-    UpdateFormatTools(format.font());
-    btnColor_->SetColor(format.foreground().color());
-}
-
-void AddNewFeedDlg::UpdateFormatTools(const QFont& font)
-{
-    cbSize_->setCurrentIndex(cbSize_->findText(QString::number(font.pointSize())));
-    btnBold_->setChecked(font.weight() > 50);
-    btnUnderLine_->setChecked(font.underline());
-    btnStrikeOut_->setChecked(font.strikeOut());
+    tools_->FollowFormat(format);
 }
 
 void AddNewFeedDlg::OnEmojiPick()
 {
-    inputEdit_->HideTagPopups();
-    if (emojiPicker) {
-        emojiPicker->close();
-        emojiPicker = nullptr;
-        return;
-    }
-    auto* picker = new EmojiPickWidget(nullptr);
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    connect(picker, &QObject::destroyed, this, &AddNewFeedDlg::OnEmojiDlgDestroyed);
-    connect(picker, &EmojiPickWidget::sig_InsertEmojiPixmap, inputEdit_, &ContentsEdit::OnInsertEmojiPixmap);
-    picker->move(emojiButton_->mapToGlobal(QPoint(0, emojiButton_->height() - 1)));
-    emojiPicker = picker;
-    picker->show();
-}
-
-void AddNewFeedDlg::OnEmojiDlgDestroyed(QObject*)
-{
-    emojiPicker = nullptr;
+    tools_->ToggleEmojiPicker();
 }
 
 void AddNewFeedDlg::OnEditEscape()
@@ -782,10 +685,8 @@ void AddNewFeedDlg::LoadSourceFeed()
     inputEdit_->ResetCurrentFormat();
     if (!sourceFeed.files.isEmpty() && imageList_->AddServerFiles(sourceFeed.files))
         emit imageList_->sig_Show();
-    if (sourceFeed.vote.IsValid()) {
-        attachedVote = sourceFeed.vote;
-        ShowVoteBox();
-    }
+    if (sourceFeed.vote.IsValid())
+        vote_->Attach(sourceFeed.vote);
 }
 
 void AddNewFeedDlg::OnLanguageChanged()
@@ -890,149 +791,85 @@ void AddNewFeedDlg::closeEvent(QCloseEvent* event)
             }
             SetBusy(false);
         }
-        if (emojiPicker)
-            emojiPicker->close();
+        tools_->CloseEmojiPicker();
     }
-    if (captureWidget)
-        captureWidget->close();
-    if (voteDlg)
-        voteDlg->CloseSilently();
+    attachments_->CloseCapture();
+    vote_->CloseEditor();
     QWidget::closeEvent(event);
 }
 
 // ---------------------------------------------------------------- attachments
 
-void AddNewFeedDlg::AddLocalFiles(const QStringList& paths)
+void AddNewFeedDlg::TakeLocalFiles(const QStringList& paths)
 {
-    if (paths.isEmpty())
-        return;
-    // The QB edition takes only the configured file types; its check names
-    // the first other one.
-    if (ConfiguredEdition() == 4
-        && !QBMessengerUtil::CheckAttachFileTypes(this, paths, GetEdgeConfig().file_extension_whitelist))
-        return;
     if (imageList_->AddFiles(paths))
         emit imageList_->sig_Show();
 }
 
-void AddNewFeedDlg::OnImageButtonClicked()
+void AddNewFeedDlg::TakeStoredFiles(const QVector<file_info>& files)
 {
-    if (busy)
-        return;
-    const QPointer<AddNewFeedDlg> self(this);
-    if (!ConfirmUsageAgreement(this) || !self)
-        return;
-    const QStringList files = PickAttachFiles(this);
-    if (!self || files.isEmpty())
-        return;
-    AddLocalFiles(files);
+    OnCloudAttach(files);
 }
 
-bool AddNewFeedDlg::IsDrivePickerDrag(const QDropEvent* event) const
+bool AddNewFeedDlg::HoldsLocalFile(const QString& absolutePath) const
 {
-    // Rows of a list are taken only from this window's own drive picker: the
-    // data alone names no files.
-    return cloudDlg && event->source() == static_cast<QObject*>(cloudDlg->Tree())
-        && event->mimeData()->hasFormat(QStringLiteral("application/x-qabstractitemmodeldatalist"));
+    return AttachListHolds(*imageList_, absolutePath);
 }
 
-void AddNewFeedDlg::dragEnterEvent(QDragEnterEvent* event)
+int AddNewFeedDlg::FileCount() const
 {
-    if (event->dropAction() == Qt::CopyAction && (event->mimeData()->hasUrls() || IsDrivePickerDrag(event))) {
-        event->acceptProposedAction();
-        return;
-    }
-    QWidget::dragEnterEvent(event);
+    return imageList_->count();
 }
 
-void AddNewFeedDlg::dropEvent(QDropEvent* event)
+void AddNewFeedDlg::TakePicture(const QPixmap& pixmap)
 {
-    if (event->dropAction() != Qt::CopyAction) {
-        QWidget::dropEvent(event);
-        return;
-    }
-    if (event->mimeData()->hasUrls()) {
-        QList<QUrl> urls = event->mimeData()->urls();
-        SortUrlsNaturally(urls);
-        event->acceptProposedAction();
-        emit sig_DropFile(urls);
-        return;
-    }
-    if (IsDrivePickerDrag(event)) {
-        bool folder = false;
-        const QVector<file_info> files = cloudDlg->SelectedFiles(&folder);
-        event->acceptProposedAction();
-        if (folder) {
-            const QPointer<AddNewFeedDlg> self(this);
-            MsgBox::InformationWithIcon(this, appTitle(), tr("Folders can not be added."), QMessageBox::Ok,
-                                        QMessageBox::NoButton, QPixmap());
-            if (!self)
-                return;
-        }
-        OnCloudAttach(files);
-        return;
-    }
-    QWidget::dropEvent(event);
+    OnCaptureImage(pixmap);
 }
 
-void AddNewFeedDlg::OnEditDropFile(QList<QUrl>& urls)
+void AddNewFeedDlg::TakeDroppedUrls(QList<QUrl>& urls)
 {
-    bool folder = false;
-    const QStringList files = LocalFilesOfUrls(urls, &folder);
-    if (folder) {
-        const QPointer<AddNewFeedDlg> self(this);
-        MsgBox::InformationWithIcon(this, appTitle(), tr("Folders can not be added."), QMessageBox::Ok,
-                                    QMessageBox::NoButton, QPixmap());
-        if (!self)
-            return;
-    }
-    AddLocalFiles(files);
+    emit sig_DropFile(urls);
 }
 
-void AddNewFeedDlg::OnCloudButtonClicked()
+bool AddNewFeedDlg::DriveTeam(qint64* team)
 {
-    if (busy)
-        return;
-    if (ConfiguredEdition() == 3) {
-        OpenDovraFolder();
-        return;
-    }
     const feedgroups_info group = ChosenGroup();
     if (group.feedgroup == 0) {
         MsgBox::InformationWithIcon(this, appTitle(), tr("Please select feed group."), QMessageBox::Ok,
                                     QMessageBox::NoButton, QPixmap());
-        return;
+        return false;
     }
-    if (cloudDlg) {
-        cloudDlg->raise();
-        cloudDlg->activateWindow();
-        return;
-    }
-    auto* picker = new MyCloudDlg(group.team, this);
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    picker->setWindowFlags(picker->windowFlags() | Qt::Window);
-    connect(picker, &MyCloudDlg::sig_Attach, this, &AddNewFeedDlg::OnCloudAttach);
-    connect(picker, &QObject::destroyed, this, &AddNewFeedDlg::OnCloudDlgDestroyed);
-    Header()->OnClose(picker, [picker] { picker->close(); });
-    cloudDlg = picker;
-    picker->show();
-    picker->move(pos() + QPoint(50, 40));
+    *team = group.team;
+    return true;
 }
 
-void AddNewFeedDlg::OpenDovraFolder()
+void AddNewFeedDlg::OnImageButtonClicked()
 {
-    // The Tarvo edition's drive is the customer's own folder.
-    const DovraFolderResult result = ::OpenDovraFolder(Header()->MyProfileInfo(), tr("DovraDefaultPath"));
-    if (result != DovraFolderResult::Opened)
-        MsgBox::Information(this, appTitle(),
-                            result == DovraFolderResult::NotAllowed
-                                ? tr("You do not have permission.")
-                                : tr("Failed to open dovra folder.\nIn Preferences Please check the path."));
+    if (!busy)
+        attachments_->PickFiles();
 }
 
-void AddNewFeedDlg::OnCloudDlgDestroyed(QObject*)
+void AddNewFeedDlg::dragEnterEvent(QDragEnterEvent* event)
 {
-    cloudDlg = nullptr;
+    if (!attachments_->DragEnter(event))
+        QWidget::dragEnterEvent(event);
+}
+
+void AddNewFeedDlg::dropEvent(QDropEvent* event)
+{
+    if (!attachments_->Drop(event))
+        QWidget::dropEvent(event);
+}
+
+void AddNewFeedDlg::OnEditDropFile(QList<QUrl>& urls)
+{
+    attachments_->AddDroppedUrls(urls);
+}
+
+void AddNewFeedDlg::OnCloudButtonClicked()
+{
+    if (!busy)
+        attachments_->OpenDrive();
 }
 
 void AddNewFeedDlg::OnCloudAttach(const QVector<file_info>& files)
@@ -1045,22 +882,8 @@ void AddNewFeedDlg::OnCloudAttach(const QVector<file_info>& files)
 
 void AddNewFeedDlg::OnCaptureButtonClicked()
 {
-    if (busy)
-        return;
-    if (!captureWidget) {
-        auto* capture = new ScreenCaptureWidget(nullptr);
-        connect(capture, &ScreenCaptureWidget::sig_CaptureImage, this, &AddNewFeedDlg::OnCaptureImage);
-        connect(capture, &QObject::destroyed, this, &AddNewFeedDlg::OnCaptureDestroyed);
-        capture->setAttribute(Qt::WA_DeleteOnClose);
-        captureWidget = capture;
-    }
-    captureWidget->show();
-    captureWidget->activateWindow();
-}
-
-void AddNewFeedDlg::OnCaptureDestroyed(QObject*)
-{
-    captureWidget = nullptr;
+    if (!busy)
+        attachments_->ShowCapture();
 }
 
 void AddNewFeedDlg::OnCaptureImage(const QPixmap& pixmap)
@@ -1071,70 +894,23 @@ void AddNewFeedDlg::OnCaptureImage(const QPixmap& pixmap)
 
 void AddNewFeedDlg::ShowImagePreview(const QPixmap& pixmap)
 {
-    if (previewDlg)
-        previewDlg->close();
     const feedgroups_info group = ChosenGroup();
-    QString teamName;
-    QString groupName;
-    if (group.team != 0 || group.feedgroup != 0) {
-        teamName = TeamPool::instance()->GetTeamName(quint64(group.team));
-        groupName = group.groupname;
-    }
-    auto* preview = new PreViewDlg(this, pixmap);
-    if (!groupName.isEmpty() && !teamName.isEmpty())
-        preview->setWindowTitle(QStringLiteral("%0 (%1 [%2])").arg(tr("Attach Image"), groupName, teamName));
-    else
-        preview->setWindowTitle(tr("Attach Image"));
-    preview->setAttribute(Qt::WA_DeleteOnClose);
-    connect(preview, &PreViewDlg::sig_Send, this, &AddNewFeedDlg::OnPreviewSend);
-    connect(preview, &QObject::destroyed, this, &AddNewFeedDlg::OnPreViewDlgDestroyed);
-    Header()->OnClose(preview, [preview] { preview->close(); });
-    previewDlg = preview;
-    preview->show();
-}
-
-void AddNewFeedDlg::OnPreViewDlgDestroyed(QObject*)
-{
-    previewDlg = nullptr;
-}
-
-void AddNewFeedDlg::OnPreviewSend(const QPixmap& pixmap)
-{
-    if (pixmap.isNull())
-        return;
-    // Written only for this user into the private clip folder, under a
-    // name no other file has.
-    const QString path = SaveClipImage(pixmap);
-    if (path.isEmpty())
-        return;
-    clipFiles_.insert(path);
-    AddLocalFiles({ path });
-    for (ImageAttachListItem* row : imageList_->GetAttachments()) {
-        if (QFileInfo(row->path).absoluteFilePath() == QFileInfo(path).absoluteFilePath())
-            return;
-    }
-    // Refused by the list: not kept.
-    ForgetClipFile(path);
-}
-
-void AddNewFeedDlg::ForgetClipFile(const QString& path)
-{
-    ForgetOwnClipFile(clipFiles_, path);
+    attachments_->ShowPreview(pixmap, group.groupname, group.team);
 }
 
 PreViewDlg* AddNewFeedDlg::Preview() const
 {
-    return previewDlg;
+    return attachments_->Preview();
 }
 
 MyCloudDlg* AddNewFeedDlg::DrivePicker() const
 {
-    return cloudDlg;
+    return attachments_->DrivePicker();
 }
 
 QStringList AddNewFeedDlg::ClipFiles() const
 {
-    return QStringList(clipFiles_.begin(), clipFiles_.end());
+    return attachments_->ClipFiles();
 }
 
 void AddNewFeedDlg::AttachStorageFiles(const QVector<file_info>& files)
@@ -1234,46 +1010,27 @@ void AddNewFeedDlg::OnStorageFilesSaved(post_storage_files_Ret* record)
 
 void AddNewFeedDlg::OpenVoteEditor()
 {
-    if (!voteDlg) {
-        auto* editor = new NewVoteDlg(teamId, nullptr);
-        editor->setAttribute(Qt::WA_DeleteOnClose);
-        if (attachedVote.IsValid())
-            editor->SetVoteData(attachedVote);
-        connect(editor, &NewVoteDlg::sig_createVote, this, [this, editor] { AttachVote(editor->GetVoteData()); });
-        voteDlg = editor;
-    }
-    voteDlg->show();
-    FitWindowToScreen(voteDlg);
+    vote_->OpenEditor();
 }
 
 void AddNewFeedDlg::AttachVote(const vote_info& vote)
 {
-    attachedVote = vote;
-    ShowVoteBox();
+    vote_->Attach(vote);
+}
+
+const vote_info& AddNewFeedDlg::AttachedVote() const
+{
+    return vote_->Attached();
 }
 
 void AddNewFeedDlg::ShowVoteBox()
 {
-    if (!attachedVote.IsValid())
-        return;
-    voteBoxInfoWidget_->SetVoteInfo(attachedVote);
-    voteBoxInfoWidget_->SetReadOnly(editMode == EditModeModify);
-    boxInfosWidget_->show();
-    voteBoxInfoWidget_->show();
-    voteButton_->badgeText = QStringLiteral("N");
-    voteButton_->update();
+    vote_->Show();
 }
 
 void AddNewFeedDlg::RemoveVote()
 {
-    const QPointer<AddNewFeedDlg> self(this);
-    const int answer = MsgBox::Question(this, appTitle(), tr("Are you sure you want to delete the attached vote?"));
-    if (!self || answer != QMessageBox::Yes)
-        return;
-    attachedVote = vote_info();
-    boxInfosWidget_->hide();
-    voteButton_->badgeText.clear();
-    voteButton_->update();
+    vote_->AskToRemove();
 }
 
 void AddNewFeedDlg::OnForcingPushButtonClicked()
@@ -1297,7 +1054,7 @@ void AddNewFeedDlg::OnWriteFeedButtonClicked()
         if (uploadApi.PendingRequestCount() > 0) {
             uploadApi.CancelAllRequests();
             uploadingRow_ = nullptr;
-            MsgBox::Information(this, appTitle(), tr("It has been canceled."));
+            attachments_->Tell(ComposerAttachments::Notice::Cancelled);
         }
         return;
     }
@@ -1318,7 +1075,7 @@ void AddNewFeedDlg::OnStartWrite()
     const QString title = appTitle();
     const QPointer<AddNewFeedDlg> self(this);
     const bool blank = inputEdit_->toPlainText().trimmed().isEmpty();
-    if (blank && !(editMode == EditModeAdd && (imageList_->count() > 0 || attachedVote.IsValid()))) {
+    if (blank && !(editMode == EditModeAdd && (imageList_->count() > 0 || AttachedVote().IsValid()))) {
         MsgBox::InformationWithIcon(this, title, tr("Please input contents."), QMessageBox::Ok, QMessageBox::NoButton,
                                     QPixmap());
         return;
@@ -1333,25 +1090,19 @@ void AddNewFeedDlg::OnStartWrite()
         MsgBox::Information(this, title, tr("Select group is no have to a permission."));
         return;
     }
-    if (cloudDlg)
-        cloudDlg->close();
+    attachments_->CloseDrivePicker();
     if (HasPendingUpload()) {
         // The QB edition has the files to upload searched for personal
         // information first.
-        if (ConfiguredEdition() == 4) {
-            QStringList pending;
-            for (ImageAttachListItem* row : imageList_->GetAttachments()) {
-                if (row->fileId.isEmpty() && !row->path.isEmpty())
-                    pending << row->path;
-            }
-            const bool passed = QBMessengerUtil::InspectAttachments(this, pending);
-            if (!self || !passed)
-                return;
+        QStringList pending;
+        for (ImageAttachListItem* row : imageList_->GetAttachments()) {
+            if (row->fileId.isEmpty() && !row->path.isEmpty())
+                pending << row->path;
         }
-        get_storage_Arg arg;
-        arg.team = editMode == EditModeModify ? sourceFeed.team : group.team;
-        if (!api.get_storage(arg, this, &AddNewFeedDlg::_get_storage_finished))
-            MsgBox::Information(this, title, tr("unknown error."));
+        if (!attachments_->InspectFiles(pending))
+            return;
+        if (!attachments_->QueryStorage(api, editMode == EditModeModify ? sourceFeed.team : group.team))
+            attachments_->Tell(ComposerAttachments::Notice::UnknownError);
         return;
     }
     postFiles.clear();
@@ -1374,20 +1125,10 @@ bool AddNewFeedDlg::HasPendingUpload() const
     return false;
 }
 
-void AddNewFeedDlg::_get_storage_finished(void* userData, get_storage_Ret* record)
+void AddNewFeedDlg::StorageAnswered(int result, qint64 team, qint64 used)
 {
-    if (auto* self = static_cast<AddNewFeedDlg*>(userData))
-        self->OnStorageChecked(record);
-}
-
-void AddNewFeedDlg::OnStorageChecked(get_storage_Ret* record)
-{
-    if (record->result == 6)
+    if (result != 0)
         return;
-    if (record->result != 0) {
-        MsgBox::Information(this, appTitle(), tr("unknown error."));
-        return;
-    }
     if (imageList_->count() == 0) {
         SendPost();
         return;
@@ -1398,18 +1139,8 @@ void AddNewFeedDlg::OnStorageChecked(get_storage_Ret* record)
         if (row->fileId.isEmpty() && !info.isSymLink() && !info.isDir())
             sizes.append(info.size());
     }
-    qint64 fileLimit = 0;
-    switch (CheckUploadPlan(record->arg.team, record->usesize, sizes, &fileLimit)) {
-    case UploadPlanVerdict::CapacityExceeded:
-        ShowCapacityExceeded();
+    if (!attachments_->PlanFits(team, used, sizes))
         return;
-    case UploadPlanVerdict::FileTooLarge:
-        MsgBox::Information(this, appTitle(),
-                            tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(fileLimit))));
-        return;
-    case UploadPlanVerdict::Fits:
-        break;
-    }
     uploadQueue = imageList_->GetAttachments();
     SetBusy(true);
     UploadNext();
@@ -1437,12 +1168,10 @@ bool AddNewFeedDlg::UploadNext()
             uploadQueue.removeFirst();
             continue;
         }
-        const edge_config_info edge = GetEdgeConfig();
-        const qint64 size = QFileInfo(row->path).size();
-        if (edge.file_max_size != -1 && size > edge.file_max_size) {
+        qint64 limit = 0;
+        if (!attachments_->UploadSizeAllowed(row->path, &limit)) {
             SetBusy(false);
-            MsgBox::Information(this, appTitle(),
-                                tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(edge.file_max_size))));
+            attachments_->TellFileTooLarge(limit);
             return false;
         }
         veil->Progress()->show();
@@ -1450,11 +1179,12 @@ bool AddNewFeedDlg::UploadNext()
         veil->Progress()->setValue(0);
         uploadingRow_ = row;
         const qint64 team = editMode == EditModeModify ? sourceFeed.team : group.team;
-        const bool sent = SendFeedUpload<AddNewFeedDlg, &AddNewFeedDlg::UploadFinished>(
-            uploadApi, team, row->path, veil, &AttachFilesTransferWidget::UpdateTransferProgress, this);
+        const bool sent = SendAttachmentUpload<AddNewFeedDlg, &AddNewFeedDlg::UploadFinished>(
+            uploadApi, team, UploadStash::Feed, row->path, veil,
+            &AttachFilesTransferWidget::UpdateTransferProgress, this);
         if (!sent) {
             SetBusy(false);
-            MsgBox::Information(this, appTitle(), tr("File upload is fail. Please try again."));
+            attachments_->Tell(ComposerAttachments::Notice::UploadFailed);
             return false;
         }
         return true;
@@ -1466,7 +1196,6 @@ bool AddNewFeedDlg::UploadNext()
 
 void AddNewFeedDlg::UploadFinished(int result, const QVector<file_info>& files)
 {
-    const QString title = appTitle();
     if (result == 0) {
         // A success after a cancel comes too late.
         if (!busy)
@@ -1475,7 +1204,7 @@ void AddNewFeedDlg::UploadFinished(int result, const QVector<file_info>& files)
             || uploadQueue.first() != uploadingRow_) {
             // The service took the file but named none: nothing to post.
             SetBusy(false);
-            MsgBox::Information(this, title, tr("File upload is fail. Please try again."));
+            attachments_->Tell(ComposerAttachments::Notice::UploadFailed);
             return;
         }
         ImageAttachListItem* row = uploadQueue.takeFirst();
@@ -1484,19 +1213,14 @@ void AddNewFeedDlg::UploadFinished(int result, const QVector<file_info>& files)
         row->fileId = files.first().id;
         row->owner = Header()->MyUserId();
         uploadedRows_.insert(row);
-        ForgetClipFile(row->path);
+        attachments_->ForgetClipFile(row->path);
         postFiles.append(files.first());
         UploadNext();
         return;
     }
     uploadingRow_ = nullptr;
     const QPointer<AddNewFeedDlg> self(this);
-    if (result == 6)
-        MsgBox::Information(this, title, tr("It has been canceled."));
-    else if (result == 9 || result == 413)
-        MsgBox::Information(this, title, tr("You can not upload capacity is insufficient."));
-    else
-        MsgBox::Information(this, title, tr("File upload is fail. Please try again."));
+    attachments_->TellUploadResult(result);
     if (self)
         SetBusy(false);
 }
@@ -1529,12 +1253,10 @@ void AddNewFeedDlg::SendPost()
         postDeferred = true;
         return;
     }
-    if (ConfiguredEdition() == 4) {
-        // The QB edition refuses a text with a registration or passport
-        // number, after its own warning; the window keeps it.
+    {
+        // A text the QB edition refuses stays in the window.
         const QPointer<AddNewFeedDlg> self(this);
-        const bool found = QBMessengerUtil::ContainsPersonalInfo(this, inputEdit_->toPlainText(), 0);
-        if (!self || found) {
+        if (attachments_->ContainsPersonalInfo({ inputEdit_->toPlainText() }, 0)) {
             if (self)
                 SetBusy(false);
             return;
@@ -1567,9 +1289,9 @@ void AddNewFeedDlg::SendPost()
     }
     const bool blank = inputEdit_->toPlainText().trimmed().isEmpty();
     if (blank && imageList_->count() > 0)
-        contents = QStringLiteral("[%0]").arg(tr("FileAttached"));
-    if (blank && attachedVote.IsValid())
-        contents += QStringLiteral("[%0]").arg(tr("Vote Enrollment"));
+        contents = ComposerAttachments::FilesOnlyText();
+    if (blank && AttachedVote().IsValid())
+        contents += ComposerVote::VoteOnlyText();
     post_feed_Arg arg;
     arg.team = group.team;
     arg.feedgroup = group.feedgroup;
@@ -1579,8 +1301,8 @@ void AddNewFeedDlg::SendPost()
     arg.tagfeeds = tagfeeds;
     arg.ids = ids;
     arg.push = forcingPushButton_->isChecked();
-    if (attachedVote.IsValid())
-        arg.vote = attachedVote;
+    if (AttachedVote().IsValid())
+        arg.vote = AttachedVote();
     if (!api.post_feed(arg, this, &AddNewFeedDlg::_post_feed_finished))
         MsgBox::Information(this, appTitle(), tr("Post fail. Please try again."));
 }
@@ -1597,27 +1319,34 @@ void AddNewFeedDlg::_put_feed_finished(void* userData, put_feed_Ret* record)
         self->OnPutFeedFinished(record);
 }
 
+void AddNewFeedDlg::TellRefusal(int result, int errorCode, qint64 group, const QString& otherwise)
+{
+    // The service's error code first, then the result.
+    const bool coded = errorCode == 1019 || errorCode == 1812;
+    QString text = otherwise;
+    if (errorCode == 1019)
+        text = tr(
+            "There is a problem with the attached vote and cannot be posted.\nPlease check your vote again.");
+    else if (errorCode == 1812)
+        text = tr("You cannot tag post numbers without permission.");
+    else if (result == 403)
+        text = tr("Select group is no have to a permission.");
+    else if (result == 9)
+        text = tr("You can not upload capacity is insufficient.");
+    else if (result == 413)
+        text = tr("Cannot send because contents is too much.");
+    const QPointer<AddNewFeedDlg> self(this);
+    MsgBox::Information(this, appTitle(), text);
+    // The group list is read again: the permission may have changed.
+    if (self && result == 403 && !coded)
+        Header()->RequestFeedGroups(group);
+}
+
 void AddNewFeedDlg::OnPostFeedFinished(post_feed_Ret* record)
 {
-    const QString title = appTitle();
     if (record->result != 0) {
-        QString text;
-        if (record->errorCode == 1019)
-            text = tr("There is a problem with the attached vote and cannot be posted.\nPlease check your vote again.");
-        else if (record->errorCode == 1812)
-            text = tr("You cannot tag post numbers without permission.");
-        else if (record->result == 403)
-            text = tr("Select group is no have to a permission.");
-        else if (record->result == 9)
-            text = tr("You can not upload capacity is insufficient.");
-        else if (record->result == 413)
-            text = tr("Cannot send because contents is too much.");
-        else
-            text = tr("Post fail. Please try again.");
-        const QPointer<AddNewFeedDlg> self(this);
-        MsgBox::Information(this, title, text);
-        if (self && record->result == 403 && record->errorCode != 1019 && record->errorCode != 1812)
-            Header()->RequestFeedGroups(record->arg.feedgroup);
+        TellRefusal(record->result, record->errorCode, record->arg.feedgroup,
+                    tr("Post fail. Please try again."));
         return;
     }
     const post_feed_Arg arg = record->arg;
@@ -1644,36 +1373,13 @@ void AddNewFeedDlg::OnPostFeedFinished(post_feed_Ret* record)
     if (arg.vote.IsValid())
         Header()->ShowVoteBox(arg.team);
     Header()->ShowTrayMessage(tr("Notice"), tr("Feed has posted."));
-    CloseAfterPost();
-}
-
-void AddNewFeedDlg::CloseAfterPost()
-{
-    if (CloseModalAbove(this)) {
-        QTimer::singleShot(100, this, &AddNewFeedDlg::forceClose);
-        return;
-    }
-    forcedClose = true;
-    close();
+    forceClose();
 }
 
 void AddNewFeedDlg::OnPutFeedFinished(put_feed_Ret* record)
 {
-    const QString title = appTitle();
     if (record->result != 0) {
-        QString text;
-        if (record->result == 403)
-            text = tr("Select group is no have to a permission.");
-        else if (record->result == 9)
-            text = tr("You can not upload capacity is insufficient.");
-        else if (record->result == 413)
-            text = tr("Cannot send because contents is too much.");
-        else
-            text = tr("Modify fail. Please try again.");
-        const QPointer<AddNewFeedDlg> self(this);
-        MsgBox::Information(this, title, text);
-        if (self && record->result == 403)
-            Header()->RequestFeedGroups(record->arg.feedgroup);
+        TellRefusal(record->result, 0, record->arg.feedgroup, tr("Modify fail. Please try again."));
         return;
     }
     const put_feed_Arg arg = record->arg;
@@ -1681,29 +1387,4 @@ void AddNewFeedDlg::OnPutFeedFinished(put_feed_Ret* record)
     emit sig_PutFeed(arg.team, quint64(arg.feedgroup), quint64(arg.feed));
     if (self)
         forceClose();
-}
-
-void AddNewFeedDlg::ShowCapacityExceeded()
-{
-    // The QB edition's file box has its own name and window.
-    const bool qb = ConfiguredEdition() == 4;
-    QString name = qb ? QStringLiteral("VoruDaz") : tr("My Drive");
-    const bool offer = driveEnabled();
-    if (!offer)
-        name = appTitle();
-    QString text = tr("%0 capacity is exceeded could not upload the file.").arg(name) + QLatin1Char('\n')
-        + tr("Please try and clean up the capacity of the file and upload it again.") + QLatin1Char('\n');
-    if (!offer) {
-        MsgBox::Information(this, appTitle(), text);
-        return;
-    }
-    text += tr("would you open the %0?").arg(name);
-    const QPointer<AddNewFeedDlg> self(this);
-    const int answer = MsgBox::Question(this, appTitle(), text);
-    if (!self || answer != QMessageBox::Yes)
-        return;
-    if (qb)
-        Header()->ShowStorageFileView(teamId, 0, 0, QString());
-    else
-        Header()->OpenMyPageWithSso(teamId);
 }

@@ -5,23 +5,25 @@
 #include "api/records/feed_records.h"
 #include "api/records/file_records.h"
 #include "api/records/vote_records.h"
+#include "composer/ComposerHost.h"
 
 #include <QPixmap>
-#include <QPointer>
 #include <QSet>
 #include <QTextCharFormat>
 #include <QUrl>
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 class BoxInfoWidget;
-class ColorPickWidget;
+class ComposerAttachments;
+class ComposerTextTools;
+class ComposerVote;
 class ContentsEdit;
-class EmojiPickWidget;
 class ImageAttachList;
 class ImageAttachListItem;
 class MyCloudDlg;
-class NewVoteDlg;
 class PreViewDlg;
 class QFrame;
 class QHBoxLayout;
@@ -31,7 +33,6 @@ class QSkinComboBox;
 class QSkinToggleButton;
 class QSpacerItem;
 class QVBoxLayout;
-class ScreenCaptureWidget;
 class TabCountButton;
 class TeamComboBox;
 class get_storage_Ret;
@@ -45,7 +46,7 @@ class put_feed_Ret;
 // push. Post checks the text, the group and the drive's room, uploads the
 // local files one after another and sends the post; a failed post keeps
 // the window and the uploaded files, so a retry does not upload them again.
-class AddNewFeedDlg : public QWidget
+class AddNewFeedDlg : public QWidget, public ComposerHost
 {
     Q_OBJECT
 public:
@@ -85,7 +86,7 @@ public:
     BoxInfoWidget* VoteStrip() const { return voteBoxInfoWidget_; }
     PreViewDlg* Preview() const;
     MyCloudDlg* DrivePicker() const;
-    const vote_info& AttachedVote() const { return attachedVote; }
+    const vote_info& AttachedVote() const;
     void AttachVote(const vote_info& vote);
 
 signals:
@@ -99,7 +100,6 @@ public slots:
     void OnEditEscape();
     void OnWriteFeedButtonClicked();
     void OnStartWrite();
-    void OnDestroyedColorPickWidget(QObject* obj);
     void OnApplyColor(QColor col);
     void OnToolSize(const QString& text);
     void OnToolColor();
@@ -108,19 +108,15 @@ public slots:
     void OnToolStrikeOut();
     void CurrentCharFormatChanged(const QTextCharFormat& format);
     void OnEmojiPick();
-    void OnEmojiDlgDestroyed(QObject* obj);
     void OnShowListWidget();
     void OnImageWidgetToggled();
     void OnImageButtonClicked();
     void OnCloudButtonClicked();
-    void OnCloudDlgDestroyed(QObject* obj);
     void OnCloudAttach(const QVector<file_info>& files);
     void OnCaptureButtonClicked();
-    void OnCaptureDestroyed(QObject* obj);
     void OnForcingPushButtonClicked();
     void OnGroupComboChanged(int index);
     void OnCaptureImage(const QPixmap& pixmap);
-    void OnPreViewDlgDestroyed(QObject* obj);
     void OnLanguageChanged();
     void forceClose();
 
@@ -132,14 +128,22 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
+    // ---- what the attachment core asks of the editor
+    void TakeLocalFiles(const QStringList& paths) override;
+    void TakeStoredFiles(const QVector<file_info>& files) override;
+    bool HoldsLocalFile(const QString& absolutePath) const override;
+    int FileCount() const override;
+    void TakePicture(const QPixmap& pixmap) override;
+    void TakeDroppedUrls(QList<QUrl>& urls) override;
+    bool DriveTeam(qint64* team) override;
+    bool Busy() const override { return busy; }
+    void StorageAnswered(int result, qint64 team, qint64 used) override;
+
 private:
     void SetupForm();
     void SetupButtons();
     void SetupFormatTools();
-    void OpenDovraFolder();
     void UpdatePlaceholder();
-    void UpdateFormatTools(const QFont& font);
-    void ApplyCharFormat(const QTextCharFormat& format);
     void UpdateTitle();
     void UpdatePostToolTip();
     void LayOutPushLabel();
@@ -150,10 +154,6 @@ private:
     void OpenVoteEditor();
     void RemoveVote();
     void ShowImagePreview(const QPixmap& pixmap);
-    void OnPreviewSend(const QPixmap& pixmap);
-    void ForgetClipFile(const QString& path);
-    void AddLocalFiles(const QStringList& paths);
-    bool IsDrivePickerDrag(const QDropEvent* event) const;
     void RefreshAfterPost(qlonglong group);
     void RefreshAfterModify(qlonglong team, qulonglong group, qulonglong feed);
 
@@ -162,18 +162,15 @@ private:
     bool UploadNext();
     void UploadFinished(int result, const QVector<file_info>& files);
     void SendPost();
-    void ShowCapacityExceeded();
-    void CloseAfterPost();
-    void OnStorageChecked(get_storage_Ret* record);
+    // A post or a change the service refused: its message (otherwise when
+    // no other fits); a 403 reloads the group list.
+    void TellRefusal(int result, int errorCode, qint64 group, const QString& otherwise);
     void OnStorageFilesSaved(post_storage_files_Ret* record);
     void OnPostFeedFinished(post_feed_Ret* record);
     void OnPutFeedFinished(put_feed_Ret* record);
-    static void _get_storage_finished(void* userData, get_storage_Ret* record);
     static void _post_storage_files_finished(void* userData, post_storage_files_Ret* record);
     static void _post_feed_finished(void* userData, post_feed_Ret* record);
     static void _put_feed_finished(void* userData, put_feed_Ret* record);
-
-    QPointer<ColorPickWidget> colorPicker;
 
     QVBoxLayout* verticalLayout_2_ = nullptr;
     TeamComboBox* teamCombo_ = nullptr;
@@ -210,8 +207,6 @@ private:
     bool busy = false;
     QVector<ImageAttachListItem*> uploadQueue;
     QVector<file_info> postFiles;
-    QPointer<ScreenCaptureWidget> captureWidget;
-    QPointer<PreViewDlg> previewDlg;
     Zentroapi api;
     Zentroapi uploadApi;
     bool firstShow = true;
@@ -219,14 +214,12 @@ private:
     bool askingToCancel = false;
     bool postDeferred = false;
     feed_info sourceFeed;
-    QPointer<EmojiPickWidget> emojiPicker;
-    QPointer<MyCloudDlg> cloudDlg;
-    QPointer<NewVoteDlg> voteDlg;
-    vote_info attachedVote;
     qint64 teamId = 0;
-    // Pictures this window wrote for upload; removed once uploaded or at close.
-    QSet<QString> clipFiles_;
     // Rows whose file this window uploaded (their ids are kept for a retry).
     QSet<ImageAttachListItem*> uploadedRows_;
     ImageAttachListItem* uploadingRow_ = nullptr;
+    // Last: they go first, while the window is whole.
+    std::unique_ptr<ComposerAttachments> attachments_;
+    std::unique_ptr<ComposerVote> vote_;
+    std::unique_ptr<ComposerTextTools> tools_;
 };

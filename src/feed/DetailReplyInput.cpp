@@ -13,18 +13,12 @@
 #include "common/StyleSheets.h"
 #include "common/TagRange.h"
 #include "common/WindowHelpers.h"
-#include "customer/DovraFolder.h"
-#include "customer/EditionChecks.h"
-#include "customer/QBMessengerUtil.h"
-#include "feed/FeedAttachments.h"
+#include "composer/ComposerAttachments.h"
 #include "feed/FeedFileList.h"
 #include "feed/FeedFileListItem.h"
-#include "feed/PreViewDlg.h"
-#include "image/AttachFiles.h"
+#include "feed/PostTags.h"
 #include "image/DpiScale.h"
-#include "image/ScreenCaptureWidget.h"
 #include "org/TeamPool.h"
-#include "storage/MyCloudDlg.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/EmojiPickWidget.h"
 #include "widgets/MsgBox.h"
@@ -34,11 +28,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
-#include <QMimeData>
-#include <QTreeWidget>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QSpacerItem>
@@ -60,12 +51,6 @@ QString appTitle()
     return config ? config->ApplicationName() : QString();
 }
 
-bool driveEnabled()
-{
-    const AppConfig* config = AppConfig::instance();
-    return !config || config->useCloudDrive;
-}
-
 QSkinButton* attachButton(QWidget* parent, const char* name, int size)
 {
     auto* button = new QSkinButton(parent);
@@ -79,6 +64,14 @@ QSkinButton* attachButton(QWidget* parent, const char* name, int size)
 
 DetailReplyInput::DetailReplyInput(QWidget* parent) : QWidget(parent)
 {
+    // The composer stands in a larger window: its boxes stand over that.
+    ComposerAttachments::Options attach;
+    attach.boxesOnTopLevel = true;
+    attach.alertIcon = QStringLiteral("icon_alert_alarm.png");
+    attach.dropsKeepFolders = true;
+    attach.drivePickerOwnWindow = true;
+    attach.replyLimits = true;
+    attachments_ = std::make_unique<ComposerAttachments>(this, this, attach);
     SetupForm();
     const AppConfig* config = AppConfig::instance();
     if (!config || config->allowFileDrop)
@@ -134,19 +127,10 @@ DetailReplyInput::~DetailReplyInput()
 {
     uploadApi.CancelAllRequests();
     api.CancelAllRequests();
-    ForgetClipFiles();
-    // The child windows go before the composer's members do: their
-    // destruction must not call back into a composer half gone.
-    for (QWidget* child : std::initializer_list<QWidget*> { previewDlg.data(), cloudDlg.data() }) {
-        if (child) {
-            child->disconnect(this);
-            delete child;
-        }
-    }
     if (emojiDlg)
         emojiDlg->close();
-    if (captureDlg)
-        captureDlg->close();
+    // The clip pictures and the drive, capture and preview windows go with
+    // the attachment core.
 }
 
 void DetailReplyInput::SetupForm()
@@ -398,7 +382,7 @@ void DetailReplyInput::SetControlsEnabled(bool on)
 
 bool DetailReplyInput::HasOpenWindows() const
 {
-    return isVisible() && (cloudDlg || captureDlg || previewDlg);
+    return isVisible() && (DrivePicker() || CaptureOverlay() || Preview());
 }
 
 bool DetailReplyInput::HasUnsentInput() const
@@ -420,18 +404,18 @@ EmojiPickWidget* DetailReplyInput::EmojiPicker() const
 
 ScreenCaptureWidget* DetailReplyInput::CaptureOverlay() const
 {
-    return captureDlg;
+    return attachments_->Capture();
 }
 
 MyCloudDlg* DetailReplyInput::DrivePicker() const
 {
-    return cloudDlg;
+    return attachments_->DrivePicker();
 }
 
 void DetailReplyInput::ClosePopups()
 {
     DropWindow(emojiDlg, this);
-    DropWindow(captureDlg, this);
+    attachments_->CloseCapture();
 }
 
 void DetailReplyInput::ResetComposer()
@@ -454,7 +438,7 @@ void DetailReplyInput::ResetComposer()
     modifiedReply.Clear();
     fileList_->clear();
     fileList_->hide();
-    ForgetClipFiles();
+    attachments_->ForgetClipFiles();
 }
 
 void DetailReplyInput::FitHeight()
@@ -515,33 +499,12 @@ void DetailReplyInput::AskHostToRefit()
 
 void DetailReplyInput::AddFiles(const QStringList& paths)
 {
-    if (paths.isEmpty())
-        return;
-    const QString title = appTitle();
+    attachments_->AddLocalFiles(paths);
+}
+
+void DetailReplyInput::TakeLocalFiles(const QStringList& paths)
+{
     const QPointer<DetailReplyInput> self(this);
-    const edge_config_info edge = GetEdgeConfig();
-    if (ConfiguredEdition() == 4 && !QBMessengerUtil::CheckAttachFileTypes(this, paths, edge.file_extension_whitelist))
-        return;
-    if (edge.reply_file_max_count != -1 && fileList_->count() + paths.size() > edge.reply_file_max_count) {
-        MsgBox::Information(window(), title,
-                            tr("You can attach up to %0 reply files at a time.").arg(edge.reply_file_max_count));
-        return;
-    }
-    qint64 total = 0;
-    for (const QString& path : paths) {
-        const qint64 size = QFileInfo(path).size();
-        if (edge.file_max_size != -1 && size > 0 && size > edge.file_max_size) {
-            MsgBox::Information(this, title,
-                                tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(edge.file_max_size))));
-            return;
-        }
-        total += size;
-    }
-    if (edge.file_max_total_size != -1 && total > edge.file_max_total_size) {
-        MsgBox::Information(
-            this, title, tr("Files can be attached up to %0 at a time.").arg(FileSizeText(quint64(edge.file_max_total_size))));
-        return;
-    }
     for (const QString& path : paths) {
         const QFileInfo info(path);
         QString refusal;
@@ -554,7 +517,7 @@ void DetailReplyInput::AddFiles(const QStringList& paths)
                 refusal = tr("The same file already exists.");
         }
         if (!refusal.isEmpty()) {
-            MsgBox::InformationWithIcon(this, title, refusal, QMessageBox::Ok, QMessageBox::NoButton,
+            MsgBox::InformationWithIcon(this, appTitle(), refusal, QMessageBox::Ok, QMessageBox::NoButton,
                                         ResourcePixmap(QStringLiteral("icon_alert_alarm.png")));
             return;
         }
@@ -573,72 +536,70 @@ void DetailReplyInput::AddFiles(const QStringList& paths)
         AskHostToRefit();
 }
 
+void DetailReplyInput::TakeStoredFiles(const QVector<file_info>& files)
+{
+    OnCloudAttach(files);
+}
+
+bool DetailReplyInput::HoldsLocalFile(const QString& absolutePath) const
+{
+    for (int i = 0; i < fileList_->count(); ++i) {
+        if (fileList_->Row(i) && fileList_->Row(i)->fileInfo.localPath == absolutePath)
+            return true;
+    }
+    return false;
+}
+
+int DetailReplyInput::FileCount() const
+{
+    return fileList_->count();
+}
+
+void DetailReplyInput::TakePicture(const QPixmap& pixmap)
+{
+    OnCaptureImage(pixmap);
+}
+
+void DetailReplyInput::TakeDroppedUrls(QList<QUrl>& urls)
+{
+    OnDropFile(urls);
+}
+
+bool DetailReplyInput::DriveTeam(qint64* team)
+{
+    *team = teamIndex;
+    return true;
+}
+
+bool DetailReplyInput::TakesDrops() const
+{
+    return inputEdit_->isEnabled();
+}
+
 void DetailReplyInput::OnFileButtonClicked()
 {
-    const QPointer<DetailReplyInput> self(this);
-    if (!ConfirmUsageAgreement(this) || !self)
-        return;
     // A limit of one reply file picks one; other limits keep picking several
     // existing files (a typed name of no file would only be refused later).
-    const QStringList files = PickAttachFiles(this, GetEdgeConfig().reply_file_max_count == 1);
-    if (!self || files.isEmpty())
-        return;
-    AddFiles(files);
+    attachments_->PickFiles(GetEdgeConfig().reply_file_max_count == 1);
 }
 
 void DetailReplyInput::OnDropFile(QList<QUrl>& urls)
 {
     // A folder among them is refused by the adding, in its place.
     if (inputEdit_->isEnabled())
-        AddFiles(LocalPathsOfUrls(urls));
-}
-
-bool DetailReplyInput::IsDrivePickerDrag(const QDropEvent* event) const
-{
-    // Rows of a list are taken only from this composer's own drive picker:
-    // the data alone names no files.
-    return cloudDlg && event->source() == static_cast<QObject*>(cloudDlg->Tree())
-        && event->mimeData()->hasFormat(QStringLiteral("application/x-qabstractitemmodeldatalist"));
+        attachments_->AddDroppedUrls(urls);
 }
 
 void DetailReplyInput::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (inputEdit_->isEnabled() && event->proposedAction() == Qt::CopyAction
-        && (event->mimeData()->hasUrls() || IsDrivePickerDrag(event))) {
-        event->acceptProposedAction();
-        return;
-    }
-    QWidget::dragEnterEvent(event);
+    if (!attachments_->DragEnter(event))
+        QWidget::dragEnterEvent(event);
 }
 
 void DetailReplyInput::dropEvent(QDropEvent* event)
 {
-    if (!inputEdit_->isEnabled() || event->proposedAction() != Qt::CopyAction) {
+    if (!attachments_->Drop(event))
         QWidget::dropEvent(event);
-        return;
-    }
-    if (event->mimeData()->hasUrls()) {
-        QList<QUrl> urls = event->mimeData()->urls();
-        SortUrlsNaturally(urls);
-        event->acceptProposedAction();
-        OnDropFile(urls);
-        return;
-    }
-    if (IsDrivePickerDrag(event)) {
-        bool folder = false;
-        const QVector<file_info> files = cloudDlg->SelectedFiles(&folder);
-        event->acceptProposedAction();
-        if (folder) {
-            const QPointer<DetailReplyInput> self(this);
-            MsgBox::InformationWithIcon(this, appTitle(), tr("Folders can not be added."), QMessageBox::Ok,
-                                        QMessageBox::NoButton, ResourcePixmap(QStringLiteral("icon_alert_alarm.png")));
-            if (!self)
-                return;
-        }
-        OnCloudAttach(files);
-        return;
-    }
-    QWidget::dropEvent(event);
 }
 
 void DetailReplyInput::OnCloudAttach(const QVector<file_info>& files)
@@ -651,7 +612,7 @@ void DetailReplyInput::OnCloudAttach(const QVector<file_info>& files)
         if (!self || answer != QMessageBox::Yes)
             return;
     }
-    ForgetClipFiles();
+    attachments_->ForgetClipFiles();
     fileList_->setUpdatesEnabled(false);
     fileList_->clear();
     for (const file_info& file : files)
@@ -669,72 +630,28 @@ void DetailReplyInput::OnCaptureImage(const QPixmap& captureImage)
 
 void DetailReplyInput::ShowImagePreview(const QPixmap& pixmap)
 {
-    DropWindow(previewDlg, this);
-    auto* preview = new PreViewDlg(this, pixmap);
-    const QString team = teamIndex != 0 ? TeamPool::instance()->GetTeamName(quint64(teamIndex)) : QString();
-    if (!feedGroupName.isEmpty() && !team.isEmpty())
-        preview->setWindowTitle(QStringLiteral("%0 (%1 [%2])").arg(tr("Attach Image"), feedGroupName, team));
-    else
-        preview->setWindowTitle(tr("Attach Image"));
-    preview->setAttribute(Qt::WA_DeleteOnClose);
-    connect(preview, &PreViewDlg::sig_Send, this, &DetailReplyInput::OnSendImageFile);
-    connect(preview, &QObject::destroyed, this, &DetailReplyInput::OnPreViewDlgDestroyed);
-    Header()->OnClose(preview, [preview] { preview->close(); });
-    previewDlg = preview;
-    preview->show();
+    attachments_->ShowPreview(pixmap, feedGroupName, teamIndex);
 }
 
 void DetailReplyInput::OnSendImageFile(const QPixmap& pixmap)
 {
-    if (pixmap.isNull())
-        return;
-    // Written only for this user into the private clip folder, under a name
-    // no other file has.
-    const QString path = SaveClipImage(pixmap);
-    if (path.isEmpty())
-        return;
-    clipFiles_.insert(path);
-    AddFiles({ path });
-    for (int i = 0; i < fileList_->count(); ++i) {
-        if (fileList_->Row(i) && fileList_->Row(i)->fileInfo.localPath == QFileInfo(path).absoluteFilePath())
-            return;
-    }
-    // Refused by the limits: not kept.
-    ForgetClipFile(path);
-}
-
-void DetailReplyInput::ForgetClipFile(const QString& path)
-{
-    ForgetOwnClipFile(clipFiles_, path);
-}
-
-void DetailReplyInput::ForgetClipFiles()
-{
-    for (const QString& own : qAsConst(clipFiles_))
-        QFile::remove(own);
-    clipFiles_.clear();
+    attachments_->AttachPicture(pixmap);
 }
 
 QStringList DetailReplyInput::ClipFiles() const
 {
-    return QStringList(clipFiles_.begin(), clipFiles_.end());
+    return attachments_->ClipFiles();
 }
 
 PreViewDlg* DetailReplyInput::Preview() const
 {
-    return previewDlg;
+    return attachments_->Preview();
 }
 
 void DetailReplyInput::OnFileItemRemoved()
 {
     // A removed clip picture is not wanted any more.
-    for (const QString& own : ClipFiles()) {
-        bool listed = false;
-        for (int i = 0; !listed && i < fileList_->count(); ++i)
-            listed = fileList_->Row(i) && fileList_->Row(i)->fileInfo.localPath == QFileInfo(own).absoluteFilePath();
-        if (!listed)
-            ForgetClipFile(own);
-    }
+    attachments_->ForgetClipFilesNotHeld();
     if (fileList_->count() > 0)
         ShowFileList();
     else
@@ -808,37 +725,24 @@ void DetailReplyInput::StartPost()
             SetControlsEnabled(true);
         return;
     }
-    if (ConfiguredEdition() == 4) {
-        if (FeedFileListItem* row = fileList_->NextPendingUpload()) {
-            const bool passed = QBMessengerUtil::InspectAttachments(window(), { row->fileInfo.localPath });
-            if (!self)
-                return;
-            if (!passed) {
-                EndChain();
-                return;
-            }
+    // The QB edition inspects the first file to go up.
+    if (FeedFileListItem* row = fileList_->NextPendingUpload()) {
+        const bool passed = attachments_->InspectFiles({ row->fileInfo.localPath });
+        if (!self)
+            return;
+        if (!passed) {
+            EndChain();
+            return;
         }
     }
-    get_storage_Arg arg;
-    arg.team = teamIndex;
-    if (!api.get_storage(arg, this, &DetailReplyInput::_get_storage_finished))
+    if (!attachments_->QueryStorage(api, teamIndex))
         EndChain();
 }
 
-void DetailReplyInput::_get_storage_finished(void* userData, get_storage_Ret* record)
+void DetailReplyInput::StorageAnswered(int result, qint64 team, qint64 used)
 {
-    if (auto* self = static_cast<DetailReplyInput*>(userData))
-        self->OnStorageInfo(record);
-}
-
-void DetailReplyInput::OnStorageInfo(get_storage_Ret* record)
-{
-    const QPointer<DetailReplyInput> self(this);
-    if (record->result != 0) {
-        if (record->result != 6)
-            MsgBox::Information(window(), appTitle(), tr("unknown error."));
-        if (self)
-            EndChain();
+    if (result != 0) {
+        EndChain();
         return;
     }
     if (!fileList_->NextPendingUpload()) {
@@ -847,43 +751,11 @@ void DetailReplyInput::OnStorageInfo(get_storage_Ret* record)
     }
     QVector<qint64> sizes;
     fileList_->PendingUploadSizes(sizes);
-    qint64 fileLimit = 0;
-    switch (CheckUploadPlan(teamIndex, record->usesize, sizes, &fileLimit)) {
-    case UploadPlanVerdict::CapacityExceeded:
-        ShowCapacityExceeded();
-        break;
-    case UploadPlanVerdict::FileTooLarge:
-        MsgBox::Information(window(), appTitle(),
-                            tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(fileLimit))));
-        break;
-    case UploadPlanVerdict::Fits:
-        UploadNextFile();
-        return;
-    }
-    if (self)
-        EndChain();
-}
-
-void DetailReplyInput::ShowCapacityExceeded()
-{
-    const bool qb = ConfiguredEdition() == 4;
-    const bool offer = driveEnabled();
-    const QString drive = qb ? QStringLiteral("VoruDaz") : tr("My Drive");
-    QString text = tr("%0 capacity is exceeded could not upload the file.").arg(offer ? drive : appTitle())
-        + QStringLiteral("\n%0\n").arg(tr("Please try and clean up the capacity of the file and upload it again."));
-    if (!offer) {
-        MsgBox::Information(window(), appTitle(), text);
-        return;
-    }
-    text += tr("would you open the %0?").arg(drive);
     const QPointer<DetailReplyInput> self(this);
-    const int answer = MsgBox::Question(window(), appTitle(), text);
-    if (!self || answer != QMessageBox::Yes)
-        return;
-    if (qb)
-        Header()->ShowStorageFileView(teamIndex, 0, 0, QString());
-    else
-        Header()->OpenMyPageWithSso(teamIndex);
+    if (attachments_->PlanFits(team, used, sizes))
+        UploadNextFile();
+    else if (self)
+        EndChain();
 }
 
 void DetailReplyInput::UploadNextFile()
@@ -903,10 +775,11 @@ void DetailReplyInput::UploadNextFile()
         return;
     }
     row->SetProgress(0);
-    if (!SendFeedUpload<DetailReplyInput, &DetailReplyInput::OnFileUploaded>(
-            uploadApi, teamIndex, row->fileInfo.localPath, this, &DetailReplyInput::_upload_progress, this)) {
+    if (!SendAttachmentUpload<DetailReplyInput, &DetailReplyInput::OnFileUploaded>(
+            uploadApi, teamIndex, UploadStash::Feed, row->fileInfo.localPath, this,
+            &DetailReplyInput::_upload_progress, this)) {
         EndChain();
-        MsgBox::Information(window(), appTitle(), tr("File upload is fail. Please try again."));
+        attachments_->Tell(ComposerAttachments::Notice::UploadFailed);
     }
 }
 
@@ -927,7 +800,6 @@ void DetailReplyInput::OnUploadProgress(qint64 sent, qint64 total)
 
 void DetailReplyInput::OnFileUploaded(int result, const QVector<file_info>& files)
 {
-    const QString title = appTitle();
     if (result == 0) {
         FeedFileListItem* row = fileList_->NextPendingUpload();
         if (!registering)
@@ -936,7 +808,7 @@ void DetailReplyInput::OnFileUploaded(int result, const QVector<file_info>& file
             // Taken without a file record to post by: a failed upload, not a
             // composer disabled for good.
             EndChain();
-            MsgBox::Information(window(), title, tr("File upload is fail. Please try again."));
+            attachments_->Tell(ComposerAttachments::Notice::UploadFailed);
             return;
         }
         const QString uploadedPath = row->fileInfo.localPath;
@@ -946,17 +818,12 @@ void DetailReplyInput::OnFileUploaded(int result, const QVector<file_info>& file
         file.localPath.clear();
         row->fileInfo = file;
         row->SetProgress(100);
-        ForgetClipFile(uploadedPath);
+        attachments_->ForgetClipFile(uploadedPath);
         UploadNextFile();
         return;
     }
     EndChain();
-    if (result == 6)
-        MsgBox::Information(window(), title, tr("It has been canceled."));
-    else if (result == 9 || result == 413)
-        MsgBox::Information(window(), title, tr("You can not upload capacity is insufficient."));
-    else
-        MsgBox::Information(window(), title, tr("File upload is fail. Please try again."));
+    attachments_->TellUploadResult(result);
 }
 
 void DetailReplyInput::PostReply()
@@ -971,13 +838,13 @@ void DetailReplyInput::PostReply()
             SetControlsEnabled(true);
         return;
     }
-    if (ConfiguredEdition() == 4 && QBMessengerUtil::ContainsPersonalInfo(window(), text, 1)) {
+    if (attachments_->ContainsPersonalInfo({ text }, 1)) {
         if (self)
             EndChain();
         return;
     }
     if (text.isEmpty())
-        text = QStringLiteral("[%0]").arg(tr("FileAttached"));
+        text = ComposerAttachments::FilesOnlyText();
     post_feed_reply_Arg arg;
     arg.team = teamIndex;
     arg.feed = feedId;
@@ -1019,17 +886,14 @@ void DetailReplyInput::OnReplyPosted(post_feed_reply_Ret* record)
         const QVector<file_info> files = fileList_->Files();
         const bool drmFree = std::any_of(files.begin(), files.end(), [](const file_info& f) { return f.isDrm == 2; });
         if (drmFree) {
-            MsgBox::InformationWithIcon(this, title,
-                                        tr("A DRM-free file has been uploaded.\nThe file may be restricted in the future."),
-                                        QMessageBox::Ok, QMessageBox::NoButton,
-                                        ResourcePixmap(QStringLiteral("icon_alert_alarm.png")));
+            attachments_->TellDrmFree();
             if (!self)
                 return;
         }
     }
     fileList_->clear();
     fileList_->hide();
-    ForgetClipFiles();
+    attachments_->ForgetClipFiles();
     AskHostToRefit();
     emit sig_AddedReply(qulonglong(record->reply), true);
     if (!self)
@@ -1042,66 +906,13 @@ void DetailReplyInput::OnReplyPosted(post_feed_reply_Ret* record)
 
 void DetailReplyInput::OnCloudButtonClicked()
 {
-    if (ConfiguredEdition() == 3) {
-        OpenDovraFolder();
-        return;
-    }
-    if (cloudDlg) {
-        cloudDlg->raise();
-        cloudDlg->activateWindow();
-        return;
-    }
-    auto* picker = new MyCloudDlg(teamIndex, this);
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    picker->setWindowFlags(picker->windowFlags() | Qt::Window);
-    connect(picker, &MyCloudDlg::sig_Attach, this, &DetailReplyInput::OnCloudAttach);
-    connect(picker, &QObject::destroyed, this, &DetailReplyInput::OnCloudDlgDestroyed);
-    Header()->OnClose(picker, [picker] { picker->close(); });
-    cloudDlg = picker;
-    picker->show();
-}
-
-void DetailReplyInput::OpenDovraFolder()
-{
-    // The Tarvo edition's drive is the customer's own folder.
-    const DovraFolderResult result = ::OpenDovraFolder(Header()->MyProfileInfo(), tr("DovraDefaultPath"));
-    if (result != DovraFolderResult::Opened)
-        MsgBox::Information(window(), appTitle(),
-                            result == DovraFolderResult::NotAllowed
-                                ? tr("You do not have permission.")
-                                : tr("Failed to open dovra folder.\nIn Preferences Please check the path."));
-}
-
-void DetailReplyInput::OnCloudDlgDestroyed(QObject*)
-{
-    // Only the current window is still connected (DropWindow).
-    cloudDlg = nullptr;
+    attachments_->OpenDrive();
 }
 
 void DetailReplyInput::OnCaptureButtonClicked()
 {
     inputEdit_->HideTagPopups();
-    if (!captureDlg) {
-        auto* capture = new ScreenCaptureWidget(nullptr);
-        capture->setAttribute(Qt::WA_DeleteOnClose);
-        connect(capture, &ScreenCaptureWidget::sig_CaptureImage, this, &DetailReplyInput::OnCaptureImage);
-        connect(capture, &QObject::destroyed, this, &DetailReplyInput::OnCaptureDestroyed);
-        captureDlg = capture;
-    }
-    captureDlg->show();
-    captureDlg->activateWindow();
-}
-
-void DetailReplyInput::OnCaptureDestroyed(QObject*)
-{
-    // Only the current window is still connected (DropWindow).
-    captureDlg = nullptr;
-}
-
-void DetailReplyInput::OnPreViewDlgDestroyed(QObject*)
-{
-    // Only the current window is still connected (DropWindow).
-    previewDlg = nullptr;
+    attachments_->ShowCapture();
 }
 
 void DetailReplyInput::OnEmojiPick()

@@ -3,15 +3,18 @@
 #include "api/Zentroapi.h"
 #include "api/records/feed_records.h"
 #include "api/records/file_records.h"
+#include "composer/ComposerHost.h"
 
 #include <QModelIndex>
 #include <QPixmap>
 #include <QPointer>
-#include <QSet>
 #include <QUrl>
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
+class ComposerAttachments;
 class ContentsEdit;
 class EmojiPickWidget;
 class FeedFileList;
@@ -28,7 +31,7 @@ struct TagRange;
 // the reply modification dialog: the text with mentions and feed numbers,
 // the files to attach and the register button. Answering another member's
 // reply inside a thread starts with a mention of that member.
-class DetailReplyInput : public QWidget
+class DetailReplyInput : public QWidget, public ComposerHost
 {
     Q_OBJECT
 public:
@@ -100,12 +103,9 @@ public slots:
     void OnSendImageFile(const QPixmap& pixmap);
 
 protected slots:
-    void OnCloudDlgDestroyed(QObject* obj);
     void OnCaptureButtonClicked();
     void OnFileItemRemoved();
     void OnFileUploadCancel(const QModelIndex& index);
-    void OnCaptureDestroyed(QObject* obj);
-    void OnPreViewDlgDestroyed(QObject* obj);
     void OnEmojiPick();
     void OnEmojiDlgDestroyed(QObject* obj);
 
@@ -116,27 +116,32 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
+    // ---- what the attachment core asks of the composer
+    void TakeLocalFiles(const QStringList& paths) override;
+    void TakeStoredFiles(const QVector<file_info>& files) override;
+    bool HoldsLocalFile(const QString& absolutePath) const override;
+    int FileCount() const override;
+    void TakePicture(const QPixmap& pixmap) override;
+    void TakeDroppedUrls(QList<QUrl>& urls) override;
+    bool DriveTeam(qint64* team) override;
+    bool Busy() const override { return registering; }
+    bool TakesDrops() const override;
+    void StorageAnswered(int result, qint64 team, qint64 used) override;
+
 private:
     void SetupForm();
     void SetupButtons();
     void ApplyEdition();
-    bool IsDrivePickerDrag(const QDropEvent* event) const;
-    void OpenDovraFolder();
     void ShowFileList();
     void AskHostToRefit();
-    void ForgetClipFile(const QString& path);
-    void ForgetClipFiles();
 
     void StartPost();
     void EndChain();
-    void OnStorageInfo(get_storage_Ret* record);
-    void ShowCapacityExceeded();
     void UploadNextFile();
     void OnUploadProgress(qint64 sent, qint64 total);
     void OnFileUploaded(int result, const QVector<file_info>& files);
     void PostReply();
     void OnReplyPosted(post_feed_reply_Ret* record);
-    static void _get_storage_finished(void* userData, get_storage_Ret* record);
     static void _upload_progress(void* userData, QString name, qint64 sent, qint64 total, bool* cancel);
     static void _post_feed_reply_finished(void* userData, post_feed_reply_Ret* record);
 
@@ -166,13 +171,9 @@ private:
     // A chain (storage query, uploads, post) runs: a show does not bring
     // the controls back, and an answered cancel question resumes it.
     bool registering = false;
-    // Pictures this composer wrote for upload; removed once uploaded, when
-    // refused, or when the composer goes.
-    QSet<QString> clipFiles_;
     QString prefilledName;
-    QPointer<MyCloudDlg> cloudDlg;
-    QPointer<ScreenCaptureWidget> captureDlg;
-    QPointer<PreViewDlg> previewDlg;
     QPointer<EmojiPickWidget> emojiDlg;
     int viewMode = 1;
+    // Last: it goes first, while the composer is whole.
+    std::unique_ptr<ComposerAttachments> attachments_;
 };

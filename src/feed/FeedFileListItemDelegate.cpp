@@ -7,8 +7,8 @@
 #include "common/SkinImages.h"
 #include "feed/FeedFileList.h"
 #include "feed/FeedFileListItem.h"
-#include "feed/FileTypeIcon.h"
 #include "image/DpiScale.h"
+#include "widgets/FileTypeIcon.h"
 
 #include <QApplication>
 #include <QCursor>

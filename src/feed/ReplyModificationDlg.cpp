@@ -9,7 +9,7 @@
 #include "common/WindowHelpers.h"
 #include "customer/QBMessengerUtil.h"
 #include "feed/DetailReplyInput.h"
-#include "feed/FeedAttachments.h"
+#include "feed/PostTags.h"
 #include "image/DpiScale.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/MsgBox.h"

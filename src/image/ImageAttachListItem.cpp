@@ -2,7 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "common/SkinImages.h"
-#include "feed/FileTypeIcon.h"
+#include "widgets/FileTypeIcon.h"
 
 #include <QFileInfo>
 

@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "chat/ChattingDlg.h"
+#include "chat/LongMsgView.h"
 #include "chat/RoomListDlg.h"
 #include "chat/room_item_info.h"
 #include "main/ChangeViewWidget.h"
@@ -12,6 +13,7 @@
 #include "note/NoteWidget.h"
 #include "notify/NotificationCenter.h"
 #include "org/DepartmentDlg.h"
+#include "vote/NewVoteDlg.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -190,6 +192,28 @@ int MainHeaderLink::ShowVote(const vote_info& vote)
 {
     HeadWidget* head = Head();
     return head ? head->ShowVote(vote) : 0;
+}
+
+QDialog* MainHeaderLink::NewVoteEditor(qint64 team, QObject* context,
+                                       const std::function<void(const vote_info&)>& created)
+{
+    auto* editor = new NewVoteDlg(team, nullptr);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(editor, &NewVoteDlg::sig_createVote, context,
+                     [editor, created] { created(editor->GetVoteData()); });
+    return editor;
+}
+
+void MainHeaderLink::SetVoteEditorData(QDialog* editor, const vote_info& vote)
+{
+    if (auto* dialog = qobject_cast<NewVoteDlg*>(editor))
+        dialog->SetVoteData(vote);
+}
+
+void MainHeaderLink::CloseVoteEditor(QDialog* editor)
+{
+    if (auto* dialog = qobject_cast<NewVoteDlg*>(editor))
+        dialog->CloseSilently();
 }
 
 void MainHeaderLink::OpenVoteBox(qint64 team)
@@ -449,6 +473,21 @@ void MainHeaderLink::StartChattingWithUsers(qint64 team, const QVector<qint64>& 
                                             const chat_start_param& param)
 {
     ::StartChattingWithUsers(team, users, param);
+}
+
+QDialog* MainHeaderLink::ShowLongMsgView(const QString& title, const QString& subtitle, const QString& text,
+                                         qint64 msg, qint64 time, qint64 team, qint64 author,
+                                         const QColor& background)
+{
+    auto* viewer = new LongMsgView(nullptr);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->SetMessage(title, subtitle, text, msg, time, team, author);
+    viewer->SetBackground(background);
+    // A post's tag in the text opens the post, as in a long message.
+    QObject::connect(viewer, &LongMsgView::sig_ShowFeedPage, viewer,
+                     [](qint64 feed) { Header()->ShowFeedPage(feed, 0, false); });
+    viewer->show();
+    return viewer;
 }
 
 void MainHeaderLink::ShowProfileEdit(qint64 team)

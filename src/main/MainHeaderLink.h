@@ -42,6 +42,10 @@ public:
     int ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day) override;
     int ShowTodo(qint64 team, qint64 todo) override;
     int ShowVote(const vote_info& vote) override;
+    QDialog* NewVoteEditor(qint64 team, QObject* context,
+                           const std::function<void(const vote_info&)>& created) override;
+    void SetVoteEditorData(QDialog* editor, const vote_info& vote) override;
+    void CloseVoteEditor(QDialog* editor) override;
     void OpenVoteBox(qint64 team) override;
     void OnVoteChanged(qint64 team, qint64 vote) override;
     void RefreshVoteBox(qint64 team, qint64 vote) override;
@@ -83,6 +87,8 @@ public:
     void ShowDebugDlg() override;
     void StartChattingWithUsers(qint64 team, const QVector<qint64>& users,
                                 const chat_start_param& param) override;
+    QDialog* ShowLongMsgView(const QString& title, const QString& subtitle, const QString& text, qint64 msg,
+                             qint64 time, qint64 team, qint64 author, const QColor& background) override;
 
     void EnsureHeader() override;
     RoomListDlg* GetRoomListDlg() const override;

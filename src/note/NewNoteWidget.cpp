@@ -13,26 +13,19 @@
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
-#include "customer/DovraFolder.h"
-#include "customer/EditionChecks.h"
-#include "customer/QBMessengerUtil.h"
-#include "feed/PreViewDlg.h"
-#include "image/AttachFiles.h"
+#include "composer/ComposerAttachments.h"
+#include "composer/ComposerTextTools.h"
+#include "composer/ComposerVote.h"
 #include "image/DpiScale.h"
 #include "image/ImageAttachList.h"
 #include "image/ImageAttachListItem.h"
-#include "image/ScreenCaptureWidget.h"
 #include "note/NoteBoxDlg.h"
 #include "org/TeamPool.h"
 #include "people/AddUserDlg.h"
 #include "people/JoinOtherDlg.h"
-#include "storage/MyCloudDlg.h"
-#include "vote/BoxInfoWidget.h"
-#include "vote/NewVoteDlg.h"
-#include "widgets/ColorPickWidget.h"
+#include "widgets/BoxInfoWidget.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/DateTimePickWidget.h"
-#include "widgets/EmojiPickWidget.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PaintUserListButton.h"
 #include "widgets/QSkinButton.h"
@@ -43,21 +36,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCollator>
 #include <QDateTime>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -72,12 +58,6 @@ void appendOthers(QVector<qint64>& list, const QVector<qint64>& users)
         if (user != me)
             list.append(user);
     }
-}
-
-int editionCode()
-{
-    const AppConfig* config = AppConfig::instance();
-    return config ? config->customType : 0;
 }
 
 // Uploads keep their DRM type, and a DRM-free one is reported, only where
@@ -135,6 +115,14 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     setObjectName(QStringLiteral("NewNoteWidget"));
     // The window's ground is the skin's, whatever the desktop's palette.
     SetSkinPalette(this);
+    ComposerAttachments::Options attach;
+    attach.copyWhenPossible = true;
+    attach.driveRowsWaitForIdle = true;
+    attach.placeDrivePicker = true;
+    attach.reshowCapture = false;
+    attach.fileBoxWithoutDrive = true;
+    attach.planOrder = UploadPlanOrder::RunningTotal;
+    attachments_ = std::make_unique<ComposerAttachments>(this, this, attach);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint);
@@ -201,7 +189,18 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     inputEdit_->SetTagPopupParent(this);
     inputEdit_->ClearUndoRedo();
     connect(inputEdit_, &ContentsEdit::sig_EscapeKey, inputEdit_, &ContentsEdit::HideTagPopups);
-    connect(inputEdit_, &QTextEdit::currentCharFormatChanged, this, &NewNoteWidget::CurrentCharFormatChanged);
+    ComposerTextTools::Tools tools;
+    tools.editor = inputEdit_;
+    tools.size = cbSize_;
+    tools.color = btnColor_;
+    tools.bold = btnBold_;
+    tools.underline = btnUnderLine_;
+    tools.strikeOut = btnStrikeOut_;
+    tools.emoji = emojiButton_;
+    tools_ = std::make_unique<ComposerTextTools>(tools);
+    btnBold_->setToolTip(shortcutToolTip(tr("bold"), btnBold_->shortcut()));
+    btnUnderLine_->setToolTip(shortcutToolTip(tr("underline"), btnUnderLine_->shortcut()));
+    btnStrikeOut_->setToolTip(shortcutToolTip(tr("strike through"), btnStrikeOut_->shortcut()));
     connect(inputEdit_, &ContentsEdit::sig_AttachCloud, this, &NewNoteWidget::ShowCloudDlg);
     connect(inputEdit_, &ContentsEdit::sig_AttachImage, this, &NewNoteWidget::OnAttatchImage);
     editLayout->addWidget(inputEdit_, 1);
@@ -212,8 +211,6 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     boxLayout->setContentsMargins(0, 0, 0, 0);
     voteBoxInfoWidget_ = new BoxInfoWidget(boxInfosWidget_);
     boxLayout->addWidget(voteBoxInfoWidget_);
-    connect(voteBoxInfoWidget_, &BoxInfoWidget::sig_click, this, &NewNoteWidget::OpenVoteEditor);
-    connect(voteBoxInfoWidget_, &BoxInfoWidget::sig_close, this, &NewNoteWidget::RemoveVote);
     boxInfosWidget_->hide();
     editLayout->addWidget(boxInfosWidget_);
 
@@ -245,6 +242,9 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     sendBox->setObjectName(QStringLiteral("sendBoxWidget_"));
     BuildSendBox(sendBox);
     layout->addWidget(sendBox);
+    // The strip reads its vote as it is, with the vote's own title and options.
+    vote_ = std::make_unique<ComposerVote>(teamId_, this, boxInfosWidget_, voteBoxInfoWidget_, voteButton_,
+                                           true);
     UpdateSendToolTip();
     setAcceptDrops(!config || config->allowFileDrop);
 
@@ -340,15 +340,9 @@ void NewNoteWidget::BuildRows(QVBoxLayout* layout)
 
 NewNoteWidget::~NewNoteWidget()
 {
-    // The pop-ups have no parent: they go with the window.
-    delete colorPicker_.data();
-    delete emojiPicker_.data();
-    delete captureWidget_.data();
+    // The pop-ups have no parent: they go with the window (the pickers, the
+    // capture, the vote editor and the clip pictures with the cores).
     delete reservePicker_.data();
-    delete voteEditor_.data();
-    // Pictures written for this note that never went up.
-    for (const QString& path : qAsConst(clipFiles_))
-        QFile::remove(path);
 }
 
 void NewNoteWidget::BuildSendBox(QWidget* box)
@@ -466,54 +460,31 @@ void NewNoteWidget::BuildToolStrip(QWidget* strip)
     }
     cbSize_->addItems(sizes);
     cbSize_->setCurrentText(QString::number(kBaseTextSize));
-    connect(cbSize_, &QComboBox::textActivated, this, &NewNoteWidget::OnToolSize);
     row->addWidget(cbSize_);
 
+    // Skinned and connected by the text tools once the editor is there.
     btnColor_ = new QSkinColorButton(strip);
     btnColor_->setObjectName(QStringLiteral("btnColor_"));
     btnColor_->setFixedSize(40, 24);
-    // The editor sprite: the colour strip, then bold, underline, strike-out
-    // (24-pixel cells) and the emoji strip, rows 25 pixels apart.
-    const QString sprite = QStringLiteral("btn_html_editor.png");
-    btnColor_->SetImage(ResourcePixmap(sprite, QRect(0, 0, 163, 24)), false);
-    btnColor_->SetColor(Qt::black);
-    connect(btnColor_, &QPushButton::clicked, this, &NewNoteWidget::OnToolColor);
     row->addWidget(btnColor_);
-
     const struct
     {
         QSkinToggleButton** button;
         const char* name;
-        QString label;
-        int top;
-        const char* keys;
-        void (NewNoteWidget::*slot)();
-    } toggles[] = {
-        { &btnBold_, "btnBold_", tr("bold"), 25, "Ctrl+B", &NewNoteWidget::OnToolBold },
-        { &btnUnderLine_, "btnUnderLine_", tr("underline"), 50, "Ctrl+U", &NewNoteWidget::OnToolUnderline },
-        { &btnStrikeOut_, "btnStrikeOut_", tr("strike through"), 75, "Ctrl+T",
-          &NewNoteWidget::OnToolStrikeOut },
-    };
+    } toggles[] = { { &btnBold_, "btnBold_" },
+                    { &btnUnderLine_, "btnUnderLine_" },
+                    { &btnStrikeOut_, "btnStrikeOut_" } };
     for (const auto& t : toggles) {
         auto* button = new QSkinToggleButton(strip);
         button->setObjectName(QLatin1String(t.name));
         button->setFixedSize(24, 24);
         button->setCheckable(true);
-        // Unchecked the plain cell, checked the filled one.
-        button->SetSkinPixmaps(ResourcePixmap(sprite, QRect(0, t.top, 24, 24)),
-                               ResourcePixmap(sprite, QRect(75, t.top, 24, 24)));
-        button->setShortcut(QKeySequence(QLatin1String(t.keys)));
-        button->setToolTip(shortcutToolTip(t.label, button->shortcut()));
-        connect(button, &QPushButton::clicked, this, t.slot);
         row->addWidget(button);
         *t.button = button;
     }
-
     emojiButton_ = new QSkinButton(strip);
     emojiButton_->setObjectName(QStringLiteral("emojiButton_"));
     emojiButton_->setFixedSize(40, 24);
-    emojiButton_->SetSkinPixmap(ResourcePixmap(sprite, QRect(0, 100, 163, 24)), false);
-    connect(emojiButton_, &QPushButton::clicked, this, &NewNoteWidget::OnEmojiButtonClicked);
     row->addWidget(emojiButton_);
     row->addStretch(1);
 
@@ -550,6 +521,7 @@ void NewNoteWidget::SetSourceNote(const note_info* note, int mode)
     if (note->team != 0) {
         teamId_ = note->team;
         inputEdit_->teamId = teamId_;
+        vote_->SetTeam(teamId_);
     }
     const AppConfig* config = AppConfig::instance();
     const bool qb = config && config->customType == 4;
@@ -731,91 +703,34 @@ void NewNoteWidget::ShowRows()
 
 // ---------------------------------------------------------------- text tools
 
-void NewNoteWidget::ApplyCharFormat(const QTextCharFormat& format)
-{
-    QTextCursor cursor = inputEdit_->textCursor();
-    if (!cursor.hasSelection())
-        cursor.select(QTextCursor::WordUnderCursor);
-    cursor.mergeCharFormat(format);
-    inputEdit_->mergeCurrentCharFormat(format);
-    // Mentions keep their own look through a format change.
-    inputEdit_->RestoreTagFormats(qMax(0, cursor.selectionStart() - 10), cursor.selectionEnd() + 10);
-    inputEdit_->setFocus();
-}
-
 void NewNoteWidget::OnToolSize(const QString& text)
 {
-    const double size = text.toDouble();
-    if (size <= 0)
-        return;
-    QTextCharFormat format;
-    format.setFontPointSize(size);
-    ApplyCharFormat(format);
+    tools_->ApplySize(text);
 }
 
 void NewNoteWidget::OnToolColor()
 {
-    if (colorPicker_)
-        return;
-    colorPicker_ = new ColorPickWidget(nullptr);
-    colorPicker_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(colorPicker_, &SwatchPickWidget::sig_ApplyColor, this, [this](const QColor& colour) {
-        QTextCharFormat format;
-        format.setForeground(QBrush(colour));
-        ApplyCharFormat(format);
-        btnColor_->SetColor(colour);
-    });
-    colorPicker_->move(btnColor_->mapToGlobal(btnColor_->rect().bottomLeft()));
-    colorPicker_->show();
+    tools_->PickColor();
 }
 
 void NewNoteWidget::OnToolBold()
 {
-    QTextCharFormat format;
-    // Weight 0 rather than normal: the merge then clears the bold of a run.
-    format.setFontWeight(btnBold_->isChecked() ? QFont::Bold : 0);
-    ApplyCharFormat(format);
+    tools_->ApplyBold();
 }
 
 void NewNoteWidget::OnToolUnderline()
 {
-    QTextCharFormat format;
-    format.setUnderlineStyle(btnUnderLine_->isChecked() ? QTextCharFormat::SingleUnderline
-                                                        : QTextCharFormat::NoUnderline);
-    ApplyCharFormat(format);
+    tools_->ApplyUnderline();
 }
 
 void NewNoteWidget::OnToolStrikeOut()
 {
-    QTextCharFormat format;
-    format.setFontStrikeOut(btnStrikeOut_->isChecked());
-    ApplyCharFormat(format);
-}
-
-void NewNoteWidget::OnEmojiButtonClicked()
-{
-    inputEdit_->HideTagPopups();
-    if (emojiPicker_) {
-        emojiPicker_->close();
-        return;
-    }
-    emojiPicker_ = new EmojiPickWidget(nullptr);
-    emojiPicker_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(emojiPicker_, &EmojiPickWidget::sig_InsertEmojiPixmap, inputEdit_,
-            &ContentsEdit::OnInsertEmojiPixmap);
-    const QPoint corner = emojiButton_->mapToGlobal(QPoint(0, emojiButton_->height()));
-    emojiPicker_->move(corner);
-    emojiPicker_->show();
+    tools_->ApplyStrikeOut();
 }
 
 void NewNoteWidget::CurrentCharFormatChanged(const QTextCharFormat& format)
 {
-    const QFont font = format.font();
-    cbSize_->setCurrentIndex(cbSize_->findText(QString::number(font.pointSize())));
-    btnBold_->setChecked(font.weight() > QFont::Normal);
-    btnUnderLine_->setChecked(font.underline());
-    btnStrikeOut_->setChecked(font.strikeOut());
-    btnColor_->SetColor(format.foreground().color());
+    tools_->FollowFormat(format);
 }
 
 // ---------------------------------------------------------------- sending
@@ -851,9 +766,9 @@ void NewNoteWidget::OnSendButtonClicked()
         titleEdit_->setPlainText(tr("(No title)"));
     }
     if (!fileListWidget_->GetAttachments().isEmpty() && inputEdit_->toPlainText().trimmed().isEmpty())
-        inputEdit_->SetContentsText(QStringLiteral("[%0]").arg(tr("FileAttached")), nullptr, true);
-    if (attachedVote_.IsValid() && inputEdit_->toPlainText().trimmed().isEmpty())
-        inputEdit_->SetContentsText(QStringLiteral("[%0]").arg(tr("Vote Enrollment")), nullptr, true);
+        inputEdit_->SetContentsText(ComposerAttachments::FilesOnlyText(), nullptr, true);
+    if (AttachedVote().IsValid() && inputEdit_->toPlainText().trimmed().isEmpty())
+        inputEdit_->SetContentsText(ComposerVote::VoteOnlyText(), nullptr, true);
     bool isHtml = false;
     const QString contents = inputEdit_->ToPostContents(&isHtml, nullptr);
     if (contents.isEmpty()) {
@@ -861,34 +776,24 @@ void NewNoteWidget::OnSendButtonClicked()
         return;
     }
     // The QB edition's check shows its own message; the other editions pass.
-    {
-        const QPointer<NewNoteWidget> self(this);
-        if (QBMessengerUtil::ContainsPersonalInfo(this, titleEdit_->ToPostText(nullptr), 3) || !self
-            || QBMessengerUtil::ContainsPersonalInfo(this, inputEdit_->toPlainText(), 3) || !self)
-            return;
-    }
+    if (attachments_->ContainsPersonalInfo({ titleEdit_->ToPostText(nullptr), inputEdit_->toPlainText() }, 3))
+        return;
     inputEdit_->HideTagPopups();
-    if (drivePicker_)
-        drivePicker_->close();
+    attachments_->CloseDrivePicker();
     const QVector<ImageAttachListItem*> uploads = CollectUploadItems();
     if (uploads.isEmpty()) {
         SendNote();
         return;
     }
-    if (editionCode() == 4) {
-        QStringList local;
-        for (const ImageAttachListItem* row : uploads) {
-            if (row->fileId.isEmpty())
-                local << row->path;
-        }
-        const QPointer<NewNoteWidget> self(this);
-        if (!QBMessengerUtil::InspectAttachments(this, local) || !self)
-            return;
+    QStringList local;
+    for (const ImageAttachListItem* row : uploads) {
+        if (row->fileId.isEmpty())
+            local << row->path;
     }
-    get_storage_Arg arg;
-    arg.team = teamId_;
-    if (!api_.get_storage(arg, this, &NewNoteWidget::_get_storage_finished_callback))
-        MsgBox::Information(this, title, tr("unknown error."));
+    if (!attachments_->InspectFiles(local))
+        return;
+    if (!attachments_->QueryStorage(api_, teamId_))
+        attachments_->Tell(ComposerAttachments::Notice::UnknownError);
 }
 
 void NewNoteWidget::SendNote()
@@ -943,8 +848,8 @@ void NewNoteWidget::PostLoadedNote()
     arg.contentType = isHtml ? 2 : 1;
     n.type = arg.contentType;
     arg.parent = sourceNote_.note;
-    if (attachedVote_.IsValid())
-        n.vote = attachedVote_;
+    if (AttachedVote().IsValid())
+        n.vote = AttachedVote();
     // Files the service deleted stay in the strip but leave the note.
     for (ImageAttachListItem* row : fileListWidget_->GetAttachments()) {
         if (row->fileId.isEmpty() || row->owner == -1)
@@ -999,10 +904,7 @@ void NewNoteWidget::HandlePostResult(post_note_Ret* record)
             && std::any_of(record->arg.note.files.cbegin(), record->arg.note.files.cend(),
                            [](const file_info& file) { return file.isDrm == 2; });
         if (drmFree) {
-            MsgBox::InformationWithIcon(
-                this, title,
-                tr("A DRM-free file has been uploaded.\nThe file may be restricted in the future."),
-                QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
+            attachments_->TellDrmFree();
             if (!self)
                 return;
         }
@@ -1086,13 +988,8 @@ void NewNoteWidget::UpdateSendToolTip()
 
 void NewNoteWidget::ClosePopups()
 {
-    for (QWidget* popup :
-         { static_cast<QWidget*>(emojiPicker_.data()), static_cast<QWidget*>(colorPicker_.data()),
-           static_cast<QWidget*>(drivePicker_.data()), static_cast<QWidget*>(captureWidget_.data()),
-           static_cast<QWidget*>(previewDialog_.data()) }) {
-        if (popup)
-            popup->close();
-    }
+    tools_->ClosePickers();
+    attachments_->ClosePopups();
 }
 
 void NewNoteWidget::closeEvent(QCloseEvent* event)
@@ -1177,35 +1074,52 @@ bool isDeletedFile(const ImageAttachListItem* row)
 
 void NewNoteWidget::AddLocalFiles(const QStringList& paths)
 {
+    attachments_->AddLocalFiles(paths);
+}
+
+void NewNoteWidget::TakeLocalFiles(const QStringList& paths)
+{
     if (!fileListWidget_->AddFiles(paths))
         return;
     emit fileListWidget_->sig_Show();
     AdjustSizeFilelist();
 }
 
+void NewNoteWidget::TakeStoredFiles(const QVector<file_info>& files)
+{
+    if (!busy_)
+        AddDriveFiles(files);
+}
+
+bool NewNoteWidget::HoldsLocalFile(const QString& absolutePath) const
+{
+    return AttachListHolds(*fileListWidget_, absolutePath);
+}
+
+int NewNoteWidget::FileCount() const
+{
+    return fileListWidget_->count();
+}
+
+void NewNoteWidget::TakePicture(const QPixmap& pixmap)
+{
+    OnAttatchImage(pixmap);
+}
+
+void NewNoteWidget::TakeDroppedUrls(QList<QUrl>& urls)
+{
+    AddDroppedUrls(urls);
+}
+
+bool NewNoteWidget::DriveTeam(qint64* team)
+{
+    *team = teamId_;
+    return true;
+}
+
 void NewNoteWidget::AddDroppedUrls(const QList<QUrl>& urls)
 {
-    QStringList files;
-    bool folder = false;
-    for (const QUrl& url : urls) {
-        const QString path = url.toLocalFile();
-        const QFileInfo info(path);
-        if (path.isEmpty() || info.isSymLink())
-            continue;
-        if (info.isDir()) {
-            folder = true;
-            continue;
-        }
-        files << path;
-    }
-    if (folder) {
-        const QPointer<NewNoteWidget> self(this);
-        MsgBox::InformationWithIcon(this, appTitle(), tr("Folders can not be added."), QMessageBox::Ok,
-                                    QMessageBox::NoButton, QPixmap());
-        if (!self)
-            return;
-    }
-    AddLocalFiles(files);
+    attachments_->AddDroppedUrls(urls);
 }
 
 void NewNoteWidget::AddDriveFiles(const QVector<file_info>& files)
@@ -1216,62 +1130,20 @@ void NewNoteWidget::AddDriveFiles(const QVector<file_info>& files)
 
 void NewNoteWidget::OnFileButtonClicked()
 {
-    const QPointer<NewNoteWidget> self(this);
-    if (!ConfirmUsageAgreement(this) || !self)
-        return;
-    const QStringList files = PickAttachFiles(this);
-    if (!self || files.isEmpty())
-        return;
-    AddLocalFiles(files);
-    emit fileListWidget_->sig_NeedToAdjust();
+    if (attachments_->PickFiles())
+        emit fileListWidget_->sig_NeedToAdjust();
 }
 
 void NewNoteWidget::ShowCloudDlg()
 {
-    if (busy_)
-        return;
-    if (editionCode() == 3) {
-        OpenDovraFolder();
-        return;
-    }
-    if (drivePicker_) {
-        drivePicker_->raise();
-        drivePicker_->activateWindow();
-        return;
-    }
-    auto* picker = new MyCloudDlg(teamId_, this);
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    connect(picker, &MyCloudDlg::sig_Attach, this, [this](const QVector<file_info>& files) {
-        if (!busy_)
-            AddDriveFiles(files);
-    });
-    Header()->OnClose(picker, [picker] { picker->close(); });
-    drivePicker_ = picker;
-    picker->show();
-    picker->move(frameGeometry().topLeft() + QPoint(50, 40));
-}
-
-void NewNoteWidget::OpenDovraFolder()
-{
-    // The Tarvo edition keeps its shared files in the customer's own folder.
-    const DovraFolderResult result = ::OpenDovraFolder(Header()->MyProfileInfo(), tr("DovraDefaultPath"));
-    if (result != DovraFolderResult::Opened)
-        MsgBox::Information(this, appTitle(),
-                            result == DovraFolderResult::NotAllowed
-                                ? tr("You do not have permission.")
-                                : tr("Failed to open dovra folder.\nIn Preferences Please check the path."));
+    if (!busy_)
+        attachments_->OpenDrive();
 }
 
 void NewNoteWidget::ShowCaptureWidget()
 {
-    if (busy_ || captureWidget_)
-        return;
-    auto* capture = new ScreenCaptureWidget(nullptr);
-    capture->setAttribute(Qt::WA_DeleteOnClose);
-    connect(capture, &ScreenCaptureWidget::sig_CaptureImage, this, &NewNoteWidget::OnAttatchImage);
-    captureWidget_ = capture;
-    capture->show();
-    capture->activateWindow();
+    if (!busy_)
+        attachments_->ShowCapture();
 }
 
 void NewNoteWidget::OnAttatchImage(const QPixmap& image)
@@ -1282,41 +1154,17 @@ void NewNoteWidget::OnAttatchImage(const QPixmap& image)
 
 void NewNoteWidget::ShowPreviewDlg(const QPixmap& image)
 {
-    if (previewDialog_)
-        previewDialog_->close();
-    auto* preview = new PreViewDlg(this, image);
-    preview->setAttribute(Qt::WA_DeleteOnClose);
-    preview->setWindowTitle(tr("Attach Image"));
-    connect(preview, &PreViewDlg::sig_Send, this, &NewNoteWidget::OnSendImageFile);
-    Header()->OnClose(preview, [preview] { preview->close(); });
-    previewDialog_ = preview;
-    preview->show();
+    attachments_->ShowPreview(image);
 }
 
 void NewNoteWidget::OnSendImageFile(const QPixmap& image)
 {
-    const QString path = SaveClipImage(image);
-    if (path.isEmpty())
-        return;
-    clipFiles_.insert(path);
-    AddLocalFiles({ path });
-    // A picture the strip refused is not kept.
-    for (ImageAttachListItem* row : fileListWidget_->GetAttachments()) {
-        if (row->path == QFileInfo(path).absoluteFilePath())
-            return;
-    }
-    ForgetClipFile(path);
+    attachments_->AttachPicture(image);
 }
 
-void NewNoteWidget::ForgetClipFile(const QString& path)
+QStringList NewNoteWidget::ClipFiles() const
 {
-    for (const QString& own : qAsConst(clipFiles_)) {
-        if (QFileInfo(own).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
-            QFile::remove(own);
-            clipFiles_.remove(own);
-            return;
-        }
-    }
+    return attachments_->ClipFiles();
 }
 
 void NewNoteWidget::AdjustSizeFilelist()
@@ -1352,122 +1200,43 @@ QVector<ImageAttachListItem*> NewNoteWidget::CollectUploadItems() const
     return rows;
 }
 
-bool NewNoteWidget::IsDrivePickerDrag(const QDropEvent* event) const
-{
-    // Rows of a list are taken only from this window's own drive picker: the
-    // data alone names no files.
-    return drivePicker_ && event->source() == static_cast<QObject*>(drivePicker_->Tree())
-        && event->mimeData()->hasFormat(QStringLiteral("application/x-qabstractitemmodeldatalist"));
-}
-
 void NewNoteWidget::dragEnterEvent(QDragEnterEvent* event)
 {
-    // Files are copied in, never moved.
-    if ((event->possibleActions() & Qt::CopyAction)
-        && (event->mimeData()->hasUrls() || IsDrivePickerDrag(event))) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-        return;
-    }
-    QDialog::dragEnterEvent(event);
+    if (!attachments_->DragEnter(event))
+        QDialog::dragEnterEvent(event);
 }
 
 void NewNoteWidget::AttachDriveSelection()
 {
-    if (!drivePicker_ || busy_)
-        return;
-    bool folder = false;
-    const QVector<file_info> files = drivePicker_->SelectedFiles(&folder);
-    if (folder) {
-        const QPointer<NewNoteWidget> self(this);
-        MsgBox::InformationWithIcon(this, appTitle(), tr("Folders can not be added."), QMessageBox::Ok,
-                                    QMessageBox::NoButton, QPixmap());
-        if (!self)
-            return;
-    }
-    if (!files.isEmpty())
-        AddDriveFiles(files);
+    attachments_->AttachDriveSelection();
 }
 
 void NewNoteWidget::dropEvent(QDropEvent* event)
 {
-    if ((event->possibleActions() & Qt::CopyAction) && !event->mimeData()->hasUrls()
-        && IsDrivePickerDrag(event)) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-        AttachDriveSelection();
-        return;
-    }
-    if (!(event->possibleActions() & Qt::CopyAction) || !event->mimeData()->hasUrls()) {
+    if (!attachments_->Drop(event))
         QDialog::dropEvent(event);
-        return;
-    }
-    // As the file manager lists them: "2" before "10".
-    QList<QUrl> urls = event->mimeData()->urls();
-    // The C locale compares code points only: English rules keep "2" before "10" there.
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English);
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    std::stable_sort(urls.begin(), urls.end(), [&](const QUrl& a, const QUrl& b) {
-        return collator.compare(a.toString(), b.toString()) < 0;
-    });
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    AddDroppedUrls(urls);
 }
 
 // ---------------------------------------------------------------- the upload run
 
-void NewNoteWidget::_get_storage_finished_callback(void* userData, get_storage_Ret* record)
+void NewNoteWidget::StorageAnswered(int result, qint64 team, qint64 used)
 {
-    if (auto* self = static_cast<NewNoteWidget*>(userData))
-        self->CheckStorage(record);
-}
-
-void NewNoteWidget::CheckStorage(get_storage_Ret* record)
-{
-    if (record->result == 6)
+    if (result != 0)
         return;
-    if (record->result != 0) {
-        MsgBox::Information(this, appTitle(), tr("unknown error."));
-        return;
-    }
-    // A team without a plan record has no known capacity or file limit:
-    // the service decides rather than every file being refused.
-    const license_info plan = TeamPool::instance()->GetTeamPlan(quint64(teamId_));
-    const bool capacityKnown = plan.user_disk_size > 0;
-    const bool fileLimitKnown = plan.upload_limit > 0;
-    if (capacityKnown && plan.user_disk_size < record->usesize) {
-        ShowCapacityExceeded();
-        return;
-    }
-    const qint64 free = plan.user_disk_size - record->usesize;
     uploadQueue_.clear();
     for (ImageAttachListItem* row : fileListWidget_->GetAttachments())
         uploadQueue_.append(row);
-    qint64 total = 0;
+    // Stored files are taken by their ids; links and folders hold nothing to send.
+    QVector<qint64> sizes;
     for (ImageAttachListItem* row : qAsConst(uploadQueue_)) {
         if (isDeletedFile(row) || isOwnFile(row))
             continue;
         const QFileInfo info(row->path);
-        if (info.isSymLink() || info.isDir())
-            continue;
-        const qint64 size = info.exists() ? info.size() : 0;
-        if (fileLimitKnown && size > plan.upload_limit) {
-            MsgBox::Information(
-                this, appTitle(),
-                tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(plan.upload_limit))));
-            return;
-        }
-        total += size;
-        if (capacityKnown && total > free) {
-            ShowCapacityExceeded();
-            return;
-        }
+        if (!info.isSymLink() && !info.isDir())
+            sizes.append(info.size());
     }
-    UploadNextFile();
+    if (attachments_->PlanFits(team, used, sizes))
+        UploadNextFile();
 }
 
 void NewNoteWidget::UploadNextFile()
@@ -1485,7 +1254,7 @@ void NewNoteWidget::UploadNextFile()
         // A colleague's file comes with the note it was sent with; without
         // that note there is nothing to copy it from.
         if (sourceNote_.note == 0) {
-            FailRun(tr("File upload is fail. Please try again."));
+            FailRun();
             return;
         }
         post_storage_files_Arg arg;
@@ -1496,37 +1265,20 @@ void NewNoteWidget::UploadNextFile()
         ref.ids = { row->fileId };
         arg.notes = { ref };
         if (!api_.post_storage_files(arg, this, &NewNoteWidget::_post_storage_files_finished_callback))
-            FailRun(tr("File upload is fail. Please try again."));
+            FailRun();
         return;
     }
-    const edge_config_info edge = GetEdgeConfig();
-    const qint64 size = QFileInfo(row->path).size();
-    if (edge.file_max_size != -1 && size > edge.file_max_size && size > 0) {
-        FailRun(tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(edge.file_max_size))));
+    qint64 limit = 0;
+    if (!attachments_->UploadSizeAllowed(row->path, &limit)) {
+        SetBusy(false);
+        attachments_->TellFileTooLarge(limit);
         return;
     }
     row->sent = 0;
     row->total = 0;
-    bool started = false;
-    if (TeamPool::instance()->IsNonPremiumTeam(quint64(teamId_))) {
-        post_files_Arg arg;
-        arg.team = teamId_;
-        arg.stash = 1;
-        arg.type = QStringLiteral("note");
-        arg.localPath = row->path;
-        started = uploadApi_.post_files(arg, row, &ImageAttachList::OnUploadProgress, this,
-                                        &NewNoteWidget::_post_files_finished_callback);
-    } else {
-        post_files_premium_Arg arg;
-        arg.team = teamId_;
-        arg.stash = 1;
-        arg.type = QStringLiteral("note");
-        arg.localPath = row->path;
-        started = uploadApi_.post_files_premium(arg, row, &ImageAttachList::OnUploadProgress, this,
-                                                &NewNoteWidget::_post_files_premium_finished_callback);
-    }
-    if (!started)
-        FailRun(tr("File upload is fail. Please try again."));
+    if (!SendAttachmentUpload<NewNoteWidget, &NewNoteWidget::UploadFinished>(
+            uploadApi_, teamId_, UploadStash::Note, row->path, row, &ImageAttachList::OnUploadProgress, this))
+        FailRun();
 }
 
 void NewNoteWidget::CancelRun()
@@ -1538,104 +1290,60 @@ void NewNoteWidget::CancelRun()
         return;
     uploadApi_.CancelAllRequests();
     api_.CancelAllRequests();
-    MsgBox::Information(this, appTitle(), tr("It has been canceled."));
+    attachments_->Tell(ComposerAttachments::Notice::Cancelled);
 }
 
-void NewNoteWidget::FailRun(const QString& message)
+void NewNoteWidget::FailRun()
 {
     SetBusy(false);
-    MsgBox::Information(this, appTitle(), message);
-}
-
-void NewNoteWidget::_post_files_finished_callback(void* userData, post_files_Ret* record)
-{
-    if (auto* self = static_cast<NewNoteWidget*>(userData)) {
-        const file_info first = record->files.isEmpty() ? file_info() : record->files.first();
-        self->UploadFinished(record->result, first.id, first.isDrm);
-    }
-}
-
-void NewNoteWidget::_post_files_premium_finished_callback(void* userData, post_files_premium_Ret* record)
-{
-    if (auto* self = static_cast<NewNoteWidget*>(userData)) {
-        const file_info first = record->files.isEmpty() ? file_info() : record->files.first();
-        self->UploadFinished(record->result, first.id, first.isDrm);
-    }
+    attachments_->Tell(ComposerAttachments::Notice::UploadFailed);
 }
 
 void NewNoteWidget::_post_storage_files_finished_callback(void* userData, post_storage_files_Ret* record)
 {
-    if (auto* self = static_cast<NewNoteWidget*>(userData))
-        self->UploadFinished(record->result, record->files.isEmpty() ? QString() : record->files.first().id,
-                             0);
+    auto* self = static_cast<NewNoteWidget*>(userData);
+    if (!self)
+        return;
+    // A copy's record names its new id only, and no document rights.
+    QVector<file_info> copies;
+    for (const storage_upload_info& pair : qAsConst(record->files)) {
+        file_info copy;
+        copy.id = pair.id;
+        copies.append(copy);
+    }
+    self->UploadFinished(record->result, copies);
 }
 
-void NewNoteWidget::UploadFinished(int result, const QString& fileId, int drmType)
+void NewNoteWidget::UploadFinished(int result, const QVector<file_info>& files)
 {
     if (result == 0) {
-        if (!busy_ || fileId.isEmpty() || uploadQueue_.isEmpty()) {
+        if (!busy_ || files.isEmpty() || files.first().id.isEmpty() || uploadQueue_.isEmpty()) {
             SetBusy(false);
             return;
         }
         ImageAttachListItem* row = uploadQueue_.takeFirst();
         row->owner = Header()->MyUserId();
-        row->fileId = fileId;
-        row->drmType = drmNoticeOn() ? drmType : 0;
-        ForgetClipFile(row->path);
+        row->fileId = files.first().id;
+        row->drmType = drmNoticeOn() ? files.first().isDrm : 0;
+        attachments_->ForgetClipFile(row->path);
         AdjustSizeFilelist();
         UploadNextFile();
         return;
     }
     const QPointer<NewNoteWidget> self(this);
-    const QString title = appTitle();
-    if (result == 6)
-        MsgBox::Information(this, title, tr("It has been canceled."));
-    else if (result == 9 || result == 413)
-        MsgBox::Information(this, title, tr("You can not upload capacity is insufficient."));
-    else
-        MsgBox::Information(this, title, tr("File upload is fail. Please try again."));
+    attachments_->TellUploadResult(result);
     if (self)
         SetBusy(false);
 }
 
-void NewNoteWidget::ShowCapacityExceeded()
-{
-    // The drive is offered where it can be cleaned up: the web drive, or the
-    // QB edition's own file box; a build without the drive only says so.
-    const AppConfig* config = AppConfig::instance();
-    const bool qb = editionCode() == 4;
-    QString name = qb ? tr("VoruDaz") : tr("My Drive");
-    QString link = name;
-    if (!qb && config && !config->useCloudDrive) {
-        name = appTitle();
-        link.clear();
-    }
-    QString text = tr("%0 capacity is exceeded could not upload the file.").arg(name)
-        + QStringLiteral("\n%0\n").arg(
-            tr("Please try and clean up the capacity of the file and upload it again."));
-    if (link.isEmpty()) {
-        MsgBox::Information(this, appTitle(), text);
-        return;
-    }
-    text += tr("would you open the %0?").arg(link);
-    const QPointer<NewNoteWidget> self(this);
-    const int answer = MsgBox::Question(this, appTitle(), text);
-    if (!self || answer != QMessageBox::Yes)
-        return;
-    if (qb)
-        Header()->ShowStorageFileView(teamId_, 0, 0, QString());
-    else
-        Header()->OpenMyPageWithSso(teamId_);
-}
-
 MyCloudDlg* NewNoteWidget::DrivePicker() const
 {
-    return drivePicker_.data();
+    return attachments_->DrivePicker();
 }
 
 PreViewDlg* NewNoteWidget::PreviewDialog() const
 {
-    return previewDialog_.data();
+    return attachments_->Preview();
 }
 
 // ---------------------------------------------------------------- reservation
@@ -1661,7 +1369,7 @@ void NewNoteWidget::PlaceReservePicker()
 
 void NewNoteWidget::OnClickedReserveButton()
 {
-    if (attachedVote_.IsValid()) {
+    if (AttachedVote().IsValid()) {
         MsgBox::Information(this, appTitle(), tr("You cannot send reservation notes, including votes."));
         return;
     }
@@ -1718,9 +1426,14 @@ void NewNoteWidget::OnClickedCancelReserveButton()
 
 // ---------------------------------------------------------------- the attached vote
 
-NewVoteDlg* NewNoteWidget::VoteEditor() const
+QDialog* NewNoteWidget::VoteEditor() const
 {
-    return voteEditor_.data();
+    return vote_->Editor();
+}
+
+const vote_info& NewNoteWidget::AttachedVote() const
+{
+    return vote_->Attached();
 }
 
 void NewNoteWidget::OnVoteButtonClicked()
@@ -1734,60 +1447,15 @@ void NewNoteWidget::OnVoteButtonClicked()
 
 void NewNoteWidget::OpenVoteEditor()
 {
-    if (!voteEditor_) {
-        auto* editor = new NewVoteDlg(teamId_, nullptr);
-        editor->setAttribute(Qt::WA_DeleteOnClose);
-        if (attachedVote_.IsValid())
-            editor->SetVoteData(attachedVote_);
-        connect(editor, &NewVoteDlg::sig_createVote, this,
-                [this, editor] { AttachVote(editor->GetVoteData()); });
-        voteEditor_ = editor;
-    }
-    voteEditor_->show();
-    voteEditor_->raise();
+    vote_->OpenEditor();
 }
 
 void NewNoteWidget::AttachVote(const vote_info& vote)
 {
-    attachedVote_ = vote;
-    ShowAttachedVote();
+    vote_->Attach(vote);
 }
 
 void NewNoteWidget::ShowAttachedVote()
 {
-    if (!attachedVote_.IsValid())
-        return;
-    voteBoxInfoWidget_->SetVoteInfo(attachedVote_);
-    voteBoxInfoWidget_->SetTitle(attachedVote_.title);
-    voteBoxInfoWidget_->SetDeadline(attachedVote_.endTime);
-    QStringList options;
-    for (const auto& option : qAsConst(attachedVote_.voteOptionInfoList)) {
-        if (option.status != QLatin1String("YES"))
-            continue;
-        if (option.optionType == QLatin1String("ITEM_ADD"))
-            options << tr("Optional items Available");
-        else if (option.optionType == QLatin1String("MULTI_CHOICE"))
-            options << tr("MultiChoice");
-        else if (option.optionType == QLatin1String("ANONYMOUS"))
-            options << tr("AnonymousVote");
-    }
-    voteBoxInfoWidget_->SetOptionsText(options.join(QStringLiteral(", ")));
-    voteBoxInfoWidget_->SetReadOnly(false);
-    boxInfosWidget_->show();
-    voteBoxInfoWidget_->show();
-    voteButton_->badgeText = QStringLiteral("N");
-    voteButton_->update();
-}
-
-void NewNoteWidget::RemoveVote()
-{
-    const QPointer<NewNoteWidget> self(this);
-    const int answer
-        = MsgBox::Question(this, appTitle(), tr("Are you sure you want to delete the attached vote?"));
-    if (!self || answer != QMessageBox::Yes)
-        return;
-    attachedVote_ = vote_info();
-    boxInfosWidget_->hide();
-    voteButton_->badgeText.clear();
-    voteButton_->update();
+    vote_->Show();
 }

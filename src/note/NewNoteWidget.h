@@ -2,27 +2,28 @@
 
 #include "api/Zentroapi.h"
 #include "api/records/note_records.h"
+#include "composer/ComposerHost.h"
 
 #include <QDialog>
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
-#include <QSet>
 #include <QTextCharFormat>
 #include <QUrl>
 #include <QVector>
 
+#include <memory>
+
 class BoxInfoWidget;
-class ColorPickWidget;
+class ComposerAttachments;
+class ComposerTextTools;
+class ComposerVote;
 class ContentsEdit;
 class DateTimePickWidget;
-class EmojiPickWidget;
 class ImageAttachList;
 class ImageAttachListItem;
 class MyCloudDlg;
-class NewVoteDlg;
 class PreViewDlg;
-class ScreenCaptureWidget;
 class QLabel;
 class QPushButton;
 class QSkinButton;
@@ -35,7 +36,7 @@ class QVBoxLayout;
 // The note composer of one team: the recipient, cc and bcc rows, the title,
 // the formatted contents with their text tools, and the sending. The header
 // opens a new one for every note written.
-class NewNoteWidget : public QDialog
+class NewNoteWidget : public QDialog, public ComposerHost
 {
     Q_OBJECT
 public:
@@ -88,8 +89,8 @@ public:
     DateTimePickWidget* ReservePicker() const;
     QSkinButton* VoteButton() const { return voteButton_; }
     BoxInfoWidget* VoteStrip() const { return voteBoxInfoWidget_; }
-    NewVoteDlg* VoteEditor() const;
-    const vote_info& AttachedVote() const { return attachedVote_; }
+    QDialog* VoteEditor() const;
+    const vote_info& AttachedVote() const;
     // A reservation is in force while its time is shown.
     bool IsReserved() const;
 
@@ -98,7 +99,7 @@ public:
     void OpenVoteEditor();
     void ShowAttachedVote();
     // The pictures this window wrote for upload that are still on disk.
-    QStringList ClipFiles() const { return clipFiles_.values(); }
+    QStringList ClipFiles() const;
 
     // ---- attachments
     // Local files dropped, in the order given: links are skipped, a folder
@@ -119,9 +120,6 @@ public:
     void SendNote();
 
     static void _post_note_finished_callback(void* userData, post_note_Ret* record);
-    static void _get_storage_finished_callback(void* userData, get_storage_Ret* record);
-    static void _post_files_finished_callback(void* userData, post_files_Ret* record);
-    static void _post_files_premium_finished_callback(void* userData, post_files_premium_Ret* record);
     static void _post_storage_files_finished_callback(void* userData, post_storage_files_Ret* record);
 
 public slots:
@@ -160,33 +158,36 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
+    // ---- what the attachment core asks of the composer
+    void TakeLocalFiles(const QStringList& paths) override;
+    void TakeStoredFiles(const QVector<file_info>& files) override;
+    bool HoldsLocalFile(const QString& absolutePath) const override;
+    int FileCount() const override;
+    void TakePicture(const QPixmap& pixmap) override;
+    void TakeDroppedUrls(QList<QUrl>& urls) override;
+    bool DriveTeam(qint64* team) override;
+    bool Busy() const override { return busy_; }
+    void StorageAnswered(int result, qint64 team, qint64 used) override;
+
 private:
     void BuildRows(QVBoxLayout* layout);
     void BuildToolStrip(QWidget* strip);
     const QVector<qint64>& RowUsers(int row) const;
     void ShowRows();
     void PickRecipients(int row);
-    void ApplyCharFormat(const QTextCharFormat& format);
-    void OnEmojiButtonClicked();
     void PostRecord(post_note_Arg& arg);
     void PostLoadedNote();
     void HandlePostResult(post_note_Ret* record);
     void RefuseInvalidUsers(post_note_Ret* record);
     void ClosePopups();
     void BuildSendBox(QWidget* box);
-    void CheckStorage(get_storage_Ret* record);
     void UploadNextFile();
     // The upload or copy of the queue's first row ended.
-    void UploadFinished(int result, const QString& fileId, int drmType);
-    void FailRun(const QString& message);
+    void UploadFinished(int result, const QVector<file_info>& files);
+    void FailRun();
     void CancelRun();
-    void ShowCapacityExceeded();
-    void OpenDovraFolder();
-    bool IsDrivePickerDrag(const QDropEvent* event) const;
-    void ForgetClipFile(const QString& path);
     void PlaceReservePicker();
     void OnReservePickerClosed();
-    void RemoveVote();
     void UpdateSendToolTip();
 
     bool firstShown_ = false;
@@ -195,13 +196,10 @@ private:
     qint64 teamId_ = 0;
     int mode_ = 0;
     note_info sourceNote_;
-    vote_info attachedVote_;
     QVector<qint64> toUsers_;
     QVector<qint64> ccUsers_;
     QVector<qint64> bccUsers_;
     QString reserveDateTime_; // "yyyy-MM-dd hh:mm", local time
-    QPointer<ColorPickWidget> colorPicker_;
-    QPointer<EmojiPickWidget> emojiPicker_;
     bool busy_ = false;
     bool loadingRecipients_ = false; // SendNote waits for the team cache
     QPixmap peopleAddPixmap_;
@@ -233,12 +231,11 @@ private:
     QPushButton* cancelReserveButton_ = nullptr;
     QSkinButton* sendButton_ = nullptr;
     QPointer<DateTimePickWidget> reservePicker_;
-    QPointer<NewVoteDlg> voteEditor_;
-    QPointer<MyCloudDlg> drivePicker_;
-    QPointer<ScreenCaptureWidget> captureWidget_;
-    QPointer<PreViewDlg> previewDialog_;
     QList<ImageAttachListItem*> uploadQueue_; // the run's rows still to do; the first is in work
-    QSet<QString> clipFiles_;
     Zentroapi api_;
     Zentroapi uploadApi_;
+    // Last: they go first, while the window is whole.
+    std::unique_ptr<ComposerAttachments> attachments_;
+    std::unique_ptr<ComposerVote> vote_;
+    std::unique_ptr<ComposerTextTools> tools_;
 };

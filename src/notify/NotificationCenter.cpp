@@ -11,22 +11,22 @@
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
-#include "chat/RoomListItemDelegate.h"
 #include "common/ScopedFlag.h"
 #include "common/TraceLog.h"
 #include "notify/ArimiNotifyDlg.h"
 #include "notify/FeedNotifyDlg.h"
 #include "notify/MsgNotifyDlg.h"
+#include "notify/NoteNotifyDlg.h"
 #include "notify/PlayNotifySound.h"
+#include "notify/ScheduleNotifyDlg.h"
+#include "notify/ScheduleRemindNotifyDlg.h"
 #include "notify/TextNotifyDlg.h"
 #include "notify/TodoNotifyDlg.h"
 #include "notify/TodoRemindNotifyDlg.h"
+#include "notify/VoteRemindNotifyDlg.h"
 #include "notify/notify_records.h"
 #include "org/TeamPool.h"
-#include "note/NoteNotifyDlg.h"
-#include "schedule/ScheduleNotifyDlg.h"
-#include "schedule/ScheduleRemindNotifyDlg.h"
-#include "vote/VoteRemindNotifyDlg.h"
+#include "widgets/RoomRowPaint.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -266,7 +266,7 @@ void NotificationCenter::showMessageNotify(const room_info& room)
         team = teamName(room.team);
         sender = userName(room.team, room.user);
         if (settingOn(&UserConfig::GetPushChattingContents))
-            body = RoomListItemDelegate::LastMessageText(room.msgtype, room.content, room.file);
+            body = RoomLastMessageText(room.msgtype, room.content, room.file);
     }
     MsgNotifyDlg* toast = createMsgNotifyDlg(room.team, room.room, room.user, team, sender, body);
     if (!toast)

@@ -2,7 +2,6 @@
 
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
-#include "chat/RoomListItemDelegate.h"
 #include "common/AppFont.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
@@ -12,6 +11,7 @@
 #include "org/QuickChatListItem.h"
 #include "org/TeamPool.h"
 #include "widgets/PixPool.h"
+#include "widgets/RoomRowPaint.h"
 
 #include <QFontMetrics>
 #include <QListWidget>
@@ -125,7 +125,7 @@ void QuickChatListItemDelegate::paint(QPainter* painter, const QStyleOptionViewI
     else if (row->kind == QuickChatListItem::Department)
         PaintDepartment(painter, option, *row, avatar);
     else if (row->kind == QuickChatListItem::Room)
-        RoomListItemDelegate::PaintRoom(painter, option, option.rect, avatar, row->room);
+        PaintRoomRow(painter, option, option.rect, avatar, row->room);
     painter->restore();
 }
 

@@ -1,9 +1,9 @@
 #include "storage/FileTreeWidget.h"
 
 #include "common/StyleSheets.h"
-#include "feed/FileTypeIcon.h"
 #include "storage/FileTreeList.h"
 #include "storage/FileTreeWidgetItem.h"
+#include "widgets/FileTypeIcon.h"
 
 #include <QHeaderView>
 

@@ -3,9 +3,9 @@
 #include "app/GlobalConfig.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
-#include "feed/FileTypeIcon.h"
 #include "image/DpiScale.h"
 #include "storage/MyCloudTreeWidgetItem.h"
+#include "widgets/FileTypeIcon.h"
 #include "widgets/PixPool.h"
 
 #include <QPainter>

@@ -5,9 +5,9 @@
 #include "common/DateTexts.h"
 #include "common/NameTexts.h"
 #include "common/SkinImages.h"
-#include "feed/FileTypeIcon.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
+#include "widgets/FileTypeIcon.h"
 #include "widgets/PixPool.h"
 
 #include <QDateTime>

@@ -2,13 +2,13 @@
 
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
-#include "chat/LongMsgView.h"
 #include "common/StyleSheets.h"
 #include "todo/ChangeLogCommentEditor.h"
 #include "todo/ChangeLogListItem.h"
 #include "todo/ChangeLogListItemDelegate.h"
 #include "widgets/MsgBox.h"
 
+#include <QDialog>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -23,7 +23,7 @@ ChangeLogListWidget::ChangeLogListWidget(QWidget* parent) : ScrollListWidget(par
 
 ChangeLogListWidget::~ChangeLogListWidget()
 {
-    for (const QPointer<LongMsgView>& viewer : viewers_) {
+    for (const QPointer<QDialog>& viewer : viewers_) {
         if (viewer)
             viewer->close();
     }
@@ -43,7 +43,7 @@ ChangeLogListItem* ChangeLogListWidget::FindRow(qint64 entry) const
     return nullptr;
 }
 
-LongMsgView* ChangeLogListWidget::Viewer(qint64 entry) const
+QDialog* ChangeLogListWidget::Viewer(qint64 entry) const
 {
     return viewers_.value(entry).data();
 }
@@ -75,7 +75,7 @@ void ChangeLogListWidget::RemoveEntry(qint64 entry)
     ChangeLogListItem* row = FindRow(entry);
     if (!row)
         return;
-    if (QPointer<LongMsgView> viewer = viewers_.take(entry))
+    if (QPointer<QDialog> viewer = viewers_.take(entry))
         viewer->close();
     delete takeItem(this->row(row));
 }
@@ -152,18 +152,14 @@ void ChangeLogListWidget::OnDeleted(void* userData, delete_todo_changelog_Ret* r
 void ChangeLogListWidget::ShowDescription(ChangeLogListItem* row)
 {
     const qint64 entry = row->entry.changeLogSeq;
-    QPointer<LongMsgView> viewer = viewers_.value(entry);
+    QPointer<QDialog> viewer = viewers_.value(entry);
     if (!viewer) {
-        viewer = new LongMsgView(nullptr);
-        viewer->setAttribute(Qt::WA_DeleteOnClose);
-        viewer->SetMessage(tr("View contents"), QString(), row->entry.detailDesc, 0, 0, team_, 0);
-        viewer->SetBackground(Qt::white);
+        viewer = Header()->ShowLongMsgView(tr("View contents"), QString(), row->entry.detailDesc, 0, 0, team_,
+                                           0, Qt::white);
+        if (!viewer)
+            return;
         connect(viewer, &QObject::destroyed, this, [this, entry] { viewers_.remove(entry); });
-        // A post's tag in the text opens the post, as in a long message.
-        connect(viewer, &LongMsgView::sig_ShowFeedPage, this,
-                [](qint64 feed) { Header()->ShowFeedPage(feed, 0, false); });
         viewers_.insert(entry, viewer);
-        viewer->show();
     }
     if (viewer->isMinimized())
         viewer->showNormal();

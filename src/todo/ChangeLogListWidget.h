@@ -8,7 +8,7 @@
 #include <QPointer>
 
 class ChangeLogListItem;
-class LongMsgView;
+class QDialog;
 class delete_todo_changelog_Ret;
 
 // The change log of a to-do, one row per entry; the signed-in user's own
@@ -30,7 +30,7 @@ public:
     void RemoveEntry(qint64 entry);
     ChangeLogListItem* Row(int index) const;
     ChangeLogListItem* FindRow(qint64 entry) const;
-    LongMsgView* Viewer(qint64 entry) const;
+    QDialog* Viewer(qint64 entry) const;
     // A click at a point of the viewport on the row.
     void ClickAt(QListWidgetItem* item, const QPoint& viewportPos);
 
@@ -46,6 +46,6 @@ private:
     static void OnDeleted(void* userData, delete_todo_changelog_Ret* record);
 
     qint64 team_ = 0;
-    QMap<qint64, QPointer<LongMsgView>> viewers_; // by entry id, which outlives a reload of the row
+    QMap<qint64, QPointer<QDialog>> viewers_; // by entry id, which outlives a reload of the row
     Zentroapi api_;
 };

@@ -12,7 +12,7 @@
 #include "chat/MsgPageMerger.h"
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
-#include "feed/PreViewDlg.h"
+#include "image/PreViewDlg.h"
 #include "image/ScreenCaptureWidget.h"
 #include "platform/ScreenGrab.h"
 #include "storage/MyCloudDlg.h"

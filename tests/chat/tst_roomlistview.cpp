@@ -21,6 +21,7 @@
 #include "people/MyProfileWidget.h"
 #include "widgets/LockedStateMaps.h"
 #include "widgets/PixPool.h"
+#include "widgets/RoomRowPaint.h"
 
 #include <QFile>
 #include <QMimeData>
@@ -140,7 +141,7 @@ public:
         if (!row || option.rect.height() == 0)
             return;
         const QRect rect = option.rect;
-        PaintRoom(painter, option, rect, QRect(rect.left() + 10, rect.top() + 10, 40, 40), *row);
+        PaintRoomRow(painter, option, rect, QRect(rect.left() + 10, rect.top() + 10, 40, 40), *row);
     }
 };
 
@@ -439,7 +440,7 @@ private slots:
         for (qint64 id : { 1, 3, 2 }) {
             const QRect row = rowRect(id);
             const QRect avatar(row.left() + 10, row.top() + 10, 40, 40);
-            const RoomListItemDelegate::RowRects parts = RoomListItemDelegate::LayoutRoom(
+            const RoomRowRects parts = LayoutRoomRow(
                 &painter, row, avatar, *view_->Model()->RoomAt(view_->Model()->IndexOfRoom(id)));
             QVERIFY(!parts.time.isEmpty());
             QVERIFY(!parts.unread.isEmpty());
@@ -583,7 +584,7 @@ private slots:
         file_info file;
         file.name = named ? QStringLiteral("plan.pdf") : QString();
         file.type = fileType;
-        QCOMPARE(RoomListItemDelegate::LastMessageText(msgtype, content, file), expected);
+        QCOMPARE(RoomLastMessageText(msgtype, content, file), expected);
     }
 
     // No row at the top: the picture and the hints, or "Loading...".

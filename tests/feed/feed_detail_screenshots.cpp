@@ -9,11 +9,11 @@
 #include "feed/DetailReplyInput.h"
 #include "feed/DetailReplyItemWidget.h"
 #include "feed/DetailReplyList.h"
-#include "feed/FeedDetailScrollArea.h"
 #include "feed/FeedDetailView.h"
 #include "main/HeadWidget.h"
 #include "people/PeopleDetailView.h"
 #include "widgets/ContentsEdit.h"
+#include "widgets/FeedDetailScrollArea.h"
 #include "widgets/QSkinButton.h"
 
 #include <QApplication>

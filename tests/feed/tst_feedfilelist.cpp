@@ -12,9 +12,9 @@
 #include "feed/FeedFileList.h"
 #include "feed/FeedFileListItem.h"
 #include "feed/FeedFileListItemDelegate.h"
-#include "feed/FileTypeIcon.h"
 #include "image/DpiScale.h"
 #include "storage/FileDownloadDlg.h"
+#include "widgets/FileTypeIcon.h"
 #include "widgets/MsgBox.h"
 
 #include <QDir>

@@ -6,9 +6,9 @@
 #include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
-#include "feed/list/FeedInformList.h"
-#include "feed/list/FeedInformListItem.h"
-#include "feed/list/FeedInformListItemDelegate.h"
+#include "notify/FeedInformList.h"
+#include "notify/FeedInformListItem.h"
+#include "notify/FeedInformListItemDelegate.h"
 #include "org/TeamPool.h"
 
 #include <QAction>

@@ -22,15 +22,15 @@
 #include "image/AttachFiles.h"
 #include "image/ImageAttachList.h"
 #include "image/ImageAttachListItem.h"
-#include "feed/PreViewDlg.h"
+#include "image/PreViewDlg.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
 #include "widgets/ContentsEdit.h"
-#include "widgets/TabCountButton.h"
-#include "widgets/TeamComboBox.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinToggleButton.h"
+#include "widgets/TabCountButton.h"
+#include "widgets/TeamComboBox.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // The file-type icon table: empty before it is filled, then the icon of the
 // last suffix in any case, the folder icon for folders and "etc" otherwise.
 #include "common/SkinImages.h"
-#include "feed/FileTypeIcon.h"
+#include "widgets/FileTypeIcon.h"
 
 #include <QtTest>
 

@@ -3,8 +3,8 @@
 // next preview.
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
-#include "feed/PreViewDlg.h"
 #include "image/PaintView.h"
+#include "image/PreViewDlg.h"
 #include "widgets/ColorPickWidget.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinColorButton.h"

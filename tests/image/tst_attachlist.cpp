@@ -2,12 +2,12 @@
 #include "api/EdgeConfig.h"
 #include "app/AppConfig.h"
 #include "common/NameTexts.h"
-#include "feed/FileTypeIcon.h"
 #include "image/DpiScale.h"
 #include "image/ImageAttachList.h"
 #include "image/ImageAttachListItem.h"
 #include "image/ImageAttachListItemDelegate.h"
 #include "image/MsgAttachWidget.h"
+#include "widgets/FileTypeIcon.h"
 #include "widgets/MsgBox.h"
 
 #include <QDir>

@@ -12,8 +12,8 @@
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "note/NewNoteWidget.h"
-#include "vote/BoxInfoWidget.h"
 #include "vote/NewVoteDlg.h"
+#include "widgets/BoxInfoWidget.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/DateTimePickWidget.h"
 #include "widgets/MsgBox.h"
@@ -889,10 +889,11 @@ private slots:
         auto w = composer({ kMina }, {}, "Plan", "Body");
         w->AttachVote(vote(QDateTime::currentSecsSinceEpoch() + 3600));
         QTest::mouseClick(w->VoteStrip(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        QVERIFY(w->VoteEditor());
-        QCOMPARE(w->VoteEditor()->TitleEdit()->text(), QString("Lunch place"));
+        auto* editor = qobject_cast<NewVoteDlg*>(w->VoteEditor());
+        QVERIFY(editor);
+        QCOMPARE(editor->TitleEdit()->text(), QString("Lunch place"));
         // Closing the editor without creating keeps the vote.
-        w->VoteEditor()->CloseSilently();
+        editor->CloseSilently();
         testkit::deliverPostedEvents();
         QVERIFY(!w->VoteEditor());
         QCOMPARE(w->AttachedVote().title, QString("Lunch place"));

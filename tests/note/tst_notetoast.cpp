@@ -8,7 +8,7 @@
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "image/DpiScale.h"
-#include "note/NoteNotifyDlg.h"
+#include "notify/NoteNotifyDlg.h"
 #include "notify/NotificationCenter.h"
 #include "org/TeamPool.h"
 #include "widgets/QSkinButton.h"

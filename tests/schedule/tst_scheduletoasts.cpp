@@ -17,11 +17,11 @@
 #include "main/HeadWidgetForm.h"
 #include "notify/NotificationCenter.h"
 #include "notify/Raising.h"
+#include "notify/ScheduleNotifyDlg.h"
+#include "notify/ScheduleRemindNotifyDlg.h"
 #include "org/TeamPool.h"
 #include "schedule/ScheduleDetailDlg.h"
 #include "schedule/ScheduleDlg.h"
-#include "schedule/ScheduleNotifyDlg.h"
-#include "schedule/ScheduleRemindNotifyDlg.h"
 #include "widgets/QSkinButton.h"
 
 #include <QMouseEvent>

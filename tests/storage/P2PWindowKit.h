@@ -8,10 +8,10 @@
 #include "P2PTestKit.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
-#include "feed/FileTypeIcon.h"
 #include "storage/FileRecvDlg.h"
 #include "storage/FileSendDlg.h"
 #include "storage/P2P_SessionWidget.h"
+#include "widgets/FileTypeIcon.h"
 
 #include <QAbstractButton>
 #include <QApplication>

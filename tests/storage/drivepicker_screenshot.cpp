@@ -7,10 +7,10 @@
 #include "StorageViewKit.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
-#include "feed/FileTypeIcon.h"
 #include "image/DpiScale.h"
 #include "storage/MyCloudDlg.h"
 #include "storage/MyCloudTreeWidget.h"
+#include "widgets/FileTypeIcon.h"
 
 #include <QApplication>
 

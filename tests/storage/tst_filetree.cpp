@@ -4,11 +4,11 @@
 
 #include "P2PTestKit.h"
 #include "TestMain.h"
-#include "feed/FileTypeIcon.h"
 #include "storage/FileListPart.h"
 #include "storage/FileTreeList.h"
 #include "storage/FileTreeWidget.h"
 #include "storage/FileTreeWidgetItem.h"
+#include "widgets/FileTypeIcon.h"
 
 #include <QtTest>
 

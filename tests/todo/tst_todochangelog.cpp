@@ -5,6 +5,7 @@
 #include "app/UserConfig.h"
 #include "chat/LongMsgView.h"
 #include "image/DpiScale.h"
+#include "main/MainHeaderLink.h"
 #include "org/TeamPool.h"
 #include "todo/ChangeLogCommentEditor.h"
 #include "todo/ChangeLogListItem.h"
@@ -34,7 +35,8 @@ constexpr qint64 kMe = 1001;
 constexpr qint64 kMina = 1002;
 constexpr qint64 kTodo = 8001;
 
-class RecordingHeader : public HeaderLink
+// The real viewer comes from the program's link; the rest is recorded.
+class RecordingHeader : public MainHeaderLink
 {
 public:
     qint64 MyUserId() const override { return kMe; }
@@ -270,7 +272,7 @@ private slots:
         const QRect link = list->Row(0)->linkRect;
         QVERIFY(!link.isNull());
         list->ClickAt(list->item(0), link.center());
-        QPointer<LongMsgView> viewer = list->Viewer(8800);
+        QPointer<QDialog> viewer = list->Viewer(8800);
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
         list->ClickAt(list->item(0), link.center());
@@ -287,7 +289,7 @@ private slots:
         desc.detailDesc = QStringLiteral("The plan is in #{9002} now");
         ChangeLogListWidget* list = bareList({ desc });
         list->ClickAt(list->item(0), list->Row(0)->linkRect.center());
-        QPointer<LongMsgView> viewer = list->Viewer(8801);
+        QPointer<LongMsgView> viewer = qobject_cast<LongMsgView*>(list->Viewer(8801));
         QVERIFY(viewer);
         QVERIFY(QTest::qWaitForWindowExposed(viewer));
         const QPoint onTag = listclicks::FeedTagInBrowser(*viewer->Browser());

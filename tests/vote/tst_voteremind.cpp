@@ -8,8 +8,8 @@
 #include "VoteTestKit.h"
 #include "common/DateTexts.h"
 #include "notify/NotificationCenter.h"
-#include "vote/BoxInfoWidget.h"
-#include "vote/VoteRemindNotifyDlg.h"
+#include "notify/VoteRemindNotifyDlg.h"
+#include "widgets/BoxInfoWidget.h"
 #include "widgets/QSkinButton.h"
 
 #include <QFrame>

@@ -5,10 +5,10 @@
 
 #include "VoteTestKit.h"
 #include "notify/NotificationCenter.h"
+#include "notify/VoteRemindNotifyDlg.h"
 #include "vote/NewVoteDlg.h"
 #include "vote/VoteBoxDlg.h"
 #include "vote/VoteListItemWidget.h"
-#include "vote/VoteRemindNotifyDlg.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "feed/FileTypeIcon.h"
+#include "widgets/FileTypeIcon.h"
 
 #include "common/SkinImages.h"
 

@@ -1,4 +1,4 @@
-#include "vote/VoteRemindNotifyDlg.h"
+#include "notify/VoteRemindNotifyDlg.h"
 
 #include "api/records/vote_records.h"
 #include "app/SessionState.h"

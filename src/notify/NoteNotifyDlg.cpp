@@ -1,4 +1,4 @@
-#include "note/NoteNotifyDlg.h"
+#include "notify/NoteNotifyDlg.h"
 
 #include "common/AppFont.h"
 #include "image/DpiScale.h"

@@ -1,4 +1,4 @@
-#include "feed/list/FeedInformListItemDelegate.h"
+#include "notify/FeedInformListItemDelegate.h"
 
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
@@ -8,9 +8,9 @@
 #include "common/RichText.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
-#include "feed/list/FeedInformList.h"
-#include "feed/list/FeedInformListItem.h"
 #include "image/DpiScale.h"
+#include "notify/FeedInformList.h"
+#include "notify/FeedInformListItem.h"
 #include "org/TeamPool.h"
 #include "widgets/PixPool.h"
 

@@ -1,4 +1,4 @@
-#include "schedule/ScheduleRemindNotifyDlg.h"
+#include "notify/ScheduleRemindNotifyDlg.h"
 
 #include "app/SessionState.h"
 #include "common/DateTexts.h"

@@ -1,11 +1,11 @@
-#include "feed/list/FeedInformList.h"
+#include "notify/FeedInformList.h"
 
 #include "app/Application.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
-#include "feed/list/FeedInformListItem.h"
-#include "feed/list/FeedInformListItemDelegate.h"
+#include "notify/FeedInformListItem.h"
+#include "notify/FeedInformListItemDelegate.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "vote/BoxInfoWidget.h"
+#include "widgets/BoxInfoWidget.h"
 
 #include "common/DateTexts.h"
 #include "common/PaintHelpers.h"

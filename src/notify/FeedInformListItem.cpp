@@ -1,4 +1,4 @@
-#include "feed/list/FeedInformListItem.h"
+#include "notify/FeedInformListItem.h"
 
 FeedInformListItem::FeedInformListItem(const noti_info& info) : noti_info(info) { }
 

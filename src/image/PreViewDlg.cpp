@@ -1,4 +1,4 @@
-#include "feed/PreViewDlg.h"
+#include "image/PreViewDlg.h"
 
 #include "app/UserConfig.h"
 #include "common/SkinImages.h"

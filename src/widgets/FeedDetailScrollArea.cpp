@@ -1,4 +1,4 @@
-#include "feed/FeedDetailScrollArea.h"
+#include "widgets/FeedDetailScrollArea.h"
 
 #include "common/StyleSheets.h"
 

@@ -1,11 +1,11 @@
-#include "feed/FeedAttachments.h"
+#include "composer/ComposerFiles.h"
 
 #include "api/records/server_records.h"
-#include "common/TagRange.h"
+#include "image/ImageAttachList.h"
+#include "image/ImageAttachListItem.h"
 #include "org/TeamPool.h"
 
 #include <QCollator>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
@@ -20,8 +20,9 @@ void SortUrlsNaturally(QList<QUrl>& urls)
     QCollator collator(locale);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(urls.begin(), urls.end(),
-                     [&](const QUrl& a, const QUrl& b) { return collator.compare(a.toString(), b.toString()) < 0; });
+    std::stable_sort(urls.begin(), urls.end(), [&](const QUrl& a, const QUrl& b) {
+        return collator.compare(a.toString(), b.toString()) < 0;
+    });
 }
 
 QStringList LocalPathsOfUrls(const QList<QUrl>& urls)
@@ -52,66 +53,57 @@ QStringList LocalFilesOfUrls(const QList<QUrl>& urls, bool* folder)
     return files;
 }
 
-void SplitTagIds(const QVector<TagRange>& tags, QVector<qint64>* users, QVector<qint64>* feeds)
+bool AttachListHolds(const ImageAttachList& list, const QString& absolutePath)
 {
-    for (const TagRange& tag : tags) {
-        if (tag.kind == TagRange::MemberMention || tag.kind == TagRange::OtherMention)
-            users->append(qint64(tag.id));
-        else if (tag.kind == TagRange::FeedTag)
-            feeds->append(qint64(tag.id));
+    for (const ImageAttachListItem* row : list.GetAttachments()) {
+        if (QFileInfo(row->path).absoluteFilePath() == absolutePath)
+            return true;
     }
+    return false;
 }
 
-UploadPlanVerdict CheckUploadPlan(qint64 team, qint64 used, const QVector<qint64>& sizes, qint64* fileLimit)
+UploadPlanVerdict CheckUploadPlan(qint64 team, qint64 used, const QVector<qint64>& sizes,
+                                  UploadPlanOrder order, qint64* fileLimit)
 {
     const license_info plan = TeamPool::instance()->GetTeamPlan(quint64(team));
     if (fileLimit)
         *fileLimit = plan.upload_limit;
     const bool capacityKnown = plan.user_disk_size > 0;
     const bool fileLimitKnown = plan.upload_limit > 0;
-    if (sizes.isEmpty())
-        return UploadPlanVerdict::Fits;
     if (capacityKnown && used > plan.user_disk_size)
         return UploadPlanVerdict::CapacityExceeded;
+    const qint64 free = plan.user_disk_size - used;
     qint64 total = 0;
     for (qint64 size : sizes) {
         if (fileLimitKnown && size > plan.upload_limit)
             return UploadPlanVerdict::FileTooLarge;
         total += size;
+        if (order == UploadPlanOrder::RunningTotal && capacityKnown && total > free)
+            return UploadPlanVerdict::CapacityExceeded;
     }
-    if (capacityKnown && total > plan.user_disk_size - used)
+    if (capacityKnown && total > free)
         return UploadPlanVerdict::CapacityExceeded;
     return UploadPlanVerdict::Fits;
 }
 
-bool feedupload::send(Zentroapi& api, qint64 team, const QString& path, void* progressData,
-                      Zentroapi::ProgressCallback progress, void* owner, void (*plainDone)(void*, post_files_Ret*),
-                      void (*premiumDone)(void*, post_files_premium_Ret*))
+bool composerupload::send(Zentroapi& api, qint64 team, UploadStash stash, const QString& path,
+                          void* progressData, Zentroapi::ProgressCallback progress, void* owner,
+                          void (*plainDone)(void*, post_files_Ret*),
+                          void (*premiumDone)(void*, post_files_premium_Ret*))
 {
+    const QString type = stash == UploadStash::Note ? QStringLiteral("note") : QStringLiteral("feed");
     if (TeamPool::instance()->IsNonPremiumTeam(quint64(team))) {
         post_files_Arg arg;
         arg.team = team;
         arg.stash = 1;
-        arg.type = QStringLiteral("feed");
+        arg.type = type;
         arg.localPath = path;
         return api.post_files(arg, progressData, progress, owner, plainDone);
     }
     post_files_premium_Arg arg;
     arg.team = team;
     arg.stash = 1;
-    arg.type = QStringLiteral("feed");
+    arg.type = type;
     arg.localPath = path;
     return api.post_files_premium(arg, progressData, progress, owner, premiumDone);
-}
-
-void ForgetOwnClipFile(QSet<QString>& own, const QString& path)
-{
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    for (const QString& file : qAsConst(own)) {
-        if (QFileInfo(file).absoluteFilePath() == absolute) {
-            QFile::remove(file);
-            own.remove(file);
-            return;
-        }
-    }
 }

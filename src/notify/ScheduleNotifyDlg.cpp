@@ -1,4 +1,4 @@
-#include "schedule/ScheduleNotifyDlg.h"
+#include "notify/ScheduleNotifyDlg.h"
 
 #include "common/AppFont.h"
 #include "notify/NotificationCenter.h"
