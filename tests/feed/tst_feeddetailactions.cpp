@@ -11,7 +11,7 @@
 #include "feed/DetailReplyItemWidget.h"
 #include "feed/DetailReplyList.h"
 #include "feed/ReplyModificationDlg.h"
-#include "people/PeopleDetailView.h"
+#include "pickers/PeopleDetailView.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 

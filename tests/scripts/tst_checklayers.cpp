@@ -170,7 +170,7 @@ private slots:
             << "src/vote/VoteWidget.cpp" << QByteArray() << QByteArray("#include \"main/HeadWidget.h\"") << 1
             << QByteArray("src/vote/VoteWidget.cpp:");
         QTest::newRow("a shared model includes a feature window")
-            << "src/org/TeamPool.cpp" << QByteArray() << QByteArray("#include \"org/DepartmentTree.h\"") << 1
+            << "src/org/TeamPool.cpp" << QByteArray() << QByteArray("#include \"org/DepartmentDlg.h\"") << 1
             << QByteArray("goes up from layer 5 (src/org/TeamPool.*) to layer 6 (src/org/)");
         QTest::newRow("features cross without a crossing")
             << "src/vote/VoteWidget.cpp" << QByteArray() << QByteArray("#include \"todo/TodoBox.h\"") << 1
