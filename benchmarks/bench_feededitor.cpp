@@ -9,7 +9,7 @@
 #include "PairedRuns.h"
 #include "app/AppConfig.h"
 #include "common/AppFont.h"
-#include "feed/FeedFileList.h"
+#include "files/FeedFileList.h"
 #include "image/DpiScale.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/FileTypeIcon.h"

@@ -9,8 +9,8 @@
 #include "feed/FGConfigBanishPage.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
-#include "people/UserSelectList.h"
-#include "people/UserSelectListItem.h"
+#include "pickers/UserSelectList.h"
+#include "pickers/UserSelectListItem.h"
 #include "widgets/QSkinCheckButton.h"
 #include "widgets/SearchEdit.h"
 

@@ -14,9 +14,9 @@
 #include "customer/QBMessengerUtil.h"
 #include "customer/user_extra.h"
 #include "image/DpiScale.h"
-#include "org/DepartmentTree.h"
-#include "org/DepartmentTreeItem.h"
 #include "org/TeamPool.h"
+#include "orgtree/DepartmentTree.h"
+#include "orgtree/DepartmentTreeItem.h"
 
 #include "OrgBenchPeople.h"
 #include "PairedRuns.h"

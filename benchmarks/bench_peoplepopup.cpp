@@ -9,8 +9,8 @@
 #include "app/AppConfig.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
-#include "people/PeopleDetailView.h"
-#include "people/PeopleListWidget.h"
+#include "pickers/PeopleDetailView.h"
+#include "pickers/PeopleListWidget.h"
 #include "widgets/SearchEdit.h"
 
 #include "OrgBenchPeople.h"

@@ -586,3 +586,19 @@ write_seeds("download_length", [b"bytes 0-57/482133\x0058", b"\x00482133", b"\x0
                                 b"bytes */482133\x000", b"bytes 0-57/*\x0058", b"bytes 5-9/-3\x00-1",
                                 b"bytes 0-0/99999999999999999999\x001", b"\x00 12 \x00identity"])
 write_dict("download_length", [], ["bytes ", "/", "-", "*", "\0", "gzip", "identity"], json=False)
+
+# HTTP answers as the test service and other servers send them: lengths,
+# chunks, informational answers first, a body to the close, and broken heads.
+write_seeds("http_reply", [
+    b"\x07HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello",
+    b"\x03HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 201 Created\r\nContent-Length: 2\r\n\r\n{}",
+    b"\x05HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nwiki\r\n0\r\nX: y\r\n\r\n",
+    b"\x01HTTP/1.0 200 OK\r\n\r\nuntil the close",
+    b"\x10HTTP/1.1 204 No Content\r\n\r\n",
+    b"\x02HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 7\r\n\r\nhello",
+    b"\x09HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nffffffffffffffff\r\n",
+    b"\x04HTTP/1.1 999 \n\n",
+])
+write_dict("http_reply", [], ["HTTP/1.1 ", "HTTP/1.0 ", "\r\n", "\r\n\r\n", "Content-Length: ",
+                              "Transfer-Encoding: chunked", "Connection: close", " 200 OK", " 100 Continue",
+                              ";ext=1", "0\r\n\r\n"], json=False)

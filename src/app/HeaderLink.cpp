@@ -355,6 +355,23 @@ int HeaderLink::ExecSimplePasswordEditDlg(QWidget*, QString*)
     return 0x400000; // Cancel: no dialog ran
 }
 
+// ---- the organisation panel and the room list
+
+bool HeaderLink::CollectDepartmentFavorites(QVector<tree_item_info>*) const
+{
+    return false;
+}
+
+bool HeaderLink::CreateRoom(qint64, const QVector<qint64>&, const QString&, const chat_start_param&)
+{
+    return false;
+}
+
+bool HeaderLink::ForwardFilesToRoom(qint64, const QVector<file_info>&)
+{
+    return false;
+}
+
 void HeaderLink::CollectFeedGroups(QVector<feedgroups_info>&) const { }
 
 QVector<room_info> HeaderLink::CollectRooms(qint64) const

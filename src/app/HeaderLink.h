@@ -22,6 +22,7 @@ class QColor;
 class QDialog;
 class QObject;
 class QWidget;
+class file_info;
 class RoomListDlg;
 class get_feed_summary_Ret;
 struct feedgroup_info;
@@ -33,6 +34,7 @@ struct chat_start_param;
 struct extras_info;
 struct user_extra;
 struct schedule_info;
+struct tree_item_info;
 struct todo_info;
 struct vote_info;
 
@@ -310,6 +312,19 @@ public:
     // The unlock-password dialog run modally over parent: its result code
     // (Ok 0x400 when both fields agree) and the password typed.
     virtual int ExecSimplePasswordEditDlg(QWidget* parent, QString* password);
+
+    // ---- the organisation panel and the room list, for the pickers and the
+    // forward dialog
+    // The open organisation panel's favourites (its groups and colleagues of
+    // every team); false when no panel is open.
+    virtual bool CollectDepartmentFavorites(QVector<tree_item_info>* entries) const;
+    // A new room with the users, made as the room list makes one (param
+    // carries files to forward into it); false without a room list.
+    virtual bool CreateRoom(qint64 team, const QVector<qint64>& users, const QString& name,
+                            const chat_start_param& param);
+    // The files posted into the listed room through its chat window, which
+    // opens; false without the room list, the room or its window.
+    virtual bool ForwardFilesToRoom(qint64 room, const QVector<file_info>& files);
 
     // What main/ installs: the program's header, and the header that holds a
     // widget (a test may build headers of its own).

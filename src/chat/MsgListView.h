@@ -1,8 +1,8 @@
 #pragma once
 
 #include "api/records/chat_records.h"
+#include "files/FileForwardDlg.h"
 #include "image/ChatImageViewer.h"
-#include "storage/FileForwardDlg.h"
 
 #include <QHash>
 #include <QListView>

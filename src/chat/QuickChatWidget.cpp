@@ -12,11 +12,12 @@
 #include "common/WindowHelpers.h"
 #include "image/DpiScale.h"
 #include "org/DepartmentDlg.h"
-#include "org/DepartmentTree.h"
-#include "org/DepartmentTreeItem.h"
-#include "org/QuickChatListItem.h"
-#include "org/QuickChatListWidget.h"
 #include "org/TeamPool.h"
+#include "orgtree/DepartmentSearch.h"
+#include "orgtree/DepartmentTree.h"
+#include "orgtree/DepartmentTreeItem.h"
+#include "orgtree/QuickChatListItem.h"
+#include "orgtree/QuickChatListWidget.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
@@ -79,7 +80,7 @@ QuickChatWidget::QuickChatWidget() : QWidget(nullptr), client_(new Zentroapi(thi
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setStyleSheet(QStringLiteral("QWidget#QuickChatWidget { border: 1px solid gray; }"));
     SetSkinTextColors(this);
-    DepartmentDlg::SearchFieldText(placeholderText_);
+    DepartmentSearch::SearchFieldText(placeholderText_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
@@ -335,7 +336,7 @@ void QuickChatWidget::LoadVisiblePhotos()
 
 void QuickChatWidget::OnLanguageChanged()
 {
-    DepartmentDlg::SearchFieldText(placeholderText_);
+    DepartmentSearch::SearchFieldText(placeholderText_);
     infoLabel_->setText(tr("please enter a search term."));
     SetTitle(true);
 }

@@ -16,7 +16,7 @@
 #include "feed/DetailReplyItem.h"
 #include "feed/DetailReplyList.h"
 #include "feed/Feed.h"
-#include "feed/FeedFileList.h"
+#include "files/FeedFileList.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "widgets/ContentsBrowser.h"

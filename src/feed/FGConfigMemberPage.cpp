@@ -2,9 +2,9 @@
 
 #include "app/AppConfig.h"
 #include "org/TeamPool.h"
-#include "people/JoinListItem.h"
-#include "people/UserSelectList.h"
-#include "people/UserSelectListItem.h"
+#include "pickers/JoinListItem.h"
+#include "pickers/UserSelectList.h"
+#include "pickers/UserSelectListItem.h"
 #include "widgets/PixPool.h"
 #include "widgets/SearchEdit.h"
 

@@ -5,7 +5,7 @@
 #include "feed/DropStyle.h"
 #include "feed/FeedGroupOrderingListItem.h"
 #include "feed/FeedGroupOrderingListItemDelegate.h"
-#include "org/DepartmentFavoritesNameDlg.h"
+#include "orgtree/DepartmentFavoritesNameDlg.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/MsgBox.h"
 

@@ -13,10 +13,10 @@
 #include "customer/EditionChecks.h"
 #include "customer/QBMessengerUtil.h"
 #include "feed/AddNewFeedDlg.h"
+#include "files/FileForwardDlg.h"
 #include "login/OnPremiseCheck.h"
 #include "main/MainHeaderLink.h"
 #include "main/MainWindow.h"
-#include "storage/FileForwardDlg.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 

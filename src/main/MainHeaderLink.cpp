@@ -1000,3 +1000,41 @@ int MainHeaderLink::ExecSimplePasswordEditDlg(QWidget* parent, QString* password
     delete dialog;
     return result;
 }
+
+// ---- the organisation panel and the room list, for the pickers and the
+// forward dialog
+
+bool MainHeaderLink::CollectDepartmentFavorites(QVector<tree_item_info>* entries) const
+{
+    const DepartmentDlg* panel = DepartmentDlg::Existing();
+    if (!panel)
+        return false;
+    if (entries)
+        *entries = panel->CollectFavorites();
+    return true;
+}
+
+bool MainHeaderLink::CreateRoom(qint64 team, const QVector<qint64>& users, const QString& name,
+                                const chat_start_param& param)
+{
+    RoomListDlg* rooms = GetRoomListDlg();
+    if (!rooms)
+        return false;
+    rooms->CreateRoom(team, users, name, param);
+    return true;
+}
+
+bool MainHeaderLink::ForwardFilesToRoom(qint64 room, const QVector<file_info>& files)
+{
+    RoomListDlg* rooms = GetRoomListDlg();
+    const room_item_info* row = rooms ? rooms->FindRoomItem(room) : nullptr;
+    if (!row)
+        return false;
+    // A copy: opening the window may change the list that holds the row.
+    const room_item_info copy = *row;
+    ChattingDlg* chat = rooms->OpenChatWindow(copy, false, chat_start_param());
+    if (!chat)
+        return false;
+    chat->ForwardFiles(files);
+    return true;
+}

@@ -176,6 +176,12 @@ public:
     void SaveDepartmentFavorites(bool wait) override;
     int ExecSimplePasswordEditDlg(QWidget* parent, QString* password) override;
 
+    // the organisation panel and the room list
+    bool CollectDepartmentFavorites(QVector<tree_item_info>* entries) const override;
+    bool CreateRoom(qint64 team, const QVector<qint64>& users, const QString& name,
+                    const chat_start_param& param) override;
+    bool ForwardFilesToRoom(qint64 room, const QVector<file_info>& files) override;
+
 private:
     HeadWidget* Head() const;
 

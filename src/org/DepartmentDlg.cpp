@@ -5,8 +5,8 @@
 #include "api/records/team_records.h"
 #include "api/records/user_settings_records.h"
 #include "app/AppConfig.h"
-#include "app/CustomData.h"
 #include "app/Application.h"
+#include "app/CustomData.h"
 #include "app/GlobalConfig.h"
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
@@ -18,16 +18,16 @@
 #include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "org/ColleagueSearchDlg.h"
-#include "org/DepartmentFavoritesNameDlg.h"
-#include "org/DepartmentSearch.h"
-#include "org/DepartmentTree.h"
-#include "org/DepartmentTreeItem.h"
-#include "org/OrgWindowCalls.h"
 #include "org/QBClickPhoneMgr.h"
-#include "org/QuickChatListItem.h"
-#include "org/QuickChatListWidget.h"
 #include "org/TeamPool.h"
-#include "people/UserBookmarkFolderDlg.h"
+#include "orgtree/DepartmentFavoritesNameDlg.h"
+#include "orgtree/DepartmentSearch.h"
+#include "orgtree/DepartmentTree.h"
+#include "orgtree/DepartmentTreeItem.h"
+#include "orgtree/OrgWindowCalls.h"
+#include "orgtree/QuickChatListItem.h"
+#include "orgtree/QuickChatListWidget.h"
+#include "pickers/UserBookmarkFolderDlg.h"
 #include "platform/Shell.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
@@ -228,7 +228,7 @@ DepartmentDlg::DepartmentDlg(QWidget* parent)
     searchEdit_->installEventFilter(this);
     SetWidgetFont(searchEdit_, 9, false, true);
     SetLineEditStyle(searchEdit_, LightFillColor, 10, 5, 30, 5, QColor());
-    searchEdit_->guideText = SearchFieldText(placeholder_);
+    searchEdit_->guideText = DepartmentSearch::SearchFieldText(placeholder_);
     connect(searchEdit_, &QLineEdit::textChanged, this, &DepartmentDlg::OnSearchEditTextChanged);
     connect(searchEdit_, &QLineEdit::returnPressed, this,
             [this] { QTimer::singleShot(1, this, &DepartmentDlg::OnSearchEditReturnPressed); });
@@ -369,19 +369,6 @@ void DepartmentDlg::SetActionTexts()
     callMobileAction_.setText(tr("Call mobile"));
     videoAction_.setText(tr("Video conference"));
     refreshAction_.setText(tr("Refresh"));
-}
-
-QString DepartmentDlg::SearchFieldText(QString& cache)
-{
-    if (!cache.isEmpty())
-        return cache;
-    cache = tr("Fellow search");
-    if (edition() == 1) {
-        cache = QStringLiteral("%1 (%2, %3, %4, %5").arg(tr("Fellow search"), tr("Name"), tr("Department"), tr("Phone"),
-                                                          tr("E-mail"))
-            + QStringLiteral(", %1)").arg(tr("Main business"));
-    }
-    return cache;
 }
 
 // ---------------------------------------------------------------- operations for other windows
@@ -620,7 +607,7 @@ void DepartmentDlg::OnRefreshTeamAction()
 void DepartmentDlg::OnLanguageChanged()
 {
     placeholder_.clear();
-    searchEdit_->guideText = SearchFieldText(placeholder_);
+    searchEdit_->guideText = DepartmentSearch::SearchFieldText(placeholder_);
     searchEdit_->update();
     SetActionTexts();
 }

@@ -62,7 +62,6 @@ public:
     SearchEdit* GetSearchEdit() const { return searchEdit_; }
     bool CloseSearchList();
     void SetDetailSearchButtonVisible(bool visible);
-    static QString SearchFieldText(QString& cache);
     static void CallHotline(qint64 team, qint64 user, qint64 organizationIndex);
     static void CallMobile(qint64 team, qint64 user, qint64 organizationIndex);
 

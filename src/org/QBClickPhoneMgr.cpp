@@ -4,7 +4,7 @@
 #include "api/records/team_records.h"
 #include "common/TraceLog.h"
 #include "customer/user_extra.h"
-#include "org/OrgWindowCalls.h"
+#include "orgtree/OrgWindowCalls.h"
 #include "platform/ClickToCall.h"
 #include "widgets/MsgBox.h"
 

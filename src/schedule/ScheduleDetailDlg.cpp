@@ -11,7 +11,7 @@
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
-#include "people/PeopleDetailView.h"
+#include "pickers/PeopleDetailView.h"
 #include "schedule/NewScheduleDlg.h"
 #include "widgets/ContentsBrowser.h"
 #include "widgets/MsgBox.h"

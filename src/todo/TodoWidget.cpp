@@ -11,7 +11,7 @@
 #include "common/StyleSheets.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
-#include "people/PeopleDetailView.h"
+#include "pickers/PeopleDetailView.h"
 #include "todo/AddNewTodoDlg.h"
 #include "todo/TodoChangeLogWidget.h"
 #include "todo/TodoState.h"

@@ -3,8 +3,8 @@
 #include "common/DateTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
-#include "feed/FeedGroupUserDlg.h"
 #include "image/DpiScale.h"
+#include "pickers/FeedGroupUserDlg.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 

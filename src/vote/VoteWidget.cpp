@@ -17,7 +17,7 @@
 #include "image/FeedImageViewer.h"
 #include "notify/VoteRemindNotifyDlg.h"
 #include "org/TeamPool.h"
-#include "people/PeopleDetailView.h"
+#include "pickers/PeopleDetailView.h"
 #include "vote/VoteCheckWidget.h"
 #include "vote/VoteListItemWidget.h"
 #include "vote/VoteResultExport.h"

@@ -4,7 +4,7 @@
 #include "api/records/chat_records.h"
 #include "app/AppConfig.h"
 #include "backup/ChattingBackupDlg.h"
-#include "storage/FileDownloadDlg.h"
+#include "files/FileDownloadDlg.h"
 #include "widgets/DatePickWidget.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"

@@ -21,12 +21,12 @@
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
 #include "org/DepartmentDlg.h"
-#include "org/DepartmentTree.h"
-#include "org/DepartmentTreeItem.h"
-#include "org/QuickChatListItem.h"
-#include "org/QuickChatListItemDelegate.h"
-#include "org/QuickChatListWidget.h"
 #include "org/TeamPool.h"
+#include "orgtree/DepartmentTree.h"
+#include "orgtree/DepartmentTreeItem.h"
+#include "orgtree/QuickChatListItem.h"
+#include "orgtree/QuickChatListItemDelegate.h"
+#include "orgtree/QuickChatListWidget.h"
 #include "widgets/ContextEdit.h"
 
 #include <QApplication>

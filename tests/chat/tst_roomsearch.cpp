@@ -16,9 +16,9 @@
 #include "chat/RoomListView.h"
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
-#include "org/QuickChatListItem.h"
-#include "org/QuickChatListWidget.h"
 #include "org/TeamPool.h"
+#include "orgtree/QuickChatListItem.h"
+#include "orgtree/QuickChatListWidget.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/PixPool.h"
 

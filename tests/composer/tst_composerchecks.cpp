@@ -9,7 +9,7 @@
 #include "common/AppFont.h"
 #include "feed/AddNewFeedDlg.h"
 #include "feed/DetailReplyInput.h"
-#include "feed/FeedFileList.h"
+#include "files/FeedFileList.h"
 #include "image/AttachFiles.h"
 #include "image/DpiScale.h"
 #include "image/ImageAttachList.h"

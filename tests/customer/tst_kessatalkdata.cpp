@@ -12,11 +12,11 @@
 #include "api/records/org_records.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
+#include "common/SkinImages.h"
 #include "customer/sync/CustomData_Kessatalk.h"
 #include "customer/sync/KessatalkSoapThread.h"
-#include "common/SkinImages.h"
 #include "org/TeamPool.h"
-#include "people/DepartmentTreeItemDelegate.h"
+#include "orgtree/DepartmentTreeItemDelegate.h"
 #include "widgets/MsgBox.h"
 
 #include <QSignalSpy>

@@ -11,8 +11,8 @@
 #include "app/SessionState.h"
 #include "customer/QBMessengerUtil.h"
 #include "customer/user_extra.h"
-#include "org/OrgVisibility.h"
 #include "org/TeamPool.h"
+#include "orgtree/OrgVisibility.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -11,7 +11,7 @@
 #include "feed/DetailReplyList.h"
 #include "feed/FeedDetailView.h"
 #include "main/HeadWidget.h"
-#include "people/PeopleDetailView.h"
+#include "pickers/PeopleDetailView.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/FeedDetailScrollArea.h"
 #include "widgets/QSkinButton.h"

@@ -13,8 +13,8 @@
 #include "feed/FGConfigSelectManagerPage.h"
 #include "feed/GroupFeedWidget.h"
 #include "main/HeadWidget.h"
-#include "people/JoinList.h"
-#include "people/UserSelectList.h"
+#include "pickers/JoinList.h"
+#include "pickers/UserSelectList.h"
 #include "widgets/FGConfigTabButton.h"
 #include "widgets/QSkinRadioButton.h"
 

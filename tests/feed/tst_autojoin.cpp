@@ -10,9 +10,9 @@
 #include "app/HeaderLink.h"
 #include "feed/FGConfigAutoJoinPage.h"
 #include "feed/FGConfigDlg.h"
-#include "org/DepartmentSelectDlg.h"
-#include "widgets/MsgBox.h"
+#include "pickers/DepartmentSelectDlg.h"
 #include "widgets/FGConfigTabButton.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinRadioButton.h"
 

@@ -8,7 +8,7 @@
 #include "feed/DetailReplyItemWidget.h"
 #include "feed/DetailReplyList.h"
 #include "feed/FeedContentsBrowser.h"
-#include "feed/FeedFileList.h"
+#include "files/FeedFileList.h"
 #include "platform/Shell.h"
 #include "widgets/ContentsBrowser.h"
 #include "widgets/MsgBox.h"

@@ -12,7 +12,7 @@
 #include "feed/DetailReplyList.h"
 #include "feed/ReplyModificationDlg.h"
 #include "main/MainHeaderLink.h"
-#include "people/PeopleDetailView.h"
+#include "pickers/PeopleDetailView.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 

@@ -2,8 +2,8 @@
 // list, search and filter, the 1000-member limit, the self-release question
 // and every answer to their saves.
 
-#include "FGConfigTestKit.h"
 #include "../main/HeaderTestKit.h"
+#include "FGConfigTestKit.h"
 #include "ModalAnswer.h"
 #include "Settle.h"
 #include "TestMain.h"
@@ -13,10 +13,10 @@
 #include "feed/FGConfigDlg.h"
 #include "feed/FGConfigSelectManagerPage.h"
 #include "org/TeamPool.h"
-#include "people/JoinList.h"
-#include "people/JoinListItem.h"
-#include "people/UserSelectList.h"
-#include "people/UserSelectListItem.h"
+#include "pickers/JoinList.h"
+#include "pickers/JoinListItem.h"
+#include "pickers/UserSelectList.h"
+#include "pickers/UserSelectListItem.h"
 #include "widgets/FGConfigTabButton.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"

@@ -11,7 +11,7 @@
 #include "app/SessionState.h"
 #include "feed/FeedGroupNameDlg.h"
 #include "org/TeamPool.h"
-#include "people/JoinList.h"
+#include "pickers/JoinList.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinRadioButton.h"

@@ -3,11 +3,11 @@
 
 #include "TestMain.h"
 #include "common/AppFont.h"
-#include "feed/FeedGroupUserList.h"
-#include "feed/FeedGroupUserListItem.h"
-#include "feed/FeedGroupUserListItemDelegate.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
+#include "pickers/FeedGroupUserList.h"
+#include "pickers/FeedGroupUserListItem.h"
+#include "pickers/FeedGroupUserListItemDelegate.h"
 
 #include <QPainter>
 #include <QSignalSpy>

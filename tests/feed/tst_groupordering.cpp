@@ -11,8 +11,8 @@
 #include "feed/FeedGroupOrderingList.h"
 #include "feed/FeedGroupOrderingListItem.h"
 #include "feed/FeedGroupOrderingListItemDelegate.h"
-#include "org/DepartmentFavoritesNameDlg.h"
 #include "org/TeamPool.h"
+#include "orgtree/DepartmentFavoritesNameDlg.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 

@@ -6,7 +6,7 @@
 #include "app/HeaderLink.h"
 #include "common/AppFont.h"
 #include "feed/DetailReplyInput.h"
-#include "feed/FeedFileList.h"
+#include "files/FeedFileList.h"
 #include "image/DpiScale.h"
 #include "image/ScreenCaptureWidget.h"
 #include "org/TeamPool.h"

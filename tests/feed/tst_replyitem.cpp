@@ -6,7 +6,7 @@
 #include "feed/DetailReplyItem.h"
 #include "feed/DetailReplyItemWidget.h"
 #include "feed/DetailReplyList.h"
-#include "feed/FeedFileList.h"
+#include "files/FeedFileList.h"
 #include "widgets/ContentsBrowser.h"
 #include "widgets/QSkinButton.h"
 

@@ -9,13 +9,13 @@
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "feed/FeedDetailView.h"
-#include "widgets/ToolTipHelpers.h"
 #include "login/TwoFactorAuthWidget.h"
 #include "main/HeadWidget.h"
 #include "note/NewNoteWidget.h"
-#include "org/DepartmentFavoritesNameDlg.h"
-#include "org/DepartmentTree.h"
 #include "org/TeamPool.h"
+#include "orgtree/DepartmentFavoritesNameDlg.h"
+#include "orgtree/DepartmentTree.h"
+#include "widgets/ToolTipHelpers.h"
 
 #include <QApplication>
 #include <QJsonObject>

@@ -4,8 +4,8 @@
 // other windows, and answers for the modal dialogs it runs.
 
 #include "chat/chat_start_param.h"
-#include "org/DepartmentTree.h"
-#include "org/OrgWindowCalls.h"
+#include "orgtree/DepartmentTree.h"
+#include "orgtree/OrgWindowCalls.h"
 
 #include <QApplication>
 #include <QPointer>

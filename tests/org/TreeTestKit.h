@@ -12,14 +12,14 @@
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
 #include "common/TraceLog.h"
-#include "image/DpiScale.h"
 #include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
 #include "demo/DemoStore.h"
+#include "image/DpiScale.h"
 #include "main/HeadWidget.h"
-#include "org/DepartmentTree.h"
-#include "org/DepartmentTreeItem.h"
 #include "org/TeamPool.h"
+#include "orgtree/DepartmentTree.h"
+#include "orgtree/DepartmentTreeItem.h"
 #include "people/MyProfileWidget.h"
 
 #include <QApplication>

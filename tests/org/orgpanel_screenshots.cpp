@@ -14,8 +14,8 @@
 #include "org/ColleagueSearchDlg.h"
 #include "org/ColleagueSearchTree.h"
 #include "org/DepartmentDlg.h"
-#include "org/DepartmentSelectDlg.h"
-#include "org/QuickChatListWidget.h"
+#include "orgtree/QuickChatListWidget.h"
+#include "pickers/DepartmentSelectDlg.h"
 #include "widgets/PixPool.h"
 #include "widgets/SearchEdit.h"
 

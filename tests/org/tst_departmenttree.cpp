@@ -8,8 +8,8 @@
 #include "app/AppConfig.h"
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"
-#include "people/DepartmentTreeDropPosition.h"
-#include "people/DepartmentTreeItemDelegate.h"
+#include "orgtree/DepartmentTreeDropPosition.h"
+#include "orgtree/DepartmentTreeItemDelegate.h"
 
 #include <QClipboard>
 #include <QScrollBar>

@@ -6,7 +6,7 @@
 #include "app/AppConfig.h"
 #include "app/ThemeColors.h"
 #include "constants/Palette.h"
-#include "org/DepartmentFavoritesNameDlg.h"
+#include "orgtree/DepartmentFavoritesNameDlg.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"

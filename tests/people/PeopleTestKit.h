@@ -3,8 +3,8 @@
 // Shared pieces of the people tests.
 
 #include "TreeTestKit.h"
-#include "people/JoinList.h"
-#include "people/JoinListItem.h"
+#include "pickers/JoinList.h"
+#include "pickers/JoinListItem.h"
 
 #include <QTest>
 

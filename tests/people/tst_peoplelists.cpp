@@ -7,9 +7,9 @@
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
 #include "constants/Palette.h"
-#include "people/UserSelectList.h"
-#include "people/UserSelectListItem.h"
-#include "people/UserSelectListItemDelegate.h"
+#include "pickers/UserSelectList.h"
+#include "pickers/UserSelectListItem.h"
+#include "pickers/UserSelectListItemDelegate.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -5,7 +5,7 @@
 #include "common/DateTexts.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
-#include "people/PeopleDetailView.h"
+#include "pickers/PeopleDetailView.h"
 #include "schedule/NewScheduleDlg.h"
 #include "schedule/ScheduleDetailDlg.h"
 #include "widgets/MsgBox.h"

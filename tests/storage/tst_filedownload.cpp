@@ -11,9 +11,9 @@
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
 #include "common/LocalFileName.h"
+#include "files/FileDownloadDlg.h"
 #include "image/DpiScale.h"
 #include "platform/Shell.h"
-#include "storage/FileDownloadDlg.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 

@@ -8,8 +8,8 @@
 #include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
+#include "files/FileDownloadDlg.h"
 #include "image/DpiScale.h"
-#include "storage/FileDownloadDlg.h"
 #include "widgets/MsgBox.h"
 
 #include <QClipboard>

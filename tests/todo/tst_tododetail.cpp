@@ -5,7 +5,7 @@
 #include "app/UserConfig.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
-#include "people/PeopleDetailView.h"
+#include "pickers/PeopleDetailView.h"
 #include "todo/AddNewTodoDlg.h"
 #include "todo/TodoChangeLogWidget.h"
 #include "todo/TodoWidget.h"

@@ -1,5 +1,0 @@
-#include "feed/FeedGroupUserListItem.h"
-
-FeedGroupUserListItem::FeedGroupUserListItem() = default;
-
-FeedGroupUserListItem::~FeedGroupUserListItem() = default;

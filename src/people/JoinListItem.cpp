@@ -1,5 +1,0 @@
-#include "people/JoinListItem.h"
-
-JoinListItem::JoinListItem() : QListWidgetItem(nullptr, QListWidgetItem::UserType) { }
-
-JoinListItem::~JoinListItem() = default;

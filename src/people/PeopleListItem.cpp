@@ -1,5 +1,0 @@
-#include "people/PeopleListItem.h"
-
-PeopleListItem::PeopleListItem(const people_row_info& row) : info(row) { }
-
-PeopleListItem::~PeopleListItem() = default;

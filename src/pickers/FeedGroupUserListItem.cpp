@@ -1,0 +1,5 @@
+#include "pickers/FeedGroupUserListItem.h"
+
+FeedGroupUserListItem::FeedGroupUserListItem() = default;
+
+FeedGroupUserListItem::~FeedGroupUserListItem() = default;

@@ -1,0 +1,5 @@
+#include "pickers/JoinListItem.h"
+
+JoinListItem::JoinListItem() : QListWidgetItem(nullptr, QListWidgetItem::UserType) { }
+
+JoinListItem::~JoinListItem() = default;

@@ -1,0 +1,5 @@
+#include "pickers/PeopleListItem.h"
+
+PeopleListItem::PeopleListItem(const people_row_info& row) : info(row) { }
+
+PeopleListItem::~PeopleListItem() = default;
