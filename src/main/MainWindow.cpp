@@ -1170,9 +1170,10 @@ void MainWindow::ShowLockScreen()
         CenterWindowOnScreen(login, -1);
     login->SetLockMode(true);
     hide();
-    login->show();
-    login->raise();
-    login->activateWindow();
+    // A minimised lock screen would stay minimised through show(), raise()
+    // and activation, and a frameless window has no button to restore it:
+    // the user would be left without any window.
+    BringWindowToFront(login, true);
     lockScreenGuard = false;
 }
 

@@ -31,6 +31,8 @@ namespace {
 
 constexpr int kPageSize = 20;
 constexpr int kNoMaximumHeight = 16777215;
+// The narrowest the "not voted" tab gets.
+constexpr int kNotVoteTabWidth = 100;
 
 QPushButton* tabButton(QWidget* parent, const QString& text, int width)
 {
@@ -159,7 +161,7 @@ void VoteBoxDlg::BuildForm()
     auto* horizontalLayout_2 = new QHBoxLayout(statusTabWidget_);
     horizontalLayout_2->setSpacing(0);
     horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
-    showNotVoteButton_ = tabButton(statusTabWidget_, tr("Not vote"), 100);
+    showNotVoteButton_ = tabButton(statusTabWidget_, tr("Not vote"), kNotVoteTabWidth);
     showVotedButton_ = tabButton(statusTabWidget_, tr("Voted"), 85);
     showFinishedButton_ = tabButton(statusTabWidget_, tr("Finished"), 85);
     for (QPushButton* b : { showNotVoteButton_, showVotedButton_, showFinishedButton_ })
@@ -247,7 +249,36 @@ void VoteBoxDlg::RemoveVotes(qint64 team, const QSet<qint64>& votes)
 
 void VoteBoxDlg::RepaintBadge()
 {
+    FitNotVoteTab();
     showNotVoteButton_->update();
+}
+
+int VoteBoxDlg::UnreadCount() const
+{
+    const TeamPool* pool = TeamPool::instance();
+    return pool ? pool->GetVoteUnreadCount(quint64(teamId)) : 0;
+}
+
+void VoteBoxDlg::FitNotVoteTab()
+{
+    // The badge starts 5 px past the centred text: the tab grows by the
+    // badge on both sides so that it ends inside, with a few pixels for
+    // the bold "99+" that runs a little past the badge's own size.
+    int width = kNotVoteTabWidth;
+    const int unread = UnreadCount();
+    if (unread > 0) {
+        const QFont font = showNotVoteButton_->font();
+        // A pixmap measures at the screen's resolution, as the button does.
+        QPixmap scratch(1, 1);
+        QPainter painter(&scratch);
+        painter.setFont(font);
+        const int badge = CountBadgeSize(&painter, 7, unread).width();
+        const int text
+            = TextBoundingRect(font, QRect(0, 0, 1000, 50), Qt::AlignCenter, showNotVoteButton_->text())
+                  .width();
+        width = qMax(width, text + 2 * (5 + badge + 3));
+    }
+    showNotVoteButton_->setFixedWidth(width);
 }
 
 bool VoteBoxDlg::event(QEvent* event)
@@ -261,8 +292,7 @@ bool VoteBoxDlg::eventFilter(QObject* watched, QEvent* event)
 {
     // The unread badge goes under the button's own painting, which follows.
     if (watched == showNotVoteButton_ && event->type() == QEvent::Paint) {
-        const TeamPool* pool = TeamPool::instance();
-        const int unread = pool ? pool->GetVoteUnreadCount(quint64(teamId)) : 0;
+        const int unread = UnreadCount();
         if (unread > 0) {
             QPainter painter(showNotVoteButton_);
             const QRect text = TextBoundingRect(showNotVoteButton_->font(), showNotVoteButton_->rect(),
@@ -282,6 +312,7 @@ void VoteBoxDlg::closeEvent(QCloseEvent* event)
 
 void VoteBoxDlg::showEvent(QShowEvent* event)
 {
+    FitNotVoteTab();
     if (firstShow) {
         firstShow = false;
         if (lastSize_.width() >= 0 && lastSize_.height() >= 0)

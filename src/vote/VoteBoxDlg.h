@@ -71,6 +71,8 @@ private slots:
 
 private:
     void BuildForm();
+    int UnreadCount() const;
+    void FitNotVoteTab();
     void ResetList();
     void RequestVotes();
     void RequestNewerVotes();

@@ -4,6 +4,7 @@
 // and the quick keys.
 
 #include "../login/LoginFixture.h"
+#include "Settle.h"
 #include "TestMain.h"
 
 #include "api/CustomEventNotify.h"
@@ -548,6 +549,92 @@ private slots:
         QVERIFY(other.isVisible());
         QVERIFY(!login->isVisible());
         QVERIFY(MainWindow::SignedIn());
+    }
+
+    // However the lock comes (as a conversation opens, twice in a row, again
+    // while locked) the lock screen stays up while locked, and the
+    // conversation and the main window come back at unlock.
+    void lockScreenStaysUpAndWindowsReturn_data()
+    {
+        QTest::addColumn<int>("locks");
+        QTest::addColumn<bool>("whileOpening");
+        QTest::addColumn<bool>("againWhileLocked");
+        QTest::newRow("as a conversation opens") << 1 << true << false;
+        QTest::newRow("two locks in a row") << 2 << false << false;
+        QTest::newRow("again while locked") << 1 << false << true;
+    }
+
+    void lockScreenStaysUpAndWindowsReturn()
+    {
+        QFETCH(int, locks);
+        QFETCH(bool, whileOpening);
+        QFETCH(bool, againWhileLocked);
+        signInToSession();
+        MainWindow* window = MainWindow::instance();
+        RoomListDlg* list = HeadWidget::instance()->GetRoomListDlg();
+        list->LoadRooms();
+        QTRY_VERIFY_WITH_TIMEOUT(!list->View()->loading && list->Model()->rowCount() > 0, 15000);
+        const QPointer<ChattingDlg> chat(list->OpenChatWindow(list->Model()->Rows().first(), false, {}));
+        QVERIFY(chat);
+        if (!whileOpening)
+            QTRY_VERIFY_WITH_TIMEOUT(chat->PagingEnabled(), 15000);
+        for (int i = 0; i < locks; ++i)
+            window->RequestAppLock();
+        QTRY_VERIFY(MainWindow::AppLocked());
+        if (againWhileLocked) {
+            QTRY_VERIFY(LoginDlg::instance()->isVisible());
+            window->RequestAppLock();
+        }
+        // The conversation's first page comes in while locked.
+        QTRY_VERIFY_WITH_TIMEOUT(chat && chat->PagingEnabled(), 15000);
+        QVERIFY(testkit::settle(*f_.service, 10000, 1));
+        LoginDlg* login = LoginDlg::instance();
+        QVERIFY(login->isVisible());
+        QVERIFY(login->LockMode());
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != login && w->isVisible() && !w->inherits("QSystemTrayIconSys"))
+                QFAIL(qPrintable(
+                    QStringLiteral("%1 is on screen while locked").arg(w->metaObject()->className())));
+        }
+
+        Fixture::signIn(kDemo, kDemoPassword);
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::AppLocked(), 15000);
+        QTRY_VERIFY(window->isVisible());
+        QVERIFY(chat);
+        QTRY_VERIFY(chat->isVisible());
+        QVERIFY(chat->isMinimized());
+        QVERIFY(!login->isVisible());
+    }
+
+    // A lock screen that was minimised (by the desktop, or the sign-in form
+    // minimised before it was hidden) comes up whole when the lock screen is
+    // asked for: the tray, a second start and the lock itself all show it.
+    void minimisedLockScreenComesBack_data()
+    {
+        QTest::addColumn<bool>("beforeTheLock");
+        QTest::newRow("minimised while locked") << false;
+        QTest::newRow("minimised before the lock") << true;
+    }
+
+    void minimisedLockScreenComesBack()
+    {
+        QFETCH(bool, beforeTheLock);
+        signInToSession();
+        MainWindow* window = MainWindow::instance();
+        LoginDlg* login = LoginDlg::instance();
+        if (beforeTheLock)
+            login->setWindowState(login->windowState() | Qt::WindowMinimized);
+        HeadWidget::instance()->findChild<QAction*>("lockAction_")->trigger();
+        QTRY_VERIFY(MainWindow::AppLocked());
+        if (!beforeTheLock) {
+            QTRY_VERIFY(login->isVisible());
+            login->showMinimized();
+            window->OnTrayShowMainAction();
+        }
+        QTRY_VERIFY(login->isVisible());
+        QVERIFY(!login->isMinimized());
+        QVERIFY(login->LockMode());
+        QVERIFY(!window->isVisible());
     }
 
     void quickKeys_data()

@@ -8,6 +8,7 @@
 #include "VoteTestKit.h"
 #include "app/HeaderLink.h"
 #include "common/DateTexts.h"
+#include "org/TeamPool.h"
 #include "vote/VoteBoxDlg.h"
 #include "vote/VoteBoxListItem.h"
 #include "vote/VoteBoxListWidget.h"
@@ -357,6 +358,55 @@ private slots:
         QVERIFY(box.NoVotesMessage()->isVisible());
         QCOMPARE(box.NoVotesMessage()->text(), VoteBoxDlg::tr("Unable to load the votes. Please try again."));
         demo.stop();
+    }
+
+    // The unread badge beside the "not voted" text lies inside its tab,
+    // which keeps its width while there is nothing to show.
+    void boxBadgeInsideTheTab_data()
+    {
+        QTest::addColumn<int>("unread");
+        QTest::newRow("one digit") << 7;
+        QTest::newRow("two digits") << 27;
+        QTest::newRow("99+") << 150;
+    }
+
+    void boxBadgeInsideTheTab()
+    {
+        QFETCH(int, unread);
+        TeamPool* pool = TeamPool::instance();
+        pool->SetVoteUnreadCount(quint64(kTeam), 0);
+        VoteBoxDlg box(kTeam);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QAbstractButton* tab = box.StatusTabButton(0);
+        QCOMPARE(tab->width(), 100);
+
+        pool->SetVoteUnreadCount(quint64(kTeam), unread);
+        box.RepaintBadge();
+        const QImage badged = tab->grab().toImage();
+        // The same tab at the same width without the badge.
+        pool->SetVoteUnreadCount(quint64(kTeam), 0);
+        const QImage plain = tab->grab().toImage();
+        QCOMPARE(plain.size(), badged.size());
+        // The columns the badge painted.
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < badged.width(); ++x) {
+            for (int y = 0; y < badged.height(); ++y) {
+                if (badged.pixel(x, y) != plain.pixel(x, y)) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        QVERIFY2(first >= 0, "no badge was drawn");
+        QVERIFY2(
+            last < badged.width() - 1,
+            qPrintable(QStringLiteral("the badge reaches column %1 of %2").arg(last).arg(badged.width())));
+        box.RepaintBadge();
+        QCOMPARE(tab->width(), 100);
     }
 
     void boxEscapeCloses()
