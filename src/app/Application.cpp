@@ -14,6 +14,7 @@
 #include "common/ImageFormats.h"
 #include "common/ResourcePngFormat.h"
 #include "common/SkinImages.h"
+#include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "constants/FeatureConstants.h"
 #include "image/DpiScale.h"
@@ -82,6 +83,7 @@ Application::Application(int& argc, char** argv)
     else
         SetThemeColors(QColor(0, 168, 255), QColor(218, 240, 255));
     SetSkinFolder(config->ImageFolder());
+    SetSkinToolTipPalette();
 
     // The program lives in the notification area.
     setQuitOnLastWindowClosed(false);

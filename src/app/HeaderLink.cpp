@@ -110,6 +110,36 @@ QDialog* HeaderLink::ShowLongMsgView(const QString&, const QString&, const QStri
     return nullptr;
 }
 
+QDialog* HeaderLink::ShowNewScheduleDlg(qint64, const schedule_info&, bool)
+{
+    return nullptr;
+}
+
+QDialog* HeaderLink::ShowNewTodoDlg(qint64, const todo_info&, bool)
+{
+    return nullptr;
+}
+
+QDialog* HeaderLink::ShowChattingBackupDlg(QWidget*, const room_info&)
+{
+    return nullptr;
+}
+
+QWidget* HeaderLink::ShowBackupRoomDlg(const QVector<room_item_info>&, const QString&)
+{
+    return nullptr;
+}
+
+QWidget* HeaderLink::ShowBackupFeedDlg(qint64, const QString&)
+{
+    return nullptr;
+}
+
+QWidget* HeaderLink::ShowBackupNoteDlg(qint64, const QString&, const QString&)
+{
+    return nullptr;
+}
+
 int HeaderLink::ShowScheduleDetail(qint64, qint64, const QDate&)
 {
     return 0;
@@ -232,6 +262,13 @@ int HeaderLink::NoticeNewCount() const
     return 0;
 }
 void HeaderLink::RequestNoticeCount() { }
+void HeaderLink::ShowArimiWidgetAt(const QPoint&) { }
+
+QWidget* HeaderLink::FindChattingDlg(qint64) const
+{
+    return nullptr;
+}
+void HeaderLink::SendWithExtras(qint64, const QString&, const extras_info&) { }
 
 QMetaObject::Connection HeaderLink::OnLogin(QObject*, const std::function<void()>&)
 {

@@ -28,8 +28,10 @@ class get_feed_summary_Ret;
 struct feedgroup_info;
 struct feedgroups_info;
 struct room_info;
+struct room_item_info;
 class note_info;
 struct chat_start_param;
+struct extras_info;
 struct user_extra;
 struct schedule_info;
 struct tree_item_info;
@@ -150,6 +152,20 @@ public:
                                      qint64 msg, qint64 time, qint64 team, qint64 author,
                                      const QColor& background);
 
+    // ---- windows a feature opens of a folder above it, each deleted on close
+    // and null before main/ installs its link
+    // The editor of a new schedule or to-do, filled with the entry (a text
+    // the user selected, its source line); shown unless show is false.
+    virtual QDialog* ShowNewScheduleDlg(qint64 team, const schedule_info& entry, bool show = true);
+    virtual QDialog* ShowNewTodoDlg(qint64 team, const todo_info& entry, bool show = true);
+    // The backup of one room over a period, a dialog over the parent; the
+    // backup of rooms, a post or a note into the folder, a window of its own.
+    // All shown.
+    virtual QDialog* ShowChattingBackupDlg(QWidget* parent, const room_info& room);
+    virtual QWidget* ShowBackupRoomDlg(const QVector<room_item_info>& rooms, const QString& folder);
+    virtual QWidget* ShowBackupFeedDlg(qint64 feed, const QString& folder);
+    virtual QWidget* ShowBackupNoteDlg(qint64 note, const QString& folder, const QString& title);
+
     // ---- the header's parts
     // The header is made when there is none yet.
     virtual void EnsureHeader();
@@ -225,6 +241,15 @@ public:
     // The header's count of new service notices, and a fresh ask for it.
     virtual int NoticeNewCount() const;
     virtual void RequestNoticeCount();
+    // The notification centre with its top right corner at the point.
+    virtual void ShowArimiWidgetAt(const QPoint& at);
+
+    // ---- the customer editions' messages into a room
+    // The room's open chat window; null when none is open.
+    virtual QWidget* FindChattingDlg(qint64 room) const;
+    // The text with its extras sent in the room's open chat window; nothing
+    // when none is open.
+    virtual void SendWithExtras(qint64 room, const QString& text, const extras_info& extras);
 
     // ---- the header's signals: the slot runs while the context lives
     // The main window's sign-in and sign-out (sig_Login, sig_Logout); the

@@ -51,7 +51,6 @@
 #include "platform/PrivateFiles.h"
 #include "storage/MyCloudDlg.h"
 #include "storage/P2P_SessionWidget.h"
-#include "vote/NewVoteDlg.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/DatePickWidget.h"
 #include "widgets/DialogPositioner.h"
@@ -1044,7 +1043,7 @@ void ChattingDlg::PrepareClose()
     if (UserConfig* config = UserConfig::instance())
         config->SetChattingDlgGeometry(saveGeometry());
     if (voteDlg_)
-        voteDlg_->CloseSilently();
+        Header()->CloseVoteEditor(voteDlg_);
     voteDlg_ = nullptr;
     for (QPointer<QWidget>* owned : { &cloudDlg_, &captureWidget_, &previewDlg_ })
         DropWindow(*owned, this);
@@ -2714,22 +2713,24 @@ void ChattingDlg::OnEmojiPick()
 void ChattingDlg::OnVoteButtonClicked()
 {
     if (!voteDlg_) {
-        voteDlg_ = new NewVoteDlg(room_.team);
-        voteDlg_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(voteDlg_, &NewVoteDlg::sig_createVote, this, &ChattingDlg::OnVoteCreated);
+        voteDlg_ = Header()->NewVoteEditor(room_.team, this,
+                                           [this](const vote_info& vote) { OnVoteCreated(vote); });
+        if (!voteDlg_)
+            return;
     }
+    // Set on every click: the editor shows the vote attached since.
     if (!attachedVote_.title.isEmpty())
-        voteDlg_->SetVoteData(attachedVote_);
+        Header()->SetVoteEditorData(voteDlg_, attachedVote_);
     voteDlg_->show();
     voteDlg_->raise();
 }
 
-void ChattingDlg::OnVoteCreated()
+void ChattingDlg::OnVoteCreated(const vote_info& vote)
 {
     if (!voteDlg_)
         return;
-    attachedVote_ = voteDlg_->GetVoteData();
-    voteDlg_->CloseSilently();
+    attachedVote_ = vote;
+    Header()->CloseVoteEditor(voteDlg_);
     voteDlg_ = nullptr;
     OnSendButtonClicked();
 }

@@ -26,8 +26,8 @@ class MsgAttachWidget;
 class MsgListView;
 class MsgPageMerger;
 class MsgRevertDlg;
-class NewVoteDlg;
 class QAction;
+class QDialog;
 class RoomSearchWidget;
 class QHBoxLayout;
 class QLabel;
@@ -251,7 +251,7 @@ public slots:
     void OnEmojiDlgDestroyed(QObject* picker);
     void OnEmoticonPick();
     void OnEmoticonImage(const QString& path);
-    void OnVoteCreated();
+    void OnVoteCreated(const vote_info& vote);
     void OnClickedDate(const QString& date);
     void OnInputWidgetToggle();
     void OnBottomButtonClicked(qint64 msg, const extra_button_info& button);
@@ -400,7 +400,7 @@ private:
     // Sends of an earlier window, failed after it closed, shown after the first page.
     QVector<post_message_Ret> takenBackSends_;
     QSet<qint64> unmatchedServerIds_;
-    QPointer<NewVoteDlg> voteDlg_;
+    QPointer<QDialog> voteDlg_;
     vote_info attachedVote_;
     extras_info pendingExtras_;
     QString pendingResponseId_;

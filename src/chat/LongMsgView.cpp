@@ -14,8 +14,6 @@
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "org/TeamPool.h"
-#include "schedule/NewScheduleDlg.h"
-#include "todo/AddNewTodoDlg.h"
 #include "widgets/ContentsBrowser.h"
 #include "widgets/ToolTipHelpers.h"
 
@@ -194,21 +192,13 @@ void LongMsgView::RegisterSelection(const QString& text, bool schedule)
         entry.teamSeq = team_;
         entry.title = text;
         entry.description = SourceLine();
-        auto* editor = new NewScheduleDlg(team_, nullptr);
-        editor->setAttribute(Qt::WA_DeleteOnClose);
-        editor->SetEditMode(0);
-        editor->SetScheduleData(entry);
-        editor->show();
+        Header()->ShowNewScheduleDlg(team_, entry);
     } else {
         todo_info entry;
         entry.teamSeq = team_;
         entry.title = text;
         entry.describe = SourceLine();
-        auto* editor = new AddNewTodoDlg(team_, nullptr);
-        editor->setAttribute(Qt::WA_DeleteOnClose);
-        editor->SetMode(2);
-        editor->SetTodo(entry);
-        editor->show();
+        Header()->ShowNewTodoDlg(team_, entry);
     }
 }
 

@@ -28,8 +28,6 @@
 #include "image/ChatImageViewer.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
-#include "schedule/NewScheduleDlg.h"
-#include "todo/AddNewTodoDlg.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/ToolTipHelpers.h"
@@ -1469,21 +1467,13 @@ void MsgListView::RegisterSelection(bool schedule)
         entry.teamSeq = m.team;
         entry.title = text;
         entry.description = SourceLine(m);
-        auto* editor = new NewScheduleDlg(m.team, nullptr);
-        editor->setAttribute(Qt::WA_DeleteOnClose);
-        editor->SetEditMode(0);
-        editor->SetScheduleData(entry);
-        editor->show();
+        Header()->ShowNewScheduleDlg(m.team, entry);
     } else {
         todo_info entry;
         entry.teamSeq = m.team;
         entry.title = text;
         entry.describe = SourceLine(m);
-        auto* editor = new AddNewTodoDlg(m.team, nullptr);
-        editor->setAttribute(Qt::WA_DeleteOnClose);
-        editor->SetMode(2);
-        editor->SetTodo(entry);
-        editor->show();
+        Header()->ShowNewTodoDlg(m.team, entry);
     }
 }
 

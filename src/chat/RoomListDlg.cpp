@@ -8,8 +8,6 @@
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
-#include "backup/BackupRoomDlg.h"
-#include "backup/ChattingBackupDlg.h"
 #include "chat/ChattingDlg.h"
 #include "chat/QuickChatSearchField.h"
 #include "chat/RoomListItemDelegate.h"
@@ -1776,7 +1774,7 @@ void RoomListDlg::OnBackupChattingRoom()
     BackupRooms(this, rooms);
 }
 
-BackupRoomDlg* RoomListDlg::BackupDialog() const
+QWidget* RoomListDlg::BackupDialog() const
 {
     return backupDlg_;
 }
@@ -1790,7 +1788,7 @@ void RoomListDlg::BackupRooms(QWidget* parent, const QVector<room_item_info>& ro
         StartRoomBackup(parent, rooms);
 }
 
-ChattingBackupDlg* RoomListDlg::PeriodBackupDialog() const
+QDialog* RoomListDlg::PeriodBackupDialog() const
 {
     return periodDlg_;
 }
@@ -1817,11 +1815,7 @@ void RoomListDlg::StartPeriodBackup(QWidget* parent, const QVector<room_item_inf
             periodDlg_ = nullptr;
         }
     }
-    auto* dialog = new ChattingBackupDlg(parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->SetRoom(rooms.first());
-    periodDlg_ = dialog;
-    dialog->show();
+    periodDlg_ = Header()->ShowChattingBackupDlg(parent, rooms.first());
 }
 
 void RoomListDlg::StartRoomBackup(QWidget* parent, const QVector<room_item_info>& rooms)
@@ -1842,8 +1836,5 @@ void RoomListDlg::StartRoomBackup(QWidget* parent, const QVector<room_item_info>
     QString folder;
     if (!SelectTargetDirectory(parent, &folder) || !owner)
         return;
-    auto* dialog = new BackupRoomDlg(rooms, folder);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    backupDlg_ = dialog;
-    dialog->show();
+    backupDlg_ = Header()->ShowBackupRoomDlg(rooms, folder);
 }

@@ -13,11 +13,10 @@
 #include <QVector>
 #include <QWidget>
 
-class BackupRoomDlg;
-class ChattingBackupDlg;
 class ChattingDlg;
 class ContextEdit;
 class QAction;
+class QDialog;
 class QMenu;
 class QListWidgetItem;
 class QProgressDialog;
@@ -133,10 +132,10 @@ public:
     // a time (an open one is brought forward instead).
     void BackupRooms(QWidget* parent, const QVector<room_item_info>& rooms);
     void StartRoomBackup(QWidget* parent, const QVector<room_item_info>& rooms);
-    BackupRoomDlg* BackupDialog() const;
+    QWidget* BackupDialog() const;
     // Edition 1's backup of one room over a period; at most one at a time.
     void StartPeriodBackup(QWidget* parent, const QVector<room_item_info>& rooms);
-    ChattingBackupDlg* PeriodBackupDialog() const;
+    QDialog* PeriodBackupDialog() const;
     void OnBackupChattingRoom();
 
     // Room search
@@ -254,8 +253,8 @@ private:
     QMenu* contextMenu_ = nullptr;
     QAction* alertAction_ = nullptr;
     QAction* backupAction_ = nullptr;
-    QPointer<BackupRoomDlg> backupDlg_;
-    QPointer<ChattingBackupDlg> periodDlg_;
+    QPointer<QWidget> backupDlg_;
+    QPointer<QDialog> periodDlg_;
     QAction* pinAction_ = nullptr;
     QAction* renameAction_ = nullptr;
     QAction* exitAction_ = nullptr;

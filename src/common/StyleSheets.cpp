@@ -15,6 +15,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QToolTip>
 #include <QWidget>
 
 #include <memory>
@@ -265,18 +266,33 @@ QColor SkinTextColor(const QWidget* widget)
     return widget->isEnabled() ? DefaultTextColor : QColor(190, 190, 190);
 }
 
-void SetSkinPalette(QWidget* widget)
+namespace {
+
+// The toolkit's own light palette, every role marked as set: nothing of the
+// desktop's palette shows through.
+const QPalette& skinPalette()
 {
-    if (!widget)
-        return;
-    // The toolkit's own light palette, every role marked as set: nothing of
-    // the desktop's palette shows through.
     static const QPalette skin = [] {
         const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
         QPalette palette = fusion ? fusion->standardPalette() : QPalette(QColor(239, 239, 239));
         palette.resolve(0xffffffffu);
         return palette;
     }();
+    return skin;
+}
+
+} // namespace
+
+void SetSkinToolTipPalette()
+{
+    QToolTip::setPalette(skinPalette());
+}
+
+void SetSkinPalette(QWidget* widget)
+{
+    if (!widget)
+        return;
+    const QPalette& skin = skinPalette();
     widget->setPalette(skin);
     // A scroll area's bars are widgets of their own, drawn from their palette.
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {

@@ -50,3 +50,8 @@ void SetSkinTextColors(QWidget* widget);
 // skin's white ground and dark text. Set it where the widget is made,
 // before it is first shown, so that a style sheet's polish keeps it.
 void SetSkinPalette(QWidget* widget);
+// The skin's light tip (dark text on a pale ground) for every tool tip of the
+// application, set once at start: a tip is drawn on the desktop's tool-tip
+// palette, which a dark theme makes dark, while the skin's text rules of the
+// window it explains give it dark text.
+void SetSkinToolTipPalette();

@@ -3,7 +3,6 @@
 #include "app/AppConfig.h"
 #include "common/TraceLog.h"
 #include "customer/AgreementDlg.h"
-#include "customer/QBMessengerUtil.h"
 
 namespace {
 
@@ -24,17 +23,4 @@ bool ConfirmUsageAgreement(QWidget* parent)
     const int result = dialog.exec();
     WriteTraceLog(1, QStringLiteral("ConfirmUsageAgreement"), "[result:%d]", result);
     return result == 1;
-}
-
-bool CheckOnPremiseServers(const QList<ServerAddress>& addresses)
-{
-    if (editionCode() != 4 || addresses.isEmpty())
-        return true;
-    QVector<QPair<QString, quint16>> list;
-    for (const ServerAddress& a : addresses)
-        list.append(qMakePair(a.host, a.port));
-    const bool connected = QBMessengerUtil::CheckConnectAddress(list);
-    WriteTraceLog(1, QStringLiteral("CheckOnPremiseServers"), "[addresses:%d, connected:%d]", int(addresses.size()),
-                  int(connected));
-    return connected;
 }

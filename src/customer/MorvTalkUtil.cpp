@@ -4,8 +4,6 @@
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
-#include "chat/ChattingDlg.h"
-#include "chat/RoomListDlg.h"
 #include "common/TraceLog.h"
 #include "customer/user_extra.h"
 #include "org/TeamPool.h"
@@ -58,8 +56,7 @@ bool MorvTalkUtil::EnterVideoConference(Zentroapi* client, const QStringList& ac
 void MorvTalkUtil::OnVideoConferenceEntered(void*, post_morvtalk_conf_dir_enter_Ret* record)
 {
     // The window is found again by its room: the one that asked may be gone.
-    RoomListDlg* rooms = Header()->GetRoomListDlg();
-    ChattingDlg* window = rooms ? rooms->FindChattingDlg(record->arg.room) : nullptr;
+    QWidget* window = Header()->FindChattingDlg(record->arg.room);
     WriteTraceLog(1, QStringLiteral("MorvTalkUtil::OnVideoConferenceEntered"), "[room:%lld, result:%d, window:%d]",
                   record->arg.room, record->result, int(window != nullptr));
     if (!window)
@@ -72,7 +69,7 @@ void MorvTalkUtil::OnVideoConferenceEntered(void*, post_morvtalk_conf_dir_enter_
         MsgBox::Information(window, applicationName(), tr("unknown error."), QMessageBox::Ok);
         return;
     }
-    window->SendWithExtras(ConferenceText(), ConferenceExtras(record->results));
+    Header()->SendWithExtras(record->arg.room, ConferenceText(), ConferenceExtras(record->results));
 }
 
 QString MorvTalkUtil::ConferenceText()

@@ -1,23 +1,22 @@
 #include "customer/QBMessengerUtil.h"
 #include "DeploymentConfig.h"
 
+#include "api/EdgeConfig.h"
+#include "api/Zentroapi.h"
+#include "api/records/server_records.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
-#include "api/EdgeConfig.h"
-#include "api/Zentroapi.h"
-#include "api/records/server_records.h"
-#include "common/WindowHelpers.h"
-#include "customer/ArimiSelectModeDlg.h"
-#include "notify/PopupNoticeDlg.h"
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
+#include "customer/ArimiSelectModeDlg.h"
 #include "customer/PIIInspectionDlg.h"
+#include "customer/PopupNoticeDlg.h"
 #include "customer/user_extra.h"
-#include "login/LoadingSplash.h"
 #include "org/TeamPool.h"
 #include "platform/PrivateFiles.h"
 #include "platform/Registry.h"
@@ -213,18 +212,6 @@ bool QBMessengerUtil::IsPartnerNumber(const QString& text)
         return false;
     return text.startsWith(QLatin1String("CS"), Qt::CaseSensitive)
         || text.startsWith(QLatin1String("NM"), Qt::CaseSensitive);
-}
-
-bool QBMessengerUtil::CheckConnectAddress(const QVector<QPair<QString, quint16>>& addresses)
-{
-    AppConfig* config = AppConfig::instance();
-    if (!config || config->customType != 4 || addresses.isEmpty())
-        return true;
-    LoadingSplash* splash = LoadingSplash::instance();
-    splash->SetAddressList(addresses);
-    if (!splash->CheckConnectAddress())
-        splash->ShowAndWait();
-    return splash->isConnected_;
 }
 
 bool QBMessengerUtil::ContainsPersonalInfo(QWidget* parent, const QString& text, int kind)

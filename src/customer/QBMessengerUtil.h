@@ -44,9 +44,6 @@ public:
     using AdminPageOverrides = QVector<QPair<QString, QString>>;
     static AdminPageOverrides AdminPageOverridesInUse();
     static void SetAdminPageOverrides(const AdminPageOverrides& overrides);
-    // Edition 4 with addresses: the start-up splash finds one that answers;
-    // true at once otherwise. False when the user gave up.
-    static bool CheckConnectAddress(const QVector<QPair<QString, quint16>>& addresses);
     // Links of the chat views pass through here before they open.
     static QString ConvertLinkUrl(const QString& url) { return url; }
 

@@ -1,8 +1,8 @@
 #include "customer/SideButtons.h"
 
 #include "app/HCustomBtnController_base.h"
+#include "app/HeaderLink.h"
 #include "image/DpiScale.h"
-#include "notify/ArimiWidget.h"
 
 #include <QPushButton>
 
@@ -13,8 +13,7 @@ QPoint ButtonBottomRight(const QPushButton* button)
 
 void ShowNotificationCentreBelow(const QPushButton* button)
 {
-    const QPoint at = ButtonBottomRight(button) + QPoint(0, DpiScaled(10));
-    ArimiWidget::instance()->ShowAt(at.x(), at.y());
+    Header()->ShowArimiWidgetAt(ButtonBottomRight(button) + QPoint(0, DpiScaled(10)));
 }
 
 void ShowFirstThreeButtons(const HCustomBtnController_base& controller)

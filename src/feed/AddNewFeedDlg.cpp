@@ -258,7 +258,10 @@ void AddNewFeedDlg::SetupForm()
     toolLayout->addStretch(1);
     clearButton_ = new QSkinButton(toolWidget_);
     clearButton_->setObjectName(QStringLiteral("clearButton_"));
-    clearButton_->setFixedSize(60, 24);
+    // As wide as its text needs: in English and other languages it is
+    // longer than the 60 pixels of the shortest.
+    clearButton_->setFixedHeight(24);
+    clearButton_->setMinimumWidth(60);
     toolLayout->addWidget(clearButton_);
     inputLayout->addWidget(toolWidget_);
     inputEdit_ = new ContentsEdit(inputWidget_);

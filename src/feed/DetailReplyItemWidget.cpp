@@ -1,6 +1,8 @@
 #include "feed/DetailReplyItemWidget.h"
 
 #include "api/records/feed_response_records.h"
+#include "api/records/schedule_records.h"
+#include "api/records/todo_records.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "common/AppFont.h"
@@ -17,8 +19,6 @@
 #include "files/FeedFileList.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
-#include "schedule/NewScheduleDlg.h"
-#include "todo/AddNewTodoDlg.h"
 #include "widgets/ContentsBrowser.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
@@ -731,11 +731,7 @@ void DetailReplyItemWidget::RegisterScheduleFromSelection(const QString& text)
     schedule_info entry;
     entry.title = text;
     entry.description = SourceLine();
-    auto* dialog = new NewScheduleDlg(qint64(teamId));
-    dialog->SetEditMode(0);
-    dialog->SetScheduleData(entry);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
+    ::Header()->ShowNewScheduleDlg(qint64(teamId), entry);
 }
 
 void DetailReplyItemWidget::RegisterTodoFromSelection(const QString& text)
@@ -743,11 +739,7 @@ void DetailReplyItemWidget::RegisterTodoFromSelection(const QString& text)
     todo_info entry;
     entry.title = text;
     entry.describe = SourceLine();
-    auto* dialog = new AddNewTodoDlg(qint64(teamId));
-    dialog->SetMode(2);
-    dialog->SetTodo(entry);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
+    ::Header()->ShowNewTodoDlg(qint64(teamId), entry);
 }
 
 // ---------------------------------------------------------------- hit rectangles

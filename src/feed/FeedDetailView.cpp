@@ -1,13 +1,14 @@
 #include "feed/FeedDetailView.h"
 
 #include "api/records/feed_response_records.h"
+#include "api/records/schedule_records.h"
 #include "api/records/server_records.h"
 #include "api/records/storage_records.h"
+#include "api/records/todo_records.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
-#include "backup/BackupFeedDlg.h"
 #include "common/AppFont.h"
 #include "common/ConfigValues.h"
 #include "common/DateTexts.h"
@@ -33,8 +34,6 @@
 #include "image/FeedImageViewer.h"
 #include "org/TeamPool.h"
 #include "pickers/PeopleDetailView.h"
-#include "schedule/NewScheduleDlg.h"
-#include "todo/AddNewTodoDlg.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/DialogPositioner.h"
 #include "widgets/FeedDetailScrollArea.h"
@@ -1069,11 +1068,7 @@ void FeedDetailView::RegisterTodoFromSelection(const QString& text)
     todo_info entry;
     entry.title = text;
     entry.describe = SourceLine();
-    auto* dialog = new AddNewTodoDlg(TeamId());
-    dialog->SetMode(2);
-    dialog->SetTodo(entry);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
+    ::Header()->ShowNewTodoDlg(TeamId(), entry);
 }
 
 void FeedDetailView::RegisterScheduleFromSelection(const QString& text)
@@ -1081,11 +1076,7 @@ void FeedDetailView::RegisterScheduleFromSelection(const QString& text)
     schedule_info entry;
     entry.title = text;
     entry.description = SourceLine();
-    auto* dialog = new NewScheduleDlg(TeamId());
-    dialog->SetEditMode(0);
-    dialog->SetScheduleData(entry);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
+    ::Header()->ShowNewScheduleDlg(TeamId(), entry);
 }
 
 // ---------------------------------------------------------------- the menu
@@ -1443,7 +1434,7 @@ void FeedDetailView::OnPinMenuClicked()
     });
 }
 
-BackupFeedDlg* FeedDetailView::BackupDialog() const
+QWidget* FeedDetailView::BackupDialog() const
 {
     return backupDialog;
 }
@@ -1488,10 +1479,7 @@ void FeedDetailView::StartBackup()
     QString folder;
     if (!SelectTargetDirectory(this, &folder) || !self)
         return;
-    auto* dialog = new BackupFeedDlg(FeedId(), folder);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    backupDialog = dialog;
-    dialog->show();
+    backupDialog = ::Header()->ShowBackupFeedDlg(FeedId(), folder);
 }
 
 void FeedDetailView::OnDeleteMenuClicked()

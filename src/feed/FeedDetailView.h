@@ -19,7 +19,6 @@
 #include <QWidget>
 
 class AddNewFeedDlg;
-class BackupFeedDlg;
 class ContentsEdit;
 class DetailReplyInput;
 class DetailReplyList;
@@ -153,7 +152,7 @@ public:
     QMenu* MoreMenu() const { return moreMenu; }
     QAction* PinAction() const { return pinAction; }
     QAction* BackupAction() const { return backupAction; }
-    BackupFeedDlg* BackupDialog() const;
+    QWidget* BackupDialog() const;
     QSplitter* Splitter() const { return splitter_; }
     QWidget* BaseWidget() const { return baseWidget_; }
     // The painted title bar and post header. The header's areas are
@@ -328,7 +327,7 @@ private:
     QMap<QString, QPixmap> thumbnails;
     QVector<ImgRect> imageRects;
     QPointer<AddNewFeedDlg> modifyDialog;
-    QPointer<BackupFeedDlg> backupDialog;
+    QPointer<QWidget> backupDialog;
     QPointer<QWidget> replyModificationDialog;
 
 public:

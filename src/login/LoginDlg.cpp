@@ -537,11 +537,14 @@ void LoginDlg::ApplyLook()
     for (QWidget* w : std::initializer_list<QWidget*> { appLockText_, inputInfoText_, bottomBtnBar_ })
         SetWidgetColors(w, Qt::black, QColor());
     // The fields' white with their dark text, whatever the desktop's palette:
-    // frameless under the window's style sheet, each needs its own rule.
-    for (QWidget* w : std::initializer_list<QWidget*> { emailEdit_, passwordEdit_ })
-        SetWidgetColors(w, Qt::black, Qt::white);
+    // frameless under the window's style sheet, each needs its own rule. The
+    // colours come after the rule: a new style sheet puts back the palette
+    // the widget had when it was first styled, its white text of the blue
+    // look.
     for (ContextEdit* edit : { emailEdit_, passwordEdit_ })
         SetLineEditStyle(edit, Qt::white, 8, 0, 8, 0, QColor());
+    for (QWidget* w : std::initializer_list<QWidget*> { emailEdit_, passwordEdit_ })
+        SetWidgetColors(w, Qt::black, Qt::white);
     for (ContextEdit* edit : { emailEdit_, passwordEdit_ }) {
         QPalette palette = edit->palette();
         palette.setColor(QPalette::PlaceholderText, Qt::gray);

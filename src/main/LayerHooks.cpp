@@ -14,6 +14,7 @@
 #include "customer/QBMessengerUtil.h"
 #include "feed/AddNewFeedDlg.h"
 #include "files/FileForwardDlg.h"
+#include "login/OnPremiseCheck.h"
 #include "main/MainHeaderLink.h"
 #include "main/MainWindow.h"
 #include "widgets/MsgBox.h"

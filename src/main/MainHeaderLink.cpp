@@ -1,6 +1,10 @@
 #include "main/MainHeaderLink.h"
 
 #include "app/AppConfig.h"
+#include "backup/BackupFeedDlg.h"
+#include "backup/BackupNoteDlg.h"
+#include "backup/BackupRoomDlg.h"
+#include "backup/ChattingBackupDlg.h"
 #include "chat/ChattingDlg.h"
 #include "chat/LongMsgView.h"
 #include "chat/RoomListDlg.h"
@@ -11,8 +15,11 @@
 #include "main/SimplePasswordEditDlg.h"
 #include "main/TrayManager.h"
 #include "note/NoteWidget.h"
+#include "notify/ArimiWidget.h"
 #include "notify/NotificationCenter.h"
 #include "org/DepartmentDlg.h"
+#include "schedule/NewScheduleDlg.h"
+#include "todo/AddNewTodoDlg.h"
 #include "vote/NewVoteDlg.h"
 
 #include <QCoreApplication>
@@ -490,6 +497,62 @@ QDialog* MainHeaderLink::ShowLongMsgView(const QString& title, const QString& su
     return viewer;
 }
 
+QDialog* MainHeaderLink::ShowNewScheduleDlg(qint64 team, const schedule_info& entry, bool show)
+{
+    auto* editor = new NewScheduleDlg(team, nullptr);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->SetEditMode(0);
+    editor->SetScheduleData(entry);
+    if (show)
+        editor->show();
+    return editor;
+}
+
+QDialog* MainHeaderLink::ShowNewTodoDlg(qint64 team, const todo_info& entry, bool show)
+{
+    auto* editor = new AddNewTodoDlg(team, nullptr);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->SetMode(2);
+    editor->SetTodo(entry);
+    if (show)
+        editor->show();
+    return editor;
+}
+
+QDialog* MainHeaderLink::ShowChattingBackupDlg(QWidget* parent, const room_info& room)
+{
+    auto* dialog = new ChattingBackupDlg(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->SetRoom(room);
+    dialog->show();
+    return dialog;
+}
+
+QWidget* MainHeaderLink::ShowBackupRoomDlg(const QVector<room_item_info>& rooms, const QString& folder)
+{
+    auto* dialog = new BackupRoomDlg(rooms, folder);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
+}
+
+QWidget* MainHeaderLink::ShowBackupFeedDlg(qint64 feed, const QString& folder)
+{
+    auto* dialog = new BackupFeedDlg(feed, folder);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
+}
+
+QWidget* MainHeaderLink::ShowBackupNoteDlg(qint64 note, const QString& folder, const QString& title)
+{
+    auto* dialog = new BackupNoteDlg(note, folder);
+    dialog->setWindowTitle(title);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
+}
+
 void MainHeaderLink::ShowProfileEdit(qint64 team)
 {
     if (HeadWidget* head = Head())
@@ -677,6 +740,24 @@ void MainHeaderLink::RequestNoticeCount()
 {
     if (MainWindow* window = MainWindow::existingInstance())
         window->GetZentroNotice();
+}
+
+void MainHeaderLink::ShowArimiWidgetAt(const QPoint& at)
+{
+    ArimiWidget::instance()->ShowAt(at.x(), at.y());
+}
+
+QWidget* MainHeaderLink::FindChattingDlg(qint64 room) const
+{
+    RoomListDlg* rooms = GetRoomListDlg();
+    return rooms ? rooms->FindChattingDlg(room) : nullptr;
+}
+
+void MainHeaderLink::SendWithExtras(qint64 room, const QString& text, const extras_info& extras)
+{
+    RoomListDlg* rooms = GetRoomListDlg();
+    if (ChattingDlg* window = rooms ? rooms->FindChattingDlg(room) : nullptr)
+        window->SendWithExtras(text, extras);
 }
 
 void MainHeaderLink::OnSupportAction()

@@ -90,6 +90,13 @@ public:
     QDialog* ShowLongMsgView(const QString& title, const QString& subtitle, const QString& text, qint64 msg,
                              qint64 time, qint64 team, qint64 author, const QColor& background) override;
 
+    QDialog* ShowNewScheduleDlg(qint64 team, const schedule_info& entry, bool show) override;
+    QDialog* ShowNewTodoDlg(qint64 team, const todo_info& entry, bool show) override;
+    QDialog* ShowChattingBackupDlg(QWidget* parent, const room_info& room) override;
+    QWidget* ShowBackupRoomDlg(const QVector<room_item_info>& rooms, const QString& folder) override;
+    QWidget* ShowBackupFeedDlg(qint64 feed, const QString& folder) override;
+    QWidget* ShowBackupNoteDlg(qint64 note, const QString& folder, const QString& title) override;
+
     void EnsureHeader() override;
     RoomListDlg* GetRoomListDlg() const override;
     void CollectFeedGroups(QVector<feedgroups_info>& records) const override;
@@ -120,6 +127,10 @@ public:
     void ShowUrlShortcuts(const QPoint& anchor) override;
     int NoticeNewCount() const override;
     void RequestNoticeCount() override;
+    void ShowArimiWidgetAt(const QPoint& at) override;
+
+    QWidget* FindChattingDlg(qint64 room) const override;
+    void SendWithExtras(qint64 room, const QString& text, const extras_info& extras) override;
     void OnSupportAction() override;
     void OnHomePageAction() override;
     void OnVersionAction() override;

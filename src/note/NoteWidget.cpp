@@ -6,7 +6,6 @@
 #include "api/records/todo_records.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
-#include "backup/BackupNoteDlg.h"
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/DocumentHighlights.h"
@@ -28,8 +27,6 @@
 #include "note/NoteBoxDlg.h"
 #include "org/TeamPool.h"
 #include "pickers/PeopleDetailView.h"
-#include "schedule/NewScheduleDlg.h"
-#include "todo/AddNewTodoDlg.h"
 #include "widgets/BoxInfoWidget.h"
 #include "widgets/ContentsBrowser.h"
 #include "widgets/DialogPositioner.h"
@@ -1163,11 +1160,7 @@ void NoteWidget::StartBackup()
     const bool chosen = folderChooser ? folderChooser(this, &folder) : SelectTargetDirectory(this, &folder);
     if (!chosen)
         return;
-    auto* dialog = new BackupNoteDlg(note_.note, folder);
-    dialog->setWindowTitle(tr("Backup Note"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    backupDialog_ = dialog;
-    dialog->show();
+    backupDialog_ = Header()->ShowBackupNoteDlg(note_.note, folder, tr("Backup Note"));
 }
 
 // ---------------------------------------------------------------- attachments
@@ -1412,14 +1405,9 @@ void NoteWidget::RegisterScheduleFromText(const QString& text)
     schedule_info entry;
     entry.title = text;
     entry.description = SourceLine();
-    auto* dialog = new NewScheduleDlg(note_.team);
-    dialog->SetEditMode(0);
-    dialog->SetScheduleData(entry);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    if (sourceRunner)
+    QDialog* dialog = Header()->ShowNewScheduleDlg(note_.team, entry, !sourceRunner);
+    if (dialog && sourceRunner)
         sourceRunner(dialog, entry.title, entry.description);
-    else
-        dialog->show();
 }
 
 void NoteWidget::RegisterTodoFromText(const QString& text)
@@ -1427,14 +1415,9 @@ void NoteWidget::RegisterTodoFromText(const QString& text)
     todo_info entry;
     entry.title = text;
     entry.describe = SourceLine();
-    auto* dialog = new AddNewTodoDlg(note_.team);
-    dialog->SetMode(2);
-    dialog->SetTodo(entry);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    if (sourceRunner)
+    QDialog* dialog = Header()->ShowNewTodoDlg(note_.team, entry, !sourceRunner);
+    if (dialog && sourceRunner)
         sourceRunner(dialog, entry.title, entry.describe);
-    else
-        dialog->show();
 }
 
 // ---------------------------------------------------------------- painting and events

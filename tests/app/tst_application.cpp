@@ -8,6 +8,7 @@
 #include "app/VorUpdater.h"
 #include "common/AppFont.h"
 #include "common/SkinImages.h"
+#include "common/StyleSheets.h"
 #include "common/SystemFacts.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
@@ -16,14 +17,18 @@
 #include "platform/Autostart.h"
 #include "platform/InstanceLock.h"
 
+#include "DarkPalette.h"
 #include "ModalAnswer.h"
+#include "ShownToolTip.h"
 
 #include <QFontDatabase>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSettings>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -76,6 +81,28 @@ private slots:
         // A first start registers the program to start with the session.
         QCOMPARE(platform::AutostartEntryCommand("Zentro_qel"), "\"" + ModuleFilePath() + "\"");
         QVERIFY(app()->metaObject()->indexOfSignal("sig_networkReset()") >= 0);
+    }
+
+    // A dark desktop theme arriving after the start: a tip of a window whose
+    // labels the skin gives dark text still reads on a light tip.
+    void toolTipsKeepTheSkinsTipUnderADarkPalette()
+    {
+        const testkit::DarkPalette dark;
+        QWidget window;
+        SetSkinTextColors(&window);
+        auto* label = new QLabel(QStringLiteral("To"), &window);
+        label->setToolTip(QStringLiteral("Mina Park, Mateo Garcia"));
+        window.resize(200, 80);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QToolTip::showText(label->mapToGlobal(QPoint(5, 5)), label->toolTip(), label);
+        QWidget* tip = nullptr;
+        QTRY_VERIFY((tip = testkit::shownToolTip()) != nullptr);
+        const QImage picture = tip->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor ground(picture.pixel(3, 3));
+        QVERIFY2(qGray(ground.rgb()) > 200, qPrintable(ground.name()));
+        QVERIFY(testkit::contrastingPixels(picture, picture.rect().adjusted(3, 3, -3, -3), ground, 70) >= 10);
+        QToolTip::hideText();
     }
 
     void damagedTextScaleIsTheNormalSize()

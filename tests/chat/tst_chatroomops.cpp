@@ -261,7 +261,7 @@ private slots:
         QVERIFY(panel);
         MsgBox::AnswerNext(QMessageBox::Yes);
         panel->BackupButton()->click();
-        QPointer<BackupRoomDlg> dialog = list()->BackupDialog();
+        QPointer<BackupRoomDlg> dialog = qobject_cast<BackupRoomDlg*>(list()->BackupDialog());
         QVERIFY(dialog);
         QCOMPARE(dialog->Rooms().size(), 1);
         QCOMPARE(dialog->Rooms().first().room, kDesktop);
@@ -285,7 +285,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Yes);
         panel->BackupButton()->click();
         QVERIFY(!list()->BackupDialog());
-        QPointer<ChattingBackupDlg> first = list()->PeriodBackupDialog();
+        QPointer<ChattingBackupDlg> first = qobject_cast<ChattingBackupDlg*>(list()->PeriodBackupDialog());
         QVERIFY(first);
         QCOMPARE(first->Room().room, kDesktop);
         QCOMPARE(first->parentWidget(), window.data());
@@ -297,10 +297,10 @@ private slots:
         const QVector<room_item_info> rooms { row };
         MsgBox::AnswerNext(QMessageBox::No);
         list()->BackupRooms(&other, rooms);
-        QCOMPARE(list()->PeriodBackupDialog(), first.data());
+        QCOMPARE(list()->PeriodBackupDialog(), static_cast<QDialog*>(first.data()));
         MsgBox::AnswerNext(QMessageBox::Yes);
         list()->BackupRooms(&other, rooms);
-        QPointer<ChattingBackupDlg> second = list()->PeriodBackupDialog();
+        QPointer<ChattingBackupDlg> second = qobject_cast<ChattingBackupDlg*>(list()->PeriodBackupDialog());
         QVERIFY(second);
         QVERIFY(second != first);
         QCOMPARE(second->parentWidget(), &other);

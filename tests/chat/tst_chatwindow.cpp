@@ -20,12 +20,13 @@
 #include "chat/RoomListDlg.h"
 #include "customer/sync/CustomData_Kessatalk.h"
 #include "main/HeadWidget.h"
+#include "org/TeamPool.h"
+#include "vote/NewVoteDlg.h"
 #include "vote/VoteBoxDlg.h"
 #include "vote/VoteBoxListWidget.h"
 #include "widgets/ContentsEdit.h"
-#include "widgets/RoomMembersText.h"
-#include "org/TeamPool.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/RoomMembersText.h"
 
 #include <QJsonObject>
 #include <QMenu>
@@ -211,6 +212,33 @@ private slots:
         const int bottom = dlg_->Splitter()->sizes().last();
         QVERIFY2(bottom > 60 && bottom <= 80, qPrintable(QString::number(bottom)));
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+    }
+
+    // The vote button opens one vote editor of the room's team, however often
+    // it is pressed; closing the window closes the editor.
+    void oneVoteEditorOfTheRoom()
+    {
+        open(row(makeRoom({ colleague_ }), 1, { colleague_ }));
+        const auto editors = [] {
+            QList<NewVoteDlg*> shown;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* editor = qobject_cast<NewVoteDlg*>(w);
+                if (editor && editor->isVisible())
+                    shown << editor;
+            }
+            return shown;
+        };
+        QVERIFY(editors().isEmpty());
+        auto* button = part<QAbstractButton>("voteButton_");
+        QVERIFY(button);
+        button->click();
+        QCOMPARE(editors().size(), 1);
+        QPointer<NewVoteDlg> editor = editors().first();
+        QCOMPARE(editor->Team(), team_);
+        button->click();
+        QCOMPARE(editors(), QList<NewVoteDlg*> { editor.data() });
+        dlg_->close();
+        QTRY_VERIFY(!editor);
     }
 
     void ownAndLeftRooms()

@@ -682,7 +682,7 @@ private slots:
 
         MsgBox::AnswerNext(QMessageBox::Yes);
         list()->OnBackupChattingRoom();
-        QPointer<BackupRoomDlg> dialog = list()->BackupDialog();
+        QPointer<BackupRoomDlg> dialog = qobject_cast<BackupRoomDlg*>(list()->BackupDialog());
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->isVisible());
         QCOMPARE(dialog->TargetFolder(), folder.path());
@@ -694,7 +694,7 @@ private slots:
 
         MsgBox::AnswerNext(QMessageBox::Yes);
         list()->OnBackupChattingRoom();
-        QCOMPARE(list()->BackupDialog(), dialog.data());
+        QCOMPARE(list()->BackupDialog(), static_cast<QWidget*>(dialog.data()));
         int windows = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             windows += qobject_cast<BackupRoomDlg*>(w) && w->isVisible();

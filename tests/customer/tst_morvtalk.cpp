@@ -36,6 +36,16 @@ public:
     }
     const QVector<user_info>* MyUserRecords() const override { return &records; }
     const user_extra* MyProfileInfo() const override { return &extra; }
+
+    // The one open chat window, of its room; what was sent in a room.
+    QWidget* window = nullptr;
+    qint64 windowRoom = 0;
+    QStringList sent;
+    QWidget* FindChattingDlg(qint64 room) const override { return room == windowRoom ? window : nullptr; }
+    void SendWithExtras(qint64 room, const QString& text, const extras_info& extras) override
+    {
+        sent << QStringLiteral("%1 %2 %3").arg(room).arg(text, extras.json);
+    }
 };
 
 msg_info conferenceMessage(const QJsonArray& urls, const char* type = "videooffice")
@@ -180,6 +190,38 @@ private slots:
         record.arg.room = 77;
         // No room list, no window: nothing is shown, nothing breaks.
         MorvTalkUtil::OnVideoConferenceEntered(nullptr, &record);
+    }
+
+    // An answered request posts the invitation into the room's window, found
+    // again by the room; another room's window hears nothing.
+    void theInvitationGoesToTheRoomsWindow_data()
+    {
+        QTest::addColumn<qint64>("windowRoom");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("the room's window") << qint64(77) << true;
+        QTest::newRow("another room's window") << qint64(78) << false;
+    }
+
+    void theInvitationGoesToTheRoomsWindow()
+    {
+        QFETCH(qint64, windowRoom);
+        QFETCH(bool, sent);
+        QWidget window;
+        header_.window = &window;
+        header_.windowRoom = windowRoom;
+        header_.sent.clear();
+        post_morvtalk_conf_dir_enter_Ret record;
+        record.code = "200";
+        record.result = 0;
+        record.arg.room = 77;
+        record.results = QString::fromUtf8(
+            QJsonDocument(QJsonArray { entry("me@morv.example", server_ + "/c/1") }).toJson());
+        MorvTalkUtil::OnVideoConferenceEntered(nullptr, &record);
+        header_.window = nullptr;
+        const QString expected
+            = QStringLiteral("77 %1 %2")
+                  .arg(MorvTalkUtil::ConferenceText(), MorvTalkUtil::ConferenceExtras(record.results).json);
+        QCOMPARE(header_.sent, sent ? QStringList { expected } : QStringList());
     }
 
     void hiddenDepartments_data()

@@ -14,8 +14,9 @@
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "customer/ArimiSelectModeDlg.h"
+#include "customer/PopupNoticeDlg.h"
 #include "customer/QBMessengerUtil.h"
-#include "notify/PopupNoticeDlg.h"
+#include "login/OnPremiseCheck.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
@@ -253,7 +254,7 @@ private slots:
     {
         config_->customType = 0;
         QVERIFY(QBMessengerUtil::SelectServiceMode(client_.get(), nullptr));
-        QVERIFY(QBMessengerUtil::CheckConnectAddress({ { QStringLiteral("127.0.0.1"), 1 } }));
+        QVERIFY(CheckConnectAddress({ { QStringLiteral("127.0.0.1"), 1 } }));
         QVERIFY(QBMessengerUtil::AdminPageUrl().isEmpty());
         QBMessengerUtil::CheckExpiredAccount(client_.get(), owner_.get());
         QBMessengerUtil::RequestPopupNotice(client_.get(), owner_.get());

@@ -14,6 +14,7 @@
 #include "customer/HCustomBtnController_qbmessenger.h"
 #include "customer/HCustomBtnController_rosbi.h"
 #include "customer/user_extra.h"
+#include "image/DpiScale.h"
 #include "platform/Shell.h"
 #include "widgets/QSkinButton.h"
 
@@ -49,6 +50,10 @@ public:
             onNoticeCount();
     }
     void OnNoticeAction() override { calls << QStringLiteral("notices"); }
+    void ShowArimiWidgetAt(const QPoint& at) override
+    {
+        calls << QStringLiteral("notification centre %1,%2").arg(at.x()).arg(at.y());
+    }
 };
 
 QByteArray countReply(const QJsonValue& data)
@@ -117,6 +122,35 @@ private slots:
     }
 
     // ---- QB
+
+    // The first button of both editions opens the notification centre just
+    // below the button's bottom right corner.
+    void notificationCentreBelowTheFirstButton_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::newRow("QB") << 4;
+        QTest::newRow("Morv") << 6;
+    }
+
+    void notificationCentreBelowTheFirstButton()
+    {
+        QFETCH(int, edition);
+        config_->customType = edition;
+        std::unique_ptr<HCustomBtnController_base> controller;
+        if (edition == 4)
+            controller.reset(new HCustomBtnController_qbmessenger);
+        else
+            controller.reset(new HCustomBtnController_morvtalk);
+        controller->SetButtons(buttons(6));
+        controller->ShowButtons();
+        controller->OnClickButton(0);
+        const QPoint corner = buttons_[0]->mapToGlobal(buttons_[0]->rect().bottomRight());
+        QCOMPARE(header_.calls,
+                 QStringList { QStringLiteral("notification centre %1,%2")
+                                   .arg(corner.x())
+                                   .arg(corner.y() + DpiScaled(10)) });
+        QVERIFY(opened_.isEmpty());
+    }
 
     void qbTipsAndShown()
     {

@@ -11,6 +11,7 @@
 #include "feed/DetailReplyItemWidget.h"
 #include "feed/DetailReplyList.h"
 #include "feed/ReplyModificationDlg.h"
+#include "main/MainHeaderLink.h"
 #include "pickers/PeopleDetailView.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
@@ -47,13 +48,26 @@ private:
     int edition_;
 };
 
+// The kit's header, whose post backup window is the program's.
+class BackupHeader : public MeHeader
+{
+public:
+    QWidget* ShowBackupFeedDlg(qint64 feed, const QString& folder) override
+    {
+        return program_.ShowBackupFeedDlg(feed, folder);
+    }
+
+private:
+    MainHeaderLink program_;
+};
+
 } // namespace
 
 class TestFeedDetailActions : public QObject
 {
     Q_OBJECT
 
-    MeHeader header_;
+    BackupHeader header_;
     std::unique_ptr<TestService> service_;
     qint64 now_ = 1000000;
 
@@ -417,7 +431,8 @@ private slots:
             QVERIFY(!v->BackupDialog());
         } else {
             QTRY_VERIFY(v->BackupDialog());
-            QPointer<BackupFeedDlg> dialog = v->BackupDialog();
+            QPointer<BackupFeedDlg> dialog = qobject_cast<BackupFeedDlg*>(v->BackupDialog());
+            QVERIFY(dialog);
             QCOMPARE(dialog->FeedId(), qint64(70));
             QCOMPARE(dialog->Folder(), folder.path());
             QTRY_VERIFY(dialog->isVisible());
@@ -425,7 +440,7 @@ private slots:
             v->BackupAction()->trigger();
             QTRY_COMPARE(countRequests(*service_, "GET", "/internal/permission/check"), edition == 3 ? 2 : 0);
             QVERIFY(testkit::settle(*service_));
-            QCOMPARE(v->BackupDialog(), dialog.data());
+            QCOMPARE(v->BackupDialog(), static_cast<QWidget*>(dialog.data()));
             int windows = 0;
             for (QWidget* w : QApplication::topLevelWidgets())
                 windows += qobject_cast<BackupFeedDlg*>(w) && w->isVisible();

@@ -68,6 +68,22 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// One text of the editor in another wording.
+class OneText : public QTranslator
+{
+public:
+    OneText(const char* source, const QString& text) : source_(source), text_(text) { }
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        return qstrcmp(context, "AddNewFeedDlg") == 0 && qstrcmp(source, source_) == 0 ? text_ : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const char* source_;
+    QString text_;
+};
+
 // Pixels of text drawn on white: dark ones.
 int darkPixels(const QImage& image, const QRect& area)
 {
@@ -258,6 +274,37 @@ private slots:
 
     // The "Forcing Push" label has its room before the Post button as soon
     // as its text is set (here a long one), and painting moves nothing.
+    // The format row's clear button shows its whole text in the English
+    // wording and after a change to a longer one.
+    void clearButtonFitsItsText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English") << "Clear formatting";
+        QTest::newRow("longer") << "Remove every format of the text";
+    }
+    void clearButtonFitsItsText()
+    {
+        QFETCH(QString, text);
+        AddNewFeedDlg* w = open();
+        w->resize(640, 440);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        OneText wording("Clear Style", text);
+        QVERIFY(QCoreApplication::installTranslator(&wording));
+        w->OnLanguageChanged();
+        QCoreApplication::removeTranslator(&wording);
+        auto* clear = w->findChild<QSkinButton*>(QStringLiteral("clearButton_"));
+        QVERIFY(clear);
+        QCoreApplication::sendPostedEvents();
+        clear->parentWidget()->layout()->activate();
+        QCOMPARE(clear->text(), text);
+        QVERIFY2(clear->width() >= clear->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 wide, the text needs %2")
+                                .arg(clear->width())
+                                .arg(clear->sizeHint().width())));
+        QVERIFY(clear->geometry().right() < clear->parentWidget()->width());
+    }
+
     void pushLabelLaidOutBeforePaint()
     {
         LongPushLabel longer;

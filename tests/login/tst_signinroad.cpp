@@ -3,6 +3,7 @@
 // change, the privacy agreement, automatic sign-in, the lock screen and
 // sign-out.
 
+#include "DarkPalette.h"
 #include "LoginFixture.h"
 #include "Settle.h"
 #include "TestMain.h"
@@ -86,6 +87,32 @@ private slots:
         QTRY_VERIFY(!login->TwoFactor() && !login->PasswordChange() && !login->Agreement());
         f_.stop();
         QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 5000);
+    }
+
+    // What the user types shows in both fields of the white look, on the
+    // desktop's own light palette: the fields' white had white text.
+    void typedTextShows()
+    {
+        LoginDlg* login = LoginDlg::instance();
+        login->show();
+        QVERIFY(QTest::qWaitForWindowExposed(login));
+        int fields = 0;
+        for (auto* edit : login->findChildren<ContextEdit*>()) {
+            if (!edit->isVisible())
+                continue;
+            ++fields;
+            edit->clear();
+            edit->setFocus();
+            QTest::keyClicks(edit, QStringLiteral("Wg Wg"));
+            const QImage picture = edit->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QColor ground(picture.pixel(2, 2));
+            QVERIFY2(testkit::contrastingPixels(picture, picture.rect(), ground) > 20,
+                     qPrintable(QStringLiteral("%1: %2 text on %3")
+                                    .arg(edit->objectName(), edit->palette().color(QPalette::Text).name(),
+                                         ground.name())));
+            edit->clear();
+        }
+        QCOMPARE(fields, 2);
     }
 
     // The web engine is loaded with the first web page, not at start: a

@@ -5,6 +5,7 @@
 // (screenshots::DemoSetup), the demo account signed in once.
 
 #include "../login/ScreenshotHelpers.h"
+#include "ShownToolTip.h"
 #include "chat/ChattingDlg.h"
 #include "chat/MsgListModel.h"
 #include "chat/MsgListView.h"
@@ -22,8 +23,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
+#include <QToolTip>
+
+#include <functional>
 
 namespace mainwindows {
 
@@ -123,6 +129,29 @@ inline StorageFileView* openFileBox()
 {
     HeadWidget::instance()->OnCollectAction();
     return shownWindow<StorageFileView>();
+}
+
+// Each tool tip of the window's shown widgets as a pause of the mouse shows
+// it, handed over as a picture; the number of tips that showed.
+inline int forEachToolTip(QWidget* window, const std::function<void(QWidget*, const QImage&)>& look)
+{
+    int shown = 0;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->toolTip().isEmpty() || !widget->isVisibleTo(window))
+            continue;
+        const QPoint at = widget->rect().center();
+        QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &help);
+        QWidget* tip = nullptr;
+        if (!screenshots::waitFor([&] { return (tip = testkit::shownToolTip()) != nullptr; }, 1000))
+            continue;
+        ++shown;
+        QTest::qWait(50);
+        look(widget, tip->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        QToolTip::hideText();
+        screenshots::waitFor([] { return testkit::shownToolTip() == nullptr; }, 1000);
+    }
+    return shown;
 }
 
 } // namespace mainwindows

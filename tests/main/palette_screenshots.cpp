@@ -12,6 +12,7 @@
 #include "chat/QuickChatWidget.h"
 #include "chat/RoomListDlg.h"
 #include "chat/RoomMenuWidget.h"
+#include "common/StyleSheets.h"
 #include "feed/FGConfigDlg.h"
 #include "feed/GroupFeedWidget.h"
 #include "feed/PublicGroupDlg.h"
@@ -58,45 +59,23 @@ constexpr qint64 kDesktopGroup = 700;
 QDir out;
 int failures = 0;
 
-QWidget* shownTip()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->inherits("QTipLabel") && w->isVisible())
-            return w;
-    }
-    return nullptr;
-}
-
-// The tool tips of the window's widgets, each shown as a pause of the mouse
-// shows it: the names of those whose text does not stand out from the tip's
-// ground are printed, and the first such tip is saved.
+// The tool tips of the window's widgets: the names of those whose text does
+// not stand out from the tip's ground are printed, and the first such tip is
+// saved.
 void checkToolTips(QWidget* window, const char* name)
 {
     bool saved = false;
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (widget->toolTip().isEmpty() || !widget->isVisibleTo(window))
-            continue;
-        const QPoint at = widget->rect().center();
-        QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
-        QApplication::sendEvent(widget, &help);
-        QWidget* tip = nullptr;
-        waitFor([&] { return (tip = shownTip()) != nullptr; }, 1000);
-        if (!tip)
-            continue;
-        QTest::qWait(50);
-        const QImage picture = tip->grab().toImage();
+    forEachToolTip(window, [&](QWidget* widget, const QImage& picture) {
         const QColor ground(picture.pixel(3, 3));
-        if (testkit::contrastingPixels(picture, picture.rect().adjusted(3, 3, -3, -3), ground, 60) < 10) {
-            std::printf("UNREADABLE TIP %s: %s (%s)\n", name, qPrintable(widget->objectName()),
-                        widget->metaObject()->className());
-            if (!saved) {
-                saved = true;
-                picture.save(out.filePath(QLatin1String(name) + QStringLiteral("-tip.png")));
-            }
+        if (testkit::contrastingPixels(picture, picture.rect().adjusted(3, 3, -3, -3), ground, 60) >= 10)
+            return;
+        std::printf("UNREADABLE TIP %s: %s (%s)\n", name, qPrintable(widget->objectName()),
+                    widget->metaObject()->className());
+        if (!saved) {
+            saved = true;
+            picture.save(out.filePath(QLatin1String(name) + QStringLiteral("-tip.png")));
         }
-        QToolTip::hideText();
-        waitFor([] { return shownTip() == nullptr; }, 1000);
-    }
+    });
 }
 
 bool shot(QWidget* widget, const char* name)
@@ -204,6 +183,8 @@ int main(int argc, char* argv[])
     std::unique_ptr<testkit::DarkPalette> palette;
     if (dark)
         palette = std::make_unique<testkit::DarkPalette>();
+    // As the program's start gives tool tips the skin's tip.
+    SetSkinToolTipPalette();
     QApplication::setCursorFlashTime(0);
     QTranslator english;
     installEnglish(&english);
@@ -227,17 +208,8 @@ int main(int argc, char* argv[])
     shot(window, "main-window-rooms");
 
     QToolTip::showText(window->mapToGlobal(QPoint(200, 200)), QStringLiteral("Mina Park (Design)"), window);
-    waitFor([] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->inherits("QTipLabel") && w->isVisible())
-                return true;
-        }
-        return false;
-    });
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->inherits("QTipLabel") && w->isVisible())
-            shot(w, "tool-tip");
-    }
+    if (waitFor([] { return testkit::shownToolTip() != nullptr; }))
+        shot(testkit::shownToolTip(), "tool-tip");
     QToolTip::hideText();
 
     if (ChattingDlg* chat = openChat()) {

@@ -2,17 +2,21 @@
 // (light text on dark grounds), built after the palette is set as on such a
 // desktop: every field shows its text clearly on a light ground of the
 // skin's, every label stands out from what is behind it, and no list's
-// empty area paints a dark patch into the light look.
+// empty area paints a dark patch into the light look; no tool tip and no
+// drop-down list shows dark text on a dark ground.
 
 #include "DarkPalette.h"
 #include "MainWindowsKit.h"
 #include "TestMain.h"
+#include "common/StyleSheets.h"
 #include "feed/GroupListWidget.h"
 #include "main/ChangeViewWidget.h"
 #include "main/CoachMarkWidget.h"
+#include "note/NoteWidget.h"
 #include "schedule/NewScheduleDlg.h"
 #include "todo/AddNewTodoDlg.h"
 #include "vote/NewVoteDlg.h"
+#include "widgets/QSkinComboBox.h"
 #include "widgets/TabCountButton.h"
 
 #include <QAbstractItemView>
@@ -169,6 +173,65 @@ QStringList darkFaults(QWidget* window)
     return faults;
 }
 
+// The tool tips of the window's widgets whose text does not stand out from
+// the tip's ground; a window none of whose tips showed is a fault too
+// (nothing was looked at).
+QStringList tipFaults(QWidget* window)
+{
+    QStringList faults;
+    const int shown = mainwindows::forEachToolTip(window, [&](QWidget* widget, const QImage& picture) {
+        const QRect inside = picture.rect().adjusted(2, 2, -2, -2);
+        const QColor ground = commonest(picture, inside);
+        if (testkit::contrastingPixels(picture, inside, ground, 70) < 10)
+            faults << QStringLiteral("unreadable tip of %1 \"%2\" on %3")
+                          .arg(where(widget), widget->toolTip().left(30), ground.name());
+    });
+    if (shown == 0)
+        faults << QStringLiteral("no tool tip showed");
+    return faults;
+}
+
+// The window's drop-down lists, each opened: a dark ground around or below
+// the rows, or a row whose text does not stand out.
+QStringList popupFaults(QWidget* window)
+{
+    QStringList faults;
+    int opened = 0;
+    for (auto* combo : window->findChildren<QSkinComboBox*>()) {
+        if (!shown(combo, window) || !combo->isEnabled() || combo->count() == 0)
+            continue;
+        combo->showPopup();
+        QWidget* popup = combo->view()->window();
+        if (!screenshots::waitFor([&] { return popup->isVisible(); }, 1000)) {
+            faults << QStringLiteral("%1 did not open").arg(where(combo));
+            continue;
+        }
+        ++opened;
+        QTest::qWait(50);
+        const QImage picture = popup->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect inside = picture.rect().adjusted(1, 1, -2, -2);
+        for (const QPoint& corner : { inside.topLeft(), inside.bottomRight(), inside.bottomLeft() }) {
+            if (qGray(at(picture, corner).rgb()) < kLightGround) {
+                faults << QStringLiteral("dark list of %1: %2").arg(where(combo), at(picture, corner).name());
+                break;
+            }
+        }
+        const QAbstractItemView* view = combo->view();
+        const QRect firstRow(
+            view->viewport()->mapTo(popup, view->visualRect(view->model()->index(0, 0)).topLeft()),
+            view->visualRect(view->model()->index(0, 0)).size());
+        const QColor ground = commonest(picture, firstRow);
+        if (testkit::contrastingPixels(picture, firstRow, ground, 70) < 8)
+            faults << QStringLiteral("unreadable row of %1 \"%2\" on %3")
+                          .arg(where(combo), combo->itemText(0).left(30), ground.name());
+        combo->hidePopup();
+        screenshots::waitFor([&] { return !popup->isVisible(); }, 1000);
+    }
+    if (opened == 0)
+        faults << QStringLiteral("no drop-down list opened");
+    return faults;
+}
+
 // An editor window as the header opens it for the demo team.
 template<class Editor> QWidget* editor(std::unique_ptr<QWidget>* keep)
 {
@@ -202,6 +265,8 @@ private slots:
         Q_INIT_RESOURCE(zentro);
         // Before any window is built, as on a dark desktop.
         dark_ = std::make_unique<testkit::DarkPalette>();
+        // As the program's start gives tool tips the skin's tip.
+        SetSkinToolTipPalette();
         screenshots::installEnglish(&english_);
         setup_ = std::make_unique<screenshots::DemoSetup>();
         QVERIFY(setup_->start());
@@ -282,6 +347,46 @@ private slots:
     }
 
     void windows()
+    {
+        QFETCH(Faults, faults);
+        const QStringList found = faults();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
+    }
+
+    // Tool tips and drop-down lists are windows of their own, on the
+    // desktop's palette unless the program gives them its own.
+    void popups_data()
+    {
+        using namespace mainwindows;
+        QTest::addColumn<Faults>("faults");
+        QTest::newRow("note viewer, To and Cc tips") << Faults([this] {
+            NoteBoxDlg* box = signedIn() ? openNoteBox() : nullptr;
+            if (!box)
+                return QStringList { QStringLiteral("the note box did not show") };
+            HeadWidget::instance()->ShowNote(1);
+            NoteWidget* note = shownWindow<NoteWidget>();
+            if (!note)
+                return QStringList { QStringLiteral("the note did not show") };
+            const QStringList faults = tipFaults(note);
+            note->close();
+            box->close();
+            return faults;
+        });
+        QTest::newRow("chat window, tips") << Faults([] {
+            ChattingDlg* chat = signedIn() ? openChat() : nullptr;
+            return chat ? tipFaults(chat) : QStringList { QStringLiteral("the chat did not show") };
+        });
+        QTest::newRow("schedule editor, lists") << Faults([this] {
+            QWidget* window = editor<NewScheduleDlg>(&editor_);
+            return window ? popupFaults(window) : QStringList { QStringLiteral("the editor did not show") };
+        });
+        QTest::newRow("to-do editor, lists") << Faults([this] {
+            QWidget* window = editor<AddNewTodoDlg>(&editor_);
+            return window ? popupFaults(window) : QStringList { QStringLiteral("the editor did not show") };
+        });
+    }
+
+    void popups()
     {
         QFETCH(Faults, faults);
         const QStringList found = faults();

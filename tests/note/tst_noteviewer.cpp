@@ -6,6 +6,8 @@
 #include "DemoClientTest.h"
 #include "TestService.h"
 #include "api/records/feed_response_records.h"
+#include "api/records/schedule_records.h"
+#include "api/records/todo_records.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "app/UserConfig.h"
@@ -85,8 +87,29 @@ public:
     {
         calls << QStringLiteral("profile %1 %2").arg(team).arg(user);
     }
+    // The editors and the backup window are recorded; each answer is a bare
+    // dialog the test may close.
+    QDialog* ShowNewScheduleDlg(qint64 team, const schedule_info& entry, bool show) override
+    {
+        calls
+            << QStringLiteral("schedule %1 %2|%3 %4").arg(team).arg(entry.title, entry.description).arg(show);
+        return opened = new QDialog;
+    }
+    QDialog* ShowNewTodoDlg(qint64 team, const todo_info& entry, bool show) override
+    {
+        calls << QStringLiteral("todo %1 %2|%3 %4").arg(team).arg(entry.title, entry.describe).arg(show);
+        return opened = new QDialog;
+    }
+    QWidget* ShowBackupNoteDlg(qint64 note, const QString& folder, const QString& title) override
+    {
+        calls << QStringLiteral("backup %1 %2 %3").arg(note).arg(folder, title);
+        opened = new QDialog;
+        opened->show();
+        return opened;
+    }
     NoteBoxDlg* box = nullptr;
     QStringList calls;
+    QPointer<QDialog> opened;
 };
 
 QJsonArray people(const QVector<qint64>& ids, const QVector<qint64>& read = {},
@@ -199,6 +222,7 @@ private slots:
         delete viewer_.data();
         delete header_.box;
         header_.box = nullptr;
+        delete header_.opened.data();
         MsgBox::ClearPendingAnswers();
         NoteWidget::SetSourceRunner({});
         NoteWidget::SetFolderChooser({});
@@ -846,17 +870,72 @@ private slots:
 
     // ---- selected text
 
+    // Selected text opens the schedule or to-do editor of the note's team,
+    // with the note's source line; a source runner takes the editor unshown.
+    void sourceLineOfSelectedText_data()
+    {
+        QTest::addColumn<bool>("schedule");
+        QTest::addColumn<bool>("runner");
+        QTest::newRow("to-do") << false << false;
+        QTest::newRow("to-do, to the runner") << false << true;
+        QTest::newRow("schedule") << true << false;
+        QTest::newRow("schedule, to the runner") << true << true;
+    }
+
     void sourceLineOfSelectedText()
+    {
+        QFETCH(bool, schedule);
+        QFETCH(bool, runner);
+        NoteWidget* w = open(baseNote());
+        QTRY_VERIFY(w->BaseWidget()->isVisible());
+        header_.calls.clear();
+        QStringList seen;
+        if (runner) {
+            NoteWidget::SetSourceRunner(
+                [&seen](QDialog* dialog, const QString& title, const QString& source) {
+                    seen << title << source;
+                    delete dialog;
+                });
+        }
+        if (schedule)
+            w->RegisterScheduleFromText("Book a room");
+        else
+            w->RegisterTodoFromText("Book a room");
+        const QString source = QStringLiteral("Source: [Note] Mina Park_Bluefield Ltd");
+        QCOMPARE(header_.calls,
+                 QStringList { QStringLiteral("%1 %2 Book a room|%3 %4")
+                                   .arg(schedule ? "schedule" : "todo")
+                                   .arg(kTeam)
+                                   .arg(source)
+                                   .arg(!runner) });
+        QCOMPARE(seen, runner ? (QStringList { "Book a room", source }) : QStringList());
+        QCOMPARE(header_.opened.isNull(), runner);
+    }
+
+    // The backup window takes the note, the chosen folder and its title; a
+    // second press brings the open one forward.
+    void backupIntoTheChosenFolder()
     {
         NoteWidget* w = open(baseNote());
         QTRY_VERIFY(w->BaseWidget()->isVisible());
-        QStringList seen;
-        NoteWidget::SetSourceRunner([&seen](QDialog* dialog, const QString& title, const QString& source) {
-            seen << title << source;
-            delete dialog;
+        int asked = 0;
+        NoteWidget::SetFolderChooser([&asked](QWidget*, QString* folder) {
+            ++asked;
+            *folder = QStringLiteral("/backups");
+            return true;
         });
-        w->RegisterTodoFromText("Book a room");
-        QCOMPARE(seen, (QStringList { "Book a room", "Source: [Note] Mina Park_Bluefield Ltd" }));
+        header_.calls.clear();
+        w->StartBackup();
+        QCOMPARE(header_.calls, QStringList { QStringLiteral("backup %1 /backups Backup Note").arg(kNote) });
+        QCOMPARE(w->BackupDialog(), static_cast<QWidget*>(header_.opened.data()));
+        w->StartBackup();
+        QCOMPARE(asked, 1);
+        QCOMPARE(header_.calls.size(), 1);
+        delete header_.opened.data();
+        NoteWidget::SetFolderChooser([](QWidget*, QString*) { return false; });
+        w->StartBackup();
+        QCOMPARE(header_.calls.size(), 1);
+        QVERIFY(!w->BackupDialog());
     }
 };
 

@@ -8,7 +8,7 @@
 #include "../login/LoginFixture.h"
 #include "TestMain.h"
 #include "api/ResponseEventThread.h"
-#include "notify/PopupNoticeDlg.h"
+#include "customer/PopupNoticeDlg.h"
 #include "widgets/ContentsBrowser.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinCheckButton.h"

@@ -1,4 +1,4 @@
-#include "notify/PopupNoticeDlg.h"
+#include "customer/PopupNoticeDlg.h"
 
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
