@@ -176,8 +176,8 @@ private slots:
             << "src/vote/VoteWidget.cpp" << QByteArray() << QByteArray("#include \"todo/TodoBox.h\"") << 1
             << QByteArray("reaches sideways from src/vote/ to src/todo/, which it does not build on");
         QTest::newRow("a feature reaches one it builds on")
-            << "src/chat/ChattingDlg.cpp" << QByteArray() << QByteArray("#include \"storage/MyCloudDlg.h\"") << 0
-            << QByteArray();
+            << "src/chat/ChattingDlg.cpp" << QByteArray() << QByteArray("#include \"storage/MyCloudDlg.h\"")
+            << 0 << QByteArray();
         QTest::newRow("a source in another layer's library")
             << "src/org/CMakeLists.txt" << QByteArray()
             << QByteArray("target_sources(zentro_org PRIVATE TeamPool.h TeamPool.cpp)") << 1
