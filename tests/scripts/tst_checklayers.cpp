@@ -172,20 +172,20 @@ private slots:
         QTest::newRow("a shared model includes a feature window")
             << "src/org/TeamPool.cpp" << QByteArray() << QByteArray("#include \"org/DepartmentDlg.h\"") << 1
             << QByteArray("goes up from layer 5 (src/org/TeamPool.*) to layer 6 (src/org/)");
-        QTest::newRow("features cross without a crossing")
+        QTest::newRow("a feature reaches one it does not build on")
             << "src/vote/VoteWidget.cpp" << QByteArray() << QByteArray("#include \"todo/TodoBox.h\"") << 1
-            << QByteArray("crosses from the feature folder src/vote/ to src/todo/");
-        QTest::newRow("a listed crossing")
+            << QByteArray("reaches sideways from src/vote/ to src/todo/, which it does not build on");
+        QTest::newRow("a feature reaches one it builds on")
             << "src/chat/ChattingDlg.cpp" << QByteArray() << QByteArray("#include \"storage/MyCloudDlg.h\"")
             << 0 << QByteArray();
         QTest::newRow("a source in another layer's library")
             << "src/org/CMakeLists.txt" << QByteArray()
-            << QByteArray("target_sources(zentro_features PRIVATE TeamPool.h TeamPool.cpp)") << 1
-            << QByteArray("TeamPool.h goes into zentro_features, but its layer's library is zentro_widgets");
+            << QByteArray("target_sources(zentro_org PRIVATE TeamPool.h TeamPool.cpp)") << 1
+            << QByteArray("TeamPool.h goes into zentro_org, but its layer's library is zentro_widgets");
         QTest::newRow("a source in the static core only")
             << "src/vote/CMakeLists.txt" << QByteArray()
             << QByteArray("target_sources(zentro_core PRIVATE VoteWidget.h VoteWidget.cpp)") << 1
-            << QByteArray("VoteWidget.cpp goes into zentro_core, but its layer's library is zentro_features");
+            << QByteArray("VoteWidget.cpp goes into zentro_core, but its folder's library is zentro_vote");
         QTest::newRow("a folder the table does not name")
             << "src/gadgets/Gadget.h" << QByteArray() << QByteArray("#pragma once") << 1
             << QByteArray("src/gadgets/Gadget.h:1: not in the layer table");
