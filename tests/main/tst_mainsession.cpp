@@ -583,7 +583,10 @@ private slots:
         QTRY_VERIFY(MainWindow::AppLocked());
         if (againWhileLocked) {
             QTRY_VERIFY(LoginDlg::instance()->isVisible());
-            window->RequestAppLock();
+            // At once, not through the request's short delay: under load a
+            // delayed lock can fire in the middle of the sign-in below and
+            // lock again what the sign-in just unlocked.
+            window->OnStartAppLock();
         }
         // The conversation's first page comes in while locked.
         QTRY_VERIFY_WITH_TIMEOUT(chat && chat->PagingEnabled(), 15000);
