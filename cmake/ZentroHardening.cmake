@@ -16,7 +16,8 @@ option(ZENTRO_HARDENING "Build with Debian's hardening flags" ${_zentro_hardenin
 if(ZENTRO_HARDENING)
     add_compile_options(-Wformat -Werror=format-security -fstack-protector-strong)
     # The checked calls need the optimiser; without it glibc only warns.
-    add_compile_definitions("$<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>")
+    add_compile_definitions(
+        "$<$<AND:$<NOT:$<CONFIG:Debug>>,$<NOT:$<BOOL:$<TARGET_PROPERTY:ZENTRO_UNOPTIMISED>>>>:_FORTIFY_SOURCE=2>")
     add_link_options("LINKER:-z,relro" "LINKER:-z,now")
     include(CheckPIESupported)
     check_pie_supported(LANGUAGES CXX)

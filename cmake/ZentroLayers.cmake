@@ -11,7 +11,8 @@
 function(zentro_add_layer name)
     cmake_parse_arguments(L "" "" "BELOW" ${ARGN})
     add_library(${name} OBJECT)
-    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON
+        UNITY_BUILD ${ZENTRO_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 16)
     # Nothing of ours is meant to be replaced at load time, so the compiler
     # may inline and call directly as it would in the executable.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

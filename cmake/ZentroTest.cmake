@@ -27,6 +27,7 @@ function(zentro_test_pch)
     file(CONFIGURE OUTPUT ${_src} CONTENT "// The precompiled header of the tests is built from this file.\n")
     add_library(zentro_testpch STATIC ${_src})
     set_target_properties(zentro_testpch PROPERTIES AUTOMOC OFF)
+    zentro_test_unoptimised(zentro_testpch)
     target_link_libraries(zentro_testpch PRIVATE Qt5::Test zentro_shared)
     target_precompile_headers(zentro_testpch PRIVATE
         <QtTest/QtTest> <QtCore/QObject> <QtCore/QString> <QtCore/QByteArray> <QtCore/QVariant>
@@ -35,9 +36,26 @@ function(zentro_test_pch)
         <QtWidgets/QWidget> <QtWidgets/QApplication> <memory> <functional>)
 endfunction()
 
+# A test's own code waits on the program and the service far more than it
+# computes, and the optimiser and the debug information took half of its
+# compile time: it is built without either (the program's libraries it
+# tests keep both; QtTest names the file and line of a failed check
+# itself). Sanitizer builds keep the lines for their reports. The checked
+# C library calls need the optimiser, so the property also leaves them out
+# (cmake/ZentroHardening.cmake).
+function(zentro_test_unoptimised target)
+    if(ZENTRO_SANITIZE OR CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+        target_compile_options(${target} PRIVATE -O0)
+    else()
+        target_compile_options(${target} PRIVATE -O0 -g0)
+    endif()
+    set_target_properties(${target} PROPERTIES ZENTRO_UNOPTIMISED ON)
+endfunction()
+
 function(zentro_add_test)
     cmake_parse_arguments(T "NO_CORE" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
+    zentro_test_unoptimised(${T_NAME})
     zentro_test_kit()
     target_link_libraries(${T_NAME} PRIVATE Qt5::Test zentro_testkit ${T_LIBS})
     if(TARGET zentro_testservice)

@@ -1,0 +1,110 @@
+# The sources that do not go into a batch of the unity build
+# (ZENTRO_UNITY_BUILD): each has a file-local helper or constant whose name
+# a neighbour in its batch also gives a file-local helper (number(),
+# twoDigits(), kMaxLength and the like), which one translation unit cannot
+# hold twice. A new source that clashes fails the unity build with a
+# "redefinition" error naming both files: rename the helper or add the file
+# here. Included from src/CMakeLists.txt, as source properties reach only
+# the targets of the folder that sets them.
+set_source_files_properties(
+    api/EdgeBaseLimits.cpp
+    api/EdgeConfig.cpp
+    api/MessageExtras.cpp
+    api/ReplyObjects.cpp
+    api/calls/feed_calls.cpp
+    api/calls/message_calls.cpp
+    api/calls/notice_calls.cpp
+    api/calls/password_calls.cpp
+    api/calls/room_calls.cpp
+    api/calls/schedule_calls.cpp
+    api/calls/storage_calls.cpp
+    api/calls/todo_calls.cpp
+    api/calls/user_presence_calls.cpp
+    api/calls/user_settings_calls.cpp
+    api/records/department_extra_json.cpp
+    api/records/event_records.cpp
+    api/records/feed_group_records.cpp
+    api/records/feed_records.cpp
+    api/records/file_records.cpp
+    api/records/org_records.cpp
+    app/GAnalytics.cpp
+    app/GlobalConfig.cpp
+    app/UserConfig.cpp
+    backup/BackupNoteDlg.cpp
+    backup/BackupRoomDlg.cpp
+    backup/ChattingBackupDlg.cpp
+    chat/MsgListItemDelegate.cpp
+    chat/MsgListView.cpp
+    chat/QuickChatWidget.cpp
+    chat/RoomListDlg.cpp
+    chat/RoomMenuWidget.cpp
+    chat/SearchRetMsgWidget.cpp
+    chat/UserListItemDelegate.cpp
+    common/ConfigValues.cpp
+    common/LocalDashTimes.cpp
+    customer/MorvPasswordResetDlg.cpp
+    feed/DetailReplyItemWidget.cpp
+    feed/FeedGroupNameDlg.cpp
+    feed/FeedGroupOrderingList.cpp
+    feed/GroupListWidget.cpp
+    feed/PublicGroupListDelegate.cpp
+    feed/ReplyModificationDlg.cpp
+    feed/list/FeedGroupListItemDelegate.cpp
+    files/DownloadFolder.cpp
+    files/FileDownloadDlg.cpp
+    login/LoginDlg.cpp
+    login/PasswordChangeWidget.cpp
+    login/PasswordResetDlg.cpp
+    login/TwoFactorAuthWidget.cpp
+    main/MainWindow.cpp
+    main/SwitchTeamDlg.cpp
+    main/TrayManager.cpp
+    main/UrlInputDlg.cpp
+    main/UrlShortcutDlg.cpp
+    main/UrlShortcutListWidget.cpp
+    note/NoteListWidget.cpp
+    note/NoteSearchWidget.cpp
+    notify/ArimiNotifyDlg.cpp
+    notify/ArimiWidget.cpp
+    notify/NotificationCenter.cpp
+    notify/NotifyWidget.cpp
+    org/ColleagueSearchTree.cpp
+    org/ColleagueSearchTreeItemDelegate.cpp
+    org/TeamPool.cpp
+    orgtree/DepartmentTree.cpp
+    orgtree/DepartmentTreeItemDelegate.cpp
+    orgtree/QuickChatListItemDelegate.cpp
+    people/ProfileDlg.cpp
+    people/ProfileEditWidget.cpp
+    people/UserShortcutWidget.cpp
+    pickers/DepartmentSelectDlg.cpp
+    pickers/FeedGroupUserDlg.cpp
+    pickers/FeedGroupUserListItemDelegate.cpp
+    pickers/JoinListItemDelegate.cpp
+    pickers/PeopleListItemDelegate.cpp
+    pickers/UserPickerDlg.cpp
+    pickers/UserSelectListItemDelegate.cpp
+    prefs/MCPageNotice.cpp
+    schedule/ScheduleDetailDlg.cpp
+    schedule/TimelineContentsWidget.cpp
+    schedule/TimelineFrameWidget.cpp
+    schedule/TimelineHeaderWidget.cpp
+    storage/FileRecvDlg.cpp
+    storage/FileTransDlg.cpp
+    storage/MyCloudTreeWidget.cpp
+    storage/MyCloudTreeWidgetItemDelegate.cpp
+    storage/P2P_SessionRequest.cpp
+    storage/StorageChatRoomListWidget.cpp
+    storage/StorageFeedGroupListWidget.cpp
+    storage/StorageFileListItemDelegate.cpp
+    todo/TodoChangeLogWidget.cpp
+    todo/TodoSearchWidget.cpp
+    todo/TodoWidget.cpp
+    vote/NewVoteDlg.cpp
+    vote/VoteSearchDlg.cpp
+    widgets/AtTagWidget.cpp
+    widgets/InformPanelListItemDelegate.cpp
+    widgets/ShapTagListItemDelegate.cpp
+    widgets/ShapTagWidget.cpp
+    widgets/ToolTipHelpers.cpp
+    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
