@@ -15,7 +15,6 @@
 #include "api/records/feed_response_records.h"
 #include "api/records/note_records.h"
 #include "app/UserConfig.h"
-#include "widgets/MsgBox.h"
 #include "common/TraceLog.h"
 #include "demo/DemoEvents.h"
 #include "demo/DemoStore.h"
@@ -28,6 +27,7 @@
 #include "platform/Registry.h"
 #include "schedule/ScheduleDlg.h"
 #include "widgets/LockedStateMaps.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
 #include <QElapsedTimer>

@@ -178,8 +178,8 @@ private slots:
         service_.route("GET", "/v3/news/{category}", TestReply::json(QJsonObject {}));
         // A post's view shows it once its group record is in.
         service_.route("GET", "/v3/feedgroup/{group}", [](const TestRequest& r) {
-            return TestReply::json(QJsonObject { { "feedgroup", r.params.value("group").toLongLong() },
-                                                 { "replywrite", 1 } });
+            return TestReply::json(
+                QJsonObject { { "feedgroup", r.params.value("group").toLongLong() }, { "replywrite", 1 } });
         });
         // The relays' news requests go through the main window.
         QVERIFY(MainWindow::instance());
