@@ -35,6 +35,7 @@
 #include "vote/VoteBoxDlg.h"
 #include "vote/VoteBoxListItem.h"
 #include "vote/VoteBoxListWidget.h"
+#include "vote/VoteEvents.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/WebView.h"
@@ -914,7 +915,7 @@ private slots:
         if (operation == "posted")
             head->ReloadVoteBoxAfterPost(record);
         else if (operation == "new event")
-            head->OnEventNewVote(&record);
+            head->GetVoteEvents()->OnEventNewVote(&record);
         else if (operation == "changed")
             head->OnVoteChanged(record);
         else
