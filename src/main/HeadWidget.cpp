@@ -1348,15 +1348,7 @@ void HeadWidget::OnEventNews(const get_events_Ret::Event* e)
 void HeadWidget::AfterUserLoaded(qint64 team, qint64 user, const QVariant& record,
                                  void (HeadWidget::*next)(const QVariant& record))
 {
-    TeamPool::LoadContext context;
-    context.data = record;
-    context.receiver = this;
-    QPointer<HeadWidget> self(this);
-    TeamPool::instance()->LoadUsers(quint64(team), { quint64(user) }, context,
-                                    [self, next](TeamPool::LoadContext& done) {
-                                        if (self)
-                                            (self.data()->*next)(done.data);
-                                    });
+    TeamPool::instance()->AfterUserLoaded(this, team, user, record, next);
 }
 
 void HeadWidget::WithGroupAlert(const QVariant& record, qint64 group, int step)

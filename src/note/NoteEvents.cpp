@@ -25,15 +25,8 @@ void NoteEvents::OnEventNewNote(const get_events_Ret::Event_Note* e)
                   e->note, e->team, e->user);
     // Continued once the author is in the organisation cache; the record
     // goes along as a copy, the event's own is gone by then.
-    TeamPool::LoadContext context;
-    context.data = QVariant::fromValue(*e);
-    context.receiver = this;
-    QPointer<NoteEvents> self(this);
-    TeamPool::instance()->LoadUsers(quint64(e->team), { quint64(e->user) }, context,
-                                    [self](TeamPool::LoadContext& done) {
-                                        if (self)
-                                            self->ContinueNewNote(done.data);
-                                    });
+    TeamPool::instance()->AfterUserLoaded(this, e->team, e->user, QVariant::fromValue(*e),
+                                          &NoteEvents::ContinueNewNote);
 }
 
 void NoteEvents::ContinueNewNote(const QVariant& record)

@@ -37,15 +37,8 @@ void ScheduleEvents::OnEventSchedule(const get_events_Ret::Event_Schedule* e)
     case EventType::ScheduleEdit: {
         // Continued once the author is in the organisation cache; the record
         // goes along as a copy, the event's own is gone by then.
-        TeamPool::LoadContext context;
-        context.data = QVariant::fromValue(*e);
-        context.receiver = this;
-        QPointer<ScheduleEvents> self(this);
-        TeamPool::instance()->LoadUsers(quint64(e->team), { quint64(e->user) }, context,
-                                        [self](TeamPool::LoadContext& done) {
-                                            if (self)
-                                                self->ContinueSchedule(done.data);
-                                        });
+        TeamPool::instance()->AfterUserLoaded(this, e->team, e->user, QVariant::fromValue(*e),
+                                              &ScheduleEvents::ContinueSchedule);
         break;
     }
     case EventType::ScheduleRemind: {

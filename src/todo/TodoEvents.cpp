@@ -34,15 +34,8 @@ void TodoEvents::OnEventTodo(const get_events_Ret::Event_Todo* e)
     case EventType::TodoEdit: {
         // Continued once the author is in the organisation cache; the record
         // goes along as a copy, the event's own is gone by then.
-        TeamPool::LoadContext context;
-        context.data = QVariant::fromValue(*e);
-        context.receiver = this;
-        QPointer<TodoEvents> self(this);
-        TeamPool::instance()->LoadUsers(quint64(e->team), { quint64(e->user) }, context,
-                                        [self](TeamPool::LoadContext& done) {
-                                            if (self)
-                                                self->ContinueTodo(done.data);
-                                        });
+        TeamPool::instance()->AfterUserLoaded(this, e->team, e->user, QVariant::fromValue(*e),
+                                              &TodoEvents::ContinueTodo);
         break;
     }
     case EventType::TodoRemind: {
