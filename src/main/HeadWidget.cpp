@@ -60,6 +60,7 @@
 #include "main/UrlShortcutDlg.h"
 #include "note/NewNoteWidget.h"
 #include "note/NoteBoxDlg.h"
+#include "note/NoteEvents.h"
 #include "note/NoteWidget.h"
 #include "notify/ArimiWidget.h"
 #include "notify/NotificationCenter.h"
@@ -75,11 +76,14 @@
 #include "prefs/MainConfigDlg.h"
 #include "schedule/ScheduleDetailDlg.h"
 #include "schedule/ScheduleDlg.h"
+#include "schedule/ScheduleEvents.h"
 #include "storage/P2P_SessionWidget.h"
 #include "storage/StorageFileView.h"
 #include "todo/TodoBox.h"
+#include "todo/TodoEvents.h"
 #include "todo/TodoWidget.h"
 #include "vote/VoteBoxDlg.h"
+#include "vote/VoteEvents.h"
 #include "vote/VoteWidget.h"
 #include "widgets/DialogPositioner.h"
 #include "widgets/LockedStateMaps.h"
@@ -222,7 +226,16 @@ HeadWidget* HeadWidget::instance()
     return theHeader;
 }
 
-HeadWidget::HeadWidget(QWidget* parent) : QWidget(parent), api_(new Zentroapi(nullptr))
+HeadWidget::HeadWidget(QWidget* parent)
+    : QWidget(parent),
+      api_(new Zentroapi(nullptr)),
+      noteEvents_(std::make_unique<NoteEvents>(
+          noteBoxDlg_, noteWidgets_, api_, [this](qint64 user) { return IsMyUserId(user); },
+          [this](const get_note_summary_Ret* summary) { ShowNoteNotify(summary); })),
+      voteEvents_(std::make_unique<VoteEvents>(voteBoxDlg_, voteWidgets_,
+                                               [this](qint64 team) { FetchNewVoteIntoBox(team); })),
+      todoEvents_(std::make_unique<TodoEvents>(todoBox_, todoWidgets_)),
+      scheduleEvents_(std::make_unique<ScheduleEvents>(scheduleDlg_, scheduleDetailDlgs_))
 {
     ui_.setupUi(this);
     CreateActions();
@@ -1184,19 +1197,22 @@ void HeadWidget::InitEventThread()
             &HeadWidget::OnEventFeedGroupConfigChange);
     connect(thread, &ResponseEventThread::sig_FeedGroupNewFeedEvent, this,
             &HeadWidget::OnEventFeedGroupNewFeed);
-    connect(thread, &ResponseEventThread::sig_NewNoteEvent, this, &HeadWidget::OnEventNewNote);
-    connect(thread, &ResponseEventThread::sig_ReadNoteEvent, this, &HeadWidget::OnEventReadNote);
-    connect(thread, &ResponseEventThread::sig_RemoveNoteEvent, this, &HeadWidget::OnEventRemoveNote);
-    connect(thread, &ResponseEventThread::sig_RemoveNoteAllEvent, this, &HeadWidget::OnEventRemoveNoteAll);
-    connect(thread, &ResponseEventThread::sig_NewVoteEvent, this, &HeadWidget::OnEventNewVote);
-    connect(thread, &ResponseEventThread::sig_RemoveVoteEvent, this, &HeadWidget::OnEventRemoveVote);
-    connect(thread, &ResponseEventThread::sig_RemoveVotesEvent, this, &HeadWidget::OnEventRemoveVotes);
-    connect(thread, &ResponseEventThread::sig_PickVoteEvent, this, &HeadWidget::OnEventPickVote);
-    connect(thread, &ResponseEventThread::sig_VoteEndEvent, this, &HeadWidget::OnEventVoteEnd);
-    connect(thread, &ResponseEventThread::sig_NewVoteItemAddEvent, this, &HeadWidget::OnEventNewVoteItemAdd);
-    connect(thread, &ResponseEventThread::sig_VoteRemindEvent, this, &HeadWidget::OnEventVoteRemind);
-    connect(thread, &ResponseEventThread::sig_TodoEvent, this, &HeadWidget::OnEventTodo);
-    connect(thread, &ResponseEventThread::sig_ScheduleEvent, this, &HeadWidget::OnEventSchedule);
+    NoteEvents* notes = noteEvents_.get();
+    connect(thread, &ResponseEventThread::sig_NewNoteEvent, notes, &NoteEvents::OnEventNewNote);
+    connect(thread, &ResponseEventThread::sig_ReadNoteEvent, notes, &NoteEvents::OnEventReadNote);
+    connect(thread, &ResponseEventThread::sig_RemoveNoteEvent, notes, &NoteEvents::OnEventRemoveNote);
+    connect(thread, &ResponseEventThread::sig_RemoveNoteAllEvent, notes, &NoteEvents::OnEventRemoveNoteAll);
+    VoteEvents* votes = voteEvents_.get();
+    connect(thread, &ResponseEventThread::sig_NewVoteEvent, votes, &VoteEvents::OnEventNewVote);
+    connect(thread, &ResponseEventThread::sig_RemoveVoteEvent, votes, &VoteEvents::OnEventRemoveVote);
+    connect(thread, &ResponseEventThread::sig_RemoveVotesEvent, votes, &VoteEvents::OnEventRemoveVotes);
+    connect(thread, &ResponseEventThread::sig_PickVoteEvent, votes, &VoteEvents::OnEventPickVote);
+    connect(thread, &ResponseEventThread::sig_VoteEndEvent, votes, &VoteEvents::OnEventVoteEnd);
+    connect(thread, &ResponseEventThread::sig_NewVoteItemAddEvent, votes, &VoteEvents::OnEventNewVoteItemAdd);
+    connect(thread, &ResponseEventThread::sig_VoteRemindEvent, votes, &VoteEvents::OnEventVoteRemind);
+    connect(thread, &ResponseEventThread::sig_TodoEvent, todoEvents_.get(), &TodoEvents::OnEventTodo);
+    connect(thread, &ResponseEventThread::sig_ScheduleEvent, scheduleEvents_.get(),
+            &ScheduleEvents::OnEventSchedule);
 
     // The notification centre is made with the first notice that reaches
     // it, not with the session: most sessions never open it.
@@ -1332,15 +1348,7 @@ void HeadWidget::OnEventNews(const get_events_Ret::Event* e)
 void HeadWidget::AfterUserLoaded(qint64 team, qint64 user, const QVariant& record,
                                  void (HeadWidget::*next)(const QVariant& record))
 {
-    TeamPool::LoadContext context;
-    context.data = record;
-    context.receiver = this;
-    QPointer<HeadWidget> self(this);
-    TeamPool::instance()->LoadUsers(quint64(team), { quint64(user) }, context,
-                                    [self, next](TeamPool::LoadContext& done) {
-                                        if (self)
-                                            (self.data()->*next)(done.data);
-                                    });
+    TeamPool::instance()->AfterUserLoaded(this, team, user, record, next);
 }
 
 void HeadWidget::WithGroupAlert(const QVariant& record, qint64 group, int step)
@@ -1630,295 +1638,6 @@ void HeadWidget::OnEventFeedGroupNewFeed(const get_events_Ret::Event_FeedGroup* 
                   qUtf16Printable(QString::number(e->feedgroup)),
                   qUtf16Printable(QString::number(e->newfeed)));
     SetFeedGroupNewCount(e->feedgroup, e->newfeed);
-}
-
-// ---------------------------------------------------------------- note events
-
-void HeadWidget::OnEventNewNote(const get_events_Ret::Event_Note* e)
-{
-    if (!e || !MainWindow::SignedIn())
-        return;
-    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventNewNote"), "[note:%lld, team:%lld, user:%lld]",
-                  e->note, e->team, e->user);
-    AfterUserLoaded(e->team, e->user, QVariant::fromValue(*e), &HeadWidget::ContinueNewNote);
-}
-
-void HeadWidget::ContinueNewNote(const QVariant& record)
-{
-    const auto e = record.value<get_events_Ret::Event_Note>();
-    if (noteBoxDlg_)
-        noteBoxDlg_->OnEventNewNote(&e);
-    if (GroupInfoCache::instance()->noteAlert != 1 || IsMyUserId(e.user))
-        return;
-    get_note_summary_Arg arg;
-    arg.note = e.note;
-    api_->get_note_summary(arg, this, &HeadWidget::OnNoteSummary);
-}
-
-void HeadWidget::OnNoteSummary(void* self, get_note_summary_Ret* record)
-{
-    if (record->result == 0)
-        static_cast<HeadWidget*>(self)->ShowNoteNotify(record);
-}
-
-void HeadWidget::OnEventReadNote(const get_events_Ret::Event_Note* e)
-{
-    if (!e || !MainWindow::SignedIn())
-        return;
-    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventReadNote"), "[note:%lld]", e->note);
-    if (noteBoxDlg_)
-        noteBoxDlg_->OnEventReadNote(e);
-}
-
-void HeadWidget::OnEventRemoveNote(const get_events_Ret::Event_Note* e)
-{
-    if (!e || !MainWindow::SignedIn())
-        return;
-    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventRemoveNote"), "[note:%lld]", e->note);
-    if (NoteWidget* open = noteWidgets_.value(e->note))
-        open->close();
-    if (noteBoxDlg_)
-        noteBoxDlg_->OnEventRemoveNote(e);
-}
-
-void HeadWidget::OnEventRemoveNoteAll(const get_events_Ret::Event_Note* e)
-{
-    if (!e || !MainWindow::SignedIn())
-        return;
-    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventRemoveNoteAll"), "[box:%lld]", e->note_type);
-    if (noteBoxDlg_)
-        noteBoxDlg_->OnEventRemoveNoteAll(e);
-}
-
-// ---------------------------------------------------------------- vote events
-
-namespace {
-
-void logVoteEvent(const char* slot, const get_events_Ret::Event_Vote* e)
-{
-    WriteTraceLog(2, QStringLiteral("HeadWidget::%1").arg(QLatin1String(slot)),
-                  "[type:%d, team:%lld, vote:%lld]", e->EventType, e->team, e->vote);
-}
-
-vote_info voteRecord(const get_events_Ret::Event_Vote* e)
-{
-    vote_info vote;
-    vote.team = e->team;
-    vote.voteSeq = e->vote;
-    vote.title = e->title;
-    vote.endTime = e->endTime;
-    return vote;
-}
-
-} // namespace
-
-void HeadWidget::OnEventNewVote(const get_events_Ret::Event_Vote* e)
-{
-    if (!e)
-        return;
-    logVoteEvent("OnEventNewVote", e);
-    FetchNewVoteIntoBox(e->team);
-}
-
-void HeadWidget::OnEventNewVoteItemAdd(const get_events_Ret::Event_Vote* e)
-{
-    if (!e)
-        return;
-    logVoteEvent("OnEventNewVoteItemAdd", e);
-    if (e->vote == 0)
-        return;
-    if (VoteWidget* open = voteWidgets_.value(e->vote))
-        open->Reload();
-}
-
-void HeadWidget::OnEventPickVote(const get_events_Ret::Event_Vote* e)
-{
-    if (!e)
-        return;
-    logVoteEvent("OnEventPickVote", e);
-    if (voteBoxDlg_ && voteBoxDlg_->CurrentStatusTab() == 0)
-        voteBoxDlg_->RemoveVote(e->team, e->vote);
-}
-
-void HeadWidget::OnEventRemoveVote(const get_events_Ret::Event_Vote* e)
-{
-    if (!e)
-        return;
-    logVoteEvent("OnEventRemoveVote", e);
-    if (voteBoxDlg_)
-        voteBoxDlg_->RemoveVote(e->team, e->vote);
-}
-
-void HeadWidget::OnEventRemoveVotes(const get_events_Ret::Event_Vote* e)
-{
-    if (!e)
-        return;
-    logVoteEvent("OnEventRemoveVotes", e);
-    for (qint64 vote : e->voteList) {
-        if (VoteWidget* open = voteWidgets_.value(vote))
-            open->close();
-    }
-    if (voteBoxDlg_)
-        voteBoxDlg_->RemoveVotes(e->team, e->voteList);
-}
-
-void HeadWidget::OnEventVoteEnd(const get_events_Ret::Event_Vote* e)
-{
-    if (!e)
-        return;
-    logVoteEvent("OnEventVoteEnd", e);
-    if (e->team == 0 || e->vote == 0 || e->contentView.isEmpty() || e->title.isEmpty())
-        return;
-    vote_info vote = voteRecord(e);
-    vote.status = QStringLiteral("END");
-    NotificationCenter::instance()->showVoteRemindNotify(vote, true, e->contentView == QLatin1String("YES"));
-    if (voteBoxDlg_ && voteBoxDlg_->CurrentStatusTab() == 0)
-        voteBoxDlg_->RemoveVote(e->team, e->vote);
-}
-
-void HeadWidget::OnEventVoteRemind(const get_events_Ret::Event_Vote* e)
-{
-    if (!e)
-        return;
-    logVoteEvent("OnEventVoteRemind", e);
-    const bool show = e->contentView == QLatin1String("YES");
-    if (e->team == 0 || e->vote == 0 || e->contentView.isEmpty() || e->endTime == 0
-        || (show && e->title.isEmpty()))
-        return;
-    NotificationCenter::instance()->showVoteRemindNotify(voteRecord(e), false, show);
-}
-
-// ---------------------------------------------------------------- to-do and schedule events
-
-void HeadWidget::OnEventTodo(const get_events_Ret::Event_Todo* e)
-{
-    AppConfig* config = AppConfig::instance();
-    if ((config && !config->useTodo) || !e || e->team == 0)
-        return;
-    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventTodo"), "[type:%d, team:%lld, todo:%lld]",
-                  e->EventType, e->team, e->todo);
-    switch (e->EventType) {
-    case EventType::TodoInformRead:
-        if (todoBox_)
-            todoBox_->MarkInformRead(e->team, e->todo);
-        break;
-    case EventType::TodoInformRemove:
-        if (todoBox_)
-            todoBox_->RemoveInform(e->team, e->noti, e->read);
-        break;
-    case EventType::TodoCreated:
-    case EventType::TodoRemove:
-    case EventType::TodoEdit:
-        AfterUserLoaded(e->team, e->user, QVariant::fromValue(*e), &HeadWidget::ContinueTodo);
-        break;
-    case EventType::TodoRemind: {
-        if (e->todo == 0 || e->endTime == 0 || e->contentView.isEmpty())
-            break;
-        todo_info todo;
-        todo.teamSeq = e->team;
-        todo.todoSeq = e->todo;
-        todo.title = e->title;
-        todo.deadline = e->endTime;
-        NotificationCenter::instance()->showTodoRemindNotify(todo, e->contentView == QLatin1String("YES"));
-        break;
-    }
-    default:
-        break;
-    }
-}
-
-void HeadWidget::ContinueTodo(const QVariant& record)
-{
-    const auto e = record.value<get_events_Ret::Event_Todo>();
-    todo_inform_info info;
-    info.teamSeq = e.team;
-    info.todoSeq = e.todo;
-    info.createdUserSeq = e.user;
-    info.title = e.title;
-    info.type = e.EventType - EventType::TodoCreated + 1; // 1 new, 2 removed, 3 changed
-    if (e.EventType == EventType::TodoEdit)
-        info.detailType = e.logType;
-    NotificationCenter::instance()->showTodoNotify(info);
-    // Another member's new or changed to-do touches no row of the box: only
-    // its notification panel asks again.
-    if (todoBox_) {
-        if (e.EventType == EventType::TodoCreated)
-            todoBox_->OnTodoAdded(e.team);
-        else if (e.EventType == EventType::TodoRemove)
-            todoBox_->RemoveTodo(e.team, e.todo);
-        else
-            todoBox_->OnTodoChanged(e.team);
-    }
-    if (TodoWidget* open = todoWidgets_.value(e.todo)) {
-        if (e.EventType == EventType::TodoRemove)
-            open->OnTodoRemoved();
-        else if (e.EventType == EventType::TodoEdit)
-            open->Reload();
-    }
-}
-
-void HeadWidget::OnEventSchedule(const get_events_Ret::Event_Schedule* e)
-{
-    AppConfig* config = AppConfig::instance();
-    if ((config && !config->useSchedule) || !e || e->team == 0)
-        return;
-    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventSchedule"), "[type:%d, team:%lld, schedule:%lld]",
-                  e->EventType, e->team, e->schedule);
-    switch (e->EventType) {
-    case EventType::ScheduleInformRead:
-        if (scheduleDlg_)
-            scheduleDlg_->MarkInformRead(e->team, e->schedule);
-        break;
-    case EventType::ScheduleInformRemove:
-        if (scheduleDlg_)
-            scheduleDlg_->RemoveInform(e->team, e->noti, e->read);
-        break;
-    case EventType::ScheduleCreated:
-    case EventType::ScheduleRemove:
-    case EventType::ScheduleEdit:
-        AfterUserLoaded(e->team, e->user, QVariant::fromValue(*e), &HeadWidget::ContinueSchedule);
-        break;
-    case EventType::ScheduleRemind: {
-        if (e->schedule == 0 || e->startTime == 0 || e->contentView.isEmpty())
-            break;
-        schedule_info schedule;
-        schedule.teamSeq = e->team;
-        schedule.scheduleSeq = e->schedule;
-        schedule.title = e->title;
-        schedule.start = QDateTime::fromSecsSinceEpoch(e->startTime); // Unix seconds
-        NotificationCenter::instance()->showScheduleRemindNotify(
-            schedule, e->contentView == QLatin1String("YES"), e->startDate);
-        break;
-    }
-    default:
-        break;
-    }
-}
-
-void HeadWidget::ContinueSchedule(const QVariant& record)
-{
-    const auto e = record.value<get_events_Ret::Event_Schedule>();
-    schedule_inform_info info;
-    info.teamSeq = e.team;
-    info.scheduleSeq = e.schedule;
-    info.createdUser = e.user;
-    info.title = e.title;
-    info.startDate = e.startDate;
-    info.type = e.EventType - EventType::ScheduleCreated + 1; // 1 new, 2 removed, 3 changed
-    if (e.EventType == EventType::ScheduleEdit)
-        info.detailType = e.logType;
-    NotificationCenter::instance()->showScheduleNotify(info);
-    // Another member's change repaints; the calendar reloads after this client's own.
-    if (scheduleDlg_) {
-        scheduleDlg_->RefreshViews(false);
-        scheduleDlg_->RefreshInforms();
-    }
-    if (ScheduleDetailDlg* open = scheduleDetailDlgs_.value(e.schedule)) {
-        if (e.EventType == EventType::ScheduleRemove)
-            open->close();
-        else if (e.EventType == EventType::ScheduleEdit)
-            open->Reload();
-    }
 }
 
 // ---------------------------------------------------------------- toast texts
@@ -4441,6 +4160,11 @@ void HeadWidget::OnTodoEvent(const get_events_Ret::Event_Todo* record)
     }
 }
 
+void HeadWidget::OnEventSchedule(const get_events_Ret::Event_Schedule* e)
+{
+    scheduleEvents_->OnEventSchedule(e);
+}
+
 void HeadWidget::UpdateTodoBoxItem(const todo_info& record)
 {
     if (todoBox_)
@@ -4938,6 +4662,11 @@ ScheduleDlg* HeadWidget::GetScheduleDlg() const
 ScheduleDetailDlg* HeadWidget::FindScheduleDetail(qint64 schedule) const
 {
     return scheduleDetailDlgs_.value(schedule).data();
+}
+
+VoteEvents* HeadWidget::GetVoteEvents() const
+{
+    return voteEvents_.get();
 }
 
 WebView* HeadWidget::MakeTeamView() const

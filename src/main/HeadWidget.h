@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class BookFeedWidget;
 class ChangeViewWidget;
@@ -31,16 +32,20 @@ class DebugDlg;
 class GroupFeedWidget;
 class PersonalFeedWidget;
 class NoteBoxDlg;
+class NoteEvents;
 class NoteWidget;
 class PasswordChangeWidget;
 class ScheduleDetailDlg;
 class ScheduleDlg;
+class ScheduleEvents;
 class StorageFileView;
 class SwitchTeamDlg;
 class TodoBox;
+class TodoEvents;
 class UrlShortcutDlg;
 class TodoWidget;
 class VoteBoxDlg;
+class VoteEvents;
 class VoteWidget;
 class WebView;
 class delete_feedgroup_public_join_Ret;
@@ -198,6 +203,9 @@ public:
     // A new vote of the team: the box's first tab fetches it.
     void ShowVoteBox(qint64 team);
     void OnTodoEvent(const get_events_Ret::Event_Todo* record);
+    // A schedule event as the event channel would deliver it, to the schedule
+    // events' handler.
+    void OnEventSchedule(const get_events_Ret::Event_Schedule* e);
     void UpdateTodoBoxItem(const todo_info& record);
     void RefreshTodoBoxItem(qint64 todo);
     void RefreshCustomerButtons();
@@ -249,6 +257,8 @@ public:
     TodoWidget* FindTodoWidget(qint64 todo) const;
     ScheduleDlg* GetScheduleDlg() const;
     ScheduleDetailDlg* FindScheduleDetail(qint64 schedule) const;
+    // The handler of the vote events the event channel delivers.
+    VoteEvents* GetVoteEvents() const;
     WebView* MakeTeamView() const;
     WebView* InviteTeamView() const;
     WebView* NoticeView() const;
@@ -445,19 +455,6 @@ public slots:
     void OnEventModifyReply(const get_events_Ret::Event_Feed* e);
     void OnEventFeedGroupConfigChange(const get_events_Ret::Event_FeedGroup* e);
     void OnEventFeedGroupNewFeed(const get_events_Ret::Event_FeedGroup* e);
-    void OnEventNewNote(const get_events_Ret::Event_Note* e);
-    void OnEventReadNote(const get_events_Ret::Event_Note* e);
-    void OnEventRemoveNote(const get_events_Ret::Event_Note* e);
-    void OnEventRemoveNoteAll(const get_events_Ret::Event_Note* e);
-    void OnEventNewVote(const get_events_Ret::Event_Vote* e);
-    void OnEventRemoveVote(const get_events_Ret::Event_Vote* e);
-    void OnEventRemoveVotes(const get_events_Ret::Event_Vote* e);
-    void OnEventPickVote(const get_events_Ret::Event_Vote* e);
-    void OnEventVoteEnd(const get_events_Ret::Event_Vote* e);
-    void OnEventNewVoteItemAdd(const get_events_Ret::Event_Vote* e);
-    void OnEventVoteRemind(const get_events_Ret::Event_Vote* e);
-    void OnEventTodo(const get_events_Ret::Event_Todo* e);
-    void OnEventSchedule(const get_events_Ret::Event_Schedule* e);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -517,7 +514,6 @@ private:
     static void OnFeedGroupStar(void* self, put_feedgroup_Ret* record);
     static void OnFeedSummary(void* self, get_feed_summary_Ret* record);
     static void OnReplySummary(void* self, get_feed_reply_summary_Ret* record);
-    static void OnNoteSummary(void* self, get_note_summary_Ret* record);
     static void OnPublicJoin(void* self, post_feedgroup_public_join_Ret* record);
     static void OnLeavePrepare(void* self, delete_feedgroup_user_prepare_Ret* record);
     static void OnLeave(void* self, delete_feedgroup_public_join_Ret* record);
@@ -535,9 +531,6 @@ private:
     void ContinueFeedAtTag(const QVariant& record);
     void ContinueNewReply(const QVariant& record);
     void ContinueFeedReplyTag(const QVariant& record);
-    void ContinueNewNote(const QVariant& record);
-    void ContinueTodo(const QVariant& record);
-    void ContinueSchedule(const QVariant& record);
     // The group-record step of new posts and replies: next runs at once when
     // the alert holder knows the group, else after its record arrived.
     void WithGroupAlert(const QVariant& record, qint64 group, int step);
@@ -615,6 +608,12 @@ private:
     QPointer<ScheduleDlg> scheduleDlg_;
     QPointer<StorageFileView> storageFileView_;
     QMap<qint64, QPointer<ScheduleDetailDlg>> scheduleDetailDlgs_;
+    // The feature events' handlers, which read the boxes and windows above:
+    // declared after them, so that they go first.
+    std::unique_ptr<NoteEvents> noteEvents_;
+    std::unique_ptr<VoteEvents> voteEvents_;
+    std::unique_ptr<TodoEvents> todoEvents_;
+    std::unique_ptr<ScheduleEvents> scheduleEvents_;
     QPointer<WebView> makeTeamView_;
     QPointer<WebView> inviteTeamView_;
     QPointer<WebView> noticeView_;

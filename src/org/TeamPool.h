@@ -65,6 +65,20 @@ public:
     // once every user it waits for has been answered, also on failure.
     void LoadUsers(quint64 team, const QVector<quint64>& ids, LoadContext& context,
                    const LoadCallback& callback);
+    // LoadUsers for one author: `then` runs on `receiver` with `data` once
+    // the user has been answered, unless `receiver` is gone by then.
+    template<class Receiver>
+    void AfterUserLoaded(Receiver* receiver, qint64 team, qint64 user, const QVariant& data,
+                         void (Receiver::*then)(const QVariant& data))
+    {
+        LoadContext context;
+        context.data = data;
+        context.receiver = receiver;
+        LoadUsers(quint64(team), { quint64(user) }, context, [receiver, then](LoadContext& done) {
+            // Called only while the context's receiver exists.
+            (receiver->*then)(done.data);
+        });
+    }
 
     // ---- teams, plans, unread counts
     void AddTeam(const team_info& team);

@@ -15,7 +15,6 @@
 #include "api/records/feed_response_records.h"
 #include "api/records/note_records.h"
 #include "app/UserConfig.h"
-#include "widgets/MsgBox.h"
 #include "common/TraceLog.h"
 #include "demo/DemoEvents.h"
 #include "demo/DemoStore.h"
@@ -28,6 +27,7 @@
 #include "platform/Registry.h"
 #include "schedule/ScheduleDlg.h"
 #include "widgets/LockedStateMaps.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
 #include <QElapsedTimer>
@@ -188,19 +188,19 @@ private slots:
         QTest::newRow("note.note") << "note"
                                    << "note"
                                    << R"({"team":1,"note":9037,"user":1002,"type":1})"
-                                   << "HeadWidget::OnEventNewNote : [note:9037, team:1, user:1002]" << 37;
+                                   << "NoteEvents::OnEventNewNote : [note:9037, team:1, user:1002]" << 37;
         QTest::newRow("note.read") << "note"
                                    << "read"
                                    << R"({"team":1,"note":9038,"user":1002})"
-                                   << "HeadWidget::OnEventReadNote : [note:9038]" << 38;
+                                   << "NoteEvents::OnEventReadNote : [note:9038]" << 38;
         QTest::newRow("note.removenote") << "note"
                                          << "removenote"
                                          << R"({"team":1,"note":9039})"
-                                         << "HeadWidget::OnEventRemoveNote : [note:9039]" << 39;
+                                         << "NoteEvents::OnEventRemoveNote : [note:9039]" << 39;
         QTest::newRow("note.removenoteall") << "note"
                                             << "removenoteall"
                                             << R"({"team":1,"type":2})"
-                                            << "HeadWidget::OnEventRemoveNoteAll : [box:2]" << 40;
+                                            << "NoteEvents::OnEventRemoveNoteAll : [box:2]" << 40;
         QTest::newRow("notice.notice") << "notice"
                                        << "notice"
                                        << R"({"notice":9041,"category":1,"type":0})"
@@ -227,7 +227,7 @@ private slots:
             const qint64 vote = 9000 + r.code;
             QTest::newRow(qPrintable(QStringLiteral("vote.%1").arg(r.name)))
                 << r.category << r.name << QStringLiteral(R"({"team":1,"vote":%1,"voteList":[%1]})").arg(vote)
-                << QStringLiteral("HeadWidget::%1 : [type:%2, team:1, vote:%3]")
+                << QStringLiteral("VoteEvents::%1 : [type:%2, team:1, vote:%3]")
                        .arg(QLatin1String(r.handler))
                        .arg(r.code)
                        .arg(vote)
@@ -240,7 +240,7 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("todo.%1").arg(QLatin1String(todoNames[i]))))
                 << "todo" << todoNames[i]
                 << QStringLiteral(R"({"team":1,"todo":%1,"noti":4,"user":1002,"title":"T"})").arg(todo)
-                << QStringLiteral("HeadWidget::OnEventTodo : [type:%1, team:1, todo:%2]").arg(code).arg(todo)
+                << QStringLiteral("TodoEvents::OnEventTodo : [type:%1, team:1, todo:%2]").arg(code).arg(todo)
                 << (code == 57 ? 0 : code);
         }
         const char* const scheduleNames[]
@@ -253,7 +253,7 @@ private slots:
                 << QStringLiteral(
                        R"({"team":1,"schedule":%1,"noti":4,"user":1002,"title":"S","startDate":"20240105"})")
                        .arg(schedule)
-                << QStringLiteral("HeadWidget::OnEventSchedule : [type:%1, team:1, schedule:%2]")
+                << QStringLiteral("ScheduleEvents::OnEventSchedule : [type:%1, team:1, schedule:%2]")
                        .arg(code)
                        .arg(schedule)
                 << (code == 63 ? 0 : code);

@@ -35,6 +35,7 @@
 #include "vote/VoteBoxDlg.h"
 #include "vote/VoteBoxListItem.h"
 #include "vote/VoteBoxListWidget.h"
+#include "vote/VoteEvents.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/WebView.h"
@@ -178,8 +179,8 @@ private slots:
         service_.route("GET", "/v3/news/{category}", TestReply::json(QJsonObject {}));
         // A post's view shows it once its group record is in.
         service_.route("GET", "/v3/feedgroup/{group}", [](const TestRequest& r) {
-            return TestReply::json(QJsonObject { { "feedgroup", r.params.value("group").toLongLong() },
-                                                 { "replywrite", 1 } });
+            return TestReply::json(
+                QJsonObject { { "feedgroup", r.params.value("group").toLongLong() }, { "replywrite", 1 } });
         });
         // The relays' news requests go through the main window.
         QVERIFY(MainWindow::instance());
@@ -914,7 +915,7 @@ private slots:
         if (operation == "posted")
             head->ReloadVoteBoxAfterPost(record);
         else if (operation == "new event")
-            head->OnEventNewVote(&record);
+            head->GetVoteEvents()->OnEventNewVote(&record);
         else if (operation == "changed")
             head->OnVoteChanged(record);
         else
