@@ -455,13 +455,18 @@ private slots:
         });
         emit list_->customContextMenuRequested(list_->visualRect(index(1)).center());
         QCOMPARE(shown, QStringList({ "Open", "Save to pc", "Save to Drive" }));
+        // The header row opens no menu, so the check runs after the request
+        // has returned: it is waited for, as it writes to this frame.
         bool header = false;
+        bool checked = false;
         QTimer::singleShot(0, this, [&] {
             header = QApplication::activePopupWidget() != nullptr;
             if (header)
                 QApplication::activePopupWidget()->close();
+            checked = true;
         });
         emit list_->customContextMenuRequested(list_->visualRect(index(0)).center());
+        QTRY_VERIFY(checked);
         QVERIFY(!header);
     }
 
