@@ -40,18 +40,16 @@ endfunction()
 # computes, and the optimiser and the debug information took half of its
 # compile time: it is built without either (the program's libraries it
 # tests keep both; QtTest names the file and line of a failed check
-# itself). Sanitizer builds keep the lines for their reports, and use -Og:
-# at -O0, GCC 12's bounds check misreads the index of the second call
-# through an array of member function pointers and reports a false
-# overflow. The checked C library calls need the optimiser, so the property
-# also leaves them out (cmake/ZentroHardening.cmake).
+# itself). Sanitizer builds leave the tests as the build type has them: at
+# -O0 and -Og, GCC 12's bounds check misreads the index of a call through
+# an array of member function pointers and reports a false overflow. The
+# checked C library calls need the optimiser, so the property also leaves
+# them out (cmake/ZentroHardening.cmake).
 function(zentro_test_unoptimised target)
-    if(ZENTRO_SANITIZE OR CMAKE_CXX_FLAGS MATCHES "-fsanitize")
-        target_compile_options(${target} PRIVATE -Og)
-    else()
+    if(NOT ZENTRO_SANITIZE AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
         target_compile_options(${target} PRIVATE -O0 -g0)
+        set_target_properties(${target} PROPERTIES ZENTRO_UNOPTIMISED ON)
     endif()
-    set_target_properties(${target} PROPERTIES ZENTRO_UNOPTIMISED ON)
 endfunction()
 
 function(zentro_add_test)
