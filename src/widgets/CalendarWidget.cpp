@@ -7,6 +7,21 @@
 #include <QPainter>
 #include <QTextCharFormat>
 
+namespace {
+
+std::function<QDate()>& todaySource()
+{
+    static std::function<QDate()> source;
+    return source;
+}
+
+} // namespace
+
+void CalendarWidget::SetTodaySource(std::function<QDate()> today)
+{
+    todaySource() = std::move(today);
+}
+
 CalendarWidget::CalendarWidget(QWidget* parent) : QCalendarWidget(parent)
 {
     setSelectionMode(QCalendarWidget::SingleSelection);
@@ -38,12 +53,14 @@ int CalendarWidget::BandHeight()
 void CalendarWidget::Reset()
 {
     pickMode_ = PickNone;
-    today_ = QDate::currentDate();
+    today_ = todaySource() ? todaySource()() : QDate::currentDate();
     shownYear_ = today_.year();
     shownMonth_ = today_.month();
     begin_ = QDate();
     end_ = QDate();
-    showToday();
+    // The toolkit's own selection (which bounds the shown page) on the same today.
+    setSelectedDate(today_);
+    setCurrentPage(shownYear_, shownMonth_);
 }
 
 void CalendarWidget::SelectDate(const QDate& date)

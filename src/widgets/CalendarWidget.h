@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QDate>
 
+#include <functional>
+
 // The month calendar of the date picker. It keeps its own pick (one date,
 // or a period of two dates in click order) instead of the toolkit's
 // selection and paints it as accent circles joined by a lighter band.
@@ -28,6 +30,9 @@ public:
     int ShownMonth() const { return shownMonth_; }
     // The height of the band and the circles' diameter, DPI-scaled.
     static int BandHeight();
+    // Where calendars made or reset from now on take today from; the
+    // system's date when empty. Tests hand in a date of their own.
+    static void SetTodaySource(std::function<QDate()> today);
 
 signals:
     void sig_currentPageChanged(int year, int month);

@@ -331,9 +331,11 @@ private slots:
         CryptoHelper crypto;
         for (int n = 0; n < 3000; ++n) {
             const QString id = QStringLiteral("user%1@example.org").arg(n);
-            const QByteArray inner = crypto.Encrypt("legacy-token", crypto.EncryptWithBuiltInKey(id.toUtf8(), 0), 0, 1);
+            const QByteArray inner
+                = crypto.Encrypt("legacy-token", crypto.EncryptWithBuiltInKey(id.toUtf8(), 0), 0, 1);
             config_->SetId(id);
-            config_->Save_ConfigVal("Option", "Token", crypto.EncryptWithBuiltInKey(inner, 3).toBase64().toHex());
+            config_->Save_ConfigVal("Option", "Token",
+                                    crypto.EncryptWithBuiltInKey(inner, 3).toBase64().toHex());
             if (config_->GetAutoLoginToken() != QLatin1String("legacy-token"))
                 QFAIL(qPrintable(QStringLiteral("token misread for %1").arg(id)));
         }
@@ -498,6 +500,9 @@ private slots:
                 QVERIFY(owner.waitForStarted());
                 file.write(lockContents(owner.processId(), "sleep"));
             }
+            file.flush();
+            // Fresh by the clock the program reads, whichever clock that is.
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime));
         }
         const QByteArray before = readFile(lock);
         config_->SetAutoLogin(true);

@@ -26,6 +26,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QToolTip>
 
@@ -136,17 +137,25 @@ inline StorageFileView* openFileBox()
 inline int forEachToolTip(QWidget* window, const std::function<void(QWidget*, const QImage&)>& look)
 {
     int shown = 0;
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (widget->toolTip().isEmpty() || !widget->isVisibleTo(window))
+    // Held as guarded pointers: the event loop may delete a child of the
+    // window, or the tip itself once it hides, between one step and the next.
+    QList<QPointer<QWidget>> widgets;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        widgets << widget;
+    for (const QPointer<QWidget>& widget : qAsConst(widgets)) {
+        if (!widget || widget->toolTip().isEmpty() || !widget->isVisibleTo(window))
             continue;
         const QPoint at = widget->rect().center();
         QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
         QApplication::sendEvent(widget, &help);
-        QWidget* tip = nullptr;
+        QPointer<QWidget> tip;
         if (!screenshots::waitFor([&] { return (tip = testkit::shownToolTip()) != nullptr; }, 1000))
             continue;
+        // Painted once at its final size before it is looked at.
+        screenshots::waitFor([&] { return !tip || (tip->isVisible() && !tip->size().isEmpty()); }, 1000);
+        if (!tip || !widget)
+            continue;
         ++shown;
-        QTest::qWait(50);
         look(widget, tip->grab().toImage().convertToFormat(QImage::Format_RGB32));
         QToolTip::hideText();
         screenshots::waitFor([] { return testkit::shownToolTip() == nullptr; }, 1000);

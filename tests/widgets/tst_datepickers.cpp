@@ -78,6 +78,20 @@ bool near(const QColor& a, const QColor& b)
 
 const QColor kWhite(Qt::white);
 
+// The darkest pixel of the area: the colour a digit is drawn in.
+QColor darkest(const QImage& image, const QRect& area)
+{
+    QColor found(Qt::white);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() + c.green() + c.blue() < found.red() + found.green() + found.blue())
+                found = c;
+        }
+    }
+    return found;
+}
+
 // Clicks the date's cell in the calendar's own view, as a user would.
 void clickDate(QCalendarWidget* calendar, const QDate& date)
 {
@@ -167,10 +181,13 @@ private slots:
         CalendarWidget calendar;
         calendar.SetPickMode(2);
         calendar.onClicked(QDate(2024, 3, 5));
+        CalendarWidget::SetTodaySource([] { return QDate(2027, 1, 31); });
         calendar.Reset();
+        CalendarWidget::SetTodaySource({});
         QCOMPARE(calendar.PickMode(), 0);
         QVERIFY(!calendar.Begin().isValid());
-        QCOMPARE(calendar.ShownMonth(), QDate::currentDate().month());
+        QCOMPARE(calendar.ShownYear(), 2027);
+        QCOMPARE(calendar.ShownMonth(), 1);
     }
 
     void periodPainting_data()
@@ -257,22 +274,44 @@ private slots:
         QVERIFY(near(shot.At(sun, 0, -9), band));
     }
 
+    void dayNumberColours_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::newRow("mid-month") << QDate(2024, 3, 14);
+        QTest::newRow("a month's last day") << QDate(2024, 4, 30);
+        QTest::newRow("the day before 29 February") << QDate(2028, 2, 28);
+        QTest::newRow("a year's last day") << QDate(2026, 12, 31);
+    }
     void dayNumberColours()
     {
         // Today unpicked is in the accent colour; neighbour-month and
-        // out-of-range days are grey; picked days are white.
+        // out-of-range days are grey; picked days are white. A digit's
+        // colour is told by its darkest pixels: its anti-aliased edges hold
+        // every shade between it and the white cell.
+        QFETCH(QDate, today);
+        CalendarWidget::SetTodaySource([today] { return today; });
         RecordingCalendar calendar;
+        CalendarWidget::SetTodaySource({});
         calendar.setFirstDayOfWeek(Qt::Sunday);
         calendar.resize(300, 250);
-        const QDate today = QDate::currentDate();
         calendar.setMaximumDate(today.addDays(1));
         calendar.SetPickMode(1);
+        QCOMPARE(calendar.ShownMonth(), today.month());
         RenderedCalendar shot = render(&calendar);
         const QColor grey(200, 200, 200);
+        const auto digits = [&shot](const QDate& day) { return darkest(shot.image, shot.Cell(day)); };
         QVERIFY(skintest::CountColour(shot.image, AccentColor, shot.Cell(today)) > 0);
-        if (today.addDays(2).month() == today.month())
-            QVERIFY(skintest::CountColour(shot.image, grey, shot.Cell(today.addDays(2))) > 0);
-        QVERIFY(skintest::CountColour(shot.image, grey, shot.Cell(today.addDays(1))) == 0);
+        // The last day in range is black in its own month, grey in the next.
+        const QDate next = today.addDays(1);
+        QVERIFY(shot.cells.contains(next));
+        if (next.month() == today.month())
+            QVERIFY2(digits(next).lightness() < 60, qPrintable(digits(next).name()));
+        else
+            QVERIFY2(near(digits(next), grey), qPrintable(digits(next).name()));
+        // Out of range: grey, whichever month it is in.
+        const QDate after = today.addDays(2);
+        QVERIFY(shot.cells.contains(after));
+        QVERIFY2(near(digits(after), grey), qPrintable(digits(after).name()));
 
         calendar.onClicked(today);
         shot = render(&calendar);
