@@ -526,16 +526,31 @@ private slots:
     // Both sides reckon the speed on the same bytes over the same time: the
     // payload that arrived (acknowledged, on the sending side) since the
     // receiver accepted; the half minute the offer waited for its answer is
-    // no transfer time.
+    // no transfer time, nor does a later file start the clock again.
+    void bothSidesShowOneRate_data()
+    {
+        QTest::addColumn<QStringList>("files"); // the first file's second chunk waits 2 s
+        QTest::addColumn<qint64>("rate");
+        QTest::newRow("one file") << QStringList { "Project/sub/deeper/data.bin" } << qint64(100000 / 2000);
+        QTest::newRow("two files") << QStringList { "Project/sub/deeper/data.bin", "rate/second.bin" }
+                                   << qint64(160000 / 2000);
+    }
+
     void bothSidesShowOneRate()
     {
+        QFETCH(QStringList, files);
+        QFETCH(qint64, rate);
+        QVERIFY(writeFile(src("rate/second.bin"), randomBytes(60000, 3)));
+        QStringList paths;
+        for (const QString& file : files)
+            paths << src(file);
         qint64 now = 0;
         FileTransDlg::SetClockForTest([&now] { return now; });
         const auto restore = qScopeGuard([] { FileTransDlg::SetClockForTest({}); });
         setReceiverConfig(false, false, target_, false);
         WindowPair pair;
         QVERIFY(pair.open(false));
-        pair.start({ src("Project/sub/deeper/data.bin") });
+        pair.start(paths);
         QVERIFY(waitUntil([&] { return pair.recv->Offered(); }));
         now += 30000;
         // The first chunk goes, the second waits on the line for 2 s.
@@ -545,13 +560,13 @@ private slots:
         now += 2000;
         pair.line.release();
         QVERIFY(pair.bothComplete());
-        const auto rate = [](FileTransDlg* window) {
+        const auto shownRate = [](FileTransDlg* window) {
             const QRegularExpressionMatch m
                 = QRegularExpression(QStringLiteral("(\\d+) k/s")).match(window->InfoLabel()->text());
             return m.hasMatch() ? m.captured(1).toLongLong() : -1;
         };
-        QCOMPARE(rate(pair.recv), qint64(100000) / 2000);
-        QCOMPARE(rate(pair.send), rate(pair.recv));
+        QCOMPARE(shownRate(pair.recv), rate);
+        QCOMPARE(shownRate(pair.send), rate);
     }
 
     // Names the list cannot hold are left out with what is below them and
