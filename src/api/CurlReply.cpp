@@ -88,7 +88,12 @@ QNetworkAccessManager::Operation operationOf(const QByteArray& verb)
 
 qint64 CurlReply::MaxAnswerBytes()
 {
-    return CurlTransfer::kMaxAnswerBytes;
+    return CurlTransfer::MaxAnswerBytes();
+}
+
+void CurlReply::SetMaxAnswerBytes(qint64 bytes)
+{
+    CurlTransfer::SetMaxAnswerBytes(bytes);
 }
 
 const char* CurlReply::IdleExpiredProperty()

@@ -50,8 +50,10 @@ public:
     void abort() override;
     void setReadBufferSize(qint64 size) override;
 
-    // What the answer's body may hold that the reader has not taken yet.
+    // What the answer's body may hold that the reader has not taken yet
+    // (64 MiB; tests lower it with SetMaxAnswerBytes, 0 restoring it).
     static qint64 MaxAnswerBytes();
+    static void SetMaxAnswerBytes(qint64 bytes);
     // A request's own idle limit in milliseconds (a long poll's), in place
     // of the request limit of ApiReply::RequestTimeout().
     static constexpr QNetworkRequest::Attribute IdleLimitAttribute

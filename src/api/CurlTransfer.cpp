@@ -3,7 +3,23 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <atomic>
 #include <cstring>
+
+namespace {
+constexpr qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
+std::atomic<qint64> maxAnswerBytes { kMaxAnswerBytes };
+} // namespace
+
+qint64 CurlTransfer::MaxAnswerBytes()
+{
+    return maxAnswerBytes.load();
+}
+
+void CurlTransfer::SetMaxAnswerBytes(qint64 bytes)
+{
+    maxAnswerBytes.store(bytes > 0 ? bytes : kMaxAnswerBytes);
+}
 
 CurlTransfer::~CurlTransfer()
 {
@@ -125,7 +141,7 @@ size_t CurlTransfer::OnBody(char* data, size_t size, size_t count, void* transfe
             self->recvPaused = true;
             return CURL_WRITEFUNC_PAUSE;
         }
-    } else if (waiting + qint64(n) > kMaxAnswerBytes) {
+    } else if (waiting + qint64(n) > MaxAnswerBytes()) {
         self->StopLocked(QNetworkReply::ProtocolFailure, QStringLiteral("The answer is too large"));
         return 0;
     }

@@ -29,7 +29,8 @@ public:
 
     // What the answer's body may hold that its reader has not taken, where
     // the reader sets no read buffer of its own: an answer beyond it fails.
-    static constexpr qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
+    static qint64 MaxAnswerBytes();
+    static void SetMaxAnswerBytes(qint64 bytes); // tests lower it; 0 restores 64 MiB
     // How far a streamed body is read ahead of what is sent.
     static constexpr qint64 kUploadAheadBytes = 4 * 1024 * 1024;
     // The event the reply is sent when something changed.
