@@ -6534,6 +6534,10 @@ Please check its path in Settings.</translation>
         <source>would you open the %0?</source>
         <translation type="vanished">Do you want to open %0?</translation>
     </message>
+    <message>
+        <source>The note will be sent on %0.</source>
+        <translation>The note will be sent on %0.</translation>
+    </message>
 </context>
 <context>
     <name>NewScheduleDlg</name>

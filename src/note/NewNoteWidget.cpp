@@ -908,7 +908,12 @@ void NewNoteWidget::HandlePostResult(post_note_Ret* record)
             if (!self)
                 return;
         }
-        MsgBox::Information(this, title, tr("A note has been sent."));
+        // A reserved note waits for its time: the user is told when it goes.
+        const qint64 sendTime = record->arg.note.sendtime;
+        MsgBox::Information(
+            this, title,
+            sendTime > 0 ? tr("The note will be sent on %0.").arg(DateTextWithWeekdayFromTime(sendTime))
+                         : tr("A note has been sent."));
         if (self)
             forceClose();
         return;

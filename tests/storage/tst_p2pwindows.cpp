@@ -241,8 +241,9 @@ private slots:
     }
 
     // Either side's cancel stops both: what arrived whole stays, the file
-    // cut short leaves nothing, the other side says who cancelled, and the
-    // cancelling window closes a second later (on the test's clock).
+    // cut short leaves nothing, the other side says who cancelled in its own
+    // window, and the cancelling window closes a second later (on the test's
+    // clock).
     void cancelFromEitherSide_data()
     {
         QTest::addColumn<bool>("senderCancels");
@@ -274,8 +275,10 @@ private slots:
         QTRY_VERIFY(other->Cancelled());
         const QString notice = senderCancels ? text("FileRecvDlg", "cancel by sender.")
                                              : text("FileSendDlg", "cancel by receiver.");
-        QTRY_VERIFY(noticeTexts().contains(notice));
-        QCOMPARE(other->CancelButton()->text(), text(senderCancels ? "FileRecvDlg" : "FileSendDlg", "Close"));
+        QTRY_COMPARE(other->InfoLabel()->text(), notice);
+        QVERIFY(other->PeerStopped());
+        QVERIFY(noticeTexts().isEmpty());
+        QCOMPARE(other->CancelButton()->text(), text("FileTransDlg", "Close"));
         // Whole files stay; nothing of the cut one, nor its folder.
         QVERIFY(temporaryFiles(target_).isEmpty());
         QVERIFY(QFile::exists(dst("first.txt")));
@@ -289,6 +292,40 @@ private slots:
         QVERIFY(P2P_SessionWidget::instance()
                     ->FindSession(senderCancels ? kSenderKey : kReceiverKey)
                     ->mustRemove);
+    }
+
+    // An offer the receiver declines: the sender, waiting for the answer, is
+    // told in its own window, which comes to the front, not in a box that
+    // may open behind it; its button then closes it at once.
+    void declinedOfferToldInTheSendersWindow()
+    {
+        testkit::TestClock clock(testkit::TestClock::Manual);
+        setReceiverConfig(false, false, target_, false);
+        WindowPair pair;
+        QVERIFY(pair.open(false));
+        pair.start({ src("notes.txt") });
+        QVERIFY(waitUntil([&] { return pair.recv->Offered() && pair.recv->isVisible(); }));
+        QCOMPARE(pair.send->InfoLabel()->text(),
+                 text("FileSendDlg", "Waiting for %0's response.").arg(kReceiverName));
+        // The offer stands in front of the sender's window.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(pair.recv));
+        QTest::mouseClick(pair.recv->CancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(pair.send->PeerStopped());
+        QCOMPARE(pair.send->InfoLabel()->text(), text("FileSendDlg", "cancel by receiver."));
+        QCOMPARE(pair.send->InfoLabel()->text(), QStringLiteral("Receiver has canceled the transfer."));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(pair.send));
+        QVERIFY(pair.send->isVisible());
+        QVERIFY(noticeTexts().isEmpty());
+        QCOMPARE(pair.send->CancelButton()->text(), text("FileTransDlg", "Close"));
+        // The receiver's window goes a second later; the sender's waits for its button.
+        QCOMPARE(clock.pendingDelays(), QVector<int> { 1000 });
+        clock.runNext();
+        QTRY_VERIFY(!pair.recv);
+        QVERIFY(pair.send);
+        QTest::mouseClick(pair.send->CancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(!pair.send);
+        QVERIFY(clock.pendingDelays().isEmpty());
+        QVERIFY(P2P_SessionWidget::instance()->FindSession(kSenderKey)->mustRemove);
     }
 
     // A name that exists keeps its file, one that appears while the file
