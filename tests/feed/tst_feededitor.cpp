@@ -226,7 +226,8 @@ private slots:
         QCoreApplication::removeTranslator(&marks);
         QCOMPARE(w->windowTitle(), QStringLiteral("<%1> [Orbit]").arg(title));
         QCOMPARE(w->PostButton()->text(), QStringLiteral("<Post>"));
-        QVERIFY2(w->PostButton()->toolTip().startsWith(QStringLiteral("<")), qPrintable(w->PostButton()->toolTip()));
+        QVERIFY2(w->PostButton()->toolTip().startsWith(QStringLiteral("<")),
+                 qPrintable(w->PostButton()->toolTip()));
         QCOMPARE(w->PostButton()->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(w->GroupCombo()->itemText(0), QStringLiteral("<Select group.>"));
         QCOMPARE(w->Editor()->placeholderText(),

@@ -257,7 +257,8 @@ private slots:
         editor->show();
         editor->setFocus();
         QCOMPARE(editor->findChildren<TagPopupWidget*>().size(), 0);
-        const int before = window_->findChildren<TagPopupWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
+        const int before
+            = window_->findChildren<TagPopupWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
         QCOMPARE(editor->TagPopupParent(), window_.get());
 
         QTest::keyClicks(editor, QStringLiteral("@k"));

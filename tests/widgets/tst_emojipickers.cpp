@@ -1,6 +1,6 @@
 #include "TestMain.h"
-#include "widgets/ContentsEdit.h"
 #include "image/DpiScale.h"
+#include "widgets/ContentsEdit.h"
 #include "widgets/EmojiIconListItem.h"
 #include "widgets/EmojiPickWidget.h"
 #include "widgets/MsgBox.h"

@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "../support/XvfbDisplay.h"
+#include "TestMain.h"
 
 #include "app/AppConfig.h"
 #include "image/DpiScale.h"
