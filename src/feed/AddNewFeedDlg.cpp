@@ -357,7 +357,7 @@ void AddNewFeedDlg::SetupButtons()
     writetButton_ = new QSkinButton(buttonWidget_);
     writetButton_->setObjectName(QStringLiteral("writetButton_"));
     writetButton_->setFixedSize(70, 30);
-    writetButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_blue_s.png")), true);
+    writetButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_blue_s.png")), false);
     writetButton_->sliceWidths[0] = 15;
     writetButton_->sliceWidths[1] = 1;
     writetButton_->sliceWidths[2] = 15;

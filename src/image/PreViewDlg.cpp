@@ -92,7 +92,7 @@ PreViewDlg::PreViewDlg(QWidget* parent, const QPixmap& pixmap) : QDialog(parent)
     connect(eraserButton_, &QPushButton::clicked, this, &PreViewDlg::OnToolSelectShape);
     toolGroup->addButton(eraserButton_);
 
-    sendButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_blue_s.png")), true);
+    sendButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_blue_s.png")), false);
     sendButton_->sliceWidths[0] = 15;
     sendButton_->sliceWidths[1] = 1;
     sendButton_->sliceWidths[2] = 15;

@@ -2,11 +2,14 @@
 // the mention pickers' team and group, the format tools on a word and on
 // what is typed next, the size row, the modes' titles and hidden controls,
 // the attachment area closed when empty and growing to its limit, drops of
-// folders, links and remote addresses, and Ctrl+S.
+// folders, links and remote addresses, Ctrl+S, and the Post button's
+// picture.
+#include "../widgets/SkinTestHelpers.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
 #include "common/AppFont.h"
+#include "common/SkinImages.h"
 #include "feed/AddNewFeedDlg.h"
 #include "image/DpiScale.h"
 #include "image/ImageAttachList.h"
@@ -493,6 +496,25 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::keyClick(w->Editor(), Qt::Key_S, Qt::ControlModifier);
         QTRY_COMPARE(lastBox(), QStringLiteral("Please select feed group."));
+    }
+
+    // The Post button shows the normal cell of its four-state strip,
+    // stretched: not one pixel of the disabled cell's grey, which the
+    // normal cell has none of.
+    void postButtonShowsOneCell()
+    {
+        AddNewFeedDlg* w = open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QSkinButton* post = w->PostButton();
+        QVERIFY(post->isEnabled());
+        const QImage strip = ResourcePixmap(QStringLiteral("btn_round_blue_s.png")).toImage();
+        const QRect normal(0, 0, 50, 30);
+        const QRect disabled(153, 0, 50, 30);
+        QCOMPARE(skintest::CellFillPixels(strip.copy(normal), strip, disabled), 0);
+        const QImage shown = skintest::Render(post);
+        QCOMPARE(skintest::CellFillPixels(shown, strip, disabled), 0);
+        QVERIFY(skintest::CellFillPixels(shown, strip, normal) > post->width() * post->height() / 2);
     }
 };
 
