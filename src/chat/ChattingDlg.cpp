@@ -2733,6 +2733,7 @@ void ChattingDlg::OnEmojiPick()
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &EmojiPickWidget::sig_InsertEmojiPixmap, inputText_, &ContentsEdit::OnInsertEmojiPixmap);
     connect(picker, &QObject::destroyed, this, &ChattingDlg::OnEmojiDlgDestroyed);
+    picker->SetOpener(emojiButton_);
     emojiPicker_ = picker;
     picker->adjustSize();
     const QPoint corner = emojiButton_->mapToGlobal(QPoint(emojiButton_->width(), emojiButton_->height()));

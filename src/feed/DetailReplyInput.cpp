@@ -929,6 +929,7 @@ void DetailReplyInput::OnEmojiPick()
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &QObject::destroyed, this, &DetailReplyInput::OnEmojiDlgDestroyed);
     connect(picker, &EmojiPickWidget::sig_InsertEmojiPixmap, inputEdit_, &ContentsEdit::OnInsertEmojiPixmap);
+    picker->SetOpener(emojiButton_);
     const QPoint at = emojiButton_->mapToGlobal(QPoint(0, 0));
     picker->move(at.x() + emojiButton_->width() + 4, at.y() + emojiButton_->height() - picker->height());
     emojiDlg = picker;

@@ -7,6 +7,7 @@
 // check of edition 4, the hidden log-file trigger and its scrubbed copy, the
 // files waiting for the upload and the emoticon picker.
 
+#include "../widgets/DesktopInput.h"
 #include "ChatWindowKit.h"
 #include "TestMain.h"
 #include "api/EdgeConfig.h"
@@ -19,7 +20,9 @@
 #include "platform/PrivateFiles.h"
 #include "widgets/CalendarWidget.h"
 #include "widgets/DatePickWidget.h"
+#include "widgets/EmojiPickWidget.h"
 #include "widgets/EmoticonPickWidget.h"
+#include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/ScrollButtonListWidget.h"
 #include "widgets/ScrollButtonWidget.h"
@@ -29,6 +32,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -605,6 +609,39 @@ private slots:
         QVERIFY(dlg_->IsEmojiPickerShown());
         dlg_->OnEmojiPick();
         QTRY_VERIFY(!dlg_->IsEmojiPickerShown());
+    }
+
+    // Clicked as on a desktop, the emoji button opens the picker and closes
+    // it again; with an emoji picked, what is typed next and Return go to
+    // the input: the message is sent, and the picker stays open.
+    void typingOnAfterAnEmoji()
+    {
+        using desktopinput::ShownPopups;
+        QTemporaryDir emoji;
+        QVERIFY(desktopinput::WriteEmojiFolder(emoji.path()));
+        PixPool::Instance()->LoadEmojiFrom(emoji.path());
+        openRoom();
+        dlg_->InputEdit()->setFocus();
+        auto* button = dlg_->findChild<QSkinButton*>(QStringLiteral("emojiButton_"));
+        QVERIFY(button);
+        desktopinput::Click(button);
+        QCOMPARE(ShownPopups<EmojiPickWidget>().size(), 1);
+        desktopinput::Click(button);
+        QTRY_COMPARE(ShownPopups<EmojiPickWidget>().size(), 0);
+        desktopinput::Click(button);
+        QCOMPARE(ShownPopups<EmojiPickWidget>().size(), 1);
+
+        QListWidget* list = ShownPopups<EmojiPickWidget>().first()->CategoryList(1);
+        QCOMPARE(list->count(), 1);
+        desktopinput::Click(list->viewport(), list->visualItemRect(list->item(0)).center());
+        QVERIFY(desktopinput::Type(QStringLiteral("hi")));
+        QVERIFY(desktopinput::Key(Qt::Key_Return));
+        QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 1, 15000);
+        const QJsonObject body = QJsonDocument::fromJson(posts().first().body).object();
+        QCOMPARE(body.value(QStringLiteral("content")).toString(),
+                 QString::fromUcs4(U"\U0001F600") + QStringLiteral("hi"));
+        QVERIFY(dlg_->InputEdit()->toPlainText().isEmpty());
+        QCOMPARE(ShownPopups<EmojiPickWidget>().size(), 1);
     }
 
     void roomsThatTakeNoMessage()
