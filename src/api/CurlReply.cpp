@@ -103,7 +103,7 @@ const char* CurlReply::IdleExpiredProperty()
 
 CurlReply::CurlReply(QNetworkAccessManager* manager, const QNetworkRequest& request, const QByteArray& verb,
                      const QByteArray& body, QIODevice* streamed, int flags)
-    : TransportReply(manager), transfer_(std::make_shared<CurlTransfer>()), streamed_(streamed)
+    : TransportReply(manager), transfer_(std::make_shared<CurlTransfer>()), streamed_(streamed != nullptr)
 {
     setRequest(request);
     setUrl(request.url());
@@ -111,8 +111,6 @@ CurlReply::CurlReply(QNetworkAccessManager* manager, const QNetworkRequest& requ
     if (operation() == QNetworkAccessManager::CustomOperation)
         setAttribute(QNetworkRequest::CustomVerbAttribute, verb);
     QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    if (streamed_)
-        streamed_->setParent(this);
     const QVariant limit = request.attribute(IdleLimitAttribute);
     requestLimitMs_ = limit.isValid() ? qMax(1, limit.toInt()) : ApiReply::RequestTimeout();
     idle_.setSingleShot(true);
@@ -123,9 +121,12 @@ CurlReply::CurlReply(QNetworkAccessManager* manager, const QNetworkRequest& requ
     transfer_->receiver = this;
     session_ = CurlSession::Of(manager);
     bool ok = true;
-    if (streamed_) {
-        uploadTotal_ = streamed_->size();
-        ok = streamed_->isOpen() && uploadTotal_ >= 0;
+    if (streamed) {
+        uploadTotal_ = streamed->size();
+        ok = streamed->isOpen() && uploadTotal_ >= 0;
+        // From here on the device is the transfer's: only the worker reads it.
+        streamed->setParent(nullptr);
+        transfer_->source.reset(streamed);
         transfer_->streamed = true;
         transfer_->uploadSize = uploadTotal_;
     } else {
@@ -133,11 +134,6 @@ CurlReply::CurlReply(QNetworkAccessManager* manager, const QNetworkRequest& requ
     }
     CURL* easy = ok ? session_->TakeHandle() : nullptr;
     ok = ok && easy && transfer_->Configure(easy) && Configure(manager, verb, flags);
-    if (ok && streamed_) {
-        FillUpload();
-        if (transfer_->uploadFailed)
-            ok = false;
-    }
     if (!ok) {
         if (easy) {
             // Not started: the handle goes with the transfer's cleanup here.
@@ -302,9 +298,15 @@ bool CurlReply::Configure(QNetworkAccessManager* manager, const QByteArray& verb
         }
     }
 
+    if (!decodes_) {
+        // A transfer's answer (a file) in larger pieces: fewer steps per byte.
+        curl_easy_setopt(e, CURLOPT_BUFFERSIZE, 64L * 1024);
+    }
     if (carriesBody) {
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         if (transfer_->streamed) {
+            // A file's body in large writes, as the read ahead hands it on.
+            curl_easy_setopt(e, CURLOPT_UPLOAD_BUFFERSIZE, 1024L * 1024);
             curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(uploadTotal_));
         } else {
             // libcurl keeps to these bytes; a small body goes out in the
@@ -322,45 +324,6 @@ bool CurlReply::Configure(QNetworkAccessManager* manager, const QByteArray& verb
     return true;
 }
 
-void CurlReply::FillUpload()
-{
-    if (!streamed_)
-        return;
-    qint64 want = 0;
-    {
-        QMutexLocker lock(&transfer_->mutex);
-        transfer_->wantsUpload = false;
-        if (transfer_->uploadEnd || transfer_->uploadFailed)
-            return;
-        const qint64 have = transfer_->upload.size() - transfer_->uploadOffset;
-        want = qMin(CurlTransfer::kUploadAheadBytes - have, uploadTotal_ - uploadRead_);
-    }
-    // The device is read on its own thread, outside the lock, so the worker
-    // goes on sending what it has meanwhile.
-    QByteArray piece;
-    qint64 n = 0;
-    if (want > 0) {
-        piece.resize(int(want));
-        n = streamed_->read(piece.data(), want);
-        piece.resize(int(qMax<qint64>(0, n)));
-    }
-    QMutexLocker lock(&transfer_->mutex);
-    if (n > 0) {
-        if (transfer_->uploadOffset > 0) {
-            transfer_->upload.remove(0, transfer_->uploadOffset);
-            transfer_->uploadOffset = 0;
-        }
-        transfer_->upload.append(piece);
-        uploadRead_ += n;
-    } else if (want > 0 && uploadRead_ < uploadTotal_) {
-        // A device that ends short of the size announced is a body that
-        // cannot be sent whole.
-        transfer_->uploadFailed = true;
-    }
-    if (uploadRead_ >= uploadTotal_)
-        transfer_->uploadEnd = true;
-}
-
 bool CurlReply::event(QEvent* e)
 {
     if (e->type() == CurlTransfer::EventType()) {
@@ -376,7 +339,6 @@ void CurlReply::HandOn()
         return;
     bool headNow = false;
     bool finished = false;
-    bool wantsUpload = false;
     qint64 sent = 0;
     qint64 receivedTotal = 0;
     CURLcode code = CURLE_OK;
@@ -394,7 +356,16 @@ void CurlReply::HandOn()
             headers = t.answerHeaders;
             contentLength_ = t.contentLength;
         }
-        if (!t.received.isEmpty()) {
+        // The body reaches this thread as it comes only for a reader that
+        // reads it so (a download, with its read buffer); any other answer
+        // is handed over whole at its end, in one move, and one that fails
+        // is never handed over: a bound or a cut body costs this thread nothing.
+        const bool failed = t.finished && t.code != CURLE_OK;
+        if (failed) {
+            t.received.clear();
+            content_.clear();
+            contentRead_ = 0;
+        } else if (!t.received.isEmpty() && (t.readLimit > 0 || t.finished)) {
             t.held += t.received.size();
             if (content_.isEmpty())
                 content_.swap(t.received);
@@ -404,7 +375,6 @@ void CurlReply::HandOn()
         }
         receivedTotal = t.receivedTotal;
         sent = t.sent;
-        wantsUpload = t.wantsUpload;
         finished = t.finished;
         code = t.code;
         stopCode = t.stopCode;
@@ -413,22 +383,6 @@ void CurlReply::HandOn()
     const bool moved = receivedTotal > handedOn_ || sent != reportedSent_;
     if (moved)
         RestartIdle();
-    if (wantsUpload) {
-        FillUpload();
-        bool resume = false;
-        {
-            QMutexLocker lock(&transfer_->mutex);
-            if (transfer_->sendPaused
-                && (transfer_->upload.size() > transfer_->uploadOffset || transfer_->uploadEnd
-                    || transfer_->uploadFailed)) {
-                transfer_->sendPaused = false;
-                resume = true;
-            }
-        }
-        if (resume && session_)
-            session_->Resume(transfer_);
-    }
-
     // The receiver may read, abort (a cancel, an idle limit) or delete this reply.
     QPointer<CurlReply> self(this);
     if (headNow) {

@@ -42,7 +42,9 @@ public:
     enum Flag { Replayable = 1, Compressed = 2 };
 
     // A body sent whole, or one streamed from `streamed` (of a known size,
-    // open, taken over by the reply); neither: a request without a body.
+    // open), which the request takes over: it is read on the session's
+    // worker as it goes out, and goes when the transfer does. Neither: a
+    // request without a body.
     CurlReply(QNetworkAccessManager* manager, const QNetworkRequest& request, const QByteArray& verb,
               const QByteArray& body, QIODevice* streamed, int flags);
     ~CurlReply() override;
@@ -75,7 +77,6 @@ private:
     // Hands on what the worker reported: the head, upload progress, body
     // bytes, the end.
     void HandOn();
-    void FillUpload();
     void StoreCookies();
     void RestartIdle();
     void OnIdle();
@@ -87,8 +88,7 @@ private:
     QPointer<CurlSession> session_;
     QPointer<QNetworkCookieJar> cookieJar_;
     std::shared_ptr<CurlTransfer> transfer_;
-    QIODevice* streamed_ = nullptr;
-    qint64 uploadRead_ = 0; // bytes taken from the streamed body so far
+    bool streamed_ = false; // the body's device is the transfer's, read on the worker
     qint64 uploadTotal_ = 0;
     bool headPublished_ = false;
     int status_ = 0;

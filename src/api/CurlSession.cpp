@@ -36,11 +36,9 @@ CurlSession* CurlSession::Of(QNetworkAccessManager* manager)
     return session ? session : new CurlSession(manager);
 }
 
-CurlSession::CurlSession(QObject* parent) : QObject(parent), worker_(new CurlWorker)
+CurlSession::CurlSession(QObject* parent) : QObject(parent), worker_(std::make_unique<CurlWorker>())
 {
-    worker_->moveToThread(&thread_);
-    thread_.setObjectName(QStringLiteral("Zentro network"));
-    thread_.start();
+    worker_->start();
 }
 
 CurlSession::~CurlSession()
@@ -49,12 +47,8 @@ CurlSession::~CurlSession()
     const QList<CurlReply*> left = replies_;
     for (CurlReply* reply : left)
         reply->Detach();
-    CurlWorker* worker = worker_;
-    QMetaObject::invokeMethod(
-        worker, [worker] { worker->Shutdown(); }, Qt::BlockingQueuedConnection);
-    thread_.quit();
-    thread_.wait();
-    delete worker_;
+    // The worker stops its transfers and its thread as it goes.
+    worker_.reset();
 }
 
 CURL* CurlSession::TakeHandle()
@@ -65,25 +59,19 @@ CURL* CurlSession::TakeHandle()
 void CurlSession::Start(CurlReply* reply, const std::shared_ptr<CurlTransfer>& transfer)
 {
     replies_.append(reply);
-    CurlWorker* worker = worker_;
-    QMetaObject::invokeMethod(
-        worker, [worker, transfer] { worker->Add(transfer); }, Qt::QueuedConnection);
+    worker_->Add(transfer);
 }
 
 void CurlSession::Stop(CurlReply* reply, const std::shared_ptr<CurlTransfer>& transfer)
 {
     if (!replies_.removeOne(reply))
         return;
-    CurlWorker* worker = worker_;
-    QMetaObject::invokeMethod(
-        worker, [worker, transfer] { worker->Remove(transfer); }, Qt::QueuedConnection);
+    worker_->Remove(transfer);
 }
 
 void CurlSession::Resume(const std::shared_ptr<CurlTransfer>& transfer)
 {
-    CurlWorker* worker = worker_;
-    QMetaObject::invokeMethod(
-        worker, [worker, transfer] { worker->Resume(transfer); }, Qt::QueuedConnection);
+    worker_->Resume(transfer);
 }
 
 const QByteArray& CurlSession::CaBundle(const QList<QSslCertificate>& cas)

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QSslCertificate>
 #include <QString>
-#include <QThread>
 
 #include <curl/curl.h>
 #include <memory>
@@ -58,8 +57,7 @@ public:
 private:
     explicit CurlSession(QObject* parent);
 
-    QThread thread_;
-    CurlWorker* worker_ = nullptr;
+    std::unique_ptr<CurlWorker> worker_;
     QList<CurlReply*> replies_;
     QList<QSslCertificate> cas_;
     QByteArray caPem_;

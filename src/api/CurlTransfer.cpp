@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QIODevice>
 
 #include <atomic>
 #include <cstring>
@@ -74,7 +75,7 @@ void CurlTransfer::NotifyLocked()
 
 bool CurlTransfer::ReleaseRecvLocked()
 {
-    if (!recvPaused || (readLimit > 0 && held + received.size() >= readLimit))
+    if (!recvPaused || (readLimit > 0 && (held >= readLimit || received.size() >= readLimit)))
         return false;
     recvPaused = false;
     return true;
@@ -137,7 +138,7 @@ size_t CurlTransfer::OnBody(char* data, size_t size, size_t count, void* transfe
     if (self->readLimit > 0) {
         // The reader is behind: the connection waits for it (libcurl keeps
         // these bytes and hands them on again once it goes on).
-        if (waiting >= self->readLimit) {
+        if (self->held >= self->readLimit || self->received.size() >= self->readLimit) {
             self->recvPaused = true;
             return CURL_WRITEFUNC_PAUSE;
         }
@@ -154,32 +155,18 @@ size_t CurlTransfer::OnBody(char* data, size_t size, size_t count, void* transfe
 size_t CurlTransfer::OnRead(char* data, size_t size, size_t count, void* transfer)
 {
     auto* self = static_cast<CurlTransfer*>(transfer);
-    const qint64 room = qint64(size * count);
-    QMutexLocker lock(&self->mutex);
-    const qint64 available = self->upload.size() - self->uploadOffset;
-    if (available == 0) {
-        if (self->uploadFailed) {
-            self->StopLocked(QNetworkReply::UnknownContentError, QStringLiteral("The body cannot be read"));
-            return CURL_READFUNC_ABORT;
-        }
-        if (self->uploadEnd)
-            return 0;
-        self->sendPaused = true;
-        self->wantsUpload = true;
-        self->NotifyLocked();
-        return CURL_READFUNC_PAUSE;
+    const qint64 want = qMin(qint64(size * count), self->uploadSize - self->uploadRead_);
+    if (want <= 0)
+        return 0;
+    const qint64 n = self->source ? self->source->read(data, want) : -1;
+    if (n <= 0) {
+        // A device that ends short of the size announced is a body that
+        // cannot be sent whole.
+        QMutexLocker lock(&self->mutex);
+        self->StopLocked(QNetworkReply::UnknownContentError, QStringLiteral("The body cannot be read"));
+        return CURL_READFUNC_ABORT;
     }
-    const qint64 n = qMin(room, available);
-    std::memcpy(data, self->upload.constData() + self->uploadOffset, size_t(n));
-    self->uploadOffset += int(n);
-    if (self->uploadOffset == self->upload.size()) {
-        self->upload.resize(0);
-        self->uploadOffset = 0;
-    }
-    if (!self->uploadEnd && !self->wantsUpload && available - n < kUploadAheadBytes / 2) {
-        self->wantsUpload = true;
-        self->NotifyLocked();
-    }
+    self->uploadRead_ += n;
     return size_t(n);
 }
 
@@ -198,9 +185,16 @@ int CurlTransfer::OnAttempt(void* transfer, char*, char*, int, int)
 int CurlTransfer::OnProgress(void* transfer, curl_off_t, curl_off_t, curl_off_t, curl_off_t upNow)
 {
     auto* self = static_cast<CurlTransfer*>(transfer);
+    const qint64 now = qint64(upNow);
+    const qint64 total = self->streamed ? self->uploadSize : self->body.size();
+    // A report at most every 20 ms, and the last one: the reply's thread
+    // wakes for progress no more often than a progress bar can show it.
+    if (now != total && self->progressClock_.isValid() && self->progressClock_.elapsed() < 20)
+        return 0;
     QMutexLocker lock(&self->mutex);
-    if (qint64(upNow) != self->sent) {
-        self->sent = qint64(upNow);
+    if (now != self->sent) {
+        self->sent = now;
+        self->progressClock_.start();
         self->NotifyLocked();
     }
     return 0;

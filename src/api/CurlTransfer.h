@@ -3,6 +3,7 @@
 #include "api/HttpHeadReader.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QNetworkReply>
@@ -10,7 +11,9 @@
 #include <QString>
 
 #include <curl/curl.h>
+#include <memory>
 
+class QIODevice;
 class QObject;
 
 // One request between its reply, on the thread that sent it, and its
@@ -31,8 +34,6 @@ public:
     // the reader sets no read buffer of its own: an answer beyond it fails.
     static qint64 MaxAnswerBytes();
     static void SetMaxAnswerBytes(qint64 bytes); // tests lower it; 0 restores 64 MiB
-    // How far a streamed body is read ahead of what is sent.
-    static constexpr qint64 kUploadAheadBytes = 4 * 1024 * 1024;
     // The event the reply is sent when something changed.
     static int EventType();
 
@@ -40,7 +41,11 @@ public:
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     QByteArray body; // a body sent whole
-    bool streamed = false; // a body the reply reads from its device as it goes out
+    // A body streamed from a device as it goes out (a file's form): from the
+    // start on only the worker reads it, straight into libcurl's buffer, and
+    // the transfer keeps it as long as the worker may.
+    std::unique_ptr<QIODevice> source;
+    bool streamed = false;
     qint64 uploadSize = 0;
     bool replayable = true;
     bool decodes = false; // compressed answers asked for and decoded
@@ -62,19 +67,12 @@ public:
     QByteArray received;
     qint64 receivedTotal = 0;
     // What the reply holds that its reader has not read, and the most it may
-    // (its read buffer size; 0: kMaxAnswerBytes, past which the answer fails).
+    // (its read buffer size; 0: MaxAnswerBytes(), past which the answer
+    // fails). With a read buffer, what is on its way to the reply is held to
+    // the same size, so that the connection goes on while the reader reads.
     qint64 held = 0;
     qint64 readLimit = 0;
     bool recvPaused = false;
-    // A streamed body: bytes read ahead from the device (from uploadOffset
-    // on), whether the device gave all or failed, and whether the worker
-    // waits for more or asks for it.
-    QByteArray upload;
-    int uploadOffset = 0;
-    bool uploadEnd = false;
-    bool uploadFailed = false;
-    bool sendPaused = false;
-    bool wantsUpload = false;
     qint64 sent = 0;
     // The end: libcurl's code, and why a callback stopped it in Qt's terms.
     bool finished = false;
@@ -102,4 +100,6 @@ private:
     // The worker's own.
     HttpHeadReader head_;
     int attempts_ = 0;
+    qint64 uploadRead_ = 0; // of the source
+    QElapsedTimer progressClock_; // upload progress goes on at most every 20 ms
 };

@@ -528,8 +528,6 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
                               CurlReply::Replayable | compressed);
         break;
     }
-    if (reply && r.multipart)
-        r.multipart->setParent(reply);
     if (reply && TraceLevel() >= 3) {
         // Detail level: the address with every secret masked (encoded, so a
         // masked value ends only where it ends), and the size of the body,
