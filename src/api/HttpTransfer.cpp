@@ -211,7 +211,7 @@ bool HttpTransfer::DownloadHop(const QUrl& url, const QString& folder, const QSt
 
     if (reply->error() != QNetworkReply::NoError || writeFailed_ || cut || (target.isEmpty() && !isFile)) {
         if (cut)
-            WriteTraceLog(1, function, "[ERROR] body shorter than its length");
+            WriteTraceLog(1, function, "[ERROR] body of another length than announced");
         else if (stalled)
             WriteTraceLog(1, function, "[ERROR] no data for %d ms", StallTimeout());
         else if (writeFailed_)
