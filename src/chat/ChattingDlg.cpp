@@ -3106,11 +3106,12 @@ void ChattingDlg::OfferDirectTransfer(const QStringList& files, const QString& s
         ForgetOwnImages(files);
         return;
     }
-    AddNoticeAtEnd(longText);
-    // Nothing leaves for the members without the user's yes. Asked after
-    // the current handler, which may be a reply's.
+    // Why the files do not go up; that they go directly is said once the
+    // user has said yes to it. Nothing leaves for the members without it.
+    // Asked after the current handler, which may be a reply's.
+    AddNoticeAtEnd(shortText);
     const QPointer<ChattingDlg> guard(this);
-    QTimer::singleShot(0, this, [guard, files]() {
+    QTimer::singleShot(0, this, [guard, files, longText]() {
         if (!guard || guard->closing_)
             return;
         const int answer = MsgBox::QuestionWithButtonTexts(
@@ -3123,6 +3124,7 @@ void ChattingDlg::OfferDirectTransfer(const QStringList& files, const QString& s
             guard->ForgetOwnImages(files);
             return;
         }
+        guard->AddNoticeAtEnd(longText);
         const qint64 me = myUserId();
         const QVector<qint64> members = guard->room_.users;
         for (qint64 member : members) {

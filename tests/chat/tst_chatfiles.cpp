@@ -540,15 +540,18 @@ private slots:
             urls << QUrl::fromLocalFile(f);
         MsgBox::AnswerNext(answer);
         dlg_->OnDropFile(urls);
-        QCOMPARE(notices(),
-                 QStringList { "Beyond the limited number of files to transfer. try to p2p transmission." });
+        // The reason first; "sending directly" only once the user said yes.
+        const QString sending = "Beyond the limited number of files to transfer. try to p2p transmission.";
+        QCOMPARE(notices(), QStringList { "You can attach up to 10 files at a time." });
         QTRY_COMPARE_WITH_TIMEOUT(MsgBox::PendingAnswers(), 0, 15000);
         QCOMPARE(MsgBox::ShownBoxes().last().buttonTexts, QStringList({ "yes", "no" }));
         if (answer == QMessageBox::No) {
             QVERIFY(chat_.settle());
             QCOMPARE(relays(), 0);
+            QVERIFY(!notices().contains(sending));
             return;
         }
+        QTRY_VERIFY_WITH_TIMEOUT(notices().contains(sending), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(relays(), 3, 15000);
         DemoUser offline;
         chat_.store().user(kOffline, &offline);
