@@ -318,7 +318,7 @@ void ChangeViewWidget::FitViewButtons()
     const int badge = CountBadgeSize(&painter, 7, 100).width();
     painter.end();
     const int icon = 22 + 3;
-    const int edges = 2 * DpiScaled(8);
+    const int edges = 2 * DpiScaled(4);
     const struct
     {
         QPushButton* button;
