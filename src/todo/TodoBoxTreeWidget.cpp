@@ -160,6 +160,38 @@ void TodoBoxTreeWidget::UpdateTodo(const todo_info& todo)
     }
 }
 
+void TodoBoxTreeWidget::SetBottomClearance(int pixels)
+{
+    bottomClearance_ = qMax(0, pixels);
+    updateGeometries();
+}
+
+void TodoBoxTreeWidget::updateGeometries()
+{
+    QTreeWidget::updateGeometries();
+    if (bottomClearance_ <= 0 || verticalScrollMode() != ScrollPerPixel)
+        return;
+    QScrollBar* bar = verticalScrollBar();
+    const int page = viewport()->height();
+    // The rows' height: past the page the tree's own range tells it, else
+    // the last shown row's bottom.
+    int contents = bar->maximum() + page;
+    if (bar->maximum() == 0) {
+        contents = 0;
+        for (QTreeWidgetItem* item
+             = topLevelItemCount() > 0 ? topLevelItem(topLevelItemCount() - 1) : nullptr;
+             item;) {
+            const int children = item->isExpanded() ? item->childCount() : 0;
+            if (children == 0) {
+                contents = visualItemRect(item).bottom() + 1 + verticalOffset();
+                break;
+            }
+            item = item->child(children - 1);
+        }
+    }
+    bar->setRange(0, qMax(0, contents + bottomClearance_ - page));
+}
+
 void TodoBoxTreeWidget::scrollContentsBy(int dx, int dy)
 {
     QTreeWidget::scrollContentsBy(dx, dy);
