@@ -608,7 +608,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Yes);
         dlg_->OfferDirectTransfer({ QStringLiteral("/nowhere/a.txt") }, QStringLiteral("short"),
                                   QStringLiteral("long"));
-        QCOMPARE(notices(), QStringList { "long" });
+        QCOMPARE(notices(), QStringList { "short" });
         QTRY_COMPARE_WITH_TIMEOUT(relays(), 1, 15000);
         // The member left the directory while the relay was asked.
         if (!known)
@@ -635,11 +635,11 @@ private slots:
             QCOMPARE(report.first().at(2).toString(), colleague.name);
             QCOMPARE(report.first().at(3).toString(), QStringLiteral("a.txt"));
             QVERIFY(!P2P_SessionWidget::instance()->FindSession(QStringLiteral("rk-test-1")));
-            QCOMPARE(notices(), QStringList { "long" });
+            QCOMPARE(notices(), (QStringList { "short", "long" }));
             return;
         }
         const QString expected = notice.startsWith(QLatin1Char(' ')) ? colleague.name + notice : notice;
-        QTRY_COMPARE_WITH_TIMEOUT(notices(), QStringList({ "long", expected }), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(notices(), QStringList({ "short", "long", expected }), 15000);
     }
 
     // Direct transfer off, or the own room: only the short text.
