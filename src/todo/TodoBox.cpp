@@ -227,6 +227,7 @@ void TodoBox::BuildForm()
     contentsLayout->setSpacing(0);
     contentsLayout->setContentsMargins(0, 0, 0, 0);
     todoBoxTreeWidget_ = new TodoBoxTreeWidget(contents);
+    todoBoxTreeWidget_->installEventFilter(this);
     todoBoxTreeWidget_->setObjectName(QStringLiteral("todoBoxTreeWidget_"));
     todoBoxTreeWidget_->setFrameShape(QFrame::NoFrame);
     todoBoxTreeWidget_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -490,11 +491,24 @@ void TodoBox::resizeEvent(QResizeEvent* event)
 {
     addButton_->move((width() - 1) - (addButton_->width() + DpiScaled(20)),
                      (height() - 1) - (addButton_->height() + DpiScaled(20)));
-    // The last row scrolls up clear of the button, its state column too.
-    QWidget* rows = todoBoxTreeWidget_->viewport();
-    const int buttonTop = rows->mapFrom(this, addButton_->geometry().topLeft()).y();
-    todoBoxTreeWidget_->SetBottomClearance(rows->height() - buttonTop + DpiScaled(5));
     QDialog::resizeEvent(event);
+    KeepRowsClearOfTheButton();
+}
+
+void TodoBox::KeepRowsClearOfTheButton()
+{
+    // The last row scrolls up clear of the button, its state column too:
+    // the part of the tree at and below the button's top stays free of rows.
+    const int treeBottom = todoBoxTreeWidget_->mapTo(this, QPoint(0, todoBoxTreeWidget_->height())).y();
+    todoBoxTreeWidget_->SetBottomClearance(treeBottom - addButton_->geometry().top() + DpiScaled(5));
+}
+
+bool TodoBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // The tree takes its size from the layout after the box's own resize.
+    if (watched == todoBoxTreeWidget_ && event->type() == QEvent::Resize)
+        KeepRowsClearOfTheButton();
+    return QDialog::eventFilter(watched, event);
 }
 
 void TodoBox::closeEvent(QCloseEvent* event)

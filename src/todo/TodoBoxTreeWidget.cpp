@@ -169,27 +169,15 @@ void TodoBoxTreeWidget::SetBottomClearance(int pixels)
 void TodoBoxTreeWidget::updateGeometries()
 {
     QTreeWidget::updateGeometries();
-    if (bottomClearance_ <= 0 || verticalScrollMode() != ScrollPerPixel)
+    // The rows end above the box's floating button: a margin under the rows,
+    // put back beside the header's, which the tree sets again at every
+    // layout (a longer scroll range was reset with every page of rows).
+    const QMargins margins = viewportMargins();
+    if (settingMargins_ || margins.bottom() == bottomClearance_)
         return;
-    QScrollBar* bar = verticalScrollBar();
-    const int page = viewport()->height();
-    // The rows' height: past the page the tree's own range tells it, else
-    // the last shown row's bottom.
-    int contents = bar->maximum() + page;
-    if (bar->maximum() == 0) {
-        contents = 0;
-        for (QTreeWidgetItem* item
-             = topLevelItemCount() > 0 ? topLevelItem(topLevelItemCount() - 1) : nullptr;
-             item;) {
-            const int children = item->isExpanded() ? item->childCount() : 0;
-            if (children == 0) {
-                contents = visualItemRect(item).bottom() + 1 + verticalOffset();
-                break;
-            }
-            item = item->child(children - 1);
-        }
-    }
-    bar->setRange(0, qMax(0, contents + bottomClearance_ - page));
+    settingMargins_ = true;
+    setViewportMargins(margins.left(), margins.top(), margins.right(), bottomClearance_);
+    settingMargins_ = false;
 }
 
 void TodoBoxTreeWidget::scrollContentsBy(int dx, int dy)

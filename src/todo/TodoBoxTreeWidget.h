@@ -38,10 +38,11 @@ public:
     void SetFlat(int flat) { flat_ = flat; }
     int Grouping() const { return grouping_; }
     TodoBoxTreeWidgetItem* Row(int index) const;
-    // Room past the last row (pixels, by pixel scrolling only), so that a
-    // button floating over the list's bottom corner can be scrolled clear of it.
+    // Room under the rows (pixels), so that a button floating over the
+    // list's bottom corner covers no row.
     void SetBottomClearance(int pixels);
     int BottomClearance() const { return bottomClearance_; }
+
     // A scroll movement is waiting for its end-of-list check.
     bool ScrollCheckPending() const { return scrollTimer_ != 0; }
 
@@ -70,4 +71,5 @@ private:
     QDate lastDate_;
     int flat_ = 0;
     int bottomClearance_ = 0;
+    bool settingMargins_ = false;
 };

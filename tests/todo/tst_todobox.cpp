@@ -112,17 +112,27 @@ private slots:
         QVERIFY(todoRows() > 0);
         auto* add = box_->findChild<QSkinButton*>(QStringLiteral("addButton_"));
         QVERIFY(add && add->isVisible());
-        QScrollBar* bar = list()->verticalScrollBar();
-        bar->setValue(bar->maximum());
-        QTreeWidgetItem* last = list()->topLevelItem(list()->topLevelItemCount() - 1);
-        while (last->childCount() > 0 && last->isExpanded())
-            last = last->child(last->childCount() - 1);
-        const QRect row = list()->visualItemRect(last);
-        const QRect shown(list()->viewport()->mapTo(box_.get(), row.topLeft()), row.size());
-        QVERIFY2(shown.bottom() < add->geometry().top(),
-                 qPrintable(QStringLiteral("row ends at %1, button starts at %2")
-                                .arg(shown.bottom())
-                                .arg(add->geometry().top())));
+        // Also once further pages of rows came in, and after another resize.
+        for (int step = 0; step < 3; ++step) {
+            if (step == 1) {
+                emit list()->sig_scrollEnd();
+                QVERIFY(testkit::settle(*service_));
+            } else if (step == 2) {
+                box_->resize(900, 560);
+            }
+            QScrollBar* bar = list()->verticalScrollBar();
+            bar->setValue(bar->maximum());
+            QTreeWidgetItem* last = list()->topLevelItem(list()->topLevelItemCount() - 1);
+            while (last->childCount() > 0 && last->isExpanded())
+                last = last->child(last->childCount() - 1);
+            const QRect row = list()->visualItemRect(last);
+            const QRect shown(list()->viewport()->mapTo(box_.get(), row.topLeft()), row.size());
+            QVERIFY2(shown.bottom() < add->geometry().top(),
+                     qPrintable(QStringLiteral("step %1: row ends at %2, button starts at %3")
+                                    .arg(step)
+                                    .arg(shown.bottom())
+                                    .arg(add->geometry().top())));
+        }
     }
 
     void firstPageAndPaging()
