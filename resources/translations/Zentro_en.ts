@@ -4099,7 +4099,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>You can not read the file you want to transfer. Please check it and try again.</source>
-        <translation>Unable to read the file being sent. Please try again.</translation>
+        <translation>The file to send could not be read. Please check it and try again.</translation>
     </message>
     <message>
         <source>%1 of %2 items were not sent.</source>
@@ -10074,7 +10074,7 @@ Press [%0] to get a new one.</translation>
     </message>
     <message>
         <source>Don&apos;t download version info file.</source>
-        <translation>Unable to receive version information.</translation>
+        <translation>The version information could not be received.</translation>
     </message>
     <message>
         <source>Failed to check version information.</source>
@@ -10153,7 +10153,7 @@ Please download it from our website.</translation>
     </message>
     <message>
         <source>Unable to load the votes. Please try again.</source>
-        <translation>Unable to load the votes. Please try again.</translation>
+        <translation>The votes could not be loaded. Please try again.</translation>
     </message>
     <message>
         <source>There is no vote to participate.</source>
@@ -10284,7 +10284,7 @@ Please download it from our website.</translation>
     </message>
     <message>
         <source>Unable to load the votes. Please try again.</source>
-        <translation>Unable to load the votes. Please try again.</translation>
+        <translation>The votes could not be loaded. Please try again.</translation>
     </message>
     <message>
         <source>No results were found.</source>
