@@ -6017,7 +6017,7 @@ Click [%0] to join it.</translation>
     <name>MsgListModel</name>
     <message>
         <source>sir</source>
-        <translation>Mr / Ms</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%0 invite %1.</source>
