@@ -175,7 +175,10 @@ private slots:
         QFETCH(bool, numberOpen);
         edit_->tagSwitches = switches;
         type(typed);
-        QCOMPARE(tagPaths(), searches);
+        // One search a key; those of one burst of keys may arrive in either order.
+        QStringList searched = tagPaths();
+        searched.sort();
+        QCOMPARE(searched, searches);
         QCOMPARE(edit_->MentionPopup()->isVisible(), mentionOpen);
         QCOMPARE(edit_->FeedNumberPopup()->isVisible(), numberOpen);
     }
@@ -224,7 +227,10 @@ private slots:
     {
         edit_->groupId = 700;
         type(QStringLiteral("@mi"));
-        QCOMPARE(tagPaths(), (QStringList { "/v3/tag/users/700/50/0/m", "/v3/tag/users/700/50/0/mi" }));
+        // One search a key, as above.
+        QStringList searched = tagPaths();
+        searched.sort();
+        QCOMPARE(searched, (QStringList { "/v3/tag/users/700/50/0/m", "/v3/tag/users/700/50/0/mi" }));
         AtTagWidget* people = edit_->MentionPopup();
         QVERIFY(people->isVisible());
         // Left and Right do nothing while it is open; Up goes into it.
@@ -257,7 +263,8 @@ private slots:
         editor->show();
         editor->setFocus();
         QCOMPARE(editor->findChildren<TagPopupWidget*>().size(), 0);
-        const int before = window_->findChildren<TagPopupWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
+        const int before
+            = window_->findChildren<TagPopupWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
         QCOMPARE(editor->TagPopupParent(), window_.get());
 
         QTest::keyClicks(editor, QStringLiteral("@k"));
