@@ -1,3 +1,4 @@
+#include "../support/XvfbDisplay.h"
 #include "TestMain.h"
 #include "app/GlobalConfig.h"
 #include "app/IpcMemory.h"
@@ -168,7 +169,8 @@ private:
         tray_.start("trayer", { "--edge", "bottom", "--align", "right" });
         QVERIFY(tray_.waitForStarted(5000));
         QVERIFY(windowShown("panel", 10000));
-        QTest::qWait(300); // the tray selection follows the panel
+        // The tray selection follows the panel.
+        QVERIFY(QTest::qWaitFor([this] { return XvfbDisplay::TrayOwnedOn(display_); }, 10000));
     }
 
     void stopAll()
