@@ -197,10 +197,9 @@ private slots:
             // A second click closes the first list and opens another.
             QPointer<QDialog> first = row->VotersDialog();
             clickRow(row, at);
-            QTest::qWait(0);
+            QTRY_VERIFY(!first || !first->isVisible());
             QVERIFY(row->VotersDialog());
             QVERIFY(row->VotersDialog() != first.data());
-            QVERIFY(!first || !first->isVisible());
             QCOMPARE(row->IsChecked(), false);
         }
     }
