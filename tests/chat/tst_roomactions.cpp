@@ -771,11 +771,13 @@ private slots:
         });
         list()->OnDropFile(5002, urls);
         QCOMPARE(asked, QStringLiteral("Are you sure you want to send the file to Desktop team?"));
-        ChattingDlg* window = list()->FindChattingDlg(5002);
+        // Guarded: kept across turns of the event loop.
+        QPointer<ChattingDlg> window = list()->FindChattingDlg(5002);
         QCOMPARE(window != nullptr, opens);
         if (opens) {
-            QTRY_VERIFY_WITH_TIMEOUT(window->FirstPageLoaded(), 20000);
-            QTRY_COMPARE_WITH_TIMEOUT(window->PendingUploads().size(), 2, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!window || window->FirstPageLoaded(), 20000);
+            QVERIFY(window);
+            QTRY_COMPARE_WITH_TIMEOUT(window ? window->PendingUploads().size() : -1, 2, 20000);
             // Closed before the held check is let go, so that its failure has no
             // window to report in; the close asks about the transfer under way.
             MsgBox::AnswerNext(QMessageBox::Yes);
