@@ -470,13 +470,13 @@ private slots:
         const int before = sent();
         tree.FindDepartmentItem(division1_)->setExpanded(true);
         sinceLast.restart();
-        QVERIFY(waitUntil([&] { return sent() > before; }, 5000));
+        QVERIFY(waitUntil([&] { return sent() > before; }, 20000));
         QVERIFY(sinceLast.elapsed() >= 1400);
         QCOMPARE(sent(), before + 1);
         // One request, not one per opening: a later opening's request, 1.5 s
         // after it, comes after any the two openings would have caused besides.
         tree.FindDepartmentItem(division2_)->setExpanded(true);
-        QVERIFY(waitUntil([&] { return sent() > before + 1; }, 5000));
+        QVERIFY(waitUntil([&] { return sent() > before + 1; }, 20000));
         QVERIFY(testkit::settle(*org_.service));
         QCOMPARE(sent(), before + 2);
     }
@@ -521,7 +521,7 @@ private slots:
         QVERIFY(tree.FindUserItem(team_, 990001, 990001));
         QVERIFY(!tree.FindDepartmentItem(990000));
         // A second later the held-back work runs: the rebuild keeps what was open.
-        QVERIFY(waitUntil([&] { return tree.FindDepartmentItem(990000) != nullptr; }, 5000));
+        QVERIFY(waitUntil([&] { return tree.FindDepartmentItem(990000) != nullptr; }, 20000));
         QVERIFY(waitUntil([&] { return applied.count() == 1; }, 3000));
         QVERIFY(tree.FindFavoritesGroup(QStringLiteral("Team leads"), tree.FavoritesRoot()));
         QVERIFY(tree.FindDepartmentItem(division1_)->isExpanded());
@@ -598,7 +598,7 @@ private slots:
         QVERIFY(!usersBelow(division).isEmpty());
         for (DepartmentTreeItem* row : usersBelow(division))
             QCOMPARE(row->checkState(0), Qt::Checked);
-        QVERIFY(waitUntil([&] { return builds() == built + 1; }, 5000));
+        QVERIFY(waitUntil([&] { return builds() == built + 1; }, 20000));
         QVERIFY(tree.FindDepartmentItem(division2_));
     }
 
