@@ -134,7 +134,7 @@ struct Moment
 // local time rules of its own.
 constexpr qint64 kLastPlainMoment = 2145916799; // 2037-12-31 23:59:59 UTC
 
-std::function<QDateTime()>& clockSource()
+std::function<QDateTime()>& dateTextsClock()
 {
     static std::function<QDateTime()> source;
     return source;
@@ -142,7 +142,7 @@ std::function<QDateTime()>& clockSource()
 
 QDateTime currentMoment()
 {
-    return clockSource() ? clockSource()() : QDateTime::currentDateTime();
+    return dateTextsClock() ? dateTextsClock()() : QDateTime::currentDateTime();
 }
 
 qint64 currentSeconds()
@@ -157,7 +157,7 @@ qint64 currentSeconds()
         read = true;
         readAt = now;
     }
-    return clockSource() ? clockSource()().toSecsSinceEpoch() : now;
+    return dateTextsClock() ? dateTextsClock()().toSecsSinceEpoch() : now;
 }
 
 Moment localMoment(qint64 seconds)
@@ -510,5 +510,5 @@ bool IsOtherDay(qint64 seconds)
 
 void SetDateTextsClock(std::function<QDateTime()> now)
 {
-    clockSource() = std::move(now);
+    dateTextsClock() = std::move(now);
 }
