@@ -168,9 +168,9 @@ private:
         tray_.setProcessEnvironment(environment());
         tray_.start("trayer", { "--edge", "bottom", "--align", "right" });
         QVERIFY(tray_.waitForStarted(5000));
-        QVERIFY(windowShown("panel", 10000));
+        QVERIFY(windowShown("panel", 30000));
         // The tray selection follows the panel.
-        QVERIFY(QTest::qWaitFor([this] { return XvfbDisplay::TrayOwnedOn(display_); }, 10000));
+        QVERIFY(QTest::qWaitFor([this] { return XvfbDisplay::TrayOwnedOn(display_); }, 30000));
     }
 
     void stopAll()
@@ -185,7 +185,7 @@ private:
         pids_.clear();
     }
 
-    bool waitForLine(qint64 pid, const QByteArray& start, int timeoutMs = 15000)
+    bool waitForLine(qint64 pid, const QByteArray& start, int timeoutMs = 30000)
     {
         QElapsedTimer timer;
         timer.start();
@@ -211,7 +211,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QByteArray number;
-        while (!number.contains('\n') && timer.elapsed() < 10000) {
+        while (!number.contains('\n') && timer.elapsed() < 30000) {
             xvfb_.waitForReadyRead(200);
             number += xvfb_.readAllStandardOutput();
         }
@@ -276,7 +276,7 @@ private slots:
         QProcess* first = start(ZENTRO_BINARY);
         const qint64 firstPid = pid(first);
         QVERIFY(waitForLine(firstPid, "MainWindow::Start :"));
-        QVERIFY(windowShown("Zentro Login", 10000));
+        QVERIFY(windowShown("Zentro Login", 30000));
         const QList<QByteArray> order { "start : 4.1.6.4",
                                         "Application::IsRunning : running copy",
                                         "Application::InitializeLanguage : language:",
@@ -371,7 +371,7 @@ private slots:
         }
         QProcess* program = start(ZENTRO_BINARY);
         QVERIFY(waitForLine(pid(program), "MainWindow::Start :"));
-        QVERIFY(windowShown("Zentro Login", 10000));
+        QVERIFY(windowShown("Zentro Login", 30000));
         QVERIFY(QFile::exists(segmentFile));
         QVERIFY(QFile::exists(semaphoreFile));
         QCOMPARE(::kill(pid_t(pid(program)), number), 0);

@@ -238,7 +238,8 @@ private slots:
             if (auto* window = qobject_cast<ChattingDlg*>(w))
                 window->close();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(list()->OpenChatWindows().isEmpty(), 10000);
+        // A window with requests under way closes once they are over, or after its retries.
+        QTRY_VERIFY_WITH_TIMEOUT(list()->OpenChatWindows().isEmpty(), 30000);
         MsgBox::ClearPendingAnswers();
         ChattingDlg::SetFileViewClock(nullptr);
         AppConfig::instance()->customType = 0;

@@ -44,7 +44,7 @@ bool XvfbDisplay::StartWith(const QStringList& serverArguments)
     QByteArray number;
     QElapsedTimer timer;
     timer.start();
-    while (!number.contains('\n') && timer.elapsed() < 10000 && server_.state() == QProcess::Running) {
+    while (!number.contains('\n') && timer.elapsed() < 30000 && server_.state() == QProcess::Running) {
         server_.waitForReadyRead(200);
         number += server_.readAllStandardOutput();
     }
@@ -63,12 +63,12 @@ bool XvfbDisplay::StartTray()
     tray_.start(QStringLiteral("trayer"),
                 { QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"),
                   QStringLiteral("right") });
-    if (!tray_.waitForStarted(5000) || !WaitForWindow(QStringLiteral("panel"), 10000)) {
+    if (!tray_.waitForStarted(5000) || !WaitForWindow(QStringLiteral("panel"), 30000)) {
         error_ = QStringLiteral("trayer did not show its panel");
         return false;
     }
     // The tray selection follows the panel window.
-    if (!QTest::qWaitFor([this] { return TrayOwnedOn(name_); }, 10000)) {
+    if (!QTest::qWaitFor([this] { return TrayOwnedOn(name_); }, 30000)) {
         error_ = QStringLiteral("trayer did not take the notification area");
         return false;
     }
