@@ -37,6 +37,17 @@ QUrl& collectUrl()
 
 std::atomic<qint64> maxHitAge { 14400000 }; // 4 hours
 
+std::function<QDateTime()>& hitClock()
+{
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+QDateTime hitNow()
+{
+    return hitClock() ? hitClock()() : QDateTime::currentDateTime();
+}
+
 // An empty value still goes as "key=", which the collect endpoint expects.
 void addItem(QUrlQuery& query, const QString& key, const QString& value)
 {
@@ -186,7 +197,7 @@ QUrlQuery GAnalytics::Private::StandardQuery(const QString& type) const
 
 void GAnalytics::Private::Enqueue(const QUrlQuery& query)
 {
-    messageQueue.enqueue({ query, QDateTime::currentDateTime() });
+    messageQueue.enqueue({ query, hitNow() });
 }
 
 void GAnalytics::Private::SetSending(bool sending)
@@ -200,8 +211,7 @@ void GAnalytics::Private::SetSending(bool sending)
 void GAnalytics::Private::postMessage()
 {
     // Hits too old to be worth sending are dropped in turn, each without a post.
-    while (!messageQueue.isEmpty()
-           && messageQueue.head().time.msecsTo(QDateTime::currentDateTime()) > maxHitAge.load())
+    while (!messageQueue.isEmpty() && messageQueue.head().time.msecsTo(hitNow()) > maxHitAge.load())
         messageQueue.dequeue();
     if (messageQueue.isEmpty()) {
         timer.start();
@@ -214,7 +224,7 @@ void GAnalytics::Private::postMessage()
     const QByteArray connection = messageQueue.size() > 1 ? "keep-alive" : "close";
     const QueuedHit hit = messageQueue.head();
     QUrlQuery query = hit.query;
-    addItem(query, QStringLiteral("qt"), QString::number(hit.time.msecsTo(QDateTime::currentDateTime())));
+    addItem(query, QStringLiteral("qt"), QString::number(hit.time.msecsTo(hitNow())));
     request.setRawHeader("Connection", connection);
     // Form bodies read "+" and a bare blank as spaces: both go encoded.
     const QByteArray body
@@ -275,6 +285,11 @@ qint64 GAnalytics::MaxHitAge()
 void GAnalytics::SetMaxHitAge(qint64 milliseconds)
 {
     maxHitAge.store(milliseconds);
+}
+
+void GAnalytics::SetClock(std::function<QDateTime()> now)
+{
+    hitClock() = std::move(now);
 }
 
 GAnalytics::LogLevel GAnalytics::logLevel() const

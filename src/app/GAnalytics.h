@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QDataStream>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
+
+#include <functional>
 
 // Usage reports as hits of the analytics measurement protocol, version 1.
 // Hits are queued in memory with the time they were made and posted one at
@@ -54,6 +57,9 @@ public:
     // Hits older than this when their turn comes are dropped unsent.
     static qint64 MaxHitAge();
     static void SetMaxHitAge(qint64 milliseconds);
+    // Where hits take the time they were made and their age from; the
+    // system's clock when empty. Tests hand in a clock of their own.
+    static void SetClock(std::function<QDateTime()> now);
 
 public slots:
     void sendScreenView(const QString& screenName = QString(),

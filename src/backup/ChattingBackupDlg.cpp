@@ -50,7 +50,23 @@ QString twoDigits(int value)
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
+std::function<QDate()>& backupTodaySource()
+{
+    static std::function<QDate()> source;
+    return source;
+}
+
+QDate BackupToday()
+{
+    return backupTodaySource() ? backupTodaySource()() : QDate::currentDate();
+}
+
 } // namespace
+
+void ChattingBackupDlg::SetTodaySource(std::function<QDate()> today)
+{
+    backupTodaySource() = std::move(today);
+}
 
 ChattingBackupDlg::ChattingBackupDlg(QWidget* parent) : QDialog(parent)
 {
@@ -61,7 +77,7 @@ ChattingBackupDlg::ChattingBackupDlg(QWidget* parent) : QDialog(parent)
     loadingText_->hide();
     loadingLabel_->hide();
     progressBar_->hide();
-    startDate_ = QDate::currentDate();
+    startDate_ = BackupToday();
     endDate_ = startDate_;
     titleLabel_->setStyleSheet(QStringLiteral("QLabel { color : %0; }").arg(AccentColor.name()));
     selectedDateButton_->installEventFilter(this);
@@ -281,7 +297,7 @@ void ChattingBackupDlg::ShowDatePicker()
         picker->setAttribute(Qt::WA_DeleteOnClose);
         picker->setWindowFlags(picker->windowFlags() & ~Qt::WindowMinimizeButtonHint);
         picker->setWindowTitle(tr("Select date"));
-        picker->SetDate(startDate_.isValid() ? startDate_ : QDate::currentDate());
+        picker->SetDate(startDate_.isValid() ? startDate_ : BackupToday());
         connect(picker, &DatePickWidget::sig_singleSelected, this, [this, picker](QDate date) {
             picker->close();
             startDate_ = date;

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class DatePickWidget;
 class FileDownloadDlg;
 class QLabel;
@@ -46,6 +48,9 @@ public:
     QLabel* LoadingText() const { return loadingText_; }
     // The download window that writes the file, while it runs.
     FileDownloadDlg* Writer() const;
+    // Where windows made from now on take today from; the system's date
+    // when empty. Tests hand in a date of their own.
+    static void SetTodaySource(std::function<QDate()> today);
 
 public slots:
     void OnClickedBackupButton();

@@ -125,8 +125,21 @@ struct Moment
 // local time rules of its own.
 constexpr qint64 kLastPlainMoment = 2145916799; // 2037-12-31 23:59:59 UTC
 
+std::function<QDateTime()>& dateTextsClock()
+{
+    static std::function<QDateTime()> source;
+    return source;
+}
+
+QDateTime currentMoment()
+{
+    return dateTextsClock() ? dateTextsClock()() : QDateTime::currentDateTime();
+}
+
 qint64 currentSeconds()
 {
+    // The zone is looked at again by the system's clock, whatever moment a
+    // test hands in.
     thread_local bool read = false;
     thread_local qint64 readAt = 0;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
@@ -135,7 +148,7 @@ qint64 currentSeconds()
         read = true;
         readAt = now;
     }
-    return now;
+    return dateTextsClock() ? dateTextsClock()().toSecsSinceEpoch() : now;
 }
 
 Moment localMoment(qint64 seconds)
@@ -370,7 +383,7 @@ QString DateTextWithWeekdayFromTime(qint64 seconds)
 
 QString RelativeTimeText(const QDateTime& time)
 {
-    return RelativeTimeText(time, QDateTime::currentDateTime());
+    return RelativeTimeText(time, currentMoment());
 }
 
 QString RelativeTimeText(qint64 seconds)
@@ -482,7 +495,7 @@ QString DateTimeDashText(const QDateTime& time)
 
 QString CurrentTimestampText()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = currentMoment();
     const QDate date = now.date();
     const QTime time = now.time();
     return QStringLiteral("%0%1%2_%3%4%5_%6")
@@ -501,4 +514,9 @@ bool IsOtherDay(qint64 seconds)
     // The whole local date: a time a month ago on the same day of the month
     // is another day.
     return localMoment(seconds).date != localMoment(currentSeconds()).date;
+}
+
+void SetDateTextsClock(std::function<QDateTime()> now)
+{
+    dateTextsClock() = std::move(now);
 }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTime>
 
+#include <functional>
+
 // The date and time texts every list, toast and header shows, built from
 // translation keys of the context "HeadWidget" (build them after the
 // catalogue is installed). Times in seconds since 1970 are read as local
@@ -71,3 +73,8 @@ QString CurrentTimestampText();
 bool IsSameDate(const QDate& a, const QDate& b);
 // True when the time falls on another local date than today.
 bool IsOtherDay(qint64 seconds);
+
+// Where the texts that depend on the present moment (relative times, today's
+// checks, the timestamp) read it from; tests hand in a moment of their own.
+// Empty restores the system's clock.
+void SetDateTextsClock(std::function<QDateTime()> now);

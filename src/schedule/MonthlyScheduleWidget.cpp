@@ -31,7 +31,18 @@ bool IsTodo(const schedule_info& s)
     return s.todo.todoSeq != 0;
 }
 
+std::function<QDate()>& calendarTodaySource()
+{
+    static std::function<QDate()> source;
+    return source;
+}
+
 } // namespace
+
+void MonthlyScheduleWidget::SetTodaySource(std::function<QDate()> today)
+{
+    calendarTodaySource() = std::move(today);
+}
 
 MonthlyScheduleWidget::MonthlyScheduleWidget(QWidget* parent)
     : QCalendarWidget(parent),
@@ -222,7 +233,7 @@ void MonthlyScheduleWidget::PaintDayHeader(QPainter* painter, const QRect& cell,
     QRect bounds
         = DrawTextInRect(painter, header, kTextFlags, number, kPointSize, false, colour, false, true);
     bounds.adjust(-1, -1, 0, 0);
-    const bool today = date == QDate::currentDate();
+    const bool today = date == (calendarTodaySource() ? calendarTodaySource()() : QDate::currentDate());
     if (today || date == selectedDate()) {
         const QColor fill = today ? AccentColor : QColor(Qt::lightGray);
         const int radius = DpiScaled(10);

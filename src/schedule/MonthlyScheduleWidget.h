@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QVector>
 
+#include <functional>
+
 class QTableView;
 
 // The month view of the schedule window: the calendar grid with each cell
@@ -40,6 +42,9 @@ public:
     // all-day row; a timed row's start time and title, its title and end
     // time on the last of several days, the title alone on the days between.
     static QString RowText(const QDate& date, const schedule_info& schedule);
+    // Where the today circle takes today from; the system's date when
+    // empty. Tests hand in a date of their own.
+    static void SetTodaySource(std::function<QDate()> today);
 
     const QMap<QDate, QVector<CellItem>>& DayItems() const { return dayItems_; }
     const QMap<QDate, QRect>& CellRects() const { return cellRects_; }

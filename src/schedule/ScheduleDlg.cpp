@@ -40,6 +40,13 @@ qint64 NowMs()
     return refreshClock ? refreshClock() : QDateTime::currentMSecsSinceEpoch();
 }
 
+std::function<QDate()> windowTodaySource;
+
+QDate WindowToday()
+{
+    return windowTodaySource ? windowTodaySource() : QDate::currentDate();
+}
+
 QSkinButton* SkinButton(QWidget* parent, const char* name, const QSize& size, const QString& tip)
 {
     auto* button = new QSkinButton(parent);
@@ -63,7 +70,7 @@ QWidget* BareRow(QWidget* parent, const char* name, QHBoxLayout** layout)
 
 ScheduleDlg::ScheduleDlg(const qint64& team, QWidget* parent) : QDialog(parent), teamId_(team)
 {
-    currentDate_ = QDate::currentDate();
+    currentDate_ = WindowToday();
     BuildForm();
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
@@ -219,7 +226,7 @@ void ScheduleDlg::BuildForm()
     modeButton(weeklyButton_, Weekly, true);
     modeButton(dailyButton_, Daily, true);
     connect(todayButton_, &QPushButton::clicked, this, [this] {
-        currentDate_ = QDate::currentDate();
+        currentDate_ = WindowToday();
         SetViewMode(viewMode_, true);
     });
     connect(refreshButton_, &QPushButton::clicked, this, [this] { Refresh(); });
@@ -575,6 +582,11 @@ void ScheduleDlg::PaintDateButton()
 void ScheduleDlg::SetClock(const Clock& clock)
 {
     refreshClock = clock;
+}
+
+void ScheduleDlg::SetTodaySource(std::function<QDate()> today)
+{
+    windowTodaySource = std::move(today);
 }
 
 DatePickWidget* ScheduleDlg::DatePicker() const

@@ -75,6 +75,9 @@ public:
     using Clock = std::function<qint64()>; // milliseconds since the epoch
     // The refresh throttle's clock; empty: the system's.
     static void SetClock(const Clock& clock);
+    // Where windows take today from (at their start and for the today
+    // button); the system's date when empty. Tests hand in a date of their own.
+    static void SetTodaySource(std::function<QDate()> today);
     DatePickWidget* DatePicker() const;
     NewScheduleDlg* ScheduleEditor() const;
     ScheduleSearchDlg* SearchDlg() const;

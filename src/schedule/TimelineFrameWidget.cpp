@@ -29,7 +29,23 @@ QBoxLayout* Bare(QBoxLayout* layout)
     return layout;
 }
 
+std::function<QDateTime()>& timelineNowSource()
+{
+    static std::function<QDateTime()> source;
+    return source;
+}
+
+QDateTime TimelineNow()
+{
+    return timelineNowSource() ? timelineNowSource()() : QDateTime::currentDateTime();
+}
+
 } // namespace
+
+void TimelineFrameWidget::SetNowSource(std::function<QDateTime()> now)
+{
+    timelineNowSource() = std::move(now);
+}
 
 TimelineFrameWidget::TimelineFrameWidget(QWidget* parent) : QWidget(parent)
 {
@@ -140,7 +156,7 @@ void TimelineFrameWidget::ScrollToNow()
     QScrollBar* bar = scrollArea_->verticalScrollBar();
     if (!bar->isVisible())
         return;
-    const QTime now = QTime::currentTime();
+    const QTime now = TimelineNow().time();
     const int y = (contentLeft_->height() * (now.hour() * 60 + now.minute())) / kMinutesOfDay;
     const QPoint point = contentLeft_->mapTo(contentsWidget_, QPoint(0, y));
     bar->setValue(point.y() - DpiScaled(60));
@@ -156,8 +172,9 @@ void TimelineFrameWidget::RefreshView()
 
 void TimelineFrameWidget::UpdateNow()
 {
-    const QDate today = QDate::currentDate();
-    const QTime now = QTime::currentTime();
+    const QDateTime moment = TimelineNow();
+    const QDate today = moment.date();
+    const QTime now = moment.time();
     for (TimelineContentsWidget* column : qAsConst(contents_)) {
         column->SetNowTime(column->Date() == today ? now : QTime());
         column->update();
@@ -277,7 +294,7 @@ void TimelineFrameWidget::PaintDayLabel(QPainter* painter, const QDate& day, con
     painter->save();
     painter->setFont(font);
     QColor numberColour = kGreyText;
-    const bool today = day == QDate::currentDate();
+    const bool today = day == TimelineNow().date();
     if (today || day == selected_) {
         const QColor fill = today ? AccentColor : QColor(Qt::lightGray);
         painter->setRenderHint(QPainter::Antialiasing, true);

@@ -8,6 +8,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class QScrollArea;
 class TimelineContentsWidget;
 class TimelineHeaderWidget;
@@ -37,6 +39,9 @@ public:
 
     // Sunday 0 to Saturday 6.
     static int ColumnOf(const QDate& day) { return day.dayOfWeek() % 7; }
+    // Where the now line and today's label take the present moment from;
+    // the system's clock when empty. Tests hand in a moment of their own.
+    static void SetNowSource(std::function<QDateTime()> now);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,3 +1,4 @@
+#include "Settle.h"
 #include "TestMain.h"
 #include "TestService.h"
 
@@ -64,6 +65,8 @@ private slots:
         QSettings().remove("GAnalytics-uid");
     }
 
+    void cleanup() { GAnalytics::SetClock({}); }
+
     void hitForms_data()
     {
         using Send = std::function<void(GAnalytics&)>;
@@ -110,8 +113,10 @@ private slots:
         QFETCH(QStringList, values);
         GAnalytics analytics("UA-1234-5");
         send(analytics);
-        QTest::qWait(50);
-        QCOMPARE(service_.requestCount(), 0); // queued, not sent
+        // Queued, not sent: no post under way once the posted work is done.
+        testkit::deliverPostedEvents();
+        QVERIFY(!analytics.isSending());
+        QCOMPARE(analytics.PendingHitCount(), 1);
         analytics.startSending();
         QVERIFY(service_.waitForRequests(1));
         const TestRequest hit = hits().first();
@@ -180,48 +185,71 @@ private slots:
         QCOMPARE(posted.at(0).header("Connection"), QByteArray("keep-alive"));
         QCOMPARE(posted.at(2).header("Connection"), QByteArray("close"));
         QTRY_VERIFY(!analytics.isSending());
-        QTest::qWait(700);
-        QCOMPARE(hits().size(), 3);
+        QCOMPARE(analytics.PendingHitCount(), 0);
+        // Nothing goes again: the next hit is the next post.
+        analytics.sendEvent("05_Search", "0501_Search", "050102_Rooms");
+        QVERIFY(service_.waitForRequests(4, 5000));
+        QTRY_VERIFY(!analytics.isSending());
+        QCOMPARE(hits().size(), 4);
+        QCOMPARE(valueOf(hits().last(), "el"), QString("050102_Rooms"));
         QVERIFY(sending.size() >= 4);
         QCOMPARE(sending.first().first().toBool(), true);
         QCOMPARE(sending.last().first().toBool(), false);
     }
 
+    // The service's port stays the test's throughout: its posts are cut off
+    // unanswered, then answered.
     void unreachableServiceKeepsTheHit()
     {
-        TestService later;
-        QVERIFY(later.listen());
-        const quint16 port = later.port();
-        later.close();
-        GAnalytics::SetCollectUrl(QUrl(QString("http://127.0.0.1:%1/collect").arg(port)));
+        service_.route("POST", "/collect", TestReply::dropped());
         GAnalytics analytics("UA-1");
-        GAnalytics::SetCollectUrl(service_.url("/collect"));
         analytics.setSendInterval(200);
+        QSignalSpy sending(&analytics, &GAnalytics::isSendingChanged);
         analytics.sendEvent("11_Main", "1101_Storage", "110101_SharedFiles");
         analytics.startSending();
-        QTest::qWait(500); // refused posts, retried at every tick
-        later.route("POST", "/collect", TestReply::raw("", 200));
-        QVERIFY(later.listen(port));
-        QVERIFY(later.waitForRequests(1, 5000));
-        QCOMPARE(valueOf(later.requests().first(), "el"), QString("110101_SharedFiles"));
-        QTest::qWait(500);
-        QCOMPARE(later.requestCount(), 1);
+        // Tried again at the ticks, kept all along.
+        const auto failedTries = [&sending] {
+            int n = 0;
+            for (const QList<QVariant>& change : sending)
+                n += change.first().toBool() ? 0 : 1;
+            return n;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(failedTries() >= 2, 10000);
+        QCOMPARE(analytics.PendingHitCount(), 1);
+        service_.route("POST", "/collect", TestReply::raw("", 200));
+        QTRY_COMPARE_WITH_TIMEOUT(analytics.PendingHitCount(), 0, 10000);
+        QTRY_VERIFY(!analytics.isSending());
+        for (const TestRequest& hit : hits())
+            QCOMPARE(valueOf(hit, "el"), QString("110101_SharedFiles"));
+        // Sent once it got through: the next hit is the next post.
+        const int tries = hits().size();
+        analytics.sendEvent("11_Main", "1101_Storage", "110102_Cloud");
+        QVERIFY(service_.waitForRequests(tries + 1, 5000));
+        QTRY_VERIFY(!analytics.isSending());
+        QCOMPARE(hits().size(), tries + 1);
+        QCOMPARE(valueOf(hits().last(), "el"), QString("110102_Cloud"));
     }
 
     void oldHitsAreDroppedUnsent()
     {
+        QDateTime now(QDate(2026, 3, 6), QTime(10, 0));
+        GAnalytics::SetClock([&now] { return now; });
         GAnalytics analytics("UA-1");
         analytics.sendEvent("03_Conversations", "0301_Storage", "030101_SharedFiles");
-        QTest::qWait(150);
+        now = now.addMSecs(150);
         analytics.sendEvent("03_Conversations", "0301_Storage", "030102_Cloud");
+        now = now.addMSecs(60);
         const qint64 maxAge = GAnalytics::MaxHitAge();
         GAnalytics::SetMaxHitAge(100);
+        // 210 ms old: dropped; 60 ms old: sent, with its age.
         analytics.startSending();
         QVERIFY(service_.waitForRequests(1));
-        QTest::qWait(200);
+        QTRY_VERIFY(!analytics.isSending());
         GAnalytics::SetMaxHitAge(maxAge);
+        QCOMPARE(analytics.PendingHitCount(), 0);
         QCOMPARE(hits().size(), 1);
         QCOMPARE(valueOf(hits().first(), "el"), QString("030102_Cloud"));
+        QCOMPARE(valueOf(hits().first(), "qt"), QString("60"));
     }
 
     // The queue through a data stream: pairs of query and time, the time

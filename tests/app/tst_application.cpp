@@ -10,6 +10,7 @@
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/SystemFacts.h"
+#include "common/TraceLog.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "login/LoginDlg.h"
@@ -411,10 +412,20 @@ private slots:
         QVERIFY(IpcClient().Send(server, 1));
         QTRY_VERIFY(MainWindow::existingInstance() && LoginDlg::existingInstance()
                     && LoginDlg::existingInstance()->isVisible());
-        // A forwarded command waits in the block while nobody is signed in.
+        // A forwarded command waits in the block while nobody is signed in:
+        // looked at once the message is handled (its handler logs it first).
+        const int level = TraceLevel();
+        SetTraceLevel(qMax(level, 1));
+        const QByteArray handled("Application::OnIpcMessage : [type:2]");
+        const auto handledCount = [&handled] {
+            QFile log(TraceLogFilePath());
+            return log.open(QIODevice::ReadOnly) ? log.readAll().count(handled) : 0;
+        };
+        const int before = handledCount();
         command("zentro://chat/?team=1&account=a@b");
         QVERIFY(IpcClient().Send(server, 2));
-        QTest::qWait(100);
+        QTRY_VERIFY(handledCount() > before);
+        SetTraceLevel(level);
         qint64 team = 0;
         QString account;
         QVERIFY(app()->ParseCommandUrl(team, account));

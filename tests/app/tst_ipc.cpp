@@ -45,13 +45,13 @@ private slots:
         QSignalSpy messages(&server, &IpcServer::sig_ipcMessage);
         QVERIFY(client.Probe(name));
         QVERIFY(client.Send(name, 2));
+        // Connections are read in the order they came: the probe's was read
+        // first, and gave no message.
         QTRY_COMPARE(messages.size(), 1);
         QCOMPARE(messages.at(0).at(0).toInt(), 2);
         QVERIFY(client.Send(name, 1));
         QTRY_COMPARE(messages.size(), 2);
         QCOMPARE(messages.at(1).at(0).toInt(), 1);
-        QTest::qWait(50);
-        QCOMPARE(messages.size(), 2); // the probe itself is no message
     }
 
     void deepRuntimeFolder()

@@ -1,3 +1,4 @@
+#include "../support/XvfbDisplay.h"
 #include "TestMain.h"
 #include "app/GlobalConfig.h"
 #include "app/IpcMemory.h"
@@ -167,8 +168,9 @@ private:
         tray_.setProcessEnvironment(environment());
         tray_.start("trayer", { "--edge", "bottom", "--align", "right" });
         QVERIFY(tray_.waitForStarted(5000));
-        QVERIFY(windowShown("panel", 10000));
-        QTest::qWait(300); // the tray selection follows the panel
+        QVERIFY(windowShown("panel", 30000));
+        // The tray selection follows the panel.
+        QVERIFY(QTest::qWaitFor([this] { return XvfbDisplay::TrayOwnedOn(display_); }, 30000));
     }
 
     void stopAll()
@@ -183,7 +185,7 @@ private:
         pids_.clear();
     }
 
-    bool waitForLine(qint64 pid, const QByteArray& start, int timeoutMs = 15000)
+    bool waitForLine(qint64 pid, const QByteArray& start, int timeoutMs = 30000)
     {
         QElapsedTimer timer;
         timer.start();
@@ -209,7 +211,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QByteArray number;
-        while (!number.contains('\n') && timer.elapsed() < 10000) {
+        while (!number.contains('\n') && timer.elapsed() < 30000) {
             xvfb_.waitForReadyRead(200);
             number += xvfb_.readAllStandardOutput();
         }
@@ -276,7 +278,7 @@ private slots:
         QProcess* first = start(ZENTRO_BINARY);
         const qint64 firstPid = pid(first);
         QVERIFY(waitForLine(firstPid, "MainWindow::Start :"));
-        QVERIFY(windowShown("Zentro Login", 10000));
+        QVERIFY(windowShown("Zentro Login", 30000));
         const QList<QByteArray> order { "start : 4.1.6.4",
                                         "Application::IsRunning : running copy",
                                         "Application::InitializeLanguage : language:",
@@ -381,7 +383,7 @@ private slots:
         }
         QProcess* program = start(ZENTRO_BINARY);
         QVERIFY(waitForLine(pid(program), "MainWindow::Start :"));
-        QVERIFY(windowShown("Zentro Login", 10000));
+        QVERIFY(windowShown("Zentro Login", 30000));
         QVERIFY(QFile::exists(segmentFile));
         QVERIFY(QFile::exists(semaphoreFile));
         QCOMPARE(::kill(pid_t(pid(program)), number), 0);

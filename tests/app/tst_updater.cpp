@@ -9,6 +9,7 @@
 #include "app/FileSignature.h"
 #include "app/VorUpdater.h"
 #include "common/LocalFiles.h"
+#include "common/TraceLog.h"
 #include "widgets/MsgBox.h"
 
 #include <QDir>
@@ -82,6 +83,17 @@ private:
     AppConfig* config_ = nullptr;
     QString marker_;
     QByteArray setup_;
+    int startsBefore_ = 0;
+
+    // Setups the updater started in this test, as its log tells once the
+    // check is over (the started program writes its marker some time later).
+    int setupStarts() const { return startsLogged() - startsBefore_; }
+    static int startsLogged()
+    {
+        QFile log(TraceLogFilePath());
+        return log.open(QIODevice::ReadOnly) ? log.readAll().count("VorUpdater::ExecuteSetup : setup started")
+                                             : 0;
+    }
 
     struct Outcome
     {
@@ -158,6 +170,7 @@ private slots:
         QCOMPARE(config_->SetupUrl(), service_.url(kSetupPath).toString());
         QCOMPARE(config_->versionInfoAddress, service_.url(kVersionPath).toString());
         SetTrustedSigningKey(trusted_.publicPem());
+        SetTraceLevel(qMax(TraceLevel(), 2));
 
         marker_ = QDir::tempPath() + "/setup-started";
         setup_
@@ -171,6 +184,7 @@ private slots:
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
         QFile::remove(marker_);
+        startsBefore_ = startsLogged();
         QFile::remove(setupCopy());
         QFile::remove(setupCopy() + ".sig");
         config_->customType = 0;
@@ -323,6 +337,7 @@ private slots:
         QCOMPARE(shownTexts(), boxes);
         QCOMPARE(requestsFor(kVersionPath), 1);
         QCOMPARE(setupRequests() > 0, fetchesSetup);
+        QCOMPARE(setupStarts(), 0);
         QVERIFY(!QFile::exists(marker_));
     }
 
@@ -405,6 +420,7 @@ private slots:
         const Outcome outcome = runCheck(true);
         QCOMPARE(outcome.result, 1);
         QCOMPARE(shownTexts(), QStringList { kOptionalQuestion });
+        QCOMPARE(setupStarts(), 1);
         QTRY_VERIFY(QFile::exists(marker_));
         QFile marker(marker_);
         QVERIFY(marker.open(QIODevice::ReadOnly));
@@ -445,7 +461,7 @@ private slots:
         QCOMPARE(setupRequests(), 1);
         QVERIFY(!QFile::exists(setupCopy()));
         QVERIFY(!QFile::exists(setupCopy() + ".sig"));
-        QTest::qWait(200);
+        QCOMPARE(setupStarts(), 0);
         QVERIFY(!QFile::exists(marker_));
     }
 
@@ -483,7 +499,7 @@ private slots:
         QVERIFY(!outcome.interactive); // so the main window does not quit
         QVERIFY(MsgBox::ShownBoxes().isEmpty());
         QVERIFY(QFile::exists(setupCopy()));
-        QTest::qWait(200);
+        QCOMPARE(setupStarts(), 0);
         QVERIFY(!QFile::exists(marker_));
     }
 
@@ -509,6 +525,7 @@ private slots:
         QCOMPARE(outcome.result, result);
         QVERIFY(outcome.interactive);
         QCOMPARE(shownTexts(), QStringList { kOptionalQuestion });
+        QCOMPARE(setupStarts(), started ? 1 : 0);
         if (started)
             QTRY_VERIFY(QFile::exists(marker_));
         else
@@ -543,6 +560,7 @@ private slots:
         QCOMPARE(outcome.result, 1);
         QCOMPARE(outcome.finished, 1);
         QCOMPARE(shownTexts(), QStringList { kMandatoryQuestion });
+        QCOMPARE(setupStarts(), 0);
         QVERIFY(!QFile::exists(marker_));
     }
 
@@ -580,6 +598,7 @@ private slots:
         QCOMPARE(shownTexts(), QStringList({ kOptionalQuestion, kDownloadFailed }));
         QCOMPARE(setupRequests(), 0);
         QCOMPARE(written, QStringList());
+        QCOMPARE(setupStarts(), 0);
         QVERIFY(!QFile::exists(marker_));
     }
 

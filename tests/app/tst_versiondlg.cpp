@@ -54,7 +54,8 @@ private slots:
 
     void formAtNormalScale()
     {
-        VersionDlg* dialog = openFromHeader();
+        // Guarded: kept across a turn of the event loop.
+        QPointer<VersionDlg> dialog = openFromHeader();
         QVERIFY(dialog);
         QCOMPARE(dialog->size(), QSize(320, 240));
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
@@ -65,6 +66,7 @@ private slots:
         QCOMPARE(button->text(), QString("opensource license"));
         // After the first show and any later layout pass: top 185, centred.
         testkit::deliverPostedEvents();
+        QVERIFY(dialog);
         const QRect placed(button->mapTo(dialog, QPoint(0, 0)), button->size());
         QCOMPARE(placed.top(), 185);
         QVERIFY(qAbs(placed.center().x() - dialog->rect().center().x()) <= 1);
@@ -86,7 +88,9 @@ private slots:
 
     void licenseWindowOnceAtATime()
     {
-        VersionDlg* dialog = openFromHeader();
+        // Guarded: kept across turns of the event loop.
+        QPointer<VersionDlg> dialog = openFromHeader();
+        QVERIFY(dialog);
         QTest::mouseClick(licenseButton(dialog), Qt::LeftButton);
         QPointer<LicenseDlg> license = dialog->LicenseWindow();
         QVERIFY(license);
@@ -99,15 +103,15 @@ private slots:
         // Closed (or ended with Esc), the next click opens a new one.
         QTest::keyClick(license, Qt::Key_Escape);
         QTRY_VERIFY(!license);
+        QVERIFY(dialog);
         QVERIFY(!dialog->LicenseWindow());
         QTest::mouseClick(licenseButton(dialog), Qt::LeftButton);
         license = dialog->LicenseWindow();
         QVERIFY(license);
 
         // Closing the version dialog closes its licence window too.
-        QPointer<VersionDlg> version = dialog;
-        version->close();
-        QTRY_VERIFY(!version);
+        dialog->close();
+        QTRY_VERIFY(!dialog);
         QTRY_VERIFY(!license);
         QVERIFY(!HeadWidget::instance()->GetVersionDlg());
     }

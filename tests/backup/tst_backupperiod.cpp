@@ -76,9 +76,16 @@ private slots:
         QVERIFY(home_->isValid());
         qputenv("HOME", QFile::encodeName(home_->path()));
         fixture_.start();
+        // One moment for the service and the window: the period's checks
+        // on both sides see the same today, also when midnight passes.
+        const qint64 now = fixture_.demo->clock().nowMs();
+        fixture_.demo->clock().setMs(now);
+        today_ = QDateTime::fromMSecsSinceEpoch(now).date();
+        ChattingBackupDlg::SetTodaySource([this] { return today_; });
     }
     void cleanup()
     {
+        ChattingBackupDlg::SetTodaySource({});
         fixture_.stop();
         home_.reset();
     }
@@ -89,8 +96,8 @@ private slots:
         ChattingBackupDlg dialog;
         dialog.SetRoom(room(kEveryKind, QStringLiteral("Every kind")));
         dialog.show();
-        QCOMPARE(dialog.StartDate(), QDate::currentDate());
-        QCOMPARE(dialog.EndDate(), QDate::currentDate());
+        QCOMPARE(dialog.StartDate(), today_);
+        QCOMPARE(dialog.EndDate(), today_);
         // The busy picture comes with the program, wherever it runs from.
         const auto* loading = dialog.findChild<QLabel*>(QStringLiteral("loadingLabel_"));
         QVERIFY(loading && !loading->pixmap(Qt::ReturnByValue).isNull());
@@ -98,9 +105,9 @@ private slots:
         QVERIFY(dialog.DatePicker());
         auto* calendar = dialog.DatePicker()->findChild<QCalendarWidget*>();
         QVERIFY(calendar);
-        QCOMPARE(calendar->maximumDate(), QDate::currentDate());
-        QCOMPARE(calendar->minimumDate(), QDate::currentDate().addMonths(-6));
-        const QDate picked = QDate::currentDate().addDays(-10);
+        QCOMPARE(calendar->maximumDate(), today_);
+        QCOMPARE(calendar->minimumDate(), today_.addMonths(-6));
+        const QDate picked = today_.addDays(-10);
         emit dialog.DatePicker()->sig_singleSelected(picked);
         QCOMPARE(dialog.StartDate(), picked);
         QTRY_VERIFY(!dialog.DatePicker());
@@ -113,7 +120,7 @@ private slots:
         ChattingBackupDlg dialog;
         dialog.SetRoom(room(kEveryKind, QStringLiteral("Every/kind")));
         dialog.show();
-        pickStart(dialog, QDate::currentDate().addDays(-10));
+        pickStart(dialog, today_.addDays(-10));
         const QStringList saved = runBackup(dialog);
         QCOMPARE(saved.size(), 1);
         const QString name = QFileInfo(saved.first()).fileName();
@@ -141,9 +148,8 @@ private slots:
         QVERIFY(!sent.first().query.hasQueryItem(QStringLiteral("start")));
         QCOMPARE(sent.first().query.queryItemValue(QStringLiteral("count")), QStringLiteral("100"));
         QCOMPARE(sent.first().query.queryItemValue(QStringLiteral("startDate")).toLongLong(),
-                 midnight(QDate::currentDate().addDays(-10)));
-        QCOMPARE(sent.first().query.queryItemValue(QStringLiteral("endDate")).toLongLong(),
-                 midnight(QDate::currentDate()));
+                 midnight(today_.addDays(-10)));
+        QCOMPARE(sent.first().query.queryItemValue(QStringLiteral("endDate")).toLongLong(), midnight(today_));
     }
 
     // A full page asks for the next from its last message; a short or
@@ -212,9 +218,9 @@ private slots:
         dialog.SetRoom(room(id, QStringLiteral("Room")));
         dialog.show();
         if (how == QLatin1String("old"))
-            pickStart(dialog, QDate::currentDate().addMonths(-7));
+            pickStart(dialog, today_.addMonths(-7));
         if (how == QLatin1String("ahead"))
-            pickStart(dialog, QDate::currentDate().addDays(2));
+            pickStart(dialog, today_.addDays(2));
         if (how == QLatin1String("unsent"))
             Zentroapi::SetTokens(QStringLiteral("Bearer"), QString(), QString(), 0);
         QString shown;
@@ -295,6 +301,7 @@ private:
 
     Fixture fixture_;
     std::unique_ptr<QTemporaryDir> home_;
+    QDate today_;
 };
 
 ZENTRO_TEST_MAIN(TestBackupPeriod)

@@ -664,14 +664,18 @@ private slots:
         dlg_->OnAttachImage(QPixmap());
         QVERIFY(!dlg_->ImagePreview());
         dlg_->OnAttachImage(picture);
-        auto* preview = qobject_cast<PreViewDlg*>(dlg_->ImagePreview());
+        // Guarded: the windows opened here are kept across turns of the event loop.
+        QPointer<PreViewDlg> preview = qobject_cast<PreViewDlg*>(dlg_->ImagePreview());
         QVERIFY(preview);
-        QTRY_VERIFY(preview->isVisible());
+        QTRY_VERIFY(!preview || preview->isVisible());
+        QVERIFY(preview);
         QVERIFY(preview->windowTitle().startsWith(QStringLiteral("Attach Image (")));
         // A second paste replaces the first preview.
+        const QWidget* first = preview.data();
         dlg_->OnAttachImage(picture);
-        QTRY_VERIFY(dlg_->ImagePreview() && dlg_->ImagePreview() != preview);
+        QTRY_VERIFY(dlg_->ImagePreview() && dlg_->ImagePreview() != first);
         preview = qobject_cast<PreViewDlg*>(dlg_->ImagePreview());
+        QVERIFY(preview);
         QTest::mouseClick(preview->SendButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!dlg_->ImagePreview(), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(uploads(), 1, 15000);
@@ -774,9 +778,10 @@ private slots:
         });
         QTest::mouseClick(dlg_->CaptureButton(), Qt::LeftButton);
         platform::SetDesktopGrabber(nullptr);
-        auto* capture = qobject_cast<ScreenCaptureWidget*>(dlg_->CaptureWidget());
+        QPointer<ScreenCaptureWidget> capture = qobject_cast<ScreenCaptureWidget*>(dlg_->CaptureWidget());
         QVERIFY(capture);
-        QTRY_VERIFY(capture->isVisible());
+        QTRY_VERIFY(!capture || capture->isVisible());
+        QVERIFY(capture);
         QPixmap part(30, 30);
         part.fill(Qt::yellow);
         emit capture->sig_CaptureImage(part);
@@ -798,12 +803,14 @@ private slots:
     {
         open();
         QTest::mouseClick(dlg_->CloudButton(), Qt::LeftButton);
-        auto* picker = qobject_cast<MyCloudDlg*>(dlg_->CloudPicker());
+        // Guarded: kept across turns of the event loop.
+        QPointer<MyCloudDlg> picker = qobject_cast<MyCloudDlg*>(dlg_->CloudPicker());
         QVERIFY(picker);
-        QTRY_VERIFY_WITH_TIMEOUT(picker->Tree()->topLevelItemCount() > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker || picker->Tree()->topLevelItemCount() > 0, 15000);
+        QVERIFY(picker);
         // A second click raises the same picker.
         dlg_->OnCloudButtonClicked();
-        QCOMPARE(dlg_->CloudPicker(), picker);
+        QCOMPARE(dlg_->CloudPicker(), static_cast<QWidget*>(picker.data()));
         int file = -1;
         int folder = -1;
         for (int i = 0; i < picker->Entries().size(); ++i) {

@@ -51,8 +51,9 @@ QStringList ids(qint64 first, qint64 last)
 
 QJsonObject messageJson(qint64 id, qint64 user)
 {
-    return QJsonObject { { "msg", id }, { "user", user }, { "type", 1 }, { "content", QStringLiteral("old %1").arg(id) },
-                         { "len", 5 }, { "created", QDateTime::currentSecsSinceEpoch() } };
+    return QJsonObject { { "msg", id }, { "user", user },
+                         { "type", 1 }, { "content", QStringLiteral("old %1").arg(id) },
+                         { "len", 5 },  { "created", QDateTime::currentSecsSinceEpoch() } };
 }
 
 } // namespace
@@ -84,13 +85,13 @@ private slots:
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<qint64>("newest");
 
-        QTest::newRow("empty page") << QVector<msg_info>() << QVector<msg_info>() << QStringList() << qint64(0);
-        QTest::newRow("full page: load more, one date") << QVector<msg_info>() << run(20, 1)
-                                                      << (QStringList { "L", "D" } + ids(1, 20)) << qint64(20);
+        QTest::newRow("empty page") << QVector<msg_info>() << QVector<msg_info>() << QStringList()
+                                    << qint64(0);
+        QTest::newRow("full page: load more, one date")
+            << QVector<msg_info>() << run(20, 1) << (QStringList { "L", "D" } + ids(1, 20)) << qint64(20);
         QTest::newRow("short page") << QVector<msg_info>() << run(5, 1) << (QStringList { "D" } + ids(1, 5))
                                     << qint64(5);
-        QTest::newRow("two days") << QVector<msg_info>()
-                                  << QVector<msg_info> { at(3, 1), at(2, 1), at(1, 0) }
+        QTest::newRow("two days") << QVector<msg_info>() << QVector<msg_info> { at(3, 1), at(2, 1), at(1, 0) }
                                   << words("D 1 D 2 3") << qint64(3);
         QTest::newRow("ids not newer are skipped")
             << (QVector<msg_info> { at(0, 0, MsgKind::DateLine) } + run(1, 4))
@@ -101,8 +102,8 @@ private slots:
         msg_info sending = at(1700000000000);
         sending.type = MsgKind::SendingText;
         QTest::newRow("pending rows stay below")
-            << QVector<msg_info> { at(0, 0, MsgKind::DateLine), at(1), sending } << QVector<msg_info> { at(3), at(2) }
-            << words("D 1 2 3 S") << qint64(3);
+            << QVector<msg_info> { at(0, 0, MsgKind::DateLine), at(1), sending }
+            << QVector<msg_info> { at(3), at(2) } << words("D 1 2 3 S") << qint64(3);
     }
 
     void mergeFirstPage()
@@ -132,10 +133,10 @@ private slots:
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<int>("inserted");
 
-        const QVector<msg_info> list = QVector<msg_info> { at(0, 0, MsgKind::LoadMore), at(0, 1, MsgKind::DateLine) }
-                                       + run(30, 34, 1);
-        QTest::newRow("empty page drops load more") << list << QVector<msg_info>()
-                                                    << (QStringList { "D" } + ids(30, 34)) << 0;
+        const QVector<msg_info> list
+            = QVector<msg_info> { at(0, 0, MsgKind::LoadMore), at(0, 1, MsgKind::DateLine) } + run(30, 34, 1);
+        QTest::newRow("empty page drops load more")
+            << list << QVector<msg_info>() << (QStringList { "D" } + ids(30, 34)) << 0;
         QTest::newRow("same day: one date on top")
             << list << run(29, 25, 1) << (QStringList { "D" } + ids(25, 34)) << 6;
         QTest::newRow("full page: load more again")
@@ -144,8 +145,8 @@ private slots:
             << list << QVector<msg_info> { at(29, 1), at(28, 0), at(27, 0) }
             << (words("D 27 28 D 29") + ids(30, 34)) << 5;
         QTest::newRow("ids not older are skipped")
-            << list << QVector<msg_info> { at(31, 1), at(30, 1), at(29, 1) } << (QStringList { "D", "29" } + ids(30, 34))
-            << 2;
+            << list << QVector<msg_info> { at(31, 1), at(30, 1), at(29, 1) }
+            << (QStringList { "D", "29" } + ids(30, 34)) << 2;
         QTest::newRow("into an empty list") << QVector<msg_info>() << run(3, 1) << words("D 1 2 3") << 4;
     }
 
@@ -174,7 +175,8 @@ private slots:
         merger.MergeNewerPage(QVector<msg_info> { at(1), at(2) }, &newest, nullptr);
         // Oldest first; the next page continues after the newest row, the
         // day change gets its date and the "load more" row is not added.
-        merger.MergeNewerPage(QVector<msg_info> { at(2), at(3, 1), at(4, 1) } + run(5, 22, 1), &newest, nullptr);
+        merger.MergeNewerPage(QVector<msg_info> { at(2), at(3, 1), at(4, 1) } + run(5, 22, 1), &newest,
+                              nullptr);
         QCOMPARE(shape(model), words("D 1 2 D 3 4") + ids(5, 22));
         QCOMPARE(newest.msg, qint64(22));
     }
@@ -310,8 +312,8 @@ private slots:
         const int asked = chat_.requests("GET", "/v3/messages/{room}/{count}/{direction}/{msg}");
         const int rows = model.rowCount();
         dlg_->OnMsgListViewScrollTop();
-        QTRY_COMPARE_WITH_TIMEOUT(chat_.requests("GET", "/v3/messages/{room}/{count}/{direction}/{msg}"), asked + 1,
-                                  15000);
+        QTRY_COMPARE_WITH_TIMEOUT(chat_.requests("GET", "/v3/messages/{room}/{count}/{direction}/{msg}"),
+                                  asked + 1, 15000);
         QTRY_COMPARE_WITH_TIMEOUT(dlg_->Client()->PendingRequestCount(), 0, 15000);
         QCOMPARE(model.rowCount(), rows);
         QVERIFY(dlg_->IsListAtBottom());
@@ -369,8 +371,9 @@ private slots:
         const TestReply answer = TestReply::json(QJsonObject { { "msgs", oldPage } });
         chat_.session.service->route("GET", QStringLiteral("/v3/messages/%1/20/1/%2").arg(room).arg(stale),
                                      [answer](const TestRequest&) {
-                                         return TestReply::held(QStringLiteral("stale"), 30000, answer,
-                                                                [answer] { return answer; }, [] { return false; });
+                                         return TestReply::held(
+                                             QStringLiteral("stale"), 30000, answer,
+                                             [answer] { return answer; }, [] { return false; });
                                      });
         dlg_->MoveToMessage(stale);
         QTRY_COMPARE_WITH_TIMEOUT(chat_.session.service->heldCount(QStringLiteral("stale")), 1, 15000);
@@ -378,7 +381,8 @@ private slots:
         dlg_->MoveToMessage(written.at(50));
         QCOMPARE(dlg_->ListGeneration(), generation + 1);
         const MsgListModel& model = *dlg_->ListView()->Model();
-        QTRY_VERIFY_WITH_TIMEOUT(model.LastMessage(false) && model.LastMessage(false)->msg == written.last(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(model.LastMessage(false) && model.LastMessage(false)->msg == written.last(),
+                                 15000);
         QVERIFY(chat_.session.service->wake(QStringLiteral("stale")));
         QTRY_COMPARE_WITH_TIMEOUT(chat_.session.service->heldCount(QStringLiteral("stale")), 0, 15000);
         // The stale reply has arrived and been handled.
@@ -394,10 +398,12 @@ private slots:
         const qint64 room = chat_.makeRoom({ chat_.colleague });
         chat_.write(room, 3);
         TeamPool::instance()->ClearAll();
-        chat_.session.service->route("POST", QStringLiteral("/v3/team/{team}/users/summary"), [](const TestRequest&) {
-            return TestReply::held(QStringLiteral("users"), 30000, TestReply::empty(404),
-                                   [] { return TestReply::empty(404); }, [] { return false; });
-        });
+        chat_.session.service->route("POST", QStringLiteral("/v3/team/{team}/users/summary"),
+                                     [](const TestRequest&) {
+                                         return TestReply::held(
+                                             QStringLiteral("users"), 30000, TestReply::empty(404),
+                                             [] { return TestReply::empty(404); }, [] { return false; });
+                                     });
         dlg_ = openWindow(chat_.row(room));
         QTRY_COMPARE_WITH_TIMEOUT(chat_.session.service->heldCount(QStringLiteral("users")), 1, 15000);
         QCOMPARE(dlg_->ListView()->Model()->rowCount(), 0);
@@ -420,8 +426,9 @@ private slots:
         const TestReply answer = TestReply::json(QJsonObject { { "msgs", page } });
         chat_.session.service->route("GET", QStringLiteral("/v3/messages/%1/20/0/0").arg(room),
                                      [answer](const TestRequest&) {
-                                         return TestReply::held(QStringLiteral("first"), 30000, answer,
-                                                                [answer] { return answer; }, [] { return false; });
+                                         return TestReply::held(
+                                             QStringLiteral("first"), 30000, answer,
+                                             [answer] { return answer; }, [] { return false; });
                                      });
         const QString confirm = QStringLiteral("/v3/messages/status/{room}/{flag}");
         auto confirmations = [&] {
@@ -599,8 +606,12 @@ private slots:
         dlg_->OnEventUpdateReadCount();
         dlg_->OnEventUpdateReadCount();
         QTRY_COMPARE_WITH_TIMEOUT(chat_.requests("GET", status), before + 1, 15000);
-        QTest::qWait(1300);
-        QCOMPARE(chat_.requests("GET", status), before + 1);
+        // One more: its request, a second after, comes after any the burst
+        // would have caused besides.
+        dlg_->OnEventUpdateReadCount();
+        QTRY_VERIFY_WITH_TIMEOUT(chat_.requests("GET", status) >= before + 2, 15000);
+        QVERIFY(chat_.settle());
+        QCOMPARE(chat_.requests("GET", status), before + 2);
         delete dlg_.data();
 
         // The own room's read status is never asked (a confirmation may be).
@@ -620,8 +631,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&other));
         dlg_ = openWindow(row, false);
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->FirstPageLoaded(), 15000);
+        // The read status of the own room is made here once its wait is over.
+        dlg_->ListView()->Painter()->SetReadStatus(get_messages_status_Ret());
         dlg_->OnEventUpdateReadCount();
-        QTest::qWait(1300);
+        QTRY_COMPARE_WITH_TIMEOUT(dlg_->ListView()->Painter()->ReadStatus().arg.room, own, 15000);
+        QVERIFY(chat_.settle());
         QCOMPARE(asks(), asked);
     }
 };

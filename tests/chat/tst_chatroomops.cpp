@@ -34,11 +34,11 @@
 #include "widgets/SimpleTextEditDlg.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -89,10 +89,7 @@ class TestChatRoomOps : public QObject
     // failure fails the test rather than hanging it.
     QTimer rescue_;
 
-    void armRescue()
-    {
-        rescue_.start(30000);
-    }
+    void armRescue() { rescue_.start(30000); }
 
     RoomListDlg* list() const { return HeadWidget::instance()->GetRoomListDlg(); }
     TestService& service() const { return *f_.service; }
@@ -121,10 +118,11 @@ class TestChatRoomOps : public QObject
     {
         if (!list()->FindRoomItem(room))
             return nullptr;
-        ChattingDlg* window = list()->OpenChatWindow(*list()->FindRoomItem(room), false, chat_start_param());
+        QPointer<ChattingDlg> window
+            = list()->OpenChatWindow(*list()->FindRoomItem(room), false, chat_start_param());
         if (window && !QTest::qWaitForWindowExposed(window))
             qWarning("the chat window was not shown");
-        return window;
+        return window.data();
     }
 
     // A window on a room the room list does not hold.
@@ -182,7 +180,8 @@ class TestChatRoomOps : public QObject
     {
         armRescue();
         QTimer::singleShot(0, this, [text]() {
-            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<SimpleTextEditDlg*>(QApplication::activeModalWidget()), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<SimpleTextEditDlg*>(QApplication::activeModalWidget()),
+                                     30000);
             auto* dialog = qobject_cast<SimpleTextEditDlg*>(QApplication::activeModalWidget());
             dialog->Editor()->clear();
             if (!text.isEmpty())
@@ -239,7 +238,8 @@ private slots:
             if (auto* window = qobject_cast<ChattingDlg*>(w))
                 window->close();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(list()->OpenChatWindows().isEmpty(), 10000);
+        // A window with requests under way closes once they are over, or after its retries.
+        QTRY_VERIFY_WITH_TIMEOUT(list()->OpenChatWindows().isEmpty(), 30000);
         MsgBox::ClearPendingAnswers();
         ChattingDlg::SetFileViewClock(nullptr);
         AppConfig::instance()->customType = 0;
@@ -337,7 +337,8 @@ private slots:
         QPointer<ChattingDlg> window = openListed(kDesktop);
         QVERIFY(window);
         GroupInfoCache::instance()->SetFlag(kDesktop, true);
-        service().route("PUT", QStringLiteral("/v3/room/%1").arg(kDesktop), TestReply::json(QJsonObject {}, 500));
+        service().route("PUT", QStringLiteral("/v3/room/%1").arg(kDesktop),
+                        TestReply::json(QJsonObject {}, 500));
         window->OnAlertOnOffButtonClicked();
         QTRY_VERIFY_WITH_TIMEOUT(count("PUT", QStringLiteral("/v3/room/%1").arg(kDesktop)) == 1, 10000);
         QVERIFY(testkit::settle(service()));
@@ -401,7 +402,8 @@ private slots:
         QPointer<ChattingDlg> window = openListed(kQuarter);
         QVERIFY(window);
         QTimer::singleShot(0, this, []() {
-            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<SimpleTextEditDlg*>(QApplication::activeModalWidget()), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<SimpleTextEditDlg*>(QApplication::activeModalWidget()),
+                                     30000);
             qobject_cast<SimpleTextEditDlg*>(QApplication::activeModalWidget())->CancelButton()->click();
         });
         window->OnChangeNameButtonClicked();
@@ -451,7 +453,8 @@ private slots:
                         TestReply::json(QJsonObject { { "room", row.room } }));
         window->OnDropUser({ kNora });
         QTRY_COMPARE_WITH_TIMEOUT(count("POST", QStringLiteral("/v3/room/join/%1").arg(row.room)), 1, 10000);
-        QCOMPARE(postedUsers(sent("POST", QStringLiteral("/v3/room/join/%1").arg(row.room)).first()).size(), limit);
+        QCOMPARE(postedUsers(sent("POST", QStringLiteral("/v3/room/join/%1").arg(row.room)).first()).size(),
+                 limit);
         // Not listed: the window takes the members from the request.
         QTRY_VERIFY_WITH_TIMEOUT(window->RoomItem().users.contains(kNora), 10000);
         QCOMPARE(window->RoomItem().users.size(), limit);
@@ -467,7 +470,8 @@ private slots:
         QVERIFY(panel);
         window->OnDropUser({ kNora, me_ });
         QTRY_VERIFY_WITH_TIMEOUT(storeMembers(kQuarter).contains(kNora), 10000);
-        const QVector<qint64> posted = postedUsers(sent("POST", QStringLiteral("/v3/room/join/%1").arg(kQuarter)).first());
+        const QVector<qint64> posted
+            = postedUsers(sent("POST", QStringLiteral("/v3/room/join/%1").arg(kQuarter)).first());
         QVERIFY(posted.contains(kNora));
         QVERIFY(!posted.contains(me_));
         // Listed: the room is fetched again and the window, the row and the panel follow.
@@ -485,11 +489,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("posts");
         QTest::addColumn<bool>("joined");
-        const QString question =
-            QStringLiteral("Someone can not be invited. Are you sure you want to proceed except this user?");
+        const QString question = QStringLiteral(
+            "Someone can not be invited. Are you sure you want to proceed except this user?");
         // The stranger is of the other team only; 0: nobody else.
-        QTest::newRow("403, proceed without the stranger") << kVictor << int(QMessageBox::Yes) << question << 2 << true;
-        QTest::newRow("403, do not proceed") << qint64(1026) << int(QMessageBox::No) << question << 1 << false;
+        QTest::newRow("403, proceed without the stranger")
+            << kVictor << int(QMessageBox::Yes) << question << 2 << true;
+        QTest::newRow("403, do not proceed")
+            << qint64(1026) << int(QMessageBox::No) << question << 1 << false;
         QTest::newRow("403, nobody left") << qint64(0) << int(QMessageBox::Ok)
                                           << QStringLiteral("This user can not be invited.") << 1 << false;
     }
@@ -526,8 +532,9 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QJsonObject>("reply");
         QTest::addColumn<QString>("text");
-        QTest::newRow("413 with the limit") << 413 << QJsonObject { { "error", "max_usercount" }, { "max_usercount", 50 } }
-                                            << QStringLiteral("You can not invite more than 50 people.");
+        QTest::newRow("413 with the limit")
+            << 413 << QJsonObject { { "error", "max_usercount" }, { "max_usercount", 50 } }
+            << QStringLiteral("You can not invite more than 50 people.");
         QTest::newRow("413 without it") << 413 << QJsonObject { { "error", "max_usercount" } }
                                         << QStringLiteral("Too many users in room.");
         QTest::newRow("403 without names") << 403 << QJsonObject { { "error", "forbidden" } }
@@ -586,7 +593,8 @@ private slots:
     {
         // A listed group of exactly the partner and the invited person.
         QVector<qint64> refused;
-        const qint64 groupId = store().createRoom(team_, me_, { kMina, kNora }, QStringLiteral("Trio"), &refused);
+        const qint64 groupId
+            = store().createRoom(team_, me_, { kMina, kNora }, QStringLiteral("Trio"), &refused);
         QVERIFY(groupId);
         room_item_info group = storeRow(groupId);
         if (!list()->FindRoomItem(groupId))
@@ -604,7 +612,8 @@ private slots:
     {
         armRescue();
         QVector<qint64> refused;
-        const qint64 room = store().createRoom(team_, me_, { kNora, kVictor }, QStringLiteral("Picker"), &refused);
+        const qint64 room
+            = store().createRoom(team_, me_, { kNora, kVictor }, QStringLiteral("Picker"), &refused);
         QVERIFY(room);
         QTRY_VERIFY_WITH_TIMEOUT(list()->FindRoomItem(room), 10000);
         QPointer<ChattingDlg> window = openListed(room);
@@ -670,7 +679,8 @@ private slots:
         armRescue();
         QFETCH(bool, listed);
         QVector<qint64> refused;
-        const qint64 room = store().createRoom(team_, me_, { kMina, kNora, kVictor }, QStringLiteral("Banish"), &refused);
+        const qint64 room
+            = store().createRoom(team_, me_, { kMina, kNora, kVictor }, QStringLiteral("Banish"), &refused);
         QVERIFY(room);
         QTRY_VERIFY_WITH_TIMEOUT(list()->FindRoomItem(room), 10000);
         QPointer<ChattingDlg> window = listed ? openListed(room) : openUnlisted(storeRow(room));
@@ -706,10 +716,10 @@ private slots:
         QTest::addColumn<bool>("select");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("text");
-        QTest::newRow("nobody selected") << false << int(QMessageBox::Ok)
-                                         << QStringLiteral("There are no members selected.");
-        QTest::newRow("no to the question") << true << int(QMessageBox::No)
-                                            << QStringLiteral("Do you want to banish selected members?");
+        QTest::newRow("nobody selected")
+            << false << int(QMessageBox::Ok) << QStringLiteral("There are no members selected.");
+        QTest::newRow("no to the question")
+            << true << int(QMessageBox::No) << QStringLiteral("Do you want to banish selected members?");
     }
 
     void banishWithoutChoice()
@@ -758,7 +768,8 @@ private slots:
     void leaveListedRoom()
     {
         QVector<qint64> refused;
-        const qint64 room = store().createRoom(team_, me_, { kNora, kVictor }, QStringLiteral("To leave"), &refused);
+        const qint64 room
+            = store().createRoom(team_, me_, { kNora, kVictor }, QStringLiteral("To leave"), &refused);
         QVERIFY(room);
         if (!list()->FindRoomItem(room))
             list()->AddRoom(storeRow(room));
@@ -777,7 +788,8 @@ private slots:
     void leaveUnlistedRoom()
     {
         QVector<qint64> refused;
-        const qint64 room = store().createRoom(team_, me_, { kNora, kVictor }, QStringLiteral("Unlisted"), &refused);
+        const qint64 room
+            = store().createRoom(team_, me_, { kNora, kVictor }, QStringLiteral("Unlisted"), &refused);
         QVERIFY(room);
         QPointer<ChattingDlg> window = openUnlisted(storeRow(room));
         QVERIFY(window);

@@ -210,8 +210,13 @@ class TestChatStrips : public QObject
 
     static QString responseIdOf(const TestRequest& post)
     {
-        return bodyOf(post).value(QStringLiteral("extras")).toObject().value(QStringLiteral("2")).toObject()
-            .value(QStringLiteral("response_id")).toString();
+        return bodyOf(post)
+            .value(QStringLiteral("extras"))
+            .toObject()
+            .value(QStringLiteral("2"))
+            .toObject()
+            .value(QStringLiteral("response_id"))
+            .toString();
     }
 
     bool sendingRows() const
@@ -1026,7 +1031,8 @@ private slots:
         room_ = chat_->makeRoom({ chat_->colleague });
         const QVector<qint64> early = chat_->write(room_, 5, 0, QStringLiteral("early"));
         const QVector<qint64> later = chat_->write(room_, 30);
-        const qint64 reply = chat_->store().postMessage(room_, chat_->colleague, QStringLiteral("About that"), early[2]);
+        const qint64 reply
+            = chat_->store().postMessage(room_, chat_->colleague, QStringLiteral("About that"), early[2]);
         chat_->store().markRead(room_, chat_->me, reply);
         dlg_ = chatwin::openWindow(chat_->row(room_));
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
@@ -1074,7 +1080,8 @@ private slots:
         // The seeded question asks for a date first.
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->DateArea()->isVisible(), 15000);
         emit dlg_->DatePicker()->Calendar()->clicked(QDate(2026, 12, 22));
-        QTest::mouseClick(dlg_->DatePicker()->findChild<QSkinButton*>(QStringLiteral("sendButton_")), Qt::LeftButton);
+        QTest::mouseClick(dlg_->DatePicker()->findChild<QSkinButton*>(QStringLiteral("sendButton_")),
+                          Qt::LeftButton);
         takeBotAnswer(0);
 
         BottomButtonsWidget* strip = dlg_->BottomStrip();
@@ -1135,13 +1142,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->DateArea()->isVisible(), 15000);
         QCOMPARE(dlg_->findChild<BottomButtonsWidget*>(), static_cast<BottomButtonsWidget*>(nullptr));
         emit dlg_->DatePicker()->Calendar()->clicked(QDate(2026, 12, 22));
-        QTest::mouseClick(dlg_->DatePicker()->findChild<QSkinButton*>(QStringLiteral("sendButton_")), Qt::LeftButton);
+        QTest::mouseClick(dlg_->DatePicker()->findChild<QSkinButton*>(QStringLiteral("sendButton_")),
+                          Qt::LeftButton);
         takeBotAnswer(0);
 
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->findChild<BottomButtonsWidget*>() != nullptr, 15000);
-        auto* strip = dlg_->findChild<BottomButtonsWidget*>();
-        QTRY_VERIFY_WITH_TIMEOUT(strip->isVisible(), 15000);
-        QCOMPARE(dlg_->BottomStrip(), strip);
+        // Guarded: it is kept across turns of the event loop below.
+        QPointer<BottomButtonsWidget> strip = dlg_->findChild<BottomButtonsWidget*>();
+        QTRY_VERIFY_WITH_TIMEOUT(!strip || strip->isVisible(), 15000);
+        QVERIFY(strip);
+        QCOMPARE(dlg_->BottomStrip(), strip.data());
         QCOMPARE(strip->ButtonList()->count(), 2);
         QCOMPARE(strip->ChatWindow(), static_cast<QWidget*>(dlg_.data()));
         QWidget* area = dlg_->InputArea()->parentWidget();
@@ -1149,7 +1159,9 @@ private slots:
         QLayout* layout = area->layout();
         QVERIFY(layout->indexOf(dlg_->InputArea()) < layout->indexOf(strip));
         QVERIFY(layout->indexOf(strip) < layout->indexOf(dlg_->DateArea()));
-        QTRY_VERIFY_WITH_TIMEOUT(strip->height() > 0 && area->rect().contains(strip->geometry()), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!strip || (strip->height() > 0 && area->rect().contains(strip->geometry())),
+                                 15000);
+        QVERIFY(strip);
         QVERIFY(strip->isAncestorOf(dlg_->InputToggle()));
 
         QListWidget* list = strip->ButtonList();
@@ -1157,6 +1169,7 @@ private slots:
                           list->visualItemRect(list->item(0)).center());
         takeBotAnswer(1);
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->InputArea()->isVisible(), 15000);
+        QVERIFY(strip);
         QVERIFY(!strip->isVisible());
         QCOMPARE(dlg_->findChildren<BottomButtonsWidget*>().size(), 1);
     }

@@ -417,7 +417,8 @@ private slots:
         QVERIFY(view_->LongMessageRequestPending());
         QVERIFY(waitFor([&] { return view_->LongMessageWindows().size() == 1; }));
         QCOMPARE(requestsTo("GET", "/v3/message/{room}/{msg}"), 1);
-        LongMsgView* window = view_->LongMessageWindows().first();
+        // Guarded: kept across turns of the event loop.
+        QPointer<LongMsgView> window = view_->LongMessageWindows().first();
         QCOMPARE(window->MessageId(), cutRow.msg);
         QVERIFY(window->Browser()->toPlainText().endsWith(QStringLiteral("That is all for this week.")));
         QVERIFY(window->windowTitle().contains(QStringLiteral("Every kind")));
@@ -427,6 +428,7 @@ private slots:
         QCOMPARE(requestsTo("GET", "/v3/message/{room}/{msg}"), 1);
         QCOMPARE(view_->LongMessageWindows().size(), 1);
         // The strip of the cut row opens it too.
+        QVERIFY(window);
         window->close();
         QVERIFY(waitFor([&] { return view_->LongMessageWindows().isEmpty(); }));
         const QModelIndex index = view_->Model()->IndexOfMessage(cutRow.msg);

@@ -147,7 +147,8 @@ private slots:
         roomList()->View()->doItemsLayout();
         QVERIFY(DepartmentDlg::Existing());
         QTRY_VERIFY_WITH_TIMEOUT(DepartmentDlg::Existing()->FavoritesInitialized(), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(tree()->FindFavoritesGroup(kCrew, tree()->FavoritesRoot()) != nullptr, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(tree()->FindFavoritesGroup(kCrew, tree()->FavoritesRoot()) != nullptr,
+                                 15000);
     }
 
     void cleanupTestCase() { f_.stop(); }
@@ -215,7 +216,8 @@ private slots:
         QCOMPARE(popup()->size(), scaled(400, 90));
         const QString team = TeamPool::instance()->GetTeamName(quint64(team_));
         QVERIFY(popup()->windowTitle().endsWith(QStringLiteral(" [%1]").arg(team)));
-        QVERIFY(popup()->windowTitle().contains(QCoreApplication::translate("QuickChatWidget", "QuickChatWidget")));
+        QVERIFY(popup()->windowTitle().contains(
+            QCoreApplication::translate("QuickChatWidget", "QuickChatWidget")));
         QCOMPARE(popup()->PlaceholderText(), QCoreApplication::translate("DepartmentDlg", "Fellow search"));
     }
 
@@ -296,8 +298,10 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("one character") << "J" << "One character searches are not supported.";
-        QTest::newRow("nothing found") << "qqzzxy" << "No results were found for your search.";
+        QTest::newRow("one character") << "J"
+                                       << "One character searches are not supported.";
+        QTest::newRow("nothing found") << "qqzzxy"
+                                       << "No results were found for your search.";
     }
 
     void refusals()
@@ -494,7 +498,9 @@ private slots:
             other = t.index != team_ ? t.index : other;
         QVERIFY(other != 0);
         // The organisation view in front: the room list is not on screen.
-        auto* views = HeadWidget::instance()->findChild<ChangeViewWidget*>();
+        // Guarded: it is kept across turns of the event loop below.
+        QPointer<ChangeViewWidget> views = HeadWidget::instance()->findChild<ChangeViewWidget*>();
+        QVERIFY(views);
         views->OnSelectView(0);
         MainWindow::instance()->SwitchTeam(other);
         QVERIFY(!popup()->isVisible());
@@ -518,6 +524,7 @@ private slots:
         popup()->HideAndReset();
         MainWindow::instance()->SwitchTeam(team_);
         QTRY_VERIFY_WITH_TIMEOUT(tree()->TeamId() == team_ && tree()->topLevelItemCount() > 0, 15000);
+        QVERIFY(views);
         views->OnSelectView(1);
         QVERIFY(found);
         QVERIFY2(foreign.isEmpty(),

@@ -4,8 +4,8 @@
 // room or several one second apart with progress and cancel, files dropped
 // on a row, a new chat from the picker, and the direct-transfer report.
 
-#include "RoomListSession.h"
 #include "RoomListKit.h"
+#include "RoomListSession.h"
 #include "Settle.h"
 #include "TestMain.h"
 
@@ -50,7 +50,8 @@ constexpr qint64 kB = 1011; // Kenji Tanaka
 constexpr qint64 kC = 1027; // Ahmed Karim
 
 // A room of the demo's colleagues, active unless state says otherwise.
-room_item_info room(qint64 team, qint64 id, int type, const QVector<qint64>& users, qint64 created, int state = 1)
+room_item_info room(qint64 team, qint64 id, int type, const QVector<qint64>& users, qint64 created,
+                    int state = 1)
 {
     room_item_info r = roomkit::room(team, id, type, users, created, 0, kA);
     r.state = state;
@@ -75,8 +76,7 @@ int boxesShown(const QString& text)
 }
 
 // Runs answer on the first visible modal dialog of type T; one answer per call.
-template<class T>
-void answerModal(const std::function<void(T*)>& answer)
+template<class T> void answerModal(const std::function<void(T*)>& answer)
 {
     auto* timer = new QTimer(qApp);
     auto* elapsed = new QElapsedTimer;
@@ -95,8 +95,8 @@ void answerModal(const std::function<void(T*)>& answer)
     timer->start(10);
 }
 
-const QString kLeaveQuestion
-    = QStringLiteral("change to the exit room and conversations are not deleted.\nDo you exit the chatting room?");
+const QString kLeaveQuestion = QStringLiteral(
+    "change to the exit room and conversations are not deleted.\nDo you exit the chatting room?");
 
 } // namespace
 
@@ -226,8 +226,9 @@ private slots:
         room_item_info silent = group;
         silent.alert = false;
         silent.pinstate = true;
-        QTest::newRow("silenced, pinned") << silent << false << true << true << true << true << "PinChattingRoomOff"
-                                          << "ExitChattingRoom";
+        QTest::newRow("silenced, pinned")
+            << silent << false << true << true << true << true << "PinChattingRoomOff"
+            << "ExitChattingRoom";
         room_item_info left = room(team_, 801, 2, { kA, kB }, 1000, 0);
         QTest::newRow("left room") << left << false << false << false << true << false << "PinChattingRoomOn"
                                    << "ExitChattingRoom";
@@ -239,7 +240,8 @@ private slots:
         QTest::newRow("one-to-one") << direct << false << false << true << true << true << "PinChattingRoomOn"
                                     << "HideChattingRoom";
         QTest::newRow("one-to-one, removed on leave")
-            << direct << true << false << true << true << true << "PinChattingRoomOn" << "ExitChattingRoom";
+            << direct << true << false << true << true << true << "PinChattingRoomOn"
+            << "ExitChattingRoom";
     }
 
     void menuByStateAndType()
@@ -263,7 +265,8 @@ private slots:
         QCOMPARE(actions.size(), 5);
         QCOMPARE(actions.at(0), list()->AlertAction());
         QVERIFY(actions.at(1)->isSeparator());
-        QCOMPARE(actions.mid(2), (QList<QAction*> { list()->PinAction(), list()->RenameAction(), list()->ExitAction() }));
+        QCOMPARE(actions.mid(2),
+                 (QList<QAction*> { list()->PinAction(), list()->RenameAction(), list()->ExitAction() }));
         QCOMPARE(list()->AlertAction()->text(), QStringLiteral("NotificationOff"));
         QCOMPARE(list()->AlertAction()->isChecked(), alertChecked);
         QCOMPARE(list()->AlertAction()->isEnabled(), alertEnabled);
@@ -467,8 +470,9 @@ private slots:
         list()->OnExitChattingRoom();
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
         QCOMPARE(MsgBox::ShownBoxes().first().text,
-                 exitOneToOne ? QStringLiteral("Are you sure you want to remove the selected chat room from the list?")
-                              : kLeaveQuestion);
+                 exitOneToOne
+                     ? QStringLiteral("Are you sure you want to remove the selected chat room from the list?")
+                     : kLeaveQuestion);
         QCOMPARE(MsgBox::ShownBoxes().first().buttonTexts, (QStringList { "yes", "no" }));
         QVERIFY(!list()->ExitProgress());
         if (answer == QMessageBox::No) {
@@ -567,8 +571,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(box->value(), 2, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!guard, 10000); // closed after the third
         QCOMPARE(stamps.size(), 3);
-        QVERIFY2(stamps.at(1) - stamps.at(0) >= 1000, qPrintable(QString::number(stamps.at(1) - stamps.at(0))));
-        QVERIFY2(stamps.at(2) - stamps.at(1) >= 1000, qPrintable(QString::number(stamps.at(2) - stamps.at(1))));
+        QVERIFY2(stamps.at(1) - stamps.at(0) >= 1000,
+                 qPrintable(QString::number(stamps.at(1) - stamps.at(0))));
+        QVERIFY2(stamps.at(2) - stamps.at(1) >= 1000,
+                 qPrintable(QString::number(stamps.at(2) - stamps.at(1))));
         QStringList paths;
         for (const TestRequest& r : service().requests()) {
             if (r.method == "DELETE")
@@ -583,7 +589,8 @@ private slots:
         QVERIFY(load({ room(team_, 871, 2, { kA, kB }, 3000), room(team_, 872, 2, { kA, kC }, 2000),
                        room(team_, 873, 2, { kB, kC }, 1000) }));
         service().route("DELETE", "/v3/room/{id}", TestReply::empty(204));
-        list()->exitStepMs = 300;
+        // The second step far off: the cancel comes before it on any machine.
+        list()->exitStepMs = 600000;
         list()->View()->setSelectionMode(QAbstractItemView::ExtendedSelection);
         select({ 871, 872, 873 });
         MsgBox::AnswerNext(QMessageBox::Yes);
@@ -596,8 +603,8 @@ private slots:
         QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
         QTest::mouseClick(cancel, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!box, 10000);
+        // Nothing left for a step of the exit timer to send.
         QVERIFY(list()->PendingExitRooms().isEmpty());
-        QTest::qWait(list()->exitStepMs + 500); // a step of the exit timer, which sends the next
         QVERIFY(testkit::settle(service()));
         QCOMPARE(requests("DELETE", "/v3/room/871").size(), 1);
         QVERIFY(requests("DELETE", "/v3/room/872").isEmpty());
@@ -619,7 +626,8 @@ private slots:
         QPointer<QProgressDialog> box = list()->ExitProgress();
         QVERIFY(box);
         QTRY_VERIFY_WITH_TIMEOUT(boxShown(QStringLiteral("Unknown error has occurred.")), 10000);
-        QTest::qWait(list()->exitStepMs + 300); // a step of the exit timer
+        // Past a step of the exit timer, had the failure started one.
+        QVERIFY(testkit::passTimersDueWithin(list()->exitStepMs));
         QVERIFY(testkit::settle(service()));
         QCOMPARE(boxesShown(QStringLiteral("Unknown error has occurred.")), 1);
         QVERIFY(box && box->isVisible());
@@ -763,11 +771,13 @@ private slots:
         });
         list()->OnDropFile(5002, urls);
         QCOMPARE(asked, QStringLiteral("Are you sure you want to send the file to Desktop team?"));
-        ChattingDlg* window = list()->FindChattingDlg(5002);
+        // Guarded: kept across turns of the event loop.
+        QPointer<ChattingDlg> window = list()->FindChattingDlg(5002);
         QCOMPARE(window != nullptr, opens);
         if (opens) {
-            QTRY_VERIFY_WITH_TIMEOUT(window->FirstPageLoaded(), 20000);
-            QTRY_COMPARE_WITH_TIMEOUT(window->PendingUploads().size(), 2, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!window || window->FirstPageLoaded(), 20000);
+            QVERIFY(window);
+            QTRY_COMPARE_WITH_TIMEOUT(window ? window->PendingUploads().size() : -1, 2, 20000);
             // Closed before the held check is let go, so that its failure has no
             // window to report in; the close asks about the transfer under way.
             MsgBox::AnswerNext(QMessageBox::Yes);
@@ -801,7 +811,8 @@ private slots:
             for (int i = 0; i < department->childCount(); ++i) {
                 QTreeWidgetItem* item = department->child(i);
                 const DepartmentTreeItem* row = DepartmentTreeItem::From(item);
-                if (row && row->info.kind == DepartmentTreeItem::User && (row->info.id == kB || row->info.id == kC))
+                if (row && row->info.kind == DepartmentTreeItem::User
+                    && (row->info.id == kB || row->info.id == kC))
                     item->setCheckState(0, Qt::Checked);
             }
             QTest::mouseClick(picker->ApplyButton(), Qt::LeftButton);
@@ -810,7 +821,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(service().requests("POST", "/v3/room/{team}").size(), 1, 20000);
         QCOMPARE(title, QStringLiteral("Select JoinPeoples"));
         QVector<qint64> users;
-        for (const QJsonValue& v : service().requests("POST", "/v3/room/{team}").first().json().value("users").toArray())
+        for (const QJsonValue& v :
+             service().requests("POST", "/v3/room/{team}").first().json().value("users").toArray())
             users.append(v.toString().toLongLong());
         QCOMPARE(users, (QVector<qint64> { kB, kC }));
         service().removeRoute("POST", "/v3/room/{team}");
@@ -819,7 +831,8 @@ private slots:
     void newChatClosedSendsNothing()
     {
         QVERIFY(load({}));
-        answerModal<JoinOtherDlg>([](JoinOtherDlg* picker) { QTest::mouseClick(picker->CloseButton(), Qt::LeftButton); });
+        answerModal<JoinOtherDlg>(
+            [](JoinOtherDlg* picker) { QTest::mouseClick(picker->CloseButton(), Qt::LeftButton); });
         list()->PickUsersAndStartChatting();
         QVERIFY(testkit::settle(service()));
         QVERIFY(service().requests("POST", "/v3/room/{team}").isEmpty());
@@ -864,8 +877,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(requests("POST", "/v3/message/891/1").size(), 1, 10000);
         const QString me = TeamPool::instance()->GetUserName(quint64(team_), quint64(me_));
         QVERIFY(!me.isEmpty());
-        const QString content = requests("POST", "/v3/message/891/1").first().json().value("content").toString();
-        QCOMPARE(content, RoomListDlg::FileTransferReportText(me, QStringLiteral("Mina Park"), QStringLiteral("a.txt\n")));
+        const QString content
+            = requests("POST", "/v3/message/891/1").first().json().value("content").toString();
+        QCOMPARE(
+            content,
+            RoomListDlg::FileTransferReportText(me, QStringLiteral("Mina Park"), QStringLiteral("a.txt\n")));
         // No window is open: the row is fetched again.
         QTRY_VERIFY_WITH_TIMEOUT(!requests("GET", "/v3/room/891").isEmpty(), 10000);
         service().removeRoute("POST", "/v3/message/{id}/{type}");
@@ -882,7 +898,8 @@ private slots:
                              { QStringLiteral("/home/x/a.txt"), QStringLiteral("/home/x/b.txt") });
         sessions->EndSession(QStringLiteral("key-892"), 1);
         QTRY_COMPARE_WITH_TIMEOUT(requests("POST", "/v3/message/892/1").size(), 1, 10000);
-        const QString content = requests("POST", "/v3/message/892/1").first().json().value("content").toString();
+        const QString content
+            = requests("POST", "/v3/message/892/1").first().json().value("content").toString();
         QVERIFY2(content.contains(QStringLiteral("a.txt\nb.txt")), qPrintable(content));
         QVERIFY(content.contains(QStringLiteral("Mina Park")));
         service().removeRoute("POST", "/v3/message/{id}/{type}");

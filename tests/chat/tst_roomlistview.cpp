@@ -11,6 +11,7 @@
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
 #include "common/AppFont.h"
+#include "common/DateTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
@@ -41,6 +42,12 @@ constexpr qint64 kMe = 1001;
 constexpr qint64 kKim = 1003;
 constexpr qint64 kLee = 1006; // present, with a picture of her own
 
+// The moment the list is seen at: a row's time stays the same text.
+QDateTime seenAt()
+{
+    return QDateTime(QDate(2026, 3, 6), QTime(10, 0));
+}
+
 room_item_info room(qint64 id, int type, const QVector<qint64>& users, int state = 1, qint64 team = kTeam)
 {
     room_item_info r;
@@ -49,7 +56,7 @@ room_item_info room(qint64 id, int type, const QVector<qint64>& users, int state
     r.roomtype = type;
     r.state = state;
     r.users = users;
-    r.created = QDateTime::currentSecsSinceEpoch() - 60;
+    r.created = seenAt().toSecsSinceEpoch() - 60;
     r.content = QStringLiteral("Hello");
     return r;
 }
@@ -229,6 +236,7 @@ private slots:
         new AppConfig(this);
         UserConfig::Create(QStringLiteral("view@zentro.example"), this);
         SetDpiScaleFactor(1.0f);
+        SetDateTextsClock(seenAt);
         AppFont::SetTextScale(100);
         SetTraceLevel(2);
         MainWindow::SetCurrentTeamId(kTeam, false);
@@ -340,7 +348,8 @@ private slots:
                                        solid(Qt::red), false, true);
         QVERIFY(show({ room(1, 0, {}), room(2, 1, { kKim }), room(3, 2, { kKim, 1004, 1005 }) }));
         QImage image = shot();
-        const auto centre = [&](qint64 id) { return image.pixelColor(rowRect(id).topLeft() + QPoint(30, 30)); };
+        const auto centre
+            = [&](qint64 id) { return image.pixelColor(rowRect(id).topLeft() + QPoint(30, 30)); };
         QCOMPARE(centre(1), paintedCentre(solid(Qt::red)));
         QCOMPARE(centre(2), paintedCentre(ResourcePixmap(QStringLiteral("img_profile.png"))));
         QCOMPARE(centre(3), paintedCentre(ResourcePixmap(QStringLiteral("img_profile_gruop.png"))));
@@ -358,9 +367,11 @@ private slots:
     {
         GroupInfoCache::instance()->SetFlag(12, false);
         GroupInfoCache::instance()->SetFlag(13, false);
-        QVERIFY(show({ room(11, 0, {}), room(12, 2, { kKim, 1004, 1005 }), room(13, 2, { kKim, 1004, 1005 }, 0) }));
+        QVERIFY(show(
+            { room(11, 0, {}), room(12, 2, { kKim, 1004, 1005 }), room(13, 2, { kKim, 1004, 1005 }, 0) }));
         const QImage image = shot();
-        const auto accent = [](const QColor& c) { return c.blue() > 200 && c.red() < 120 && c.green() > 120; };
+        const auto accent
+            = [](const QColor& c) { return c.blue() > 200 && c.red() < 120 && c.green() > 120; };
         const auto titleBand = [&](qint64 id) {
             const QRect r = rowRect(id);
             return QRect(r.left() + 60, r.top() + 8, r.width() - 60, 22);
@@ -401,8 +412,8 @@ private slots:
         const QRect badge(row.right() - 40, row.top() + 27, 30, 20);
         QCOMPARE(countPixels(image, badge, notWhite) > 0, unread > 0);
         const QPixmap pin = ResourcePixmap(QStringLiteral("icon_chat_pin.png"));
-        const QRect pinArea(row.right() - 5 - pin.width() + 1, row.bottom() - 5 - pin.height() + 1, pin.width(),
-                            pin.height());
+        const QRect pinArea(row.right() - 5 - pin.width() + 1, row.bottom() - 5 - pin.height() + 1,
+                            pin.width(), pin.height());
         QCOMPARE(countPixels(image, pinArea, notWhite) > 0, pinned);
         // The separator runs along the bottom edge.
         QCOMPARE(image.pixelColor(row.left() + 2, row.bottom()), QColor(0xD9, 0xD9, 0xD9));
@@ -640,7 +651,10 @@ private slots:
         QFETCH(int, type);
         QFETCH(QPoint, move);
         QFETCH(qint64, profile);
-        room_item_info r = room(51, type, type == 0 ? QVector<qint64> {} : type == 1 ? QVector<qint64> { kKim } : QVector<qint64> { kKim, 1004 });
+        room_item_info r = room(51, type,
+                                type == 0       ? QVector<qint64> {}
+                                    : type == 1 ? QVector<qint64> { kKim }
+                                                : QVector<qint64> { kKim, 1004 });
         r.user = 1077;
         QVERIFY(show({ r }));
         QFile::remove(TraceLogFilePath());
@@ -686,10 +700,12 @@ private slots:
         QVERIFY(show({ room(71, 1, { kKim }, state) }));
         view_->setAcceptDrops(true); // as the room list makes it
         QVector<QPair<qint64, QList<QUrl>>> drops;
-        connect(view_.get(), &RoomListView::sig_DropFile, this,
-                [&drops](qint64 room, QList<QUrl>& urls) { drops.append({ room, urls }); });
+        connect(view_.get(), &RoomListView::sig_DropFile, this, [&drops](qint64 room, QList<QUrl>& urls) {
+            drops.append({ room, urls });
+        });
         QMimeData data;
-        data.setUrls({ QUrl::fromLocalFile(QStringLiteral("/data/b.txt")), QUrl::fromLocalFile(QStringLiteral("/data/a.txt")) });
+        data.setUrls({ QUrl::fromLocalFile(QStringLiteral("/data/b.txt")),
+                       QUrl::fromLocalFile(QStringLiteral("/data/a.txt")) });
         const QPoint at = rowRect(71).center();
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         enter.setDropAction(Qt::CopyAction);

@@ -124,7 +124,7 @@ private slots:
             QCOMPARE(MsgBox::ShownBoxes().first().text,
                      QStringLiteral("Please search for at least two characters."));
             QCOMPARE(window->Api()->PendingRequestCount(), 0);
-            QTest::qWait(20);
+            QVERIFY(chat_.settle());
             QCOMPARE(searches().size(), 0);
             return;
         }

@@ -253,9 +253,18 @@ private slots:
 
     void relativeFromSecondsUsesTheClock()
     {
-        const QDateTime now = QDateTime::currentDateTime();
-        QCOMPARE(RelativeTimeText(now.addSecs(-30).toSecsSinceEpoch()), QStringLiteral("30 before Sec"));
-        QCOMPARE(RelativeTimeText(now.addSecs(-30)), QStringLiteral("30 before Sec"));
+        SetDateTextsClock([] { return kNow; });
+        QCOMPARE(RelativeTimeText(kNow.addSecs(-30).toSecsSinceEpoch()), QStringLiteral("30 before Sec"));
+        QCOMPARE(RelativeTimeText(kNow.addSecs(-30)), QStringLiteral("30 before Sec"));
+        QCOMPARE(ShortDateTimeText(kNow.addDays(-1).toSecsSinceEpoch()),
+                 ShortDateTimeText(kNow.addDays(-1), kNow));
+        // Without a clock of the test's, the system's: a time years back
+        // reads as its full date on any day.
+        SetDateTextsClock({});
+        const QDateTime longAgo = QDateTime::currentDateTime().addDays(-1000);
+        QCOMPARE(RelativeTimeText(longAgo.toSecsSinceEpoch()),
+                 RelativeTimeText(longAgo, QDateTime::currentDateTime()));
+        QCOMPARE(RelativeTimeText(longAgo), RelativeTimeText(longAgo, QDateTime::currentDateTime()));
     }
 
     // Seconds since 1970 read as local time as QDateTime reads them, seen
@@ -320,29 +329,39 @@ private slots:
             QVERIFY2(DateTextWithWeekdayFromTime(t) == DateTextWithWeekday(at(t).date(), at(t)),
                      qPrintable(which));
         }
-        // The clock's own moment reads the same.
-        const qint64 current = QDateTime::currentSecsSinceEpoch();
-        QCOMPARE(ShortDateTimeText(current - 90), ShortDateTimeText(at(current - 90), at(current)));
+        // Seen at the clock's own moment, the same.
+        SetDateTextsClock([at, now] { return at(now); });
+        QCOMPARE(ShortDateTimeText(now - 90), ShortDateTimeText(at(now - 90), at(now)));
+        QCOMPARE(RelativeTimeText(now - 90), RelativeTimeText(at(now - 90), at(now)));
+        for (qint64 edge : { midnight - 1, midnight, now })
+            QCOMPARE(IsOtherDay(edge), at(edge).date() != at(now).date());
     }
 
-    void cleanup() { setZone(kZone); }
+    void cleanup()
+    {
+        SetDateTextsClock({});
+        setZone(kZone);
+    }
 
     void otherDay_data()
     {
         QTest::addColumn<QDateTime>("time");
         QTest::addColumn<bool>("other");
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = kNow;
         QTest::newRow("now") << now << false;
         QTest::newRow("start of today") << QDateTime(now.date(), QTime(0, 0)) << false;
         QTest::newRow("yesterday") << now.addDays(-1) << true;
         QTest::newRow("one month ago, same day of the month") << now.addMonths(-1) << true;
         QTest::newRow("one year ago") << now.addYears(-1) << true;
+        QTest::newRow("end of today") << QDateTime(now.date(), QTime(23, 59, 59)) << false;
+        QTest::newRow("tomorrow") << QDateTime(now.date().addDays(1), QTime(0, 0)) << true;
     }
 
     void otherDay()
     {
         QFETCH(QDateTime, time);
         QFETCH(bool, other);
+        SetDateTextsClock([] { return kNow; });
         QCOMPARE(IsOtherDay(time.toSecsSinceEpoch()), other);
     }
 
@@ -354,7 +373,8 @@ private slots:
         const QString stamp = CurrentTimestampText();
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d{8}_\\d{6}_\\d{1,3}$")).match(stamp).hasMatch(),
                  qPrintable(stamp));
-        QCOMPARE(stamp.left(8), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        SetDateTextsClock([] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 7, 42)); });
+        QCOMPARE(CurrentTimestampText(), QStringLiteral("20240307_090507_42"));
     }
 
 private:

@@ -353,21 +353,25 @@ private slots:
         QCOMPARE(logFolder(), first);
     }
 
+    // A loaded machine may pause the test at any point: the scope that must
+    // stay under its limit gets one no pause reaches.
     void scopeTimer_data()
     {
         QTest::addColumn<int>("sleepMs");
+        QTest::addColumn<int>("limitMs");
         QTest::addColumn<bool>("warns");
-        QTest::newRow("fast") << 0 << false;
-        QTest::newRow("slow") << 120 << true;
+        QTest::newRow("under its limit") << 0 << 60000 << false;
+        QTest::newRow("over its limit") << 120 << 60 << true;
     }
 
     void scopeTimer()
     {
         QFETCH(int, sleepMs);
+        QFETCH(int, limitMs);
         QFETCH(bool, warns);
         SetTraceLevel(1);
         {
-            ScopeTimer timer(QStringLiteral("Test::timed"), 60);
+            ScopeTimer timer(QStringLiteral("Test::timed"), limitMs);
             if (sleepMs)
                 QThread::msleep(sleepMs);
         }

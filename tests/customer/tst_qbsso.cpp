@@ -26,6 +26,7 @@ struct AgentState
     qint32 toaResult = 0;
     qint16 toa = 0;
     int binds = 0;
+    int idReads = 0; // one a tick of the window's poll
 };
 
 AgentState agentState;
@@ -35,6 +36,7 @@ class FakeAgent : public platform::SsoAgent
 public:
     qint32 UserId(QString* id) override
     {
+        ++agentState.idReads;
         *id = agentState.id;
         return agentState.idResult;
     }
@@ -251,8 +253,10 @@ private slots:
         QTRY_COMPARE(noticeLabel()->text(), QString("Trying sso login..."));
         // Bound already: the press did not bind again.
         QCOMPARE(agentState.binds, binds);
-        // A tick or two with nobody signed on changes nothing.
-        QTest::qWait(1200);
+        // Two ticks with nobody signed on change nothing.
+        const int reads = agentState.idReads;
+        QTRY_VERIFY_WITH_TIMEOUT(agentState.idReads >= reads + 2, 10000);
+        QVERIFY(f_.settle());
         QCOMPARE(ssoRequests(*f_.service), 0);
         // Modes and the first-run question are not this test's business.
         UserConfig::Create(kDemo, this);

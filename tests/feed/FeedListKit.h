@@ -4,6 +4,7 @@
 // feed list view of a given size, its rows' regions, and a click on one.
 
 #include "api/records/feed_records.h"
+#include "common/DateTexts.h"
 #include "feed/list/FeedListItemDelegate.h"
 #include "feed/list/FeedListModel.h"
 #include "feed/list/FeedListView.h"
@@ -18,6 +19,13 @@ constexpr qint64 kTeam = 1;
 constexpr qint64 kGroup = 700;
 constexpr qint64 kWriter = 1002;
 
+// The moment the lists are seen at (SetDateTextsClock): a post's "n mins"
+// stays the same however long a test runs, on whatever day.
+inline QDateTime seenAt()
+{
+    return QDateTime(QDate(2026, 3, 6), QTime(10, 0));
+}
+
 inline feed_info post(qint64 feed, const QString& content = QStringLiteral("A post"), qint64 group = kGroup)
 {
     feed_info f;
@@ -27,7 +35,7 @@ inline feed_info post(qint64 feed, const QString& content = QStringLiteral("A po
     f.user = kWriter;
     f.content = content;
     f.groupname = QStringLiteral("Desktop client");
-    f.created = QDateTime::currentSecsSinceEpoch() - 120;
+    f.created = seenAt().toSecsSinceEpoch() - 120;
     return f;
 }
 

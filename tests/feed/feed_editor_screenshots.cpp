@@ -37,7 +37,7 @@ AddNewFeedDlg* openEditor()
     QWidget* write = HeadWidget::instance()->findChild<QWidget*>(QStringLiteral("writeButton_"));
     if (write)
         QTest::mouseClick(write, Qt::LeftButton);
-    AddNewFeedDlg* editor = nullptr;
+    QPointer<AddNewFeedDlg> editor;
     waitFor([&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* e = qobject_cast<AddNewFeedDlg*>(w); e && e->isVisible())
@@ -45,7 +45,7 @@ AddNewFeedDlg* openEditor()
         }
         return editor != nullptr;
     });
-    return editor;
+    return editor.data();
 }
 
 void chooseGroup(AddNewFeedDlg* editor, const QString& name)
@@ -72,7 +72,8 @@ void drag(PaintView* canvas, const QPointF& from, const QPointF& to)
     const QPoint b = canvas->mapFromScene(to);
     QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, a);
     for (int i = 1; i <= 8; ++i) {
-        QMouseEvent move(QEvent::MouseMove, a + (b - a) * i / 8, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, a + (b - a) * i / 8, Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(port, &move);
     }
     QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, b);
@@ -112,7 +113,8 @@ int main(int argc, char* argv[])
     QPixmap picture(320, 200);
     picture.fill(QColor(230, 240, 250));
     picture.save(files.filePath("screen.png"));
-    editor->AttachList()->AddFiles({ files.filePath("screen.png"), makeFile(files, "slow-build-log.txt", 400000) });
+    editor->AttachList()->AddFiles(
+        { files.filePath("screen.png"), makeFile(files, "slow-build-log.txt", 400000) });
     emit editor->AttachList()->sig_Show();
     editor->resize(640, 470);
     QTest::qWait(300);
@@ -130,8 +132,13 @@ int main(int argc, char* argv[])
     chooseGroup(editor, QStringLiteral("Desktop client"));
     QPixmap capture = window->grab().scaled(560, 360, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     editor->OnCaptureImage(capture);
-    PreViewDlg* preview = editor->Preview();
-    failures += !waitFor([&] { return preview && preview->isVisible(); });
+    QPointer<PreViewDlg> preview;
+    failures += !waitFor([&] {
+        preview = editor->Preview();
+        return preview && preview->isVisible();
+    });
+    if (!preview)
+        return 1;
     preview->resize(640, 520);
     QTest::qWait(300);
     PaintView* canvas = preview->Canvas();

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -118,10 +119,7 @@ class TestFeedFileList : public QObject
         list_->doItemsLayout();
     }
 
-    void click(const QPoint& at)
-    {
-        QTest::mouseClick(list_->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    }
+    void click(const QPoint& at) { QTest::mouseClick(list_->viewport(), Qt::LeftButton, Qt::NoModifier, at); }
     QModelIndex index(int row) const { return list_->model()->index(row, 0); }
     FeedFileListItemDelegate* painter() const { return list_->Delegate(); }
     // Moves the shared clock on past the click gate.
@@ -377,7 +375,8 @@ private slots:
             list_->Row(row)->SetChecked(Qt::Checked);
         later();
         click(save);
-        FileDownloadDlg* dialog = nullptr;
+        // Guarded: it is kept across the download's turns of the event loop.
+        QPointer<FileDownloadDlg> dialog;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* d = qobject_cast<FileDownloadDlg*>(w))
                 dialog = d;
@@ -385,7 +384,8 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->Request().team, kTeam);
         QVERIFY(!dialog->Request().openAfterDownload);
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->IsCompleted(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog || dialog->IsCompleted(), 20000);
+        QVERIFY(dialog);
         QCOMPARE(dialog->SavedPaths().size(), 3);
         QCOMPARE(service->requests("GET", QStringLiteral("/v3/file/{team}/{id}")).size(), 3);
         QStringList ids;
@@ -396,7 +396,7 @@ private slots:
             QCOMPARE(QFileInfo(path).absolutePath(), QDir(folder).absolutePath());
         QCOMPARE(entries(root.path()), QStringList { "down" });
         QCOMPARE(entries(folder).size(), 3);
-        delete dialog;
+        delete dialog.data();
         UserConfig::instance()->SetDownPathRouting(true);
         Zentroapi::ClearSession();
     }

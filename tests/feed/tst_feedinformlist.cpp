@@ -6,6 +6,7 @@
 #include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
+#include "common/DateTexts.h"
 #include "notify/FeedInformList.h"
 #include "notify/FeedInformListItem.h"
 #include "notify/FeedInformListItemDelegate.h"
@@ -41,6 +42,12 @@ void addUser(qint64 id, const QString& name)
     TeamPool::instance()->AddUser(u);
 }
 
+// The moment the list is seen at: a notice's "n mins" stays as it is.
+QDateTime seenAt()
+{
+    return QDateTime(QDate(2026, 3, 6), QTime(10, 0));
+}
+
 noti_info notice(int kind, qint64 actor = kActor, int joincount = 1)
 {
     noti_info n;
@@ -52,7 +59,7 @@ noti_info notice(int kind, qint64 actor = kActor, int joincount = 1)
     n.feeduser = kAuthor;
     n.groupname = QStringLiteral("Desktop client");
     n.content = QStringLiteral("The text");
-    n.created = QDateTime::currentSecsSinceEpoch() - 60;
+    n.created = seenAt().toSecsSinceEpoch() - 60;
     return n;
 }
 
@@ -70,6 +77,7 @@ private slots:
         Q_INIT_RESOURCE(zentro);
         new AppConfig(this);
         HeaderLink::Install(&header_, [this](const QWidget*) { return &header_; });
+        SetDateTextsClock(seenAt);
         addUser(kMe, "Alex");
         addUser(kActor, "Mina");
         addUser(kAuthor, "Jonas");

@@ -88,7 +88,7 @@ feed_info fullPost()
     f.mediacount = 2;
     f.files = { picture("one"), picture("two"), picture("doc", 1) };
     f.vote.title = "Lunch";
-    f.vote.endTime = QDateTime::currentSecsSinceEpoch() + 3600;
+    f.vote.endTime = seenAt().toSecsSinceEpoch() + 3600;
     f.likecount = 4;
     f.replycount = 2;
     return f;
@@ -194,6 +194,7 @@ private slots:
         new AppConfig(this);
         UserConfig::Create(QStringLiteral("view@zentro.example"), this);
         HeaderLink::Install(&header_, [this](const QWidget*) { return &header_; });
+        SetDateTextsClock(seenAt);
     }
 
     void init()
@@ -420,7 +421,7 @@ private slots:
         QVERIFY(view);
         feed_info voted = post(3, "A vote");
         voted.vote.title = "Lunch";
-        voted.vote.endTime = QDateTime::currentSecsSinceEpoch() + 3600;
+        voted.vote.endTime = seenAt().toSecsSinceEpoch() + 3600;
         voted.vote.status = status;
         if (options) {
             for (const char* type : { "MULTI_CHOICE", "ANONYMOUS" }) {

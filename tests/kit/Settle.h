@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QtTest>
 
 namespace testkit {
@@ -26,6 +27,21 @@ inline void deliverPostedEvents()
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// Every timer due within ms from now has run, however slow the machine: a
+// timer of the caller's own, due after them, has fired (due timers run in
+// the order they fall due). For a "nothing happened" check after a wait of
+// the program's that runs on QTimer rather than on the test clock.
+inline bool passTimersDueWithin(int ms, int timeoutMs = 30000)
+{
+    bool passed = false;
+    QTimer marker;
+    marker.setSingleShot(true);
+    marker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&marker, &QTimer::timeout, [&passed] { passed = true; });
+    marker.start(ms + 50);
+    return QTest::qWaitFor([&passed] { return passed; }, ms + timeoutMs);
 }
 
 // No request of the client in flight over a few passes of the event loop in

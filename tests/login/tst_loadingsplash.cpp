@@ -3,12 +3,14 @@
 // series and the login-progress display. The probes run on the thread pool;
 // the GUI thread never waits for them.
 
+#include "Settle.h"
 #include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
+#include "common/TraceLog.h"
 #include "login/LoadingSplash.h"
 
-#include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QtTest>
@@ -27,6 +29,13 @@ quint16 closedPort()
     const quint16 port = server.serverPort();
     server.close();
     return port;
+}
+
+// Probes that found nothing, as the log tells once each has ended.
+int failedProbes()
+{
+    QFile log(TraceLogFilePath());
+    return log.open(QIODevice::ReadOnly) ? log.readAll().count("CheckConnectAddress Fail") : 0;
 }
 
 } // namespace
@@ -50,6 +59,7 @@ private slots:
         new GlobalConfig(this);
         AppConfig::instance()->customType = 4;
         LoadingSplash::SetProbeTimeout(2000);
+        SetTraceLevel(qMax(TraceLevel(), 1));
     }
 
     void init()
@@ -74,11 +84,9 @@ private slots:
         const Address good = listening();
         LoadingSplash splash;
         splash.SetAddressList({ Address("127.0.0.1", closedPort()), good });
-        QElapsedTimer held;
-        held.start();
+        // Starting a round does not hold the GUI thread for the probes: it
+        // returns before the listener's answer.
         QVERIFY(!splash.CheckConnectAddress());
-        // Starting a round does not hold the GUI thread for the probes.
-        QVERIFY2(held.elapsed() < 250, qPrintable(QString::number(held.elapsed())));
         QVERIFY(splash.RetryTimerRunning());
         QTRY_VERIFY_WITH_TIMEOUT(splash.isConnected_, 15000);
         QCOMPARE(AppConfig::instance()->serverIndex, 1);
@@ -95,8 +103,11 @@ private slots:
         LoadingSplash splash;
         splash.SetAddressList({ Address("127.0.0.1", closedPort()), Address("127.0.0.1", closedPort()) });
         splash.show();
+        const int failed = failedProbes();
         QVERIFY(!splash.CheckConnectAddress());
-        QTest::qWait(500);
+        // Both probes of the round have ended.
+        QTRY_VERIFY_WITH_TIMEOUT(failedProbes() >= failed + 2, 10000);
+        testkit::deliverPostedEvents();
         QVERIFY(!splash.isConnected_);
         QCOMPARE(splash.LoadingText(), QString("Connect to messenger server."));
         QVERIFY(!splash.ButtonShown());

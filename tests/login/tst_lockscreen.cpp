@@ -168,7 +168,9 @@ private slots:
     void entriesReachTheHeader()
     {
         lock();
-        QMenu* menu = openMenu();
+        // Guarded: the event loop turns while the notices open.
+        QPointer<QMenu> menu = openMenu();
+        QVERIFY(menu);
         entry(menu, "Customer Support")->trigger();
         QCOMPARE(opened.value(0), AppConfig::instance()->SupportPageUrl());
         entry(menu, "Homepage")->trigger();
@@ -176,8 +178,9 @@ private slots:
         entry(menu, "Notices")->trigger();
         QTRY_COMPARE(opened.size(), 3);
         QVERIFY2(opened.at(2).startsWith(AppConfig::instance()->NoticePageUrl()), qPrintable(opened.at(2)));
+        QVERIFY(menu);
         entry(menu, "Version")->trigger();
-        VersionDlg* version = nullptr;
+        QPointer<VersionDlg> version;
         QTRY_VERIFY((version = HeadWidget::instance()->findChild<VersionDlg*>()) && version->isVisible());
         version->close();
         QVERIFY(MainWindow::AppLocked());

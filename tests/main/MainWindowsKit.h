@@ -5,6 +5,7 @@
 // (screenshots::DemoSetup), the demo account signed in once.
 
 #include "../login/ScreenshotHelpers.h"
+#include "Settle.h"
 #include "ShownToolTip.h"
 #include "chat/ChattingDlg.h"
 #include "chat/MsgListModel.h"
@@ -46,10 +47,11 @@ inline bool signedIn()
            });
 }
 
-// The shown top-level window of the class, once there is one.
+// The shown top-level window of the class, once there is one and its first
+// pages are in; null when none showed (or it went meanwhile).
 template<class Window> Window* shownWindow()
 {
-    Window* found = nullptr;
+    QPointer<Window> found;
     screenshots::waitFor([&] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
@@ -58,8 +60,8 @@ template<class Window> Window* shownWindow()
         return found != nullptr;
     });
     if (found)
-        QTest::qWait(300); // its first pages and paints
-    return found;
+        testkit::waitClientQuiet();
+    return found.data();
 }
 
 inline QMenu* openHeaderMenu()
@@ -73,10 +75,10 @@ inline QMenu* openHeaderMenu()
 inline ChattingDlg* openChat()
 {
     StartChattingWithUsers(kTeam, { kMina }, chat_start_param());
-    ChattingDlg* chat = shownWindow<ChattingDlg>();
+    QPointer<ChattingDlg> chat = shownWindow<ChattingDlg>();
     if (chat)
-        screenshots::waitFor([&] { return chat->ListView()->Model()->rowCount() > 3; });
-    return chat;
+        screenshots::waitFor([&] { return !chat || chat->ListView()->Model()->rowCount() > 3; });
+    return chat.data();
 }
 
 inline MainConfigDlg* openSettings()
@@ -105,13 +107,14 @@ inline NoteBoxDlg* openNoteBox()
 inline ScheduleDlg* openCalendarWeek()
 {
     HeadWidget::instance()->OnScheduleAction();
-    ScheduleDlg* calendar = shownWindow<ScheduleDlg>();
+    QPointer<ScheduleDlg> calendar = shownWindow<ScheduleDlg>();
     if (calendar) {
         if (auto* week = calendar->findChild<QSkinButton*>(QStringLiteral("weeklyButton_")))
             QTest::mouseClick(week, Qt::LeftButton);
-        QTest::qWait(500);
+        // The week's schedules in.
+        testkit::waitClientQuiet();
     }
-    return calendar;
+    return calendar.data();
 }
 
 inline VoteBoxDlg* openVoteBox()

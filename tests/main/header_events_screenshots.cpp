@@ -45,14 +45,16 @@ bool takeToast(DemoService* demo, const QString& kind, const QString& path)
     bool shown = false;
     for (int turn = 0; turn < 25 && !shown; ++turn) {
         demo->colleague().act();
-        shown = waitFor([&] { return toastsOf(kind) > before && NotificationCenter::instance()->LastToast(); }, 3000);
+        shown = waitFor(
+            [&] { return toastsOf(kind) > before && NotificationCenter::instance()->LastToast(); }, 3000);
     }
     if (!shown)
         return false;
-    NotifyDlg* toast = NotificationCenter::instance()->LastToast();
+    // Guarded: a toast goes by itself after its stay.
+    QPointer<NotifyDlg> toast = NotificationCenter::instance()->LastToast();
     // The slide-in ends after 900 ms.
     QTest::qWait(1200);
-    return save(toast, path);
+    return toast && save(toast, path);
 }
 
 } // namespace
@@ -110,7 +112,8 @@ int main(int argc, char* argv[])
         links->popup(menu->geometry().topLeft() - QPoint(links->sizeHint().width(), 0));
         failures += !QTest::qWaitForWindowExposed(links);
         QTest::qWait(200);
-        failures += !saveTogether({ window, menu, links }, out.filePath(QStringLiteral("header-link-menu.png")));
+        failures
+            += !saveTogether({ window, menu, links }, out.filePath(QStringLiteral("header-link-menu.png")));
         links->hide();
         menu->hide();
         links->actions().first()->trigger();

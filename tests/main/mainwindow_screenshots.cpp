@@ -71,13 +71,15 @@ int main(int argc, char* argv[])
     bool grabbed = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<MsgBox*>(QApplication::activeModalWidget());
+        // Guarded: the box may go while the event loop turns.
+        QPointer<MsgBox> box = qobject_cast<MsgBox*>(QApplication::activeModalWidget());
         if (!box || grabbed)
             return;
         grabbed = true;
         QTest::qWait(300);
-        failures += !saveTogether({ login, box }, out.filePath("forced-sign-out.png"));
-        box->accept();
+        failures += !box || !saveTogether({ login, box }, out.filePath("forced-sign-out.png"));
+        if (box)
+            box->accept();
     });
     watch.start(50);
     demo->kick(user, QStringLiteral("multilogin"));

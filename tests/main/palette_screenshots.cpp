@@ -108,12 +108,18 @@ void shotModal(const std::function<void()>& trigger, const char* name)
     bool grabbed = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
+        // Guarded: the window may go while the event loop turns.
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
         if (!modal || grabbed)
             return;
         grabbed = true;
         watch.stop();
         QTest::qWait(1500);
+        if (!modal) {
+            std::printf("FAILED %s (the modal window went)\n", name);
+            ++failures;
+            return;
+        }
         shot(modal, name);
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
@@ -132,7 +138,7 @@ void shotModal(const std::function<void()>& trigger, const char* name)
 
 template<class Window> Window* newest()
 {
-    Window* found = nullptr;
+    QPointer<Window> found;
     waitFor([&] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
@@ -142,7 +148,7 @@ template<class Window> Window* newest()
     });
     if (found)
         QTest::qWait(800);
-    return found;
+    return found.data();
 }
 
 // A viewer of one picture with nothing behind it, its tool bar showing.

@@ -197,17 +197,26 @@ QStringList popupFaults(QWidget* window)
 {
     QStringList faults;
     int opened = 0;
-    for (auto* combo : window->findChildren<QSkinComboBox*>()) {
-        if (!shown(combo, window) || !combo->isEnabled() || combo->count() == 0)
+    // Guarded: a turn of the event loop may delete a child of the window.
+    QList<QPointer<QSkinComboBox>> combos;
+    for (auto* combo : window->findChildren<QSkinComboBox*>())
+        combos << combo;
+    for (const QPointer<QSkinComboBox>& combo : qAsConst(combos)) {
+        if (!combo || !shown(combo, window) || !combo->isEnabled() || combo->count() == 0)
             continue;
         combo->showPopup();
-        QWidget* popup = combo->view()->window();
-        if (!screenshots::waitFor([&] { return popup->isVisible(); }, 1000)) {
+        QPointer<QWidget> popup = combo->view()->window();
+        if (!screenshots::waitFor([&] { return !combo || !popup || popup->isVisible(); }, 1000)) {
             faults << QStringLiteral("%1 did not open").arg(where(combo));
             continue;
         }
         ++opened;
-        QTest::qWait(50);
+        // Its rows laid out (a zero timer of the view).
+        testkit::deliverPostedEvents();
+        if (!combo || !popup) {
+            faults << QStringLiteral("a drop-down list went while it showed");
+            continue;
+        }
         const QImage picture = popup->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect inside = picture.rect().adjusted(1, 1, -2, -2);
         for (const QPoint& corner : { inside.topLeft(), inside.bottomRight(), inside.bottomLeft() }) {
@@ -225,7 +234,7 @@ QStringList popupFaults(QWidget* window)
             faults << QStringLiteral("unreadable row of %1 \"%2\" on %3")
                           .arg(where(combo), combo->itemText(0).left(30), ground.name());
         combo->hidePopup();
-        screenshots::waitFor([&] { return !popup->isVisible(); }, 1000);
+        screenshots::waitFor([&] { return !popup || !popup->isVisible(); }, 1000);
     }
     if (opened == 0)
         faults << QStringLiteral("no drop-down list opened");
@@ -242,7 +251,8 @@ template<class Editor> QWidget* editor(std::unique_ptr<QWidget>* keep)
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         return nullptr;
-    QTest::qWait(300);
+    // What it asks the service for at its start is in.
+    testkit::waitClientQuiet();
     return window;
 }
 
@@ -293,7 +303,8 @@ private slots:
         QTest::addColumn<Faults>("faults");
         const auto one = [](QWidget* window) {
             // The first start's hint would cover the colleagues' search field.
-            if (QWidget* mark = MainWindow::SignedIn() ? HeadWidget::instance()->GetCoachMarkWidget() : nullptr)
+            if (QWidget* mark
+                = MainWindow::SignedIn() ? HeadWidget::instance()->GetCoachMarkWidget() : nullptr)
                 mark->close();
             return window ? darkFaults(window) : QStringList { QStringLiteral("the window did not show") };
         };
@@ -303,7 +314,7 @@ private slots:
                 return one(nullptr);
             MainWindow::instance()->resize(1200, 650);
             HeadWidget::instance()->ShowGroupListPane();
-            QTest::qWait(500);
+            testkit::waitClientQuiet();
             return one(MainWindow::instance());
         });
         // Few favourites: most of the list is its empty area.
@@ -312,25 +323,33 @@ private slots:
             if (!groups)
                 return one(nullptr);
             QTest::mouseClick(groups->FavoritesButton(), Qt::LeftButton);
-            QTest::qWait(500);
+            testkit::waitClientQuiet();
             return one(MainWindow::instance());
         });
         QTest::newRow("main window, rooms") << Faults([=] {
             if (!signedIn())
                 return one(nullptr);
             QTest::mouseClick(HeadWidget::instance()->GetChangeViewWidget()->viewButton2_, Qt::LeftButton);
-            QTest::qWait(500);
+            testkit::waitClientQuiet();
             return one(MainWindow::instance());
         });
         QTest::newRow("chat window") << Faults([=] { return one(signedIn() ? openChat() : nullptr); });
         QTest::newRow("settings, every page") << Faults([=] {
-            MainConfigDlg* settings = signedIn() ? openSettings() : nullptr;
+            QPointer<MainConfigDlg> settings = signedIn() ? openSettings() : nullptr;
             if (!settings)
                 return one(nullptr);
             QStringList faults;
-            for (QAbstractButton* tab : settingsTabs(settings)) {
+            QList<QPointer<QAbstractButton>> tabs;
+            for (QAbstractButton* tab : settingsTabs(settings))
+                tabs << tab;
+            for (const QPointer<QAbstractButton>& tab : qAsConst(tabs)) {
+                if (!settings || !tab)
+                    return faults << QStringLiteral("the settings went while their pages were looked at");
                 tab->click();
-                QTest::qWait(100);
+                // The page's values from the service are in.
+                testkit::waitClientQuiet();
+                if (!settings || !tab)
+                    return faults << QStringLiteral("the settings went while their pages were looked at");
                 for (const QString& fault : darkFaults(settings))
                     faults << tab->text() + QStringLiteral(": ") + fault;
             }

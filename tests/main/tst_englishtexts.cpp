@@ -209,7 +209,7 @@ private slots:
             if (!signedIn())
                 return QList<QWidget*>();
             MainWindow::instance()->resize(1200, 650);
-            QTest::qWait(300);
+            testkit::waitClientQuiet();
             return one(MainWindow::instance());
         });
         QTest::newRow("header menu") << Windows(
@@ -220,14 +220,22 @@ private slots:
             return signedIn() ? one(openChat()) : one(nullptr);
         });
         QTest::newRow("settings, every page") << Windows([=] {
-            MainConfigDlg* settings = signedIn() ? openSettings() : nullptr;
+            QPointer<MainConfigDlg> settings = signedIn() ? openSettings() : nullptr;
             if (!settings)
                 return one(nullptr);
-            // Each page as it shows, through its tab button.
+            // Each page as it shows, through its tab button; guarded, as the
+            // event loop turns between them.
+            QList<QPointer<QAbstractButton>> tabs;
+            for (QAbstractButton* tab : settingsTabs(settings))
+                tabs << tab;
             QList<QWidget*> pages { settings };
-            for (QAbstractButton* tab : settingsTabs(settings)) {
+            for (const QPointer<QAbstractButton>& tab : qAsConst(tabs)) {
+                if (!settings || !tab)
+                    return one(nullptr);
                 tab->click();
-                QTest::qWait(100);
+                testkit::waitClientQuiet();
+                if (!settings || !tab)
+                    return one(nullptr);
                 pages << settings->Page(tab);
             }
             return pages;

@@ -140,19 +140,24 @@ class TestHeadHelpers : public QObject
     {
         const int before = feedRequests(feed);
         head->ShowFeedInPane(feed, 0, false);
-        FeedDetailView* view = head->GetFeedDetailView();
-        if (!view || !QTest::qWaitFor([&] { return feedRequests(feed) > before && view->IsLoaded(); }, 10000))
+        QPointer<FeedDetailView> view = head->GetFeedDetailView();
+        if (!view
+            || !QTest::qWaitFor([&] { return !view || (feedRequests(feed) > before && view->IsLoaded()); },
+                                10000))
             return nullptr;
-        return view;
+        return view.data();
     }
 
     FeedDetailView* showWindow(HeadWidget* head, qint64 feed)
     {
         head->ShowFeedDetail(feed, 0, false);
-        FeedDetailView* window = head->FindFeedDetailWindow(feed);
-        if (!window || !QTest::qWaitFor([&] { return window->IsLoaded() && window->GroupId() != 0; }, 10000))
+        // Guarded: the window may go while the event loop turns.
+        QPointer<FeedDetailView> window = head->FindFeedDetailWindow(feed);
+        if (!window
+            || !QTest::qWaitFor([&] { return !window || (window->IsLoaded() && window->GroupId() != 0); },
+                                10000))
             return nullptr;
-        return window;
+        return window.data();
     }
 
     int newsRequests(int category, qint64 team) const
@@ -997,7 +1002,9 @@ private slots:
         QVERIFY(head);
         head->ShowTodoBox(kTeam);
         head->ShowTodo(kTeam, 90);
-        TodoBox* todoBox = head->GetTodoBox();
+        // Guarded: kept across turns of the event loop.
+        QPointer<TodoBox> todoBox = head->GetTodoBox();
+        QVERIFY(todoBox);
         QPointer<TodoWidget> todo = head->FindTodoWidget(90);
         todo_info item;
         item.teamSeq = kTeam;
@@ -1015,6 +1022,7 @@ private slots:
         head->OnTodoEvent(nullptr);
         QCOMPARE(todoBox->List()->topLevelItemCount(), rows);
         QTRY_COMPARE(head->FindTodoWidget(90) != nullptr, windowOpen);
+        QVERIFY(todoBox);
         todoBox->List()->Clear();
         todoBox->List()->AddTodos({ item });
         item.title = QStringLiteral("Renamed");

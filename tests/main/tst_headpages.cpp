@@ -30,8 +30,8 @@
 #include <QAbstractNetworkCache>
 #include <QFile>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QNetworkAccessManager>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QWebElement>
@@ -39,7 +39,6 @@
 #include <QWebHistory>
 #include <QWebSettings>
 #include <QWebView>
-#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -75,7 +74,10 @@ QList<MsgBox*> openBoxes()
 const char* const kPage = "<html><body style='margin:0'>"
                           "<a id='out' target='_blank' href='%1' style='display:block;height:40px'>out</a>"
                           "<a id='in' href='%2' style='display:block;height:40px'>in</a>"
+                          "<a id='probe' target='_blank' href='https://zentro.example/probe' "
+                          "style='display:block;height:40px'>probe</a>"
                           "</body></html>";
+const QString kProbe = QStringLiteral("https://zentro.example/probe");
 
 } // namespace
 
@@ -91,16 +93,27 @@ class TestHeadPages : public QObject
     void clickElement(WebView* view, const char* id)
     {
         QVERIFY(web(view));
-        const QWebElement element = web(view)->page()->mainFrame()->findFirstElement(QStringLiteral("#%1").arg(id));
+        const QWebElement element
+            = web(view)->page()->mainFrame()->findFirstElement(QStringLiteral("#%1").arg(id));
         QVERIFY(!element.isNull());
         QTest::mouseClick(web(view), Qt::LeftButton, Qt::NoModifier, element.geometry().center());
+    }
+
+    // A click on the page's last link, which goes to the browser: the engine
+    // handles clicks in turn, so what the clicks before it led to has
+    // happened once it is out.
+    void clickProbe(WebView* view)
+    {
+        const int before = shell_.size();
+        clickElement(view, "probe");
+        QTRY_VERIFY_WITH_TIMEOUT(shell_.size() > before && shell_.last().target == kProbe, 5000);
     }
 
     // A shown view on a page with a new-window link and an in-view link.
     std::unique_ptr<WebView> pageWithLinks(const QString& out, const QString& in)
     {
-        service_->route("GET", "/links", TestReply::raw(QString::fromLatin1(kPage).arg(out, in).toUtf8(), 200,
-                                                         "text/html"));
+        service_->route("GET", "/links",
+                        TestReply::raw(QString::fromLatin1(kPage).arg(out, in).toUtf8(), 200, "text/html"));
         auto view = std::make_unique<WebView>();
         view->resize(300, 200);
         view->show();
@@ -164,17 +177,28 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("opened"); // empty: refused
-        QTest::newRow("http") << "http://zentro.example/a" << "http://zentro.example/a";
-        QTest::newRow("https") << "https://zentro.example/a?b=1" << "https://zentro.example/a?b=1";
-        QTest::newRow("upper-case scheme") << "HTTPS://zentro.example/" << "https://zentro.example/";
-        QTest::newRow("bare www") << "www.zentro.example/x" << "http://www.zentro.example/x";
-        QTest::newRow("file") << "file:///etc/passwd" << "";
-        QTest::newRow("javascript") << "javascript:alert(1)" << "";
-        QTest::newRow("mailto") << "mailto:kim@zentro.example" << "";
-        QTest::newRow("custom scheme") << "zentro://open?x=1" << "";
-        QTest::newRow("ftp") << "ftp://zentro.example/file" << "";
-        QTest::newRow("no host") << "http:///path" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("http") << "http://zentro.example/a"
+                              << "http://zentro.example/a";
+        QTest::newRow("https") << "https://zentro.example/a?b=1"
+                               << "https://zentro.example/a?b=1";
+        QTest::newRow("upper-case scheme") << "HTTPS://zentro.example/"
+                                           << "https://zentro.example/";
+        QTest::newRow("bare www") << "www.zentro.example/x"
+                                  << "http://www.zentro.example/x";
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "";
+        QTest::newRow("javascript") << "javascript:alert(1)"
+                                    << "";
+        QTest::newRow("mailto") << "mailto:kim@zentro.example"
+                                << "";
+        QTest::newRow("custom scheme") << "zentro://open?x=1"
+                                       << "";
+        QTest::newRow("ftp") << "ftp://zentro.example/file"
+                             << "";
+        QTest::newRow("no host") << "http:///path"
+                                 << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void linkSchemes()
@@ -208,17 +232,18 @@ private slots:
         auto view = pageWithLinks(href, "#");
         QVERIFY(view);
         const QUrl before = web(view.get())->url();
+        QSignalSpy started(web(view.get()), &QWebView::loadStarted);
         clickElement(view.get(), "out");
         if (opened) {
             QTRY_VERIFY_WITH_TIMEOUT(!shell_.isEmpty(), 5000);
             QCOMPARE(shell_.first().target, href);
-        } else {
-            // Refused by the page or by the link check: nothing leaves.
-            QTest::qWait(1000);
-            QVERIFY(shell_.isEmpty());
         }
-        // The view keeps its own page.
-        QTest::qWait(200);
+        // Refused by the page or by the link check: nothing leaves. And the
+        // view keeps its own page.
+        clickProbe(view.get());
+        QCOMPARE(shell_.size(), opened ? 2 : 1);
+        QCOMPARE(shell_.first().target, opened ? href : kProbe);
+        QCOMPARE(started.count(), 0);
         QCOMPARE(web(view.get())->url(), before);
     }
 
@@ -227,10 +252,12 @@ private slots:
         auto view = pageWithLinks("#", "file:///etc/hostname");
         QVERIFY(view);
         const QUrl before = web(view.get())->url();
+        QSignalSpy started(web(view.get()), &QWebView::loadStarted);
         clickElement(view.get(), "in");
-        QTest::qWait(500);
+        clickProbe(view.get());
+        QCOMPARE(started.count(), 0);
         QCOMPARE(web(view.get())->url(), before);
-        QVERIFY(shell_.isEmpty());
+        QCOMPARE(shell_.size(), 1);
     }
 
     // A view stays on the service: a page leading to another host (a link,
@@ -412,13 +439,26 @@ private slots:
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("id");
-        QTest::newRow("plain") << "https://links.example/page" << "kim@corp.example" << "/page/" << "kim";
-        QTest::newRow("slash kept") << "https://links.example/page/" << "kim@corp.example" << "/page/" << "kim";
-        QTest::newRow("delimiters in the name") << "https://links.example/p" << "k+i&m=1#x@corp.example" << "/p/"
+        QTest::newRow("plain") << "https://links.example/page"
+                               << "kim@corp.example"
+                               << "/page/"
+                               << "kim";
+        QTest::newRow("slash kept") << "https://links.example/page/"
+                                    << "kim@corp.example"
+                                    << "/page/"
+                                    << "kim";
+        QTest::newRow("delimiters in the name") << "https://links.example/p"
+                                                << "k+i&m=1#x@corp.example"
+                                                << "/p/"
                                                 << "k+i&m=1#x";
-        QTest::newRow("space and non-ASCII") << "https://links.example/p" << "Kim Öz@corp.example" << "/p/"
+        QTest::newRow("space and non-ASCII") << "https://links.example/p"
+                                             << "Kim Öz@corp.example"
+                                             << "/p/"
                                              << "Kim Öz";
-        QTest::newRow("no domain") << "https://links.example/p" << "kim" << "/p/" << "kim";
+        QTest::newRow("no domain") << "https://links.example/p"
+                                   << "kim"
+                                   << "/p/"
+                                   << "kim";
     }
 
     void teamLinkAddress()
@@ -492,11 +532,21 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << "" << "" << "Please enter all unlock passwords.";
-        QTest::newRow("spaces only") << "   " << "   " << "Please enter all unlock passwords.";
-        QTest::newRow("second missing") << "1234" << " " << "Please enter all unlock passwords.";
-        QTest::newRow("different") << "1234" << "1235" << "The two passwords entered do not match.\nPlease enter again.";
-        QTest::newRow("case differs") << "abcd" << "ABCD" << "The two passwords entered do not match.\nPlease enter again.";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "Please enter all unlock passwords.";
+        QTest::newRow("spaces only") << "   "
+                                     << "   "
+                                     << "Please enter all unlock passwords.";
+        QTest::newRow("second missing") << "1234"
+                                        << " "
+                                        << "Please enter all unlock passwords.";
+        QTest::newRow("different") << "1234"
+                                   << "1235"
+                                   << "The two passwords entered do not match.\nPlease enter again.";
+        QTest::newRow("case differs") << "abcd"
+                                      << "ABCD"
+                                      << "The two passwords entered do not match.\nPlease enter again.";
     }
 
     void lockPasswordRefusals()
@@ -555,7 +605,8 @@ private slots:
         QCOMPARE(HeadWidget::ToolArgument("--user=%userid% --again=%userid%", "kim"),
                  QString("--user=kim --again=kim"));
         QCOMPARE(HeadWidget::ToolArgument("plain", "kim"), QString("plain"));
-        QCOMPARE(HeadWidget::ToolProgram("%applicationdir%/tool"), QCoreApplication::applicationDirPath() + "/tool");
+        QCOMPARE(HeadWidget::ToolProgram("%applicationdir%/tool"),
+                 QCoreApplication::applicationDirPath() + "/tool");
     }
 
     void menuAndListPlaces()
@@ -594,8 +645,9 @@ private slots:
         QVERIFY(!head->CheckImageFileSize(head, file("zero.png", 0), &path));
         MsgBox::AnswerNext(QMessageBox::Ok);
         QVERIFY(!head->CheckImageFileSize(head, file("big.png", HeadWidget::MaxImageFileBytes + 1), &path));
-        QCOMPARE(shownTexts(), QStringList({ "The file size is zero. Please try again.",
-                                             "Please select below the 100MB file." }));
+        QCOMPARE(shownTexts(),
+                 QStringList(
+                     { "The file size is zero. Please try again.", "Please select below the 100MB file." }));
         QVERIFY(path.isEmpty());
         const QString limit = file("limit.png", HeadWidget::MaxImageFileBytes);
         QVERIFY(head->CheckImageFileSize(head, limit, &path));

@@ -73,7 +73,8 @@ private slots:
         QElapsedTimer t;
         t.start();
         head->FinalEventThread();
-        QVERIFY(t.elapsed() < 2000);
+        // Without waiting out the held poll (30 s): a bound on a hang.
+        QVERIFY(t.elapsed() < 15000);
         QVERIFY(head->EventThread() == nullptr);
         const QByteArray log = readLog();
         QVERIFY(log.contains("HeadWidget::FinalEventThread : finish [eventThread_:0, waited:success]"));

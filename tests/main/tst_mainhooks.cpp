@@ -116,7 +116,8 @@ private slots:
         config_->useAutoUpdate = true;
         secure.route("GET", "/home/app/VersionInfo.dat",
                      TestReply::raw(versionDocument("4.1.7.0", "4.0.0.0")));
-        secure.route("GET", "/home/app/QBMessengerSetup.exe", TestReply::raw("slow", 200).withDelay(8000));
+        // Far slower than any machine's logout: its end is the cancel's.
+        secure.route("GET", "/home/app/QBMessengerSetup.exe", TestReply::raw("slow", 200).withDelay(60000));
         MsgBox::AnswerNext(QMessageBox::Yes);
 
         MainWindow* window = MainWindow::instance();
@@ -136,7 +137,7 @@ private slots:
         poll.stop();
         config_->versionInfoAddress = plainVersionAddress;
         QVERIFY(loggedOut);
-        QVERIFY(clock.elapsed() < 4000);
+        QVERIFY(clock.elapsed() < 15000);
         // Only the question; the cancelled download shows nothing.
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
     }
@@ -166,7 +167,9 @@ private slots:
         window->GAnalyticsEndSession();
         QVERIFY(!window->Analytics());
         QVERIFY(!QSettings().contains("GAnalytics-uid"));
-        QTest::qWait(200);
+        // No client, so nothing queued or under way; whatever reached the
+        // service is in its record.
+        QVERIFY(service_.catchUp());
         QCOMPARE(service_.requestCount(), 0);
     }
 

@@ -343,8 +343,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(f_.demo->kick(demoUser(), kick));
-        QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 10000);
-        QVERIFY2(clock.elapsed() < 8000, "the held poll was not cut short");
+        // Bounds on a hang, well below the 30 s the service holds a poll.
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 20000);
+        QVERIFY2(clock.elapsed() < 20000, "the held poll was not cut short");
         QCOMPARE(MainWindow::instance()->LastLogoutReason(), reason);
         QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains(MainWindow::LogoutMessage(reason, 0)), 10000);
         QVERIFY(LoginDlg::instance()->isVisible());

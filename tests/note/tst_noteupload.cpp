@@ -315,9 +315,11 @@ private slots:
     {
         auto w = composer();
         QTest::mouseClick(w->CloudButton(), Qt::LeftButton);
-        MyCloudDlg* picker = w->DrivePicker();
+        // Guarded: kept across turns of the event loop.
+        QPointer<MyCloudDlg> picker = w->DrivePicker();
         QVERIFY(picker);
-        QTRY_VERIFY_WITH_TIMEOUT(picker->Tree()->topLevelItemCount() > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker || picker->Tree()->topLevelItemCount() > 0, 15000);
+        QVERIFY(picker);
         int file = -1, folder = -1;
         for (int i = 0; i < picker->Entries().size(); ++i) {
             if (picker->Entries().at(i).type == 4 && folder < 0)

@@ -557,12 +557,14 @@ private slots:
         first.sendername = QStringLiteral("Mina Park");
         first.created = 1766080800;
         NotificationCenter::instance()->showArimiNotify(first);
-        ArimiNotifyDlg* toast = liveToast();
+        // Guarded: it is kept across turns of the event loop.
+        QPointer<ArimiNotifyDlg> toast = liveToast();
         QVERIFY(toast);
         QCOMPARE(toast->Count(), 1);
         QVERIFY(toast->CloseButton()->isVisible());
         // Once slid in, its close button stands in its top-right corner.
-        QTRY_COMPARE(toast->width(), 380);
+        QTRY_VERIFY(!toast || toast->width() == 380);
+        QVERIFY(toast);
         QVERIFY(toast->rect().contains(toast->CloseButton()->geometry()));
         QVERIFY(toast->CloseButton()->geometry().right() > 340);
         QCOMPARE(toast->Headline(), QString("A new Service notification has arrived."));
@@ -572,7 +574,7 @@ private slots:
         second.notice = 47;
         second.created = 1766167200;
         NotificationCenter::instance()->showArimiNotify(second);
-        QCOMPARE(liveToast(), toast);
+        QCOMPARE(liveToast(), toast.data());
         QCOMPARE(toast->Count(), 2);
         QCOMPARE(toast->Headline(), QString("A new notification has arrived."));
         QCOMPARE(toast->SenderLine(), QString());

@@ -430,7 +430,12 @@ private slots:
         QCOMPARE(list()->count(), 2);
         for (int row = 0; row < list()->count(); ++row)
             QCOMPARE(rowAt(list(), row)->team, kOtherTeam);
-        QCOMPARE(fetches().last().query.queryItemValue("team"), QString("2"));
+        // The second team's page was asked; the first's, sent before it on
+        // another connection, may reach the service after it.
+        QStringList teams;
+        for (const TestRequest& r : fetches())
+            teams << r.query.queryItemValue("team");
+        QVERIFY2(teams.contains(QStringLiteral("2")), qPrintable(teams.join(QLatin1Char(','))));
     }
 
     void logoutWhileTheQuestionIsOpen()

@@ -710,15 +710,18 @@ private slots:
         DemoColleague& mina = f_.demo->colleague();
         QVERIFY(mina.act(QStringLiteral("vote-remind")));
         QTRY_VERIFY_WITH_TIMEOUT(toastsOf("vote-remind").size() == 1, 10000);
-        VoteRemindNotifyDlg* reminder = liveToasts<VoteRemindNotifyDlg>().value(0);
+        // Guarded: it is kept across turns of the event loop.
+        QPointer<VoteRemindNotifyDlg> reminder = liveToasts<VoteRemindNotifyDlg>().value(0);
         QVERIFY(reminder);
         QVERIFY(mina.act(QStringLiteral("notice")));
         QTRY_VERIFY_WITH_TIMEOUT(!toastsOf("notice").isEmpty(), 10000);
-        QVERIFY(center()->LiveToasts().last() != reminder);
+        QVERIFY(reminder);
+        QVERIFY(center()->LiveToasts().last() != static_cast<NotifyDlg*>(reminder.data()));
         QVERIFY(mina.act(QStringLiteral("vote-remind")));
         QTRY_VERIFY_WITH_TIMEOUT(toastsOf("vote-remind").size() == 2, 10000);
-        QCOMPARE(liveToasts<VoteRemindNotifyDlg>(), QList<VoteRemindNotifyDlg*> { reminder });
-        QCOMPARE(center()->LiveToasts().last(), reminder);
+        QVERIFY(reminder);
+        QCOMPARE(liveToasts<VoteRemindNotifyDlg>(), QList<VoteRemindNotifyDlg*> { reminder.data() });
+        QCOMPARE(center()->LiveToasts().last(), static_cast<NotifyDlg*>(reminder.data()));
         QVERIFY(reminder->isVisible());
     }
 

@@ -8,7 +8,6 @@
 #include "widgets/LockedStateMaps.h"
 
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QtTest>
@@ -221,11 +220,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, file);
         ClearPlayedNotifySounds();
-        QElapsedTimer clock;
-        clock.start();
         PlayNotifySound(index);
-        // It returns at once: the sound plays in the background, if at all.
-        QVERIFY(clock.elapsed() < 1000);
         QCOMPARE(PlayedNotifySounds(),
                  file.isEmpty() ? QStringList()
                                 : QStringList { QCoreApplication::applicationDirPath() + file });

@@ -199,15 +199,18 @@ private slots:
         QVERIFY(panel->GetSearchEdit()->isEnabled());
         QCOMPARE(tree->selectionMode(), QAbstractItemView::ExtendedSelection);
         QCOMPARE(tree->RootItem()->text(0), QStringLiteral("Bluefield Ltd"));
-        QCOMPARE(departmentNames(tree->RootItem()), QStringList({ "Management", "Engineering", "Sales", "Support" }));
+        QCOMPARE(departmentNames(tree->RootItem()),
+                 QStringList({ "Management", "Engineering", "Sales", "Support" }));
         DepartmentTreeItem* mina = colleagueRow(kLtd, kMina);
         QVERIFY(mina);
         QCOMPARE(mina->parent(), tree->FindDepartmentItem(kDesktop));
         // Mina is on line in the demo; the cache holds her presence for the painter.
-        QVERIFY(pool()->GetUserStatus(quint64(kLtd), quint64(kMina)) != pool()->GetUserStatus(quint64(kLtd), 1006));
+        QVERIFY(pool()->GetUserStatus(quint64(kLtd), quint64(kMina))
+                != pool()->GetUserStatus(quint64(kLtd), 1006));
         // The favourite group of the demo account.
         QVERIFY(tree->FavoritesRoot());
-        DepartmentTreeItem* crew = tree->FindFavoritesGroup(QStringLiteral("Release crew"), tree->FavoritesRoot());
+        DepartmentTreeItem* crew
+            = tree->FindFavoritesGroup(QStringLiteral("Release crew"), tree->FavoritesRoot());
         QVERIFY(crew);
         QCOMPARE(childNames(crew).size(), 2);
         QVERIFY(panel->FavoritesInitialized());
@@ -338,8 +341,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("requests");
-        QTest::newRow("no hits") << QStringLiteral("zzqq") << QStringLiteral("No results were found for your search.") << 1;
-        QTest::newRow("one character") << QStringLiteral("a") << QStringLiteral("One character searches are not supported.") << 0;
+        QTest::newRow("no hits") << QStringLiteral("zzqq")
+                                 << QStringLiteral("No results were found for your search.") << 1;
+        QTest::newRow("one character")
+            << QStringLiteral("a") << QStringLiteral("One character searches are not supported.") << 0;
     }
 
     void searchWithoutHitsOrWithOneCharacterShowsOnlyAMessage()
@@ -401,7 +406,8 @@ private slots:
         QVERIFY(panel);
         panel->Tree()->clearSelection();
         QTest::mouseClick(panel->MyDepartmentButton(), Qt::LeftButton);
-        QTRY_COMPARE(panel->Tree()->currentItem(), static_cast<QTreeWidgetItem*>(panel->Tree()->FindDepartmentItem(kDesktop)));
+        QTRY_COMPARE(panel->Tree()->currentItem(),
+                     static_cast<QTreeWidgetItem*>(panel->Tree()->FindDepartmentItem(kDesktop)));
         QVERIFY(panel->Tree()->FindDepartmentItem(kDesktop)->isExpanded());
         QCOMPARE(org_.Requests("GET", kUserTeamRoute), 1);
         QCOMPARE(org_.service->requests("GET", kUserTeamRoute).first().path,
@@ -413,7 +419,8 @@ private slots:
         QTest::mouseClick(panel->MyDepartmentButton(), Qt::LeftButton);
         now += 1;
         QTest::mouseClick(panel->MyDepartmentButton(), Qt::LeftButton);
-        QTRY_COMPARE(panel->Tree()->currentItem(), static_cast<QTreeWidgetItem*>(panel->Tree()->FindDepartmentItem(kDesktop)));
+        QTRY_COMPARE(panel->Tree()->currentItem(),
+                     static_cast<QTreeWidgetItem*>(panel->Tree()->FindDepartmentItem(kDesktop)));
         QCOMPARE(org_.Requests("GET", kUserTeamRoute), 2);
     }
 
@@ -439,7 +446,8 @@ private slots:
         QTest::keyClick(dialog->SearchField(), Qt::Key_Return);
         ColleagueSearchTree* list = dialog->ResultList();
         QTreeWidgetItem* mina = nullptr;
-        QTRY_VERIFY(list->topLevelItemCount() > 0 && !dialog->IsBusy());
+        QTRY_VERIFY(!dialog || (list->topLevelItemCount() > 0 && !dialog->IsBusy()));
+        QVERIFY(dialog);
         for (int i = 0; i < list->topLevelItemCount() && !mina; ++i) {
             const auto* row = ColleagueSearchTreeItem::From(list->topLevelItem(i));
             if (row && row->user.index == kMina)
@@ -490,42 +498,53 @@ private slots:
         QTest::addColumn<bool>("favorites");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QStringList>("entries");
-        const QStringList colleague { "Chatting", "Send a note", "PersonalFeedPage", "UserProfile", "|", "Add favorites" };
+        const QStringList colleague { "Chatting",    "Send a note", "PersonalFeedPage",
+                                      "UserProfile", "|",           "Add favorites" };
         QTest::newRow("colleague") << 0 << false << true << "mina" << colleague;
-        QTest::newRow("colleague, favourites off") << 0 << false << false << "mina"
-                                                   << QStringList({ "Chatting", "Send a note", "PersonalFeedPage", "UserProfile" });
-        QTest::newRow("myself") << 0 << false << true << "me" << QStringList({ "Chat with me", "PersonalFeedPage", "UserProfile" });
+        QTest::newRow("colleague, favourites off")
+            << 0 << false << false << "mina"
+            << QStringList({ "Chatting", "Send a note", "PersonalFeedPage", "UserProfile" });
+        QTest::newRow("myself") << 0 << false << true << "me"
+                                << QStringList({ "Chat with me", "PersonalFeedPage", "UserProfile" });
         QTest::newRow("two colleagues") << 0 << false << true << "mina+jonas"
                                         << QStringList({ "Chatting", "Send a note", "|", "Add favorites" });
         QTest::newRow("department") << 0 << false << true << "desktop"
-                                    << QStringList({ "Chatting (<n> people)", "Send a note (<n> people)", "|", "Add favorites" });
-        QTest::newRow("department, Tarvo") << 3 << false << true << "desktop"
-                                           << QStringList({ "Chatting (<n> people)", "Send a note (<n> people)",
-                                                            "Send a mail (<n> people)", "|", "Add favorites" });
-        QTest::newRow("colleague, Morv") << 6 << false << true << "mina"
-                                         << QStringList({ "Chatting", "Send a note", "Video conference", "PersonalFeedPage",
-                                                          "UserProfile", "|", "Add favorites" });
-        QTest::newRow("myself, Morv") << 6 << false << true << "me" << QStringList({ "Chat with me", "PersonalFeedPage", "UserProfile" });
+                                    << QStringList({ "Chatting (<n> people)", "Send a note (<n> people)", "|",
+                                                     "Add favorites" });
+        QTest::newRow("department, Tarvo")
+            << 3 << false << true << "desktop"
+            << QStringList({ "Chatting (<n> people)", "Send a note (<n> people)", "Send a mail (<n> people)",
+                             "|", "Add favorites" });
+        QTest::newRow("colleague, Morv")
+            << 6 << false << true << "mina"
+            << QStringList({ "Chatting", "Send a note", "Video conference", "PersonalFeedPage", "UserProfile",
+                             "|", "Add favorites" });
+        QTest::newRow("myself, Morv") << 6 << false << true << "me"
+                                      << QStringList({ "Chat with me", "PersonalFeedPage", "UserProfile" });
         QTest::newRow("team root") << 0 << false << true << "root" << QStringList({ "Refresh" });
         QTest::newRow("root and colleague") << 0 << false << true << "root+mina" << QStringList();
         QTest::newRow("favourites root") << 0 << false << true << "favorites"
                                          << QStringList({ "Chatting", "Send a note", "|", "Add group" });
-        QTest::newRow("favourite group") << 0 << false << true << "crew"
-                                         << QStringList({ "Chatting (2 people)", "Send a note (2 people)", "|", "Add group",
-                                                          "Rename group", "Disable Favorites" });
+        QTest::newRow("favourite group")
+            << 0 << false << true << "crew"
+            << QStringList({ "Chatting (2 people)", "Send a note (2 people)", "|", "Add group",
+                             "Rename group", "Disable Favorites" });
         QTest::newRow("favourite colleague") << 0 << false << true << "crew-mina"
-                                             << QStringList({ "Chatting", "Send a note", "PersonalFeedPage", "UserProfile", "|",
-                                                              "Disable Favorites" });
-        QTest::newRow("QB with calls") << 4 << true << true << "mina"
-                                       << QStringList({ "Chatting", "Send a note", "PersonalFeedPage", "UserProfile", "|",
-                                                        "Add favorites", "Call hotline", "Call mobile" });
-        QTest::newRow("QB with calls, myself") << 4 << true << true << "me"
-                                               << QStringList({ "Chat with me", "PersonalFeedPage", "UserProfile" });
+                                             << QStringList({ "Chatting", "Send a note", "PersonalFeedPage",
+                                                              "UserProfile", "|", "Disable Favorites" });
+        QTest::newRow("QB with calls")
+            << 4 << true << true << "mina"
+            << QStringList({ "Chatting", "Send a note", "PersonalFeedPage", "UserProfile", "|",
+                             "Add favorites", "Call hotline", "Call mobile" });
+        QTest::newRow("QB with calls, myself")
+            << 4 << true << true << "me"
+            << QStringList({ "Chat with me", "PersonalFeedPage", "UserProfile" });
         QTest::newRow("QB without calls") << 4 << false << true << "mina" << colleague;
         QTest::newRow("calls in the standard edition") << 0 << true << true << "mina" << colleague;
-        QTest::newRow("Kessatalk with calls") << 2 << true << true << "mina"
-                                              << QStringList({ "Chatting", "Send a note", "PersonalFeedPage", "UserProfile",
-                                                               "|", "Add favorites", "Call hotline", "Call mobile" });
+        QTest::newRow("Kessatalk with calls")
+            << 2 << true << true << "mina"
+            << QStringList({ "Chatting", "Send a note", "PersonalFeedPage", "UserProfile", "|",
+                             "Add favorites", "Call hotline", "Call mobile" });
         QTest::newRow("Kessatalk, own extension unknown") << 2 << true << true << "mina" << colleague;
     }
 
@@ -616,8 +635,9 @@ private slots:
             panel_->ContextMenu()->hide();
             entry->trigger();
         }
-        QCOMPARE(calls, (QList<QVariantList> { { "hotline", kLtd, DemoOrganisation::kMe, kMina },
-                                                 { "mobile", kLtd, DemoOrganisation::kMe, kMina } }));
+        QCOMPARE(calls,
+                 (QList<QVariantList> { { "hotline", kLtd, DemoOrganisation::kMe, kMina },
+                                        { "mobile", kLtd, DemoOrganisation::kMe, kMina } }));
         AppConfig::instance()->SetCustomData(nullptr);
     }
 
@@ -665,7 +685,8 @@ private slots:
         DepartmentTree* tree = panel->Tree();
         // A favourite group with colleagues of both teams.
         QVERIFY(tree->SetFavoritesState(FavoritesState::Editing, QStringLiteral("test")));
-        DepartmentTreeItem* mixed = tree->AddFavoritesGroup(QStringLiteral("Mixed"), tree->FavoritesRoot(), -1);
+        DepartmentTreeItem* mixed
+            = tree->AddFavoritesGroup(QStringLiteral("Mixed"), tree->FavoritesRoot(), -1);
         QVERIFY(mixed);
         QVERIFY(tree->AddFavoritesMember(kLtd, kMina, mixed, -1));
         const user_info* researcher = nullptr;
@@ -687,7 +708,8 @@ private slots:
         QCOMPARE(MsgBox::ShownBoxes().size(), 2);
         QCOMPARE(MsgBox::ShownBoxes().at(0).text,
                  QStringLiteral("You cannot create group chat rooms with users from different teams."));
-        QCOMPARE(MsgBox::ShownBoxes().at(1).text, QStringLiteral("You cannot send group notes to users on different teams."));
+        QCOMPARE(MsgBox::ShownBoxes().at(1).text,
+                 QStringLiteral("You cannot send group notes to users on different teams."));
 
         // A department without colleagues: nobody to chat with.
         QVERIFY(tree->RemoveFavoritesItem(tree->FindFavoritesMember(kLtd, kMina, mixed)));
@@ -695,7 +717,8 @@ private slots:
         selectRows(tree, { mixed });
         MsgBox::AnswerNext(QMessageBox::Ok);
         panel->OnChattingAction();
-        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("There is no selected user. Please try again."));
+        QCOMPARE(MsgBox::ShownBoxes().last().text,
+                 QStringLiteral("There is no selected user. Please try again."));
         QVERIFY(calls_.chats.isEmpty());
         QVERIFY(calls_.notes.isEmpty());
     }
@@ -728,7 +751,8 @@ private slots:
         emit panel->Tree()->sig_KeyEnter();
         selectRows(panel->Tree(), { colleagueRow(kLtd, kMina) });
         panel->OnItemDoubleClicked(colleagueRow(kLtd, kJonas));
-        QCOMPARE(calls_.chats.size() + calls_.notes.size() + calls_.profiles.size(), action == QLatin1String("none") ? 0 : 1);
+        QCOMPARE(calls_.chats.size() + calls_.notes.size() + calls_.profiles.size(),
+                 action == QLatin1String("none") ? 0 : 1);
     }
 
     void droppedFilesGoToAChatAfterTheQuestion_data()
@@ -751,11 +775,13 @@ private slots:
         MsgBox::AnswerNext(answer);
         emit panel->Tree()->sig_DropFile(urls);
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("Are you sure you want to send the file to %1?")
-                                                        .arg(colleagueRow(kLtd, kMina)->text(0)));
+        QCOMPARE(MsgBox::ShownBoxes().first().text,
+                 QStringLiteral("Are you sure you want to send the file to %1?")
+                     .arg(colleagueRow(kLtd, kMina)->text(0)));
         QCOMPARE(calls_.chats.size(), sent ? 1 : 0);
         if (sent)
-            QCOMPARE(calls_.chats.first().content.files, QStringList({ dir_.filePath(QStringLiteral("plan.txt")) }));
+            QCOMPARE(calls_.chats.first().content.files,
+                     QStringList({ dir_.filePath(QStringLiteral("plan.txt")) }));
     }
 
     // ---- mail (Tarvo edition)
@@ -772,7 +798,8 @@ private slots:
     void mailLinkCarriesTheAddressesEncoded()
     {
         QFETCH(QStringList, addresses);
-        const QString compose = QStringLiteral("https://gw.tarvo.example/common/integration/mail/goMailWrite.hm");
+        const QString compose
+            = QStringLiteral("https://gw.tarvo.example/common/integration/mail/goMailWrite.hm");
         bool tooLong = true;
         const QUrl url = DepartmentDlg::MailComposeUrl(compose, addresses, &tooLong);
         QVERIFY(!tooLong);
@@ -790,7 +817,8 @@ private slots:
 
     void mailLinkOverTheLimitOpensTheBarePage()
     {
-        const QString compose = QStringLiteral("https://gw.tarvo.example/common/integration/mail/goMailWrite.hm");
+        const QString compose
+            = QStringLiteral("https://gw.tarvo.example/common/integration/mail/goMailWrite.hm");
         QStringList addresses;
         while (compose.size() + addresses.join(',').size() <= 2000)
             addresses << QStringLiteral("colleague%1@bluefield.example").arg(addresses.size());

@@ -4,6 +4,7 @@
 // a drag holds back. The platform's drag loop returns at once offscreen, so
 // the tree's drag-loop seam delivers the drag events instead.
 
+#include "Settle.h"
 #include "TestMain.h"
 #include "TreeTestKit.h"
 #include "common/TraceLog.h"
@@ -84,15 +85,16 @@ class TestDepartmentTreeDrag : public QObject
         const QPoint start = centerOf(item);
         QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
         for (const QPoint& step : { start + QPoint(4, 0), start + QPoint(40, 6) }) {
-            QMouseEvent move(QEvent::MouseMove, step, viewport->mapToGlobal(step), Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, step, viewport->mapToGlobal(step), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(viewport, &move);
         }
         QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, start + QPoint(40, 6));
     }
 
     // The drag of the tree: enter where it started, move onto the target, drop there.
-    void dropOn(DepartmentTree* tree, QTreeWidgetItem* target, Qt::DropActions actions, DragAnswer* moved = nullptr)
+    void dropOn(DepartmentTree* tree, QTreeWidgetItem* target, Qt::DropActions actions,
+                DragAnswer* moved = nullptr)
     {
         const QPoint at = tree->visualItemRect(target).center();
         sendDrag(tree, QEvent::DragEnter, at, actions, &rows_);
@@ -168,7 +170,8 @@ private slots:
         DragAnswer overGroup;
         script_ = [&](DepartmentTree* tree, Qt::DropActions actions) {
             sendDrag(tree, QEvent::DragEnter, centerOf(orgRow(101)), actions, &rows_);
-            overOrganisation = sendDrag(tree, QEvent::DragMove, centerOf(tree->FindDepartmentItem(10)), actions, &rows_);
+            overOrganisation
+                = sendDrag(tree, QEvent::DragMove, centerOf(tree->FindDepartmentItem(10)), actions, &rows_);
             dropOn(tree, other_, actions, &overGroup);
         };
         dragFrom(orgRow(101));
@@ -248,7 +251,9 @@ private slots:
         QVERIFY(tree_->SetFavoritesState(FavoritesState::None, QStringLiteral("test")));
         QSignalSpy ended(tree_.get(), &DepartmentTree::sig_FavoritesEditEnded);
         DragAnswer overGroup;
-        script_ = [&](DepartmentTree* tree, Qt::DropActions actions) { dropOn(tree, other_, actions, &overGroup); };
+        script_ = [&](DepartmentTree* tree, Qt::DropActions actions) {
+            dropOn(tree, other_, actions, &overGroup);
+        };
         dragFrom(orgRow(101));
         QCOMPARE(loops_, 1);
         QCOMPARE(overGroup.action, Qt::IgnoreAction);
@@ -270,7 +275,8 @@ private slots:
             QTest::qWait(500);
             sendDrag(tree, QEvent::DragMove, centerOf(other_), actions, &rows_);
             const bool passedQuickly = over.elapsed() < 950;
-            QTest::qWait(700);
+            // Past the second its rest would have taken, had leaving it not ended the wait.
+            QVERIFY(testkit::passTimersDueWithin(1000));
             openedTooSoon = passedQuickly && closed_->isExpanded();
             // Resting on it for a second does.
             sendDrag(tree, QEvent::DragMove, centerOf(closed_), actions, &rows_);
@@ -332,18 +338,22 @@ private slots:
         QMimeData files;
         files.setUrls({ QUrl::fromLocalFile("/tmp/b.txt"), QUrl::fromLocalFile("/tmp/a.txt") });
         QList<QList<QUrl>> dropped;
-        connect(tree_.get(), &DepartmentTree::sig_DropFile, this, [&](QList<QUrl>& urls) { dropped.append(urls); });
+        connect(tree_.get(), &DepartmentTree::sig_DropFile, this,
+                [&](QList<QUrl>& urls) { dropped.append(urls); });
         DepartmentTreeItem* ann = orgRow(101);
-        const DragAnswer entered = sendDrag(tree_.get(), QEvent::DragEnter, centerOf(ann), Qt::CopyAction, &files);
+        const DragAnswer entered
+            = sendDrag(tree_.get(), QEvent::DragEnter, centerOf(ann), Qt::CopyAction, &files);
         QVERIFY(entered.accepted);
-        const DragAnswer moved = sendDrag(tree_.get(), QEvent::DragMove, centerOf(ann), Qt::CopyAction, &files);
+        const DragAnswer moved
+            = sendDrag(tree_.get(), QEvent::DragMove, centerOf(ann), Qt::CopyAction, &files);
         QVERIFY(moved.accepted);
         QCOMPARE(moved.action, Qt::CopyAction);
         QCOMPARE(tree_->currentItem(), static_cast<QTreeWidgetItem*>(ann));
         const DragAnswer done = sendDrag(tree_.get(), QEvent::Drop, centerOf(ann), Qt::CopyAction, &files);
         QVERIFY(done.accepted);
         QCOMPARE(dropped.count(), 1);
-        QCOMPARE(dropped.first(), QList<QUrl>({ QUrl::fromLocalFile("/tmp/a.txt"), QUrl::fromLocalFile("/tmp/b.txt") }));
+        QCOMPARE(dropped.first(),
+                 QList<QUrl>({ QUrl::fromLocalFile("/tmp/a.txt"), QUrl::fromLocalFile("/tmp/b.txt") }));
     }
 
     void filesAreRefusedOnTheUserAndOnTheTeam()
@@ -357,10 +367,12 @@ private slots:
                                          static_cast<QTreeWidgetItem*>(tree_->RootItem()) }) {
             // The platform sends the moves and the drop to the widget that took the enter.
             QVERIFY(sendDrag(tree_.get(), QEvent::DragEnter, start, Qt::CopyAction, &files).accepted);
-            const DragAnswer moved = sendDrag(tree_.get(), QEvent::DragMove, centerOf(target), Qt::CopyAction, &files);
+            const DragAnswer moved
+                = sendDrag(tree_.get(), QEvent::DragMove, centerOf(target), Qt::CopyAction, &files);
             QVERIFY(moved.accepted);
             QCOMPARE(moved.action, Qt::IgnoreAction);
-            const DragAnswer done = sendDrag(tree_.get(), QEvent::Drop, centerOf(target), Qt::CopyAction, &files);
+            const DragAnswer done
+                = sendDrag(tree_.get(), QEvent::Drop, centerOf(target), Qt::CopyAction, &files);
             QVERIFY(!done.accepted);
         }
         // A department looks droppable, but a drop there sends nothing.
@@ -394,7 +406,8 @@ private slots:
         QMimeData files;
         files.setUrls({ QUrl::fromLocalFile("/tmp/a.txt") });
         const bool accepted
-            = sendDrag(tree_.get(), QEvent::DragEnter, centerOf(orgRow(101)), Qt::CopyAction, &files).accepted;
+            = sendDrag(tree_.get(), QEvent::DragEnter, centerOf(orgRow(101)), Qt::CopyAction, &files)
+                  .accepted;
         AppConfig::instance()->allowFileDrop = true;
         QVERIFY(!accepted);
     }

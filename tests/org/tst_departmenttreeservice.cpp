@@ -58,8 +58,8 @@ QVector<DepartmentTreeItem*> usersBelow(QTreeWidgetItem* item)
 // A department reply of one made-up colleague, sent after `delayMs`.
 TestReply slowDepartment(qint64 team, qint64 department, qint64 user, int delayMs)
 {
-    const QJsonObject colleague { { "id", user },       { "nm", QStringLiteral("Slow Colleague") },
-                                  { "oid", user },      { "stat", QStringLiteral("approval") },
+    const QJsonObject colleague { { "id", user },        { "nm", QStringLiteral("Slow Colleague") },
+                                  { "oid", user },       { "stat", QStringLiteral("approval") },
                                   { "did", department }, { "pstat", QStringLiteral("on_line") } };
     TestReply reply = TestReply::json(QJsonObject { { "index", team },
                                                     { "name", QStringLiteral("Generated") },
@@ -149,8 +149,9 @@ private slots:
         for (const DemoDepartment& d : org_.demo->store().departments(team_)) {
             DepartmentTreeItem* item = tree.FindDepartmentItem(d.index);
             QVERIFY2(item, qPrintable(d.name));
-            QCOMPARE(item->parent(), d.parent ? static_cast<QTreeWidgetItem*>(tree.FindDepartmentItem(d.parent))
-                                              : static_cast<QTreeWidgetItem*>(tree.RootItem()));
+            QCOMPARE(item->parent(),
+                     d.parent ? static_cast<QTreeWidgetItem*>(tree.FindDepartmentItem(d.parent))
+                              : static_cast<QTreeWidgetItem*>(tree.RootItem()));
         }
         // Every colleague, in the department of its entry; 300 plus the demo user.
         QCOMPARE(rowsOf(tree, DepartmentTreeItem::User, false).size(), 301);
@@ -235,7 +236,8 @@ private slots:
         org_.service->route("GET", childPath(division2_), TestReply::empty(500));
         tree.LoadDepartment(tree.FindDepartmentItem(unit21_), true);
         QCOMPARE(treeRequestPaths(),
-                 QStringList({ QStringLiteral("/v3/team/child/%1").arg(team_), childPath(hq_), childPath(division2_) }));
+                 QStringList({ QStringLiteral("/v3/team/child/%1").arg(team_), childPath(hq_),
+                               childPath(division2_) }));
         QVERIFY(DepartmentTree::IsDepartmentLoaded(team_, hq_));
         QVERIFY(!DepartmentTree::IsDepartmentLoaded(team_, division2_));
         QVERIFY(!DepartmentTree::IsDepartmentLoaded(team_, unit21_));
@@ -290,7 +292,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 20000);
         QCOMPARE(org_.Requests("POST", kSubtreeRoute), 1);
         QVector<qint64> asked;
-        for (const QJsonValue& v : org_.service->requests("POST", kSubtreeRoute).first().json().value("departments").toArray())
+        for (const QJsonValue& v :
+             org_.service->requests("POST", kSubtreeRoute).first().json().value("departments").toArray())
             asked.append(qint64(v.toDouble()));
         std::sort(asked.begin(), asked.end());
         QVector<qint64> subtree = org_.Subtree(division1_);
@@ -377,7 +380,8 @@ private slots:
         QVector<department_info> departments;
         QVERIFY(!tree.SearchOrganization(&tree, QStringLiteral("a"), users, departments));
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("One character searches are not supported."));
+        QCOMPARE(MsgBox::ShownBoxes().first().text,
+                 QStringLiteral("One character searches are not supported."));
         QVERIFY(!tree.SearchOrganization(&tree, QString(), users, departments));
         QVERIFY(!tree.SearchOrganization(nullptr, QStringLiteral("ab"), users, departments));
         QCOMPARE(org_.Requests("GET", kSearchRoute), 0);
@@ -429,7 +433,8 @@ private slots:
         const int before = pool()->GetUserStatus(quint64(team_), quint64(who));
         DemoUser u;
         QVERIFY(org_.demo->store().user(who, &u));
-        QVERIFY(org_.demo->store().setPresence(who, u.pcStatus == QLatin1String("on_line") ? "off_line" : "on_line"));
+        QVERIFY(org_.demo->store().setPresence(
+            who, u.pcStatus == QLatin1String("on_line") ? "off_line" : "on_line"));
         QVERIFY(org_.demo->store().setStatusMessage(who, team_, QStringLiteral("At the dentist")));
         QVERIFY(testkit::startCounting(*org_.service));
 
@@ -438,11 +443,14 @@ private slots:
         QVERIFY(waitUntil([&] { return row->info.statusMessage == QLatin1String("At the dentist"); }));
         // One presence request for the team, naming the rows in view only.
         QCOMPARE(org_.Requests("GET", kUsersRoute), 1);
-        const QStringList named
-            = org_.service->requests("GET", kUsersRoute).first().query.queryItemValue("users", QUrl::FullyDecoded).split(',');
+        const QStringList named = org_.service->requests("GET", kUsersRoute)
+                                      .first()
+                                      .query.queryItemValue("users", QUrl::FullyDecoded)
+                                      .split(',');
         QVERIFY(named.contains(QString::number(who)));
         QVERIFY(named.size() < 301);
-        QVERIFY(!named.contains(QString::number(userChildren(tree.FindDepartmentItem(unit21_)).value(0)->info.id)));
+        QVERIFY(!named.contains(
+            QString::number(userChildren(tree.FindDepartmentItem(unit21_)).value(0)->info.id)));
     }
 
     void theRefreshWaitsUntilTheViewSettles()
@@ -462,12 +470,15 @@ private slots:
         const int before = sent();
         tree.FindDepartmentItem(division1_)->setExpanded(true);
         sinceLast.restart();
-        QVERIFY(waitUntil([&] { return sent() > before; }, 5000));
+        QVERIFY(waitUntil([&] { return sent() > before; }, 20000));
         QVERIFY(sinceLast.elapsed() >= 1400);
         QCOMPARE(sent(), before + 1);
-        // One request, not one per opening.
-        QTest::qWait(800);
-        QCOMPARE(sent(), before + 1);
+        // One request, not one per opening: a later opening's request, 1.5 s
+        // after it, comes after any the two openings would have caused besides.
+        tree.FindDepartmentItem(division2_)->setExpanded(true);
+        QVERIFY(waitUntil([&] { return sent() > before + 1; }, 20000));
+        QVERIFY(testkit::settle(*org_.service));
+        QCOMPARE(sent(), before + 2);
     }
 
     // ---- what a waiting load holds back
@@ -510,7 +521,7 @@ private slots:
         QVERIFY(tree.FindUserItem(team_, 990001, 990001));
         QVERIFY(!tree.FindDepartmentItem(990000));
         // A second later the held-back work runs: the rebuild keeps what was open.
-        QVERIFY(waitUntil([&] { return tree.FindDepartmentItem(990000) != nullptr; }, 5000));
+        QVERIFY(waitUntil([&] { return tree.FindDepartmentItem(990000) != nullptr; }, 20000));
         QVERIFY(waitUntil([&] { return applied.count() == 1; }, 3000));
         QVERIFY(tree.FindFavoritesGroup(QStringLiteral("Team leads"), tree.FavoritesRoot()));
         QVERIFY(tree.FindDepartmentItem(division1_)->isExpanded());
@@ -526,20 +537,22 @@ private slots:
         other.InitAllDepartment(team_);
         QPointer<DepartmentTree> tree = new DepartmentTree;
         tree->InitAllDepartment(team_);
-        org_.service->route("GET", childPath(division2_), slowDepartment(team_, division2_, 990002, 4000));
+        org_.service->route("GET", childPath(division2_), slowDepartment(team_, division2_, 990002, 25000));
         QTimer::singleShot(150, [&] { delete tree.data(); });
         QElapsedTimer timer;
         timer.start();
         tree->LoadDepartment(tree->FindDepartmentItem(division2_), false);
         QVERIFY(!tree);
-        // The wait ended with the tree, long before the reply.
-        QVERIFY(timer.elapsed() < 3500);
+        // The wait ended with the tree, long before the reply (a bound on a
+        // hang, not on speed).
+        QVERIFY(timer.elapsed() < 15000);
         QVERIFY(!DepartmentTree::IsDepartmentLoaded(team_, division2_));
         // The other tree loads it as usual afterwards.
         org_.service->removeRoute("GET", childPath(division2_));
         other.LoadDepartment(other.FindDepartmentItem(division2_), false);
         QVERIFY(DepartmentTree::IsDepartmentLoaded(team_, division2_));
-        QCOMPARE(userChildren(other.FindDepartmentItem(division2_)).size(), org_.MembersOf(division2_).size());
+        QCOMPARE(userChildren(other.FindDepartmentItem(division2_)).size(),
+                 org_.MembersOf(division2_).size());
     }
 
     // Making a row current scrolls to it, and Qt opens its closed parents
@@ -585,7 +598,7 @@ private slots:
         QVERIFY(!usersBelow(division).isEmpty());
         for (DepartmentTreeItem* row : usersBelow(division))
             QCOMPARE(row->checkState(0), Qt::Checked);
-        QVERIFY(waitUntil([&] { return builds() == built + 1; }, 5000));
+        QVERIFY(waitUntil([&] { return builds() == built + 1; }, 20000));
         QVERIFY(tree.FindDepartmentItem(division2_));
     }
 

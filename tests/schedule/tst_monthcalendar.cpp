@@ -69,6 +69,12 @@ schedule_info todo(qint64 id, const QDate& day)
     return s;
 }
 
+// Today for the calendars that are not about it: far from every month shown.
+QDate farFromTheShownMonths()
+{
+    return QDate(2031, 9, 9);
+}
+
 // How many colours of the image lie near the colour (text is antialiased).
 int pixelsNear(const QImage& image, const QRect& rect, const QColor& colour, int tolerance = 12)
 {
@@ -177,6 +183,7 @@ private slots:
 
     void init()
     {
+        MonthlyScheduleWidget::SetTodaySource(farFromTheShownMonths);
         UserConfig::instance()->SetShowTodoInSchedule(true);
         header_.calls.clear();
         clock_ = std::make_unique<testkit::TestClock>(testkit::TestClock::Manual);
@@ -383,22 +390,24 @@ private slots:
 
     void todayCircleOverTheSelectedOne_data()
     {
-        QTest::addColumn<int>("selectedOffset"); // days from today
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("selectedOffset"); // days from today, in its month
         QTest::addColumn<bool>("accent");
         QTest::addColumn<bool>("grey");
-        QTest::newRow("today selected") << 0 << true << false;
-        QTest::newRow("another day selected") << 1 << true << true;
+        QTest::newRow("today selected") << QDate(2026, 4, 15) << 0 << true << false;
+        QTest::newRow("another day selected") << QDate(2026, 4, 15) << 1 << true << true;
+        QTest::newRow("today the month's last day") << QDate(2026, 4, 30) << -1 << true << true;
+        QTest::newRow("today the 29th of February") << QDate(2028, 2, 29) << -28 << true << true;
     }
 
     void todayCircleOverTheSelectedOne()
     {
+        QFETCH(QDate, today);
         QFETCH(int, selectedOffset);
         QFETCH(bool, accent);
         QFETCH(bool, grey);
-        QDate today = QDate::currentDate();
-        // Both days in one month.
-        const QDate selected = today.day() == today.daysInMonth() ? today.addDays(-selectedOffset)
-                                                                  : today.addDays(selectedOffset);
+        MonthlyScheduleWidget::SetTodaySource([today] { return today; });
+        const QDate selected = today.addDays(selectedOffset);
         makeCalendar(QSize(700, 700), selected);
         const QImage image = layOut();
         const auto band

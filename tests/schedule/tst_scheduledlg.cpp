@@ -28,6 +28,7 @@ namespace {
 
 constexpr qint64 kTeam = 1;
 const QDate kDecember(2026, 12, 19); // the demo's calendar lies around it
+const QDate kToday(2026, 12, 23); // what the windows take for today
 
 QStringList titles(const QVector<schedule_info>& list)
 {
@@ -85,6 +86,7 @@ private slots:
         team.name = QStringLiteral("Bluefield Ltd");
         TeamPool::instance()->AddTeam(team);
         ScheduleDlg::SetClock([this] { return nowMs_; });
+        ScheduleDlg::SetTodaySource([] { return kToday; });
     }
 
     void cleanup()
@@ -289,7 +291,8 @@ private slots:
         click(button("todayButton_"));
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(ranges().size(), before + 1);
-        QCOMPARE(dlg_->CurrentDate(), QDate::currentDate());
+        QCOMPARE(dlg_->CurrentDate(), kToday);
+        QCOMPARE(ranges().last(), QStringLiteral("20261223-20261223"));
     }
 
     void refreshAtMostOnceInTwoSeconds()

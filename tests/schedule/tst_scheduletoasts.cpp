@@ -84,6 +84,17 @@ class TestScheduleToasts : public QObject
         return liveToasts<ScheduleNotifyDlg>().last();
     }
 
+    // The schedule toasts shown since the test began, gone ones too.
+    static QList<NotificationCenter::ShownToast> shownScheduleToasts()
+    {
+        QList<NotificationCenter::ShownToast> shown;
+        for (const NotificationCenter::ShownToast& t : NotificationCenter::ShownToasts()) {
+            if (t.kind == QLatin1String("schedule"))
+                shown << t;
+        }
+        return shown;
+    }
+
     // The schedule the colleague assigned the demo account just now.
     qint64 assignedByMina()
     {
@@ -144,15 +155,20 @@ private slots:
         const NotificationCenter::ShownToast shown = NotificationCenter::ShownToasts().last();
         QCOMPARE(shown.names, (QStringList { "Project sync", "Mina Park" }));
         QCOMPARE(shown.caption, TeamPool::instance()->GetTeamName(quint64(kTeam)));
-        QTRY_VERIFY_WITH_TIMEOUT(HeadWidget::instance()->Form().scheduleButton_->count >= 1, 10000);
 
+        // At once: the toast goes by itself after its short stay.
         press(toast);
         QVERIFY(toast->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(HeadWidget::instance()->Form().scheduleButton_->count >= 1, 10000);
         HeadWidget* head = HeadWidget::instance();
         QPointer<ScheduleDetailDlg> detail = head->FindScheduleDetail(schedule);
         QVERIFY(detail);
-        const QDate tomorrow = QDateTime::currentDateTime().date().addDays(1);
-        QCOMPARE(detail->Date(), tomorrow);
+        // The day the colleague gave it (the service's tomorrow): read back, as
+        // midnight may have passed since.
+        const QDate day = QDate::fromString(store().schedule(schedule).value("startDate").toString(),
+                                            QStringLiteral("yyyyMMdd"));
+        QVERIFY(day.isValid());
+        QCOMPARE(detail->Date(), day);
         QTRY_COMPARE_WITH_TIMEOUT(detail->Schedule().title, QString("Project sync"), 10000);
         detail->close();
         QTRY_VERIFY(!head->FindScheduleDetail(schedule));
@@ -172,15 +188,15 @@ private slots:
         QVERIFY(store().changeSchedule(
             kMina, schedule,
             QJsonObject { { "place", "Room 5" }, { "attendees", before.value("attendees") } }));
-        ScheduleNotifyDlg* changed = waitForToast(2);
-        QVERIFY(changed);
-        QCOMPARE(changed->Message(), QString("Mina Park updated Project sync schedule."));
-        QCOMPARE(changed->Detail(), QString("Place Modification"));
+        // Read from the record of shown toasts: on a slow machine one toast's
+        // short stay may be over before the next comes.
+        QTRY_COMPARE_WITH_TIMEOUT(shownScheduleToasts().size(), 2, 10000);
+        QCOMPARE(shownScheduleToasts().last().headline, QString("Mina Park updated Project sync schedule."));
+        QCOMPARE(shownScheduleToasts().last().body, QString("Place Modification"));
         QVERIFY(store().removeSchedule(kMina, schedule));
-        ScheduleNotifyDlg* deleted = waitForToast(3);
-        QVERIFY(deleted);
-        QCOMPARE(deleted->Message(), QString("Mina Park deleted Project sync schedule."));
-        QCOMPARE(deleted->Detail(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(shownScheduleToasts().size(), 3, 10000);
+        QCOMPARE(shownScheduleToasts().last().headline, QString("Mina Park deleted Project sync schedule."));
+        QCOMPARE(shownScheduleToasts().last().body, QString());
         // The notification toasts go after their stay.
         QTRY_VERIFY_WITH_TIMEOUT(liveToasts<ScheduleNotifyDlg>().isEmpty(), 10000);
     }

@@ -23,6 +23,13 @@ namespace {
 constexpr qint64 kTeam = 3;
 const QDate kDay(2026, 6, 10);
 
+// The present moment for the frames that are not about it: far from every
+// week shown, so that no now line or today's label shows.
+QDateTime farFromTheShownWeeks()
+{
+    return QDateTime(QDate(2031, 9, 9), QTime(10, 30));
+}
+
 class RecordingHeader : public HeaderLink
 {
 public:
@@ -142,6 +149,7 @@ private slots:
 
     void init()
     {
+        TimelineFrameWidget::SetNowSource(farFromTheShownWeeks);
         UserConfig::instance()->SetShowTodoInSchedule(true);
         header_.calls.clear();
     }
@@ -319,7 +327,9 @@ private slots:
         frame.resize(748, 475);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        const QDate today = QDate::currentDate();
+        // Today a Wednesday.
+        const QDate today = kDay;
+        TimelineFrameWidget::SetNowSource([today] { return QDateTime(today, QTime(10, 30)); });
         const QDate sunday = today.addDays(-TimelineFrameWidget::ColumnOf(today));
         QMap<QDate, QVector<schedule_info>> map;
         for (int i = 0; i < 7; ++i) {
@@ -368,16 +378,25 @@ private slots:
         QCOMPARE(header_.calls, QStringList { "todo 3 77" });
     }
 
+    void scrollToNowPutsNowBelowTheTop_data()
+    {
+        QTest::addColumn<QTime>("now");
+        QTest::newRow("just after midnight: the top") << QTime(0, 20);
+        QTest::newRow("afternoon") << QTime(14, 35);
+        QTest::newRow("just before midnight: the bottom") << QTime(23, 55);
+    }
+
     void scrollToNowPutsNowBelowTheTop()
     {
+        QFETCH(QTime, now);
+        TimelineFrameWidget::SetNowSource([now] { return QDateTime(kDay, now); });
         TimelineFrameWidget frame;
         frame.resize(748, 475);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         QScrollBar* bar = frame.ScrollArea()->verticalScrollBar();
         QVERIFY(bar->isVisible());
-        bar->setValue(0);
-        const QTime now = QTime::currentTime();
+        bar->setValue(bar->maximum() / 2);
         frame.ScrollToNow();
         const int y = now.hour() * 60 + now.minute(); // one pixel a minute
         const int expected = qBound(bar->minimum(), y - DpiScaled(60), bar->maximum());

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLibrary>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -33,9 +34,9 @@ bool XvfbDisplay::Start(const QString& screen)
 
 bool XvfbDisplay::StartWith(const QStringList& serverArguments)
 {
-    server_.start(QStringLiteral("Xvfb"), QStringList{ QStringLiteral("-displayfd"), QStringLiteral("1") }
-                                              + serverArguments
-                                              + QStringList{ QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+    server_.start(QStringLiteral("Xvfb"),
+                  QStringList { QStringLiteral("-displayfd"), QStringLiteral("1") } + serverArguments
+                      + QStringList { QStringLiteral("-nolisten"), QStringLiteral("tcp") });
     if (!server_.waitForStarted(5000)) {
         error_ = QStringLiteral("Xvfb did not start");
         return false;
@@ -43,7 +44,7 @@ bool XvfbDisplay::StartWith(const QStringList& serverArguments)
     QByteArray number;
     QElapsedTimer timer;
     timer.start();
-    while (!number.contains('\n') && timer.elapsed() < 10000 && server_.state() == QProcess::Running) {
+    while (!number.contains('\n') && timer.elapsed() < 30000 && server_.state() == QProcess::Running) {
         server_.waitForReadyRead(200);
         number += server_.readAllStandardOutput();
     }
@@ -62,13 +63,39 @@ bool XvfbDisplay::StartTray()
     tray_.start(QStringLiteral("trayer"),
                 { QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"),
                   QStringLiteral("right") });
-    if (!tray_.waitForStarted(5000) || !WaitForWindow(QStringLiteral("panel"), 10000)) {
+    if (!tray_.waitForStarted(5000) || !WaitForWindow(QStringLiteral("panel"), 30000)) {
         error_ = QStringLiteral("trayer did not show its panel");
         return false;
     }
     // The tray selection follows the panel window.
-    QTest::qWait(300);
+    if (!QTest::qWaitFor([this] { return TrayOwnedOn(name_); }, 30000)) {
+        error_ = QStringLiteral("trayer did not take the notification area");
+        return false;
+    }
     return true;
+}
+
+bool XvfbDisplay::TrayOwnedOn(const QString& display)
+{
+    // Asked of the X server through the X library, loaded at run time: the
+    // tests build without its headers.
+    using Open = void* (*)(const char*);
+    using Atom = unsigned long (*)(void*, const char*, int);
+    using Owner = unsigned long (*)(void*, unsigned long);
+    using Close = int (*)(void*);
+    QLibrary x11(QStringLiteral("X11"), 6);
+    const auto open = reinterpret_cast<Open>(x11.resolve("XOpenDisplay"));
+    const auto atom = reinterpret_cast<Atom>(x11.resolve("XInternAtom"));
+    const auto owner = reinterpret_cast<Owner>(x11.resolve("XGetSelectionOwner"));
+    const auto close = reinterpret_cast<Close>(x11.resolve("XCloseDisplay"));
+    if (!open || !atom || !owner || !close)
+        return false;
+    void* connection = open(display.toLocal8Bit().constData());
+    if (!connection)
+        return false;
+    const bool owned = owner(connection, atom(connection, "_NET_SYSTEM_TRAY_S0", 0)) != 0;
+    close(connection);
+    return owned;
 }
 
 void XvfbDisplay::Stop()

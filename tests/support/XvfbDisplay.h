@@ -27,9 +27,11 @@ public:
     // The same with the server's own arguments for its screens and
     // extensions ("-screen 0 800x600x24 -screen 1 ..."), after -displayfd.
     bool StartWith(const QStringList& serverArguments);
-    // A tray host (trayer) that owns the notification area once its panel
-    // window shows.
+    // A tray host (trayer), returned once it owns the notification area.
     bool StartTray();
+    // Whether something owns the notification area (the system tray
+    // selection of screen 0) of the display.
+    static bool TrayOwnedOn(const QString& display);
     void Stop();
 
     QString Name() const { return name_; } // ":N"

@@ -5,12 +5,12 @@
 
 #include "Mostrin.h"
 
+#include "TestMain.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <QtTest>
 
 #include <atomic>
@@ -198,12 +198,13 @@ private slots:
     void notRunningCostsOnePass()
     {
         const QString target = install("idle/" + standIn());
-        Mostrin mostrin(quick);
+        // A minute's pause between passes: one taken would show on any machine.
+        Mostrin mostrin({ quick.closeWaitMs, 60000, quick.maxPasses });
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(mostrin.Run({ "-Close", target }), 0);
         QCOMPARE(mostrin.Passes(), 1);
-        QVERIFY(timer.elapsed() < quick.passPauseMs);
+        QVERIFY(timer.elapsed() < 30000);
     }
 
     // The wait for a process to end after the request, then the end by force.

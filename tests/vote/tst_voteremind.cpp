@@ -105,7 +105,8 @@ private slots:
 
     void oneToastPerTeamAndReplacement()
     {
-        const qint64 soon = QDateTime::currentDateTime().addSecs(3600).toSecsSinceEpoch();
+        // A deadline of the test's own: the reminder's sentence names its hour.
+        const qint64 soon = QDateTime(QDate(2030, 5, 1), QTime(15, 30)).toSecsSinceEpoch();
         center()->showVoteRemindNotify(remindOf(51, kTeam, QStringLiteral("Lunch"), soon), false, true);
         center()->showVoteRemindNotify(remindOf(52, 2, QStringLiteral("Offsite"), soon), false, true);
         VoteRemindNotifyDlg* one = center()->voteRemindNotifyDlg(kTeam);
@@ -231,7 +232,8 @@ private slots:
     void openingTheVoteTakesItOut()
     {
         QVERIFY(demo_.start());
-        const qint64 soon = QDateTime::currentDateTime().addSecs(3600).toSecsSinceEpoch();
+        // A deadline of the test's own: the reminder's sentence names its hour.
+        const qint64 soon = QDateTime(QDate(2030, 5, 1), QTime(15, 30)).toSecsSinceEpoch();
         center()->showVoteRemindNotify(remindOf(kOpenOther, kTeam, QStringLiteral("Next offsite"), soon),
                                        false, true);
         center()->showVoteRemindNotify(remindOf(kMultiOther, kTeam, QStringLiteral("Snacks"), soon), false,

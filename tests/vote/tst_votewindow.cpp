@@ -197,10 +197,9 @@ private slots:
             // A second click closes the first list and opens another.
             QPointer<QDialog> first = row->VotersDialog();
             clickRow(row, at);
-            QTest::qWait(0);
+            QTRY_VERIFY(!first || !first->isVisible());
             QVERIFY(row->VotersDialog());
             QVERIFY(row->VotersDialog() != first.data());
-            QVERIFY(!first || !first->isVisible());
             QCOMPARE(row->IsChecked(), false);
         }
     }
@@ -542,7 +541,8 @@ private slots:
         QVERIFY(added->GetImageButton()->isVisibleTo(w));
         QTest::mouseClick(static_cast<QPushButton*>(added->GetImageButton()), Qt::LeftButton);
         QPointer<QWidget> first = w->ImageViewer();
-        auto* viewer = qobject_cast<FeedImageViewer*>(first.data());
+        // Guarded: kept across turns of the event loop.
+        QPointer<FeedImageViewer> viewer = qobject_cast<FeedImageViewer*>(first.data());
         QVERIFY(viewer);
         QCOMPARE(viewer->SourceKind(), 1);
         QCOMPARE(viewer->Team(), kTeam);
@@ -550,9 +550,12 @@ private slots:
         QCOMPARE(viewer->CurrentIndex(), w->RowCount() - 1);
         QVERIFY(!viewer->NextButton()->isEnabled());
         // Paging waits for the shown picture's download.
-        QTRY_VERIFY_WITH_TIMEOUT(!viewer->IsBusy() && viewer->Client()->PendingRequestCount() == 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !viewer || (!viewer->IsBusy() && viewer->Client()->PendingRequestCount() == 0), 15000);
+        QVERIFY(viewer);
         viewer->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(viewer));
+        QVERIFY(viewer);
         QTest::keyClick(viewer, Qt::Key_Left);
         QCOMPARE(viewer->CurrentIndex(), w->RowCount() - 2);
         // A second click replaces the viewer.
@@ -572,19 +575,23 @@ private slots:
         QVERIFY(w->Row(0)->GetImageButton()->isVisibleTo(w));
         QCOMPARE(w->Row(0)->GetFileInfo().type, 2);
         QTest::mouseClick(static_cast<QPushButton*>(w->Row(0)->GetImageButton()), Qt::LeftButton);
-        auto* viewer = qobject_cast<FeedImageViewer*>(w->ImageViewer());
+        // Guarded: kept across turns of the event loop.
+        QPointer<FeedImageViewer> viewer = qobject_cast<FeedImageViewer*>(w->ImageViewer());
         QVERIFY(viewer);
         QCOMPARE(viewer->SourceKind(), 1);
         QCOMPARE(viewer->File().name, QStringLiteral("Pizza.png"));
         QVERIFY(viewer->windowTitle().contains(FeedImageViewer::tr("Vote")));
-        QTRY_VERIFY_WITH_TIMEOUT(!viewer->IsBusy() && viewer->Client()->PendingRequestCount() == 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !viewer || (!viewer->IsBusy() && viewer->Client()->PendingRequestCount() == 0), 15000);
+        QVERIFY(viewer);
         QVERIFY(!viewer->Pixmap().isNull());
         QVERIFY(viewer->CardMessage().isEmpty());
         QVERIFY(viewer->NextButton()->isEnabled());
         QTest::mouseClick(viewer->NextButton(), Qt::LeftButton);
         QCOMPARE(viewer->File().name, QStringLiteral("Sushi.jpg"));
-        QTRY_VERIFY_WITH_TIMEOUT(!viewer->IsBusy() && !viewer->Pixmap().isNull(), 15000);
-        delete viewer;
+        QTRY_VERIFY_WITH_TIMEOUT(!viewer || (!viewer->IsBusy() && !viewer->Pixmap().isNull()), 15000);
+        QVERIFY(viewer);
+        delete viewer.data();
     }
 
     // The title names the picture and, for a vote's, the vote; a name that

@@ -177,7 +177,10 @@ private slots:
         QFETCH(bool, numberOpen);
         edit_->tagSwitches = switches;
         type(typed);
-        QCOMPARE(tagPaths(), searches);
+        // One search a key; those of one burst of keys may arrive in either order.
+        QStringList searched = tagPaths();
+        searched.sort();
+        QCOMPARE(searched, searches);
         QCOMPARE(edit_->MentionPopup()->isVisible(), mentionOpen);
         QCOMPARE(edit_->FeedNumberPopup()->isVisible(), numberOpen);
     }
@@ -271,7 +274,10 @@ private slots:
     {
         edit_->groupId = 700;
         type(QStringLiteral("@mi"));
-        QCOMPARE(tagPaths(), (QStringList { "/v3/tag/users/700/50/0/m", "/v3/tag/users/700/50/0/mi" }));
+        // One search a key, as above.
+        QStringList searched = tagPaths();
+        searched.sort();
+        QCOMPARE(searched, (QStringList { "/v3/tag/users/700/50/0/m", "/v3/tag/users/700/50/0/mi" }));
         AtTagWidget* people = edit_->MentionPopup();
         QVERIFY(people->isVisible());
         // Left and Right do nothing while it is open; Up goes into it.

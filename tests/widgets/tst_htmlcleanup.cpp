@@ -132,7 +132,8 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         const QString out = CleanOutsideHtml(html);
-        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        // A bound on a cost that grows out of hand (about a second here), not on speed.
+        QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(out.contains("deep"));
         QCOMPARE(htmlcheck::faults(out), QStringList());
     }

@@ -1,3 +1,4 @@
+#include "Settle.h"
 #include "TestMain.h"
 #include "image/DpiScale.h"
 #include "widgets/ScrollButtonListItemDelegate.h"
@@ -230,15 +231,16 @@ private slots:
         // Holding the arrow repeats every 10 ms up to the end and stops on release.
         QTest::mousePress(f.strip->RightButton(), Qt::LeftButton);
         QTRY_COMPARE(bar->value(), bar->maximum());
-        QTest::qWait(30);
+        // Held at the end for a few repeats more.
+        QVERIFY(testkit::passTimersDueWithin(30));
         QTest::mouseRelease(f.strip->RightButton(), Qt::LeftButton);
         QCOMPARE(bar->value(), bar->maximum());
         QTest::mousePress(f.strip->LeftButton(), Qt::LeftButton);
-        QTest::qWait(25);
+        QTRY_VERIFY(bar->value() < bar->maximum());
         QTest::mouseRelease(f.strip->LeftButton(), Qt::LeftButton);
         const int stopped = bar->value();
-        QVERIFY(stopped < bar->maximum());
-        QTest::qWait(50);
+        // Past several repeats, had the release not stopped them.
+        QVERIFY(testkit::passTimersDueWithin(50));
         QCOMPARE(bar->value(), stopped);
     }
 
