@@ -100,8 +100,8 @@ class TestStartup : public QObject
 {
     Q_OBJECT
 private:
-    QProcess xvfb_;
-    QProcess tray_;
+    // The private display and its tray host.
+    XvfbDisplay x_;
     QString display_;
     std::vector<std::unique_ptr<QProcess>> programs_;
     QHash<const QProcess*, qint64> pids_; // processId() is 0 once a process has ended
@@ -163,15 +163,7 @@ private:
         return false;
     }
 
-    void startTray()
-    {
-        tray_.setProcessEnvironment(environment());
-        tray_.start("trayer", { "--edge", "bottom", "--align", "right" });
-        QVERIFY(tray_.waitForStarted(5000));
-        QVERIFY(windowShown("panel", 30000));
-        // The tray selection follows the panel.
-        QVERIFY(QTest::qWaitFor([this] { return XvfbDisplay::TrayOwnedOn(display_); }, 30000));
-    }
+    void startTray() { QVERIFY2(x_.StartTray(), qPrintable(x_.Error())); }
 
     void stopAll()
     {
@@ -206,17 +198,8 @@ private slots:
         }
         QCoreApplication::setApplicationName("Zentro_qel");
         SetTraceLevel(3);
-        xvfb_.start("Xvfb", { "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp" });
-        QVERIFY(xvfb_.waitForStarted(5000));
-        QElapsedTimer timer;
-        timer.start();
-        QByteArray number;
-        while (!number.contains('\n') && timer.elapsed() < 30000) {
-            xvfb_.waitForReadyRead(200);
-            number += xvfb_.readAllStandardOutput();
-        }
-        QVERIFY2(number.contains('\n'), "Xvfb gave no display number");
-        display_ = ":" + QString::fromLatin1(number.trimmed());
+        QVERIFY2(x_.Start(QStringLiteral("1024x768x24")), qPrintable(x_.Error()));
+        display_ = x_.Name();
     }
 
     void cleanup() { stopAll(); }
@@ -224,10 +207,7 @@ private slots:
     void cleanupTestCase()
     {
         stopAll();
-        tray_.kill();
-        tray_.waitForFinished();
-        xvfb_.terminate();
-        xvfb_.waitForFinished();
+        x_.Stop();
         // Nobody is attached any more: let the command block go.
         IpcMemory block;
         block.SetKey(platform::InstanceLock::SessionBlockName(kKey + "_Command"));
@@ -329,7 +309,7 @@ private slots:
 
     void noCatalogueEndsSilently()
     {
-        if (tray_.state() != QProcess::Running)
+        if (!x_.TrayRunning())
             startTray();
         QFile::remove(TraceLogFilePath());
         QProcess* program = start(ZENTRO_NOCATALOGUE_BINARY);
@@ -355,7 +335,7 @@ private slots:
     void endedBySignal()
     {
         QFETCH(int, number);
-        if (tray_.state() != QProcess::Running)
+        if (!x_.TrayRunning())
             startTray();
         removeLeftBlock();
         const QString segmentFile = ipcKeyFile(commandBlockName(), "qipc_sharedmemory_");
@@ -405,7 +385,7 @@ private slots:
     void desktopTurnedAutostartOff()
     {
         QFETCH(QByteArray, key);
-        if (tray_.state() != QProcess::Running)
+        if (!x_.TrayRunning())
             startTray();
         QFile::remove(TraceLogFilePath());
         const QString path = platform::AutostartEntryPath("Zentro_qel");
@@ -448,7 +428,7 @@ private slots:
     {
         QFETCH(QString, locale);
         QFETCH(QString, code);
-        if (tray_.state() != QProcess::Running)
+        if (!x_.TrayRunning())
             startTray();
         QFile::remove(TraceLogFilePath());
         // No language chosen yet: the system's decides.

@@ -29,6 +29,9 @@ public:
     bool StartWith(const QStringList& serverArguments);
     // A tray host (trayer), returned once it owns the notification area.
     bool StartTray();
+    bool TrayRunning() const;
+    // Whether a client can connect to the display.
+    static bool OpensOn(const QString& display);
     // Whether something owns the notification area (the system tray
     // selection of screen 0) of the display.
     static bool TrayOwnedOn(const QString& display);
@@ -42,7 +45,7 @@ public:
     // not end in time or crashed.
     int Run(const QString& program, const QStringList& arguments, int timeoutMs = 10000,
             QByteArray* output = nullptr) const;
-    // Waits for a visible window of that exact title.
+    // Waits for a visible window of that exact title (looks once at least).
     bool WaitForWindow(const QString& title, int timeoutMs) const;
 
     // A test program whose QApplication must live on X: the first run starts
