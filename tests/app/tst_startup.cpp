@@ -102,7 +102,6 @@ class TestStartup : public QObject
 private:
     // The private display and its tray host.
     XvfbDisplay x_;
-    QString display_;
     std::vector<std::unique_ptr<QProcess>> programs_;
     QHash<const QProcess*, qint64> pids_; // processId() is 0 once a process has ended
 
@@ -111,7 +110,7 @@ private:
     QProcessEnvironment environment(const QString& locale = QString()) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display_);
+        env.insert("DISPLAY", x_.Name());
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.remove("XAUTHORITY");
         if (!locale.isEmpty()) {
@@ -199,7 +198,6 @@ private slots:
         QCoreApplication::setApplicationName("Zentro_qel");
         SetTraceLevel(3);
         QVERIFY2(x_.Start(QStringLiteral("1024x768x24")), qPrintable(x_.Error()));
-        display_ = x_.Name();
     }
 
     void cleanup() { stopAll(); }

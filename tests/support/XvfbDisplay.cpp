@@ -61,6 +61,7 @@ bool XvfbDisplay::Start(const QString& screen)
 
 bool XvfbDisplay::StartWith(const QStringList& serverArguments)
 {
+    serverArguments_ = serverArguments;
     // A server that cannot be reached on the number it took (another
     // server's socket of that number, on a machine shared with other runs)
     // is replaced by a new one on another number.
@@ -117,14 +118,24 @@ bool XvfbDisplay::StartTray()
         }
         if (shown && tray_.state() == QProcess::Running)
             break;
-        error_ = QStringLiteral("trayer did not show its panel on %1 (%2): %3")
+        error_ = QStringLiteral("trayer did not show its panel on %1 (%2): %3; the server %4, %5: %6")
                      .arg(name_,
                           tray_.state() == QProcess::NotRunning
                               ? QStringLiteral("it ended with %1").arg(tray_.exitCode())
                               : QStringLiteral("it runs"),
-                          QString::fromLocal8Bit(tray_.readAllStandardError().trimmed()));
+                          QString::fromLocal8Bit(tray_.readAllStandardError().trimmed()),
+                          server_.state() == QProcess::Running ? QStringLiteral("runs")
+                                                               : QStringLiteral("ended"),
+                          OpensOn(name_) ? QStringLiteral("reachable") : QStringLiteral("unreachable"),
+                          QString::fromLocal8Bit(server_.readAllStandardError().trimmed().right(400)));
         if (tray_.state() == QProcess::Running || attempt == kTries)
             return false;
+        // Ended: on a display no longer reached, a new server first.
+        if (!OpensOn(name_)) {
+            Stop();
+            if (!StartWith(serverArguments_))
+                return false;
+        }
     }
     // The tray selection follows the panel window.
     if (!QTest::qWaitFor([this] { return TrayOwnedOn(name_); }, 30000)) {

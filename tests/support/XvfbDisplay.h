@@ -27,7 +27,9 @@ public:
     // The same with the server's own arguments for its screens and
     // extensions ("-screen 0 800x600x24 -screen 1 ..."), after -displayfd.
     bool StartWith(const QStringList& serverArguments);
-    // A tray host (trayer), returned once it owns the notification area.
+    // A tray host (trayer), returned once it owns the notification area; on
+    // a display that can no longer be reached, on a new server (Name() then
+    // changes).
     bool StartTray();
     bool TrayRunning() const;
     // Whether a client can connect to the display.
@@ -62,6 +64,7 @@ public:
 
 private:
     QProcess server_;
+    QStringList serverArguments_;
     QProcess tray_;
     QString name_;
     QString error_;
