@@ -21,7 +21,33 @@ QString safeFileName(const QString& name)
     return out.isEmpty() ? QStringLiteral("_") : out;
 }
 
+// A desktop entry's string value: its escapes for the characters that
+// would end or change the line.
+QString entryString(const QString& value)
+{
+    QString out;
+    for (const QChar c : value) {
+        if (c == QLatin1Char('\\'))
+            out += QLatin1String("\\\\");
+        else if (c == QLatin1Char('\n'))
+            out += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            out += QLatin1String("\\r");
+        else if (c == QLatin1Char('\t'))
+            out += QLatin1String("\\t");
+        else
+            out += c;
+    }
+    return out;
+}
+
 } // namespace
+
+bool AutostartLeftAlone()
+{
+    const QByteArray value = qgetenv("ZENTRO_LEAVE_AUTOSTART");
+    return !value.isEmpty() && value != "0";
+}
 
 QString AutostartEntryPath(const QString& name)
 {
@@ -29,8 +55,10 @@ QString AutostartEntryPath(const QString& name)
         + QStringLiteral("/autostart/") + safeFileName(name) + QStringLiteral(".desktop");
 }
 
-bool SetAutostartEntry(const QString& name, const QString& command)
+bool SetAutostartEntry(const QString& name, const QString& command, const QString& program)
 {
+    if (AutostartLeftAlone())
+        return true;
     const QString path = AutostartEntryPath(name);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
@@ -42,14 +70,18 @@ bool SetAutostartEntry(const QString& name, const QString& command)
     out << "[Desktop Entry]\n"
         << "Type=Application\n"
         << "Name=" << name << "\n"
-        << "Exec=" << command << "\n"
-        << "X-GNOME-Autostart-enabled=true\n";
+        << "Exec=" << command << "\n";
+    if (!program.isEmpty())
+        out << "TryExec=" << entryString(program) << "\n";
+    out << "X-GNOME-Autostart-enabled=true\n";
     out.flush();
     return file.commit();
 }
 
 bool RemoveAutostartEntry(const QString& name)
 {
+    if (AutostartLeftAlone())
+        return true;
     const QString path = AutostartEntryPath(name);
     return !QFile::exists(path) || QFile::remove(path);
 }

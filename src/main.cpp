@@ -48,6 +48,10 @@ int main(int argc, char* argv[])
         return 0;
     if (!app.CheckCustomerEdition())
         return 0;
+    // Only a start that got this far registers for the next login: a desktop
+    // without a notification area would otherwise show its box again at
+    // every login.
+    app.RegisterAutostart();
 
     MainWindow* window = MainWindow::instance();
     // The edition's objects: its data object needs the main window.

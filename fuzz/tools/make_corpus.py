@@ -431,8 +431,22 @@ write_seeds("local_file_name", names)
 demo_seed = read("tests/service/demo/seed.json")
 markups = sorted({m.encode("utf-8").decode("unicode_escape").encode("utf-8")
                   for m in re.findall(r'"type": 2, "content": "((?:[^"\\]|\\.)*)"', demo_seed)})
+# Tables whose cells carry backgrounds (a table's own goes to its cells)
+# and absurd spacing.
+table_markups = [
+    b'<table><tr><td background="file:///home/sender/a.png">a</td>'
+    b'<th background="https://tracker.example/th.png">b</th></tr></table>',
+    b'<table background="https://tracker.example/t.png"><tr><td>a</td></tr></table>',
+    b'<table><tr><td style="background-image:url(https://tracker.example/s.png)">a</td></tr></table>',
+    b'<table><tr><td><table><tr><td background="https://tracker.example/n.png">a</td></tr></table>'
+    b'</td></tr></table>',
+    b'<table><tr><td rowspan="2" colspan="2" background="https://tracker.example/r.png">a</td>'
+    b'<td>b</td></tr><tr><td>c</td></tr></table>',
+    b'<table cellspacing="1e+08" cellpadding="1e+09" border="1e9"><tr><td style="padding: 1e8px">a</td>'
+    b'</tr></table>',
+]
 write_seeds("backup_html", [b"\0".join([n, b"Plain https://x.example @{1,Kim} #{12}", m, b"1|2", b"<b>reply</b>"])
-                            for n in names[:4] + [b""] for m in markups + [b""]])
+                            for n in names[:4] + [b""] for m in markups + table_markups + [b""]])
 
 # The vote result file: names and titles with commas, quotes, breaks and
 # formula starts, five fields to a line; the hostile names as titles.

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Forcing Push</source>
-        <translation>Compulsory notification</translation>
+        <translation>Notify everyone</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Compulsory notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notify every member, whatever their notification settings</translation>
     </message>
     <message>
         <source>bold</source>
@@ -121,15 +121,15 @@
     </message>
     <message>
         <source>It was set the forcing push settings.</source>
-        <translation>Compulsory notification is on.</translation>
+        <translation>Every member will be notified of this post.</translation>
     </message>
     <message>
         <source>It was release the forcing push settings.</source>
-        <translation>Compulsory notification is off.</translation>
+        <translation>Members will be notified as their settings say.</translation>
     </message>
     <message>
         <source>It has been canceled.</source>
-        <translation>Cancelled.</translation>
+        <translation>Canceled.</translation>
     </message>
     <message>
         <source>Please input contents.</source>
@@ -207,7 +207,7 @@ Please check the vote.</translation>
     </message>
     <message>
         <source>DovraDefaultPath</source>
-        <translation type="unfinished"></translation>
+        <translation>/mnt/dovra</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
@@ -380,16 +380,16 @@ Do you want to continue?</translation>
     <name>AgreementDlg</name>
     <message>
         <source>Tarvo user guide message.</source>
-        <translation>1. It is prohibited to share and transmit trade secrets and important information within the company other than those concerned with the business.
-2. It is not possible to view and download the original file distribution (feed, conversation) and outside without permission from the inside staff.
-3. When you use captured images, you can not hold, transmit or distribute it without permission.
-4. When creating a group feed, it is necessary to clearly indicate the purpose of the business (title) and not to use it for private purposes (gathering, hobbies, etc.).
+        <translation>1. Do not share or send trade secrets or important company information to anyone not involved in the work.
+2. Do not view or download original files shared in posts or chats, or take them outside, without permission from the staff concerned.
+3. Do not keep, send or distribute screen captures without permission.
+4. When you create a group feed, state its business purpose in the title, and do not use it for private purposes (get-togethers, hobbies, etc.).
 
-I have been aware of the above, and will continue to observe when using TarvoTalk Plus.</translation>
+I have read the above and will observe it when using TarvoTalk Plus.</translation>
     </message>
     <message>
         <source>Tarvo user guide title</source>
-        <translation>TarvoTalk Plus User Guide</translation>
+        <translation>TarvoTalk Plus user guide</translation>
     </message>
     <message>
         <source>Agree</source>
@@ -449,26 +449,26 @@ I have been aware of the above, and will continue to observe when using TarvoTal
     <message>
         <source>There is no QB notification message received.
 Check the filter setting conditions at the top right.</source>
-        <translation>No QB notifications have arrived.
-Check the filter at the top right.</translation>
+        <translation>You have no QB notifications.
+The filter at the top right may be hiding some.</translation>
     </message>
     <message>
         <source>There is no arimi message received.
 Check the filter setting conditions at the top right.</source>
-        <translation>No notifications have arrived.
-Check the filter at the top right.</translation>
+        <translation>You have no notifications.
+The filter at the top right may be hiding some.</translation>
     </message>
     <message>
         <source>There is no QB notification message found.
 Check the filter setting conditions at the top right.</source>
-        <translation>No QB notifications found.
-Check the filter at the top right.</translation>
+        <translation>No QB notifications match.
+Try changing the filter at the top right.</translation>
     </message>
     <message>
         <source>There is no arimi message found.
 Check the filter setting conditions at the top right.</source>
-        <translation>No notifications found.
-Check the filter at the top right.</translation>
+        <translation>No notifications match.
+Try changing the filter at the top right.</translation>
     </message>
 </context>
 <context>
@@ -506,23 +506,23 @@ Check the filter at the top right.</translation>
     </message>
     <message>
         <source>Mode setting</source>
-        <translation>Mode setting</translation>
+        <translation>Choose a mode</translation>
     </message>
     <message>
         <source>Select the function you want to use.</source>
-        <translation>Select the function you want to use.</translation>
+        <translation>Choose how you want to use the service.</translation>
     </message>
     <message>
         <source>You can change the functions to be used at any time after selection.</source>
-        <translation>You can change the functions to be used at any time after selection.</translation>
+        <translation>You can change this at any time later.</translation>
     </message>
     <message>
         <source>Use full service(QBMessenger + QBArimi)</source>
-        <translation>Use full service(QBMessenger + QBArimi)</translation>
+        <translation>Use the full service (QBMessenger and QBArimi)</translation>
     </message>
     <message>
         <source>Use only QBArimi(except for QBMessenger)</source>
-        <translation>Use only QBArimi(except for QBMessenger)</translation>
+        <translation>Use QBArimi only (without QBMessenger)</translation>
     </message>
 </context>
 <context>
@@ -611,7 +611,8 @@ to tag colleagues.</translation>
     <message>
         <source>If you select a group Feeds
 You can use the tagging feature.</source>
-        <translation>You may tag post after selecting group.</translation>
+        <translation>Select a group feed
+to tag its members.</translation>
     </message>
     <message>
         <source>colleague</source>
@@ -623,18 +624,18 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>not colleague</source>
-        <translation>Not colleague</translation>
+        <translation>Not a colleague</translation>
     </message>
     <message>
         <source>not member</source>
-        <translation>Not member</translation>
+        <translation>Not a member</translation>
     </message>
 </context>
 <context>
     <name>BackupBaseDlg</name>
     <message>
         <source>OpenFolder</source>
-        <translation>Open Folder</translation>
+        <translation>Open folder</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -649,7 +650,7 @@ You can use the tagging feature.</source>
     <name>BackupFeedDlg</name>
     <message>
         <source>Backup Post</source>
-        <translation>Backup Post</translation>
+        <translation>Back up post</translation>
     </message>
     <message>
         <source>An error occurred while communicating with the server.</source>
@@ -657,7 +658,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>Feed</source>
-        <translation>Feed</translation>
+        <translation>Post</translation>
     </message>
     <message>
         <source>Could not create file. Please check the download path.</source>
@@ -685,11 +686,11 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>attach</source>
-        <translation>Attach</translation>
+        <translation>Attachments</translation>
     </message>
     <message>
         <source>reply</source>
-        <translation>Comment</translation>
+        <translation>Comments</translation>
     </message>
     <message>
         <source>This comment has been deleted.</source>
@@ -720,7 +721,7 @@ You can use the tagging feature.</source>
     <name>BackupNoteDlg</name>
     <message>
         <source>Backup Note</source>
-        <translation>Backup Note</translation>
+        <translation>Back up note</translation>
     </message>
     <message>
         <source>An error occurred while communicating with the server.</source>
@@ -768,7 +769,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>attach</source>
-        <translation>Attach</translation>
+        <translation>Attachments</translation>
     </message>
     <message>
         <source> (Deleted file)</source>
@@ -791,7 +792,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelled</translation>
+        <translation>Canceled</translation>
     </message>
     <message>
         <source>Failure</source>
@@ -856,7 +857,7 @@ You can use the tagging feature.</source>
     <name>BottomButtonsWidget</name>
     <message>
         <source>Push the button.</source>
-        <translation>Push the button.</translation>
+        <translation>Choose an answer.</translation>
     </message>
 </context>
 <context>
@@ -913,7 +914,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>%0 : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%0: %1</translation>
     </message>
     <message>
         <source>Create Todo</source>
@@ -953,7 +954,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>%0 : </source>
-        <translation type="unfinished"></translation>
+        <translation>%0: </translation>
     </message>
     <message>
         <source>Description Update</source>
@@ -1001,11 +1002,11 @@ You can use the tagging feature.</source>
     <name>ChatImageViewer</name>
     <message>
         <source>ImageViewerCaption</source>
-        <translation>View image</translation>
+        <translation>View picture</translation>
     </message>
     <message>
         <source>FitScaled</source>
-        <translation>Fit Screen</translation>
+        <translation>Fit to screen</translation>
     </message>
     <message>
         <source>OriginalScaled</source>
@@ -1032,7 +1033,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;* Only one chat room can be backed up at a time.&lt;/p&gt;&lt;p&gt;* Only text can be backed up, the following types are not backed up.&lt;/p&gt;&lt;p&gt;- Photos, videos, general files, vote&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;* Only one chat room can be backed up at a time.&lt;/p&gt;&lt;p&gt;* Only text is backed up; these are left out:&lt;/p&gt;&lt;p&gt;- photos, videos, other files and votes&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;* Only one chat room can be backed up at a time.&lt;/p&gt;&lt;p&gt;* Only text is backed up; these are left out:&lt;/p&gt;&lt;p&gt;- pictures, videos, other files and votes&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Backup chatting</source>
@@ -1051,7 +1052,8 @@ Please keep this window open until it is done.</translation>
     <message>
         <source>Backup failed.
 Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The backup failed.
+Please check your connection and try again.</translation>
     </message>
     <message>
         <source>It is not a time period for backup.
@@ -1062,13 +1064,14 @@ Please check it and try again.</translation>
     <message>
         <source>You can only back up conversations that are no older than 6 months.
 Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only conversations from the last 6 months can be backed up.
+Please choose a later start date.</translation>
     </message>
     <message>
         <source>There is no data to back up.
 Please check and try again.</source>
         <translation>There is nothing to back up in this period.
-Please check and try again.</translation>
+Please choose another period.</translation>
     </message>
     <message>
         <source>Save backup file</source>
@@ -1107,7 +1110,7 @@ Please check and try again.</translation>
     </message>
     <message>
         <source>Call hotline</source>
-        <translation>Call the extension</translation>
+        <translation>Call extension</translation>
     </message>
     <message>
         <source>Attach Vote</source>
@@ -1274,12 +1277,13 @@ Please check and try again.</translation>
     </message>
     <message>
         <source> is not logon in pc.</source>
-        <translation> is not logged in on a computer.</translation>
+        <translation> is not signed in on a computer.</translation>
     </message>
     <message>
         <source>A DRM-free file has been uploaded.
 The file may be restricted in the future.</source>
-        <translation type="unfinished"></translation>
+        <translation>This file was uploaded without DRM protection.
+Access to it may be restricted later.</translation>
     </message>
     <message>
         <source>You can not upload capacity is insufficient.</source>
@@ -1295,7 +1299,7 @@ The file may be restricted in the future.</source>
     </message>
     <message>
         <source>It has been canceled.</source>
-        <translation>Cancelled.</translation>
+        <translation>Canceled.</translation>
     </message>
     <message>
         <source>Rename chat room</source>
@@ -1367,7 +1371,8 @@ The file may be restricted in the future.</source>
     <message>
         <source>This file can start programs and is not opened from here.
 %0</source>
-        <translation type="unfinished"></translation>
+        <translation>For your safety, a file that can run programs is not opened from here.
+%0</translation>
     </message>
     <message>
         <source>This file can run programs on your computer. Open it anyway?
@@ -1468,7 +1473,7 @@ Notifications from other teams appear on your profile picture.</translation>
     </message>
     <message>
         <source>Call hotline</source>
-        <translation>Call the extension</translation>
+        <translation>Call extension</translation>
     </message>
     <message>
         <source>Call mobile</source>
@@ -1690,7 +1695,7 @@ Notifications from other teams appear on your profile picture.</translation>
     </message>
     <message>
         <source>When you unmark a bookmark, you will be notified according to our general post notification policy.</source>
-        <translation>Without a bookmark, you are notified of this post as of any other.</translation>
+        <translation>Without a bookmark, you get the usual notifications for this post.</translation>
     </message>
     <message>
         <source>When you set a bookmark, you will be notified of all comments on that post.</source>
@@ -1803,7 +1808,7 @@ Notifications from other teams appear on your profile picture.</translation>
     </message>
     <message>
         <source>Send a mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Send an email</translation>
     </message>
     <message>
         <source>PersonalFeedPage</source>
@@ -1827,7 +1832,7 @@ Notifications from other teams appear on your profile picture.</translation>
     </message>
     <message>
         <source>Call hotline</source>
-        <translation>Call the extension</translation>
+        <translation>Call extension</translation>
     </message>
     <message>
         <source>Call mobile</source>
@@ -1855,7 +1860,7 @@ Notifications from other teams appear on your profile picture.</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Email</translation>
     </message>
     <message>
         <source>Main business</source>
@@ -1902,7 +1907,7 @@ from your favorites list.</source>
     </message>
     <message>
         <source>Too many colleagues selected. Add your email address directly from the compose window.</source>
-        <translation>Too many colleagues are selected. Add the addresses in the mail window instead.</translation>
+        <translation>Too many colleagues are selected. Add the addresses in the email window instead.</translation>
     </message>
     <message>
         <source>Are you sure you want to send the file to %0?</source>
@@ -1918,7 +1923,7 @@ from your favorites list.</source>
     </message>
     <message>
         <source> (%0 people)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%0)</translation>
     </message>
     <message>
         <source>Chat with me</source>
@@ -1956,8 +1961,8 @@ Please check the profile.</translation>
     <message>
         <source>Contains invalid characters.
 Unacceptable characters : \ / &quot; &lt; &gt; |</source>
-        <translation>Contains invalid characters.
-Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
+        <translation>The name contains characters that are not allowed:
+\ / &quot; &lt; &gt; |</translation>
     </message>
 </context>
 <context>
@@ -2174,7 +2179,8 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
     <message>
         <source>A DRM-free file has been uploaded.
 The file may be restricted in the future.</source>
-        <translation type="unfinished"></translation>
+        <translation>This file was uploaded without DRM protection.
+Access to it may be restricted later.</translation>
     </message>
     <message>
         <source>Failed to open dovra folder.
@@ -2207,11 +2213,11 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>Feed</source>
-        <translation>Feed</translation>
+        <translation>Post</translation>
     </message>
     <message>
         <source>reply</source>
-        <translation>Reply</translation>
+        <translation> comment</translation>
     </message>
     <message>
         <source>This comment has been deleted.</source>
@@ -2325,59 +2331,59 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>tarvo_1</source>
-        <translation>tarvo_1</translation>
+        <translation>Smiles</translation>
     </message>
     <message>
         <source>tarvo_2</source>
-        <translation>tarvo_2</translation>
+        <translation>Love</translation>
     </message>
     <message>
         <source>tarvo_3</source>
-        <translation>tarvo_3</translation>
+        <translation>Surprise</translation>
     </message>
     <message>
         <source>tarvo_4</source>
-        <translation>tarvo_4</translation>
+        <translation>Sad</translation>
     </message>
     <message>
         <source>tarvo_5</source>
-        <translation>tarvo_5</translation>
+        <translation>Angry</translation>
     </message>
     <message>
         <source>tarvo_6</source>
-        <translation>tarvo_6</translation>
+        <translation>Relaxed</translation>
     </message>
     <message>
         <source>qb_1</source>
-        <translation>qb_1</translation>
+        <translation>Classic</translation>
     </message>
     <message>
         <source>qb_2</source>
-        <translation>qb_2</translation>
+        <translation>Happy</translation>
     </message>
     <message>
         <source>qb_3</source>
-        <translation>qb_3</translation>
+        <translation>Fun</translation>
     </message>
     <message>
         <source>qb_4</source>
-        <translation>qb_4</translation>
+        <translation>Love</translation>
     </message>
     <message>
         <source>qb_5</source>
-        <translation>qb_5</translation>
+        <translation>Surprise</translation>
     </message>
     <message>
         <source>qb_6</source>
-        <translation>qb_6</translation>
+        <translation>Sad</translation>
     </message>
     <message>
         <source>qb_7</source>
-        <translation>qb_7</translation>
+        <translation>Angry</translation>
     </message>
     <message>
         <source>qb_8</source>
-        <translation>qb_8</translation>
+        <translation>Relaxed</translation>
     </message>
 </context>
 <context>
@@ -2388,19 +2394,19 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>Push notifications for posts</source>
-        <translation>Push notifications on new posts</translation>
+        <translation>Push notifications for new posts</translation>
     </message>
     <message>
         <source>Push notifications for comments</source>
-        <translation>Push notifications for comments</translation>
+        <translation>Push notifications for new comments</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation>ON</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation>OFF</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -2420,7 +2426,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>Notify setting success.</source>
-        <translation>Notifications settings have applied.</translation>
+        <translation>The notification settings have been applied.</translation>
     </message>
 </context>
 <context>
@@ -2537,7 +2543,7 @@ Colleagues who do not meet the conditions can be removed in the Remove menu.</tr
     </message>
     <message>
         <source>View members not included in batch invitation settings</source>
-        <translation>View members not included in automatic invitation settings</translation>
+        <translation>View members not included in the bulk invitation</translation>
     </message>
     <message>
         <source>Banish</source>
@@ -2599,7 +2605,7 @@ Colleagues who do not meet the conditions can be removed in the Remove menu.</tr
     </message>
     <message>
         <source>Set groupfeed cover image</source>
-        <translation>Set a cover image</translation>
+        <translation>Set a cover picture</translation>
     </message>
     <message>
         <source>Please enter a groupfeed name.</source>
@@ -2607,7 +2613,7 @@ Colleagues who do not meet the conditions can be removed in the Remove menu.</tr
     </message>
     <message>
         <source>There is no change. Please try again.</source>
-        <translation>There is no change.</translation>
+        <translation>Nothing has changed.</translation>
     </message>
     <message>
         <source>unkown error. try again.</source>
@@ -2623,47 +2629,48 @@ Colleagues who do not meet the conditions can be removed in the Remove menu.</tr
     </message>
     <message>
         <source>The group name is already registered. Please re-enter.</source>
-        <translation>Same name already exists.
-Please retry.</translation>
+        <translation>A group feed with this name already exists.
+Please enter another name.</translation>
     </message>
 </context>
 <context>
     <name>FGConfigChangePermissionPage</name>
     <message>
         <source>Functional-Unit Settings</source>
-        <translation>Functional-Unit Settings</translation>
+        <translation>Functional unit</translation>
     </message>
     <message>
         <source>Set this group feed to Functional-Unit.</source>
-        <translation>Set this group feed to Functional-Unit.</translation>
+        <translation>Make this a functional-unit group feed</translation>
     </message>
     <message>
         <source>Groupfeed that are set will appear in Functional-Unit list.
 Only administrator can manage
 deleting posts and exit of this groupfeed.</source>
-        <translation>Groupfeed that are set will appear in Functional-Unit list.
-Only administrator can manage
-deleting posts and exit of this groupfeed.</translation>
+        <translation>It is listed among the functional-unit group feeds.
+Only its admins can delete posts
+or leave this group feed.</translation>
     </message>
     <message>
         <source>Collectively applied to members.</source>
-        <translation>Change notification settings that apply to all feed group members.</translation>
+        <translation>The admins&apos; notification settings apply to every member.</translation>
     </message>
     <message>
         <source>Setting an initial value to the members.</source>
-        <translation>Setting an initial value to the new feed group member.</translation>
+        <translation>These settings are where new members start;
+each member can change them.</translation>
     </message>
     <message>
         <source>Invite Permission</source>
-        <translation>Invite group</translation>
+        <translation>Who can invite</translation>
     </message>
     <message>
         <source>Write Permission</source>
-        <translation>Write feed</translation>
+        <translation>Who can write</translation>
     </message>
     <message>
         <source>Delete Permission</source>
-        <translation>Delete feed</translation>
+        <translation>Who can delete</translation>
     </message>
     <message>
         <source>Notifications Settings</source>
@@ -2671,7 +2678,7 @@ deleting posts and exit of this groupfeed.</translation>
     </message>
     <message>
         <source>Fixed groups</source>
-        <translation>Fixed groups</translation>
+        <translation>Fixed group feed</translation>
     </message>
     <message>
         <source>All members invite</source>
@@ -2679,15 +2686,15 @@ deleting posts and exit of this groupfeed.</translation>
     </message>
     <message>
         <source>Admin only invite</source>
-        <translation>Admin only</translation>
+        <translation>Admins only</translation>
     </message>
     <message>
         <source>Write Feed Permission</source>
-        <translation>Write feed</translation>
+        <translation>Write posts</translation>
     </message>
     <message>
         <source>Write Reply Permission</source>
-        <translation>Write reply</translation>
+        <translation>Write comments</translation>
     </message>
     <message>
         <source>All members write</source>
@@ -2695,59 +2702,59 @@ deleting posts and exit of this groupfeed.</translation>
     </message>
     <message>
         <source>Admin only write</source>
-        <translation>Admin only</translation>
+        <translation>Admins only</translation>
     </message>
     <message>
         <source>Delete Feed Permission</source>
-        <translation>Delete feed</translation>
+        <translation>Delete posts</translation>
     </message>
     <message>
         <source>Delete Reply Permission</source>
-        <translation>Delete reply</translation>
+        <translation>Delete comments</translation>
     </message>
     <message>
         <source>All members delete</source>
-        <translation>All members(their own)</translation>
+        <translation>All members (their own)</translation>
     </message>
     <message>
         <source>Admin only delete</source>
-        <translation>Only admin can delete</translation>
+        <translation>Admins only</translation>
     </message>
     <message>
         <source>Admin All</source>
-        <translation>Admin All</translation>
+        <translation>Admins set them for everyone</translation>
     </message>
     <message>
         <source>Member All</source>
-        <translation>Member All</translation>
+        <translation>Each member chooses</translation>
     </message>
     <message>
         <source>Push notifications for posts</source>
-        <translation>Push notifications on new posts</translation>
+        <translation>Push notifications for new posts</translation>
     </message>
     <message>
         <source>Push notifications for comments</source>
-        <translation>Push notifications for comments</translation>
+        <translation>Push notifications for new comments</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation>ON</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation>OFF</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Set this group feed to fixed.</source>
-        <translation>Set this group feed to fixed.</translation>
+        <translation>Make this a fixed group feed</translation>
     </message>
     <message>
         <source>Groupfeed that are set will appear in fixed groupfeed list.
 Only administrator can manage
 deleting posts and exit of this groupfeed.</source>
-        <translation>Groupfeed that are set will appear in fixed groupfeed list.
-Only administrator can manage
-deleting posts and exit of this groupfeed.</translation>
+        <translation>It is listed among the fixed group feeds.
+Only its admins can delete posts
+or leave this group feed.</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -2770,11 +2777,11 @@ deleting posts and exit of this groupfeed.</translation>
     <name>FGConfigDlg</name>
     <message>
         <source>GroupFeedSettings</source>
-        <translation>Group feed preferences</translation>
+        <translation>Group feed settings</translation>
     </message>
     <message>
         <source>Batch invite</source>
-        <translation>Batch invite</translation>
+        <translation>Bulk invite</translation>
     </message>
     <message>
         <source>Notifications Settings</source>
@@ -2809,32 +2816,32 @@ deleting posts and exit of this groupfeed.</translation>
     <name>FGConfigQuitPage</name>
     <message>
         <source>Leave Group</source>
-        <translation>Leave Group</translation>
+        <translation>Leave group feed</translation>
     </message>
     <message>
         <source>Leave Group.</source>
-        <translation>Leave Group.</translation>
+        <translation>Leave</translation>
     </message>
     <message>
         <source>FeedGroup quit way..?</source>
-        <translation>When you leave a group...?</translation>
+        <translation>Leaving this group feed</translation>
     </message>
     <message>
         <source>To leave the group, this group of articles, files, comments, etc, then You can not view or delete.</source>
         <translation>You will no longer have access to the posts,
-files and comments of this group.</translation>
+files and comments of this group feed.</translation>
     </message>
     <message>
         <source>Only administrator is able to use
 exit of Functional-Unit groupfeed.</source>
-        <translation>Only administrator is able to use
-exit of Functional-Unit groupfeed.</translation>
+        <translation>Only admins can leave
+a functional-unit group feed.</translation>
     </message>
     <message>
         <source>Only administrator is able to use
 exit of fixed groupfeed.</source>
-        <translation>Only administrator is able to use
-exit of fixed groupfeed.</translation>
+        <translation>Only admins can leave
+a fixed group feed.</translation>
     </message>
     <message>
         <source>Are you sure you want to leave the group?</source>
@@ -2855,7 +2862,7 @@ exit of fixed groupfeed.</translation>
     <message>
         <source>Last members leave because the group will be deleted.
 Are you sure you want to leave?</source>
-        <translation>You are the last member: if you leave, the group is deleted.
+        <translation>You are the last member: if you leave, the group feed is deleted.
 Are you sure you want to leave?</translation>
     </message>
     <message>
@@ -2875,7 +2882,7 @@ Are you sure you want to leave?</translation>
     </message>
     <message>
         <source>Appoint</source>
-        <translation>Designate</translation>
+        <translation>Appoint</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2883,21 +2890,20 @@ Are you sure you want to leave?</translation>
     </message>
     <message>
         <source>do you release yourself in from administrator group?</source>
-        <translation>Are you sure you want to remove you as an admin?</translation>
+        <translation>Are you sure you want to remove yourself as an admin?</translation>
     </message>
     <message>
         <source>There is no designated administrator. Please try again.</source>
-        <translation>There is no specified administrator.
-Please try again.</translation>
+        <translation>Please choose at least one admin.</translation>
     </message>
     <message>
         <source>Administrator settings failed. Please try again.</source>
-        <translation>Failed to set Admin.
-Please retry.</translation>
+        <translation>The admins could not be set.
+Please try again.</translation>
     </message>
     <message>
         <source>Administrator settings was success.</source>
-        <translation>Admin has been set successfully.</translation>
+        <translation>The admins have been set.</translation>
     </message>
     <message numerus="yes">
         <source>%0People</source>
@@ -3022,7 +3028,7 @@ Please retry.</translation>
     </message>
     <message>
         <source>When you unmark a bookmark, you will be notified according to our general post notification policy.</source>
-        <translation>Without a bookmark, you are notified of this post as of any other.</translation>
+        <translation>Without a bookmark, you get the usual notifications for this post.</translation>
     </message>
     <message>
         <source>When you set a bookmark, you will be notified of all comments on that post.</source>
@@ -3179,7 +3185,7 @@ Once it is deleted, nobody can vote in it.</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Backup</translation>
+        <translation>Back up</translation>
     </message>
 </context>
 <context>
@@ -3321,7 +3327,7 @@ If that is not what you want, create a private group feed.</translation>
     </message>
     <message>
         <source>Set groupfeed cover image</source>
-        <translation>Set a cover image</translation>
+        <translation>Set a cover picture</translation>
     </message>
     <message>
         <source>Member</source>
@@ -3397,12 +3403,11 @@ Please enter another name.</translation>
     <name>FeedGroupOrderingDlg</name>
     <message>
         <source>FeedGroupOrderingCation</source>
-        <translation>Change order of favorites</translation>
+        <translation>Reorder favorites</translation>
     </message>
     <message>
         <source>Would you like to close the window without saving your changes?</source>
-        <translation>Without saving changes
-Would you like to close the window?</translation>
+        <translation>Close the window without saving your changes?</translation>
     </message>
     <message>
         <source>unkown error. try again.</source>
@@ -3426,16 +3431,16 @@ Would you like to close the window?</translation>
     <message>
         <source>The folder name you entered is already in use.
 Try using a different name.</source>
-        <translation>The folder name you enter is already in use.
-Try other names.</translation>
+        <translation>This folder name is already in use.
+Please enter another name.</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation>Create a folder</translation>
+        <translation>New folder</translation>
     </message>
     <message>
         <source>Edit Folder</source>
-        <translation>Modifying a folder</translation>
+        <translation>Rename folder</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the folder?
@@ -3523,7 +3528,7 @@ Its group feeds are removed from your favorites.</translation>
     <name>FeedImageViewer</name>
     <message>
         <source>ImageViewerCaption</source>
-        <translation>View image</translation>
+        <translation>View picture</translation>
     </message>
     <message>
         <source>Vote</source>
@@ -3535,7 +3540,7 @@ Its group feeds are removed from your favorites.</translation>
     </message>
     <message>
         <source>FitScaled</source>
-        <translation>Fit Screen</translation>
+        <translation>Fit to screen</translation>
     </message>
     <message>
         <source>OriginalScaled</source>
@@ -3546,16 +3551,16 @@ Its group feeds are removed from your favorites.</translation>
     <name>FeedInformList</name>
     <message>
         <source>DeleteRead</source>
-        <translation>Delete notifications read</translation>
+        <translation>Delete read notifications</translation>
     </message>
     <message>
         <source>DeleteAll</source>
-        <translation>Clear</translation>
+        <translation>Delete all notifications</translation>
     </message>
     <message>
         <source>No new normal notifications.</source>
-        <translation>All caught up!
-When you receive, the news will appear here.</translation>
+        <translation>You&apos;re all caught up!
+New notifications will appear here.</translation>
     </message>
 </context>
 <context>
@@ -3690,11 +3695,11 @@ When you receive, the news will appear here.</translation>
     </message>
     <message>
         <source>You are automatically invited to groupfeed %0.</source>
-        <translation>You are automatically invited to groupfeed %0.</translation>
+        <translation>You were invited to the group feed %0 automatically.</translation>
     </message>
     <message>
         <source>%0 invite you in %1.</source>
-        <translation>%0 invited you to Groupfeed %1.</translation>
+        <translation>%0 invited you to the group feed %1.</translation>
     </message>
     <message>
         <source>%0 banish you in %1.</source>
@@ -3710,14 +3715,14 @@ When you receive, the news will appear here.</translation>
     </message>
     <message>
         <source>%0 change notice board&apos;s name %1 to %2.</source>
-        <translation>%0 changed group name from %1 to %2.</translation>
+        <translation>%0 renamed the group feed %1 to %2.</translation>
     </message>
 </context>
 <context>
     <name>FeedListGuideItemWidget</name>
     <message>
         <source>Like 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Likes 0</translation>
     </message>
     <message>
         <source>Reply 0</source>
@@ -3749,7 +3754,7 @@ When you receive, the news will appear here.</translation>
     </message>
     <message>
         <source>Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>See more</translation>
     </message>
     <message>
         <source>Create a feed group</source>
@@ -3764,7 +3769,7 @@ When you receive, the news will appear here.</translation>
     <name>FeedListItemDelegate</name>
     <message>
         <source>MoreView</source>
-        <translation>See More</translation>
+        <translation>See more</translation>
     </message>
     <message>
         <source>like</source>
@@ -3892,7 +3897,7 @@ When you receive, the news will appear here.</translation>
     </message>
     <message>
         <source>OpenFolder</source>
-        <translation>Open Folder</translation>
+        <translation>Open folder</translation>
     </message>
     <message>
         <source>ok</source>
@@ -3913,13 +3918,13 @@ Please try again.</translation>
     </message>
     <message>
         <source>File download is fail. Please try again.</source>
-        <translation>Failed to download file.
-Please retry.</translation>
+        <translation>The file could not be downloaded.
+Please try again.</translation>
     </message>
     <message>
         <source>File download is fail. This authorization may be missing or its contents will be deleted.</source>
-        <translation>Failed to download file.
-You do not have permission or the file is deleted.</translation>
+        <translation>The file could not be downloaded.
+You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>Save Attachment</source>
@@ -3931,7 +3936,7 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>File download has been canceled.</source>
-        <translation>The download has been cancelled.</translation>
+        <translation>The download has been canceled.</translation>
     </message>
     <message>
         <source>The original file has expired and cannot be loaded.</source>
@@ -4001,11 +4006,11 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>cancel by sender.</source>
-        <translation>Sender has canceled the transfer.</translation>
+        <translation>The sender canceled the transfer.</translation>
     </message>
     <message>
         <source>%0 is trying to transfer files. Would you like to receive?</source>
-        <translation>%0 is about to send large file. Do you accept?</translation>
+        <translation>%0 wants to send you files. Do you want to receive them?</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -4035,11 +4040,11 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>file write error.</source>
-        <translation>File write error.</translation>
+        <translation>The file could not be written.</translation>
     </message>
     <message>
         <source>%1 of %2 files did not arrive.</source>
-        <translation>%1 of %2 files did not arrive.</translation>
+        <translation>Files not received: %1 of %2.</translation>
     </message>
     <message>
         <source>The transfer stopped: %0 sent what this program cannot read.</source>
@@ -4054,7 +4059,7 @@ You do not have permission or the file is deleted.</translation>
     <name>FileSendDlg</name>
     <message>
         <source>FileSendDlgCaption</source>
-        <translation>Send file</translation>
+        <translation>Send files</translation>
     </message>
     <message>
         <source>Connected to %0.</source>
@@ -4062,7 +4067,7 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>prepare to send.</source>
-        <translation>Ready to send file.</translation>
+        <translation>Ready to send.</translation>
     </message>
     <message>
         <source>Waiting for %0&apos;s response.</source>
@@ -4086,19 +4091,19 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>file size error.</source>
-        <translation>File size error.</translation>
+        <translation>The file size is not valid.</translation>
     </message>
     <message>
         <source>socekt write error.</source>
-        <translation>Socket write error.</translation>
+        <translation>The connection failed while sending.</translation>
     </message>
     <message>
         <source>You can not read the file you want to transfer. Please check it and try again.</source>
-        <translation>Unable to read the file being sent. Please try again.</translation>
+        <translation>The file to send could not be read. Please check it and try again.</translation>
     </message>
     <message>
         <source>%1 of %2 items were not sent.</source>
-        <translation>%1 of %2 items were not sent.</translation>
+        <translation>Items not sent: %1 of %2.</translation>
     </message>
     <message>
         <source>The transfer stopped: %0 sent what this program cannot read.</source>
@@ -4149,7 +4154,7 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>file rename error.</source>
-        <translation>Failed to rename.</translation>
+        <translation>The file could not be renamed.</translation>
     </message>
     <message>
         <source>Could not connect to %0.</source>
@@ -4406,7 +4411,7 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>logout</source>
-        <translation>Log out</translation>
+        <translation>Sign out</translation>
     </message>
     <message>
         <source>quit</source>
@@ -4426,7 +4431,7 @@ You do not have permission or the file is deleted.</translation>
     </message>
     <message>
         <source>about</source>
-        <translation>About</translation>
+        <translation>About Zentro</translation>
     </message>
     <message>
         <source>Check update</source>
@@ -4619,7 +4624,7 @@ You do not have permission or the file is deleted.</translation>
     <message>
         <source>Last members leave because the group will be deleted.
 Are you sure you want to leave?</source>
-        <translation>You are the last member: if you leave, the group is deleted.
+        <translation>You are the last member: if you leave, the group feed is deleted.
 Are you sure you want to leave?</translation>
     </message>
     <message>
@@ -4648,7 +4653,7 @@ Are you sure you want to leave?</translation>
     </message>
     <message>
         <source>Are you sure you want to log out?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to sign out?</translation>
     </message>
     <message>
         <source>Make Team</source>
@@ -4672,7 +4677,7 @@ Are you sure you want to leave?</translation>
     </message>
     <message>
         <source>DovraDefaultPath</source>
-        <translation type="unfinished"></translation>
+        <translation>/mnt/dovra</translation>
     </message>
     <message>
         <source>Failed to open dovra folder.
@@ -4758,7 +4763,7 @@ Use the button below to attach a file.</translation>
     <name>ImageCropDlg</name>
     <message>
         <source>ImageCropDlg</source>
-        <translation>Crop Photo</translation>
+        <translation>Crop picture</translation>
     </message>
     <message>
         <source>cancel</source>
@@ -4789,7 +4794,7 @@ Use the button below to attach a file.</translation>
     </message>
     <message>
         <source>ImageViewerCaption</source>
-        <translation>View image</translation>
+        <translation>View picture</translation>
     </message>
     <message>
         <source>Show Always</source>
@@ -4801,7 +4806,7 @@ Use the button below to attach a file.</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation>Fit Screen</translation>
+        <translation>Fit to screen</translation>
     </message>
     <message>
         <source>Save to pc</source>
@@ -4829,7 +4834,7 @@ Use the button below to attach a file.</translation>
     </message>
     <message>
         <source>Please play in a separate player after you save the file.</source>
-        <translation>To watch, please play in a separate player after you save the file.</translation>
+        <translation>To watch this video, save it and open it in a video player.</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -4837,7 +4842,7 @@ Use the button below to attach a file.</translation>
     </message>
     <message>
         <source>Image was copied.</source>
-        <translation>Image copied.</translation>
+        <translation>Picture copied.</translation>
     </message>
     <message>
         <source>Open</source>
@@ -4953,7 +4958,7 @@ Use the button below to attach a file.</translation>
     <name>LicenseDlg</name>
     <message>
         <source>Open Source License</source>
-        <translation>Open Source Licenses</translation>
+        <translation>Open source licenses</translation>
     </message>
     <message>
         <source>THE FOLLOWING SETS FORTH ATTRIBUTION NOTICES FOR THIRD PARTY SOFTWARE THAT MAYE CONTAINED IN THIS APPLICATION.</source>
@@ -4982,7 +4987,7 @@ Do you want to try again?</translation>
     </message>
     <message>
         <source>Login in progress...</source>
-        <translation>Logging in...</translation>
+        <translation>Signing in...</translation>
     </message>
 </context>
 <context>
@@ -4993,27 +4998,27 @@ Do you want to try again?</translation>
     </message>
     <message>
         <source>Zentro Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign in to Zentro</translation>
     </message>
     <message>
         <source>%0 Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign in to %0</translation>
     </message>
     <message>
         <source>SSO Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign in with SSO</translation>
     </message>
     <message>
         <source>General Login</source>
-        <translation>Standard login</translation>
+        <translation>Standard sign-in</translation>
     </message>
     <message>
         <source>ID Login</source>
-        <translation>Log in with ID</translation>
+        <translation>Sign in with ID</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation>Log in</translation>
+        <translation>Sign in</translation>
     </message>
     <message>
         <source>Another account</source>
@@ -5021,7 +5026,7 @@ Do you want to try again?</translation>
     </message>
     <message>
         <source>Automatically Login</source>
-        <translation>Log in automatically</translation>
+        <translation>Sign in automatically</translation>
     </message>
     <message>
         <source>Home page</source>
@@ -5045,20 +5050,20 @@ Do you want to try again?</translation>
     </message>
     <message>
         <source>QB sso login</source>
-        <translation>QB SSO login</translation>
+        <translation>Sign in with QB SSO</translation>
     </message>
     <message>
         <source>This is the employee integrated login screen.
 If integrated login is not supported, please log in with your account (ID).</source>
-        <translation>This is the integrated login for employees.
-Where it is not available, log in with your ID.</translation>
+        <translation>This is the integrated sign-in for employees.
+Where it is not available, sign in with your ID.</translation>
     </message>
     <message>
         <source>WensoTalk password setting guide for employees
 1. Log in to WensoTalk after integrated login
 2. Menu button on the top right &gt; WensoTalk password setting menu</source>
         <translation>Setting a WensoTalk password (employees)
-1. Log in to WensoTalk with the integrated login
+1. Sign in to WensoTalk with the integrated sign-in
 2. Menu button at the top right &gt; WensoTalk password setting</translation>
     </message>
     <message>
@@ -5067,7 +5072,7 @@ Where it is not available, log in with your ID.</translation>
     </message>
     <message>
         <source>Password reset request for partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Request a partner password reset</translation>
     </message>
     <message>
         <source>Individual number</source>
@@ -5087,7 +5092,7 @@ Where it is not available, log in with your ID.</translation>
     </message>
     <message>
         <source>Groupware Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupware password</translation>
     </message>
     <message>
         <source>Password</source>
@@ -5103,12 +5108,12 @@ Where it is not available, log in with your ID.</translation>
     </message>
     <message>
         <source>Trying sso login...</source>
-        <translation>Trying SSO login...</translation>
+        <translation>Trying SSO sign-in...</translation>
     </message>
     <message>
         <source>SSO login failed!
 Please check your sso client.</source>
-        <translation>SSO login failed.
+        <translation>SSO sign-in failed.
 Please check your SSO client.</translation>
     </message>
     <message>
@@ -5144,24 +5149,25 @@ Press OK to change it.</translation>
     <message>
         <source>You cannot log in with the default password.
 Please change your password and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>You cannot sign in with the default password.
+Please change your password and sign in again.</translation>
     </message>
     <message>
         <source>You cannot log in with a password changed 90 days ago.
 Please change your password and log in again.</source>
-        <translation>You cannot log in with a password older than 90 days.
-Please change your password and log in again.</translation>
+        <translation>You cannot sign in with a password older than 90 days.
+Please change your password and sign in again.</translation>
     </message>
     <message>
         <source>The password is incorrect.
 Login is limited during input error 5 times or more.</source>
         <translation>The password is incorrect.
-After 5 wrong passwords, logging in is blocked.</translation>
+After 5 wrong passwords, signing in is blocked.</translation>
     </message>
     <message>
         <source>Password input error Login is limited above 5 times.
 Please reissue password.</source>
-        <translation>Logging in is blocked after 5 wrong passwords.
+        <translation>Signing in is blocked after 5 wrong passwords.
 Please reset your password.</translation>
     </message>
     <message>
@@ -5190,7 +5196,7 @@ Please reset your password.</translation>
     </message>
     <message>
         <source>Zentro service has ended and you cannot log in.</source>
-        <translation>The Zentro service has ended; you can no longer log in.</translation>
+        <translation>The Zentro service has ended; you can no longer sign in.</translation>
     </message>
     <message>
         <source>Password reissue is required. Click &apos;OK&apos; to go to the reissue page.</source>
@@ -5199,20 +5205,22 @@ Please reset your password.</translation>
     <message>
         <source>Login is not possible after the account expiration date.
 (If the manager corrects the input date in PMS team member management, it will be applied the next day.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Your account has expired, so you cannot sign in.
+(If your manager corrects the expiration date in PMS team member management, the change takes effect the next day.)</translation>
     </message>
     <message>
         <source>Login is not possible after the account expiration date.
 (If the administrator corrects the input date on the administrator page, it will be applied the next day.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Your account has expired, so you cannot sign in.
+(If the administrator corrects the expiration date on the admin page, the change takes effect the next day.)</translation>
     </message>
     <message>
         <source>Login is not possible after the account expiration date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your account has expired, so you cannot sign in.</translation>
     </message>
     <message>
         <source>Session is expired. Retry login.</source>
-        <translation>Your session has expired. Please log in again.</translation>
+        <translation>Your session has expired. Please sign in again.</translation>
     </message>
     <message>
         <source>You can not connect to the server with an unknown error.</source>
@@ -5224,11 +5232,11 @@ Please reset your password.</translation>
     </message>
     <message>
         <source>Agreed. Please log in again.</source>
-        <translation>Thank you. Please log in again.</translation>
+        <translation>Thank you. Please sign in again.</translation>
     </message>
     <message>
         <source>If you do not agree, you will not be able to login.</source>
-        <translation>Without your consent you cannot log in.</translation>
+        <translation>Without your consent you cannot sign in.</translation>
     </message>
     <message>
         <source>Unknown error has occurred.</source>
@@ -5240,19 +5248,19 @@ Please reset your password.</translation>
     </message>
     <message>
         <source>Customer Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer support</translation>
     </message>
     <message>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Home page</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>About Zentro</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign out</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -5261,8 +5269,8 @@ Please reset your password.</translation>
     <message>
         <source>You can reissue password after logout.
 Do you want to log out?</source>
-        <translation>You can reset your password after logging out.
-Do you want to log out?</translation>
+        <translation>You can reset your password after signing out.
+Do you want to sign out?</translation>
     </message>
 </context>
 <context>
@@ -5399,7 +5407,7 @@ Do you want to log out?</translation>
     </message>
     <message>
         <source>close window after file download</source>
-        <translation>Close window after file download</translation>
+        <translation>Close the window after the download</translation>
     </message>
     <message>
         <source>Folder auto open after file download</source>
@@ -5407,7 +5415,7 @@ Do you want to log out?</translation>
     </message>
     <message>
         <source>Receiving automatically when receiving files</source>
-        <translation>Automatically receive large capacity files</translation>
+        <translation>Receive large files automatically</translation>
     </message>
     <message>
         <source>clear cache</source>
@@ -5442,7 +5450,7 @@ Do you want to log out?</translation>
     </message>
     <message>
         <source>GroupFeed ViewMode</source>
-        <translation>Group Feed View</translation>
+        <translation>Group feed view</translation>
     </message>
     <message>
         <source>Skin Color</source>
@@ -5450,7 +5458,7 @@ Do you want to log out?</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation>Don&apos;t use</translation>
+        <translation>Never</translation>
     </message>
     <message>
         <source>Application auto lock if inactive for</source>
@@ -5466,7 +5474,7 @@ Do you want to log out?</translation>
     </message>
     <message>
         <source>Exit and restart %0 and the text size will be applied.</source>
-        <translation>Text size will be applied if you exit and restart %0.</translation>
+        <translation>The new text size takes effect when you restart %0.</translation>
     </message>
     <message>
         <source>korean</source>
@@ -5514,7 +5522,7 @@ Do you want to log out?</translation>
     </message>
     <message>
         <source>Automatically Log In at service start up</source>
-        <translation>Log in automatically when the program starts</translation>
+        <translation>Sign in automatically when the program starts</translation>
     </message>
     <message>
         <source>basic</source>
@@ -5772,15 +5780,15 @@ Please check your internet connection.</translation>
     </message>
     <message>
         <source>Your password has been changed. Retry login.</source>
-        <translation>Your password has been changed. Please log in again.</translation>
+        <translation>Your password has been changed. Please sign in again.</translation>
     </message>
     <message>
         <source>You have been signed out of another PC and forcibly logged out.</source>
-        <translation>You have been logged out because you logged in on another computer.</translation>
+        <translation>You have been signed out because you signed in on another computer.</translation>
     </message>
     <message>
         <source>Session is expired. Retry login.</source>
-        <translation>Your session has expired. Please log in again.</translation>
+        <translation>Your session has expired. Please sign in again.</translation>
     </message>
     <message>
         <source>This personal number does not exist or has been deleted.
@@ -5790,15 +5798,15 @@ Please check it and enter it again.</translation>
     </message>
     <message>
         <source>Session is dropped. logout.</source>
-        <translation>The session has ended. You have been logged out.</translation>
+        <translation>The session has ended. You have been signed out.</translation>
     </message>
     <message>
         <source>%1 has been logged out after not using the system for %2 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 signed you out because it was not used for %2 h.</translation>
     </message>
     <message>
         <source>%1 has been logged out after not using the system for %2 hours %3 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 signed you out because it was not used for %2 h %3 min.</translation>
     </message>
     <message>
         <source>No web browser could be started to open the page.
@@ -5881,7 +5889,9 @@ Please request a new one.</translation>
         <source>Your password has been reset.
 The password is saved to the clipboard.
 Please change your temporary password after logging in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your password has been reset.
+The password is saved to the clipboard.
+Please change your temporary password after signing in.</translation>
     </message>
     <message>
         <source>Temporary password</source>
@@ -6007,7 +6017,7 @@ Click [%0] to join it.</translation>
     <name>MsgListModel</name>
     <message>
         <source>sir</source>
-        <translation>Mr / Ms</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%0 invite %1.</source>
@@ -6031,7 +6041,7 @@ Click [%0] to join it.</translation>
     </message>
     <message>
         <source>%0 has invited %1 and %2 others.</source>
-        <translation>%0 has invited %1 and %2 others.</translation>
+        <translation>%0 invited %1 and %2 more.</translation>
     </message>
     <message>
         <source>Deleted votes.</source>
@@ -6227,7 +6237,7 @@ It leaves your vote box and you can no longer vote in it.</translation>
     </message>
     <message>
         <source>stash</source>
-        <translation>Stash</translation>
+        <translation>Uploads</translation>
     </message>
     <message>
         <source>unknown error.</source>
@@ -6486,7 +6496,7 @@ Please check the vote.</translation>
     </message>
     <message>
         <source>Reservation</source>
-        <translation>scheduled</translation>
+        <translation>(scheduled)</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel your reservation?</source>
@@ -6533,6 +6543,10 @@ Please check its path in Settings.</translation>
     <message>
         <source>would you open the %0?</source>
         <translation type="vanished">Do you want to open %0?</translation>
+    </message>
+    <message>
+        <source>The note will be sent on %0.</source>
+        <translation>The note will be sent on %0.</translation>
     </message>
 </context>
 <context>
@@ -6841,7 +6855,7 @@ Do you want to save the change?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelled</translation>
+        <translation>Canceled</translation>
     </message>
     <message>
         <source>Failure</source>
@@ -6919,7 +6933,7 @@ Do you want to save the change?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelled</translation>
+        <translation>Canceled</translation>
     </message>
     <message>
         <source>Failure</source>
@@ -7001,7 +7015,7 @@ Do you want to save the change?</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back up</translation>
     </message>
     <message>
         <source>Delete note</source>
@@ -7053,7 +7067,7 @@ Do you want to save the change?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelled</translation>
+        <translation>Canceled</translation>
     </message>
     <message>
         <source>Failure</source>
@@ -7117,7 +7131,7 @@ Do you want to retrieve it?</translation>
     </message>
     <message>
         <source>Backup Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Back up note</translation>
     </message>
     <message>
         <source>An error occurred while communicating with the server.</source>
@@ -7164,18 +7178,18 @@ Do you want to retrieve it?</translation>
     </message>
     <message>
         <source>Do you want to delete all item in feed list?</source>
-        <translation>Delete all general notifications?</translation>
+        <translation>Delete all feed notifications?</translation>
     </message>
     <message>
         <source>Do you want to delete the read item in feed list?</source>
-        <translation>Delete general notifications you read?</translation>
+        <translation>Delete the feed notifications you have read?</translation>
     </message>
 </context>
 <context>
     <name>P2P_SessionRequest</name>
     <message>
         <source>relay server pairing error.</source>
-        <translation>An error has been occurred while transferring large file. If the problem continues, contact the admin.</translation>
+        <translation>The large file transfer failed. If this keeps happening, contact your administrator.</translation>
     </message>
     <message>
         <source>This system does not support SSL.</source>
@@ -7205,7 +7219,7 @@ Do you want to retrieve it?</translation>
     <name>PIIInspectionDlg</name>
     <message>
         <source>PIIInspectionDlg</source>
-        <translation>Privacy Detection Program</translation>
+        <translation>Personal information check</translation>
     </message>
     <message>
         <source>Checking Files...</source>
@@ -7222,12 +7236,14 @@ Do you want to retrieve it?</translation>
     <message>
         <source>Personal information detection program does not respond.
 Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The personal information checker is not responding.
+Please make sure it is running and try again.</translation>
     </message>
     <message>
         <source>Personal information detection program cannot be run.
 Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The personal information checker could not be started.
+Please make sure it is installed and try again.</translation>
     </message>
     <message>
         <source>WensoTalk does not attach files with passwords.</source>
@@ -7259,12 +7275,14 @@ Please check and try again.</source>
     <message>
         <source>You cannot log in with a temporary password.
 Please change your password and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>You cannot sign in with a temporary password.
+Please change your password and sign in again.</translation>
     </message>
     <message>
         <source>You cannot log in with an expired password.
 Please change your password and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>You cannot sign in with an expired password.
+Please change your password and sign in again.</translation>
     </message>
     <message>
         <source>password_policy_text</source>
@@ -7282,7 +7300,7 @@ Please change your password and log in again.</source>
         <source>When logging in to WensoTalk with a regular login
 You can set the WensoTalk password you enter.</source>
         <translation>Set the WensoTalk password
-you enter when you log in with your ID.</translation>
+you enter when you sign in with your ID.</translation>
     </message>
     <message>
         <source>Enter new WensoTalk password</source>
@@ -7294,7 +7312,7 @@ you enter when you log in with your ID.</translation>
     </message>
     <message>
         <source>WensoTalk Password Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>WensoTalk password rules</translation>
     </message>
     <message>
         <source>1. Enter 8 to 15 digits including alphabets, numbers, and special characters (case sensitive)
@@ -7326,7 +7344,7 @@ you enter when you log in with your ID.</translation>
     </message>
     <message>
         <source>※ Password Policy</source>
-        <translation>※ Password rules</translation>
+        <translation>Password rules</translation>
     </message>
     <message>
         <source>Please enter the password to be changed.</source>
@@ -7339,7 +7357,8 @@ you enter when you log in with your ID.</translation>
     <message>
         <source>You will be automatically logged out when you change your password.
 Do you want to change your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>You will be signed out when you change your password.
+Do you want to change it?</translation>
     </message>
     <message>
         <source>The password could not be changed because the server could not be reached.
@@ -7352,7 +7371,7 @@ Please check your network and try again.</source>
     </message>
     <message>
         <source>Password has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your password has been changed.</translation>
     </message>
 </context>
 <context>
@@ -7375,7 +7394,7 @@ Please check your network and try again.</source>
     </message>
     <message>
         <source>If you are an employee of Quobarra, log in to Wensotalk after integrated login. You can set a password through the More button&gt; Wensotalk password setting.</source>
-        <translation>If you work at Quobarra, log in to WensoTalk with the integrated login, then set a password under More &gt; WensoTalk password setting.</translation>
+        <translation>If you work at Quobarra, sign in to WensoTalk with the integrated sign-in, then set a password under More &gt; WensoTalk password setting.</translation>
     </message>
     <message>
         <source>Request to unlock lock password</source>
@@ -7431,7 +7450,7 @@ so the password cannot be reset.</translation>
     </message>
     <message>
         <source>When the password is reset, the messenger is automatically logged out on all devices.</source>
-        <translation>When the password is reset, you are logged out on every device.</translation>
+        <translation>When the password is reset, you are signed out on every device.</translation>
     </message>
     <message>
         <source>There is no designated manager in charge
@@ -7535,7 +7554,7 @@ so the password cannot be reset.</translation>
     </message>
     <message>
         <source>PreViewDlg</source>
-        <translation>Preview image</translation>
+        <translation>Preview picture</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -7578,7 +7597,7 @@ so the password cannot be reset.</translation>
     </message>
     <message>
         <source>DirectPhone</source>
-        <translation>Work Phone</translation>
+        <translation>Work phone</translation>
     </message>
     <message>
         <source>Birthdate</source>
@@ -7690,7 +7709,7 @@ so the password cannot be reset.</translation>
     </message>
     <message>
         <source>Call Hotline</source>
-        <translation>Call hotline</translation>
+        <translation>Call extension</translation>
     </message>
     <message>
         <source>Call Mobile</source>
@@ -7908,7 +7927,7 @@ so the password cannot be reset.</translation>
     <name>ProfileImageViewer</name>
     <message>
         <source>ImageViewerCaption</source>
-        <translation>View image</translation>
+        <translation>View picture</translation>
     </message>
     <message>
         <source>Profile</source>
@@ -7916,7 +7935,7 @@ so the password cannot be reset.</translation>
     </message>
     <message>
         <source>FitScaled</source>
-        <translation>Fit Screen</translation>
+        <translation>Fit to screen</translation>
     </message>
     <message>
         <source>OriginalScaled</source>
@@ -7955,7 +7974,7 @@ so the password cannot be reset.</translation>
     </message>
     <message>
         <source>Total %0 group feeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Group feeds: %0</translation>
     </message>
 </context>
 <context>
@@ -8040,7 +8059,7 @@ To extend it, please ask your administrator.</translation>
     <message>
         <source>It is %0 days before the account expiration date.
 If you wish to extend your account, please ask your administrator to extend your account.</source>
-        <translation>Your account expires in %0 days.
+        <translation>Days until your account expires: %0.
 To extend it, please ask your administrator.</translation>
     </message>
 </context>
@@ -8192,15 +8211,15 @@ To extend it, please ask your administrator.</translation>
     </message>
     <message>
         <source>%0 assigned %1 schedule.</source>
-        <translation>%0 assigned %1 schedule.</translation>
+        <translation>%0 added you to the schedule %1.</translation>
     </message>
     <message>
         <source>%0 deleted %1 schedule.</source>
-        <translation>%0 deleted %1 schedule.</translation>
+        <translation>%0 deleted the schedule %1.</translation>
     </message>
     <message>
         <source>%0 updated %1 schedule.</source>
-        <translation>%0 updated %1 schedule.</translation>
+        <translation>%0 updated the schedule %1.</translation>
     </message>
     <message>
         <source>There is new todo.</source>
@@ -8232,7 +8251,7 @@ To extend it, please ask your administrator.</translation>
     </message>
     <message>
         <source>Video Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Video conference</translation>
     </message>
     <message>
         <source>Vesk Feyla Talk</source>
@@ -8393,7 +8412,7 @@ To extend it, please ask your administrator.</translation>
     </message>
     <message>
         <source>Rename chat room</source>
-        <translation>Change the chat room name</translation>
+        <translation>Rename chat room</translation>
     </message>
     <message>
         <source>ExitChattingRoom</source>
@@ -8409,7 +8428,7 @@ To extend it, please ask your administrator.</translation>
     </message>
     <message>
         <source>Please enter a chat room name.</source>
-        <translation>Enter chat room name.</translation>
+        <translation>Please enter a chat room name.</translation>
     </message>
     <message>
         <source>unknown error.</source>
@@ -8447,7 +8466,7 @@ Do you want to leave the chat room?</translation>
     </message>
     <message>
         <source>Room Name search</source>
-        <translation>Search chat room</translation>
+        <translation>Search chat rooms</translation>
     </message>
     <message>
         <source>Chatting</source>
@@ -8708,7 +8727,7 @@ Do you want to leave the chat room?</translation>
     </message>
     <message>
         <source>end date</source>
-        <translation type="unfinished"></translation>
+        <translation>ends</translation>
     </message>
     <message>
         <source>daily</source>
@@ -8874,15 +8893,15 @@ Do you want to leave the chat room?</translation>
     <name>ScheduleInformListWidget</name>
     <message>
         <source>DeleteRead</source>
-        <translation>Delete notifications read</translation>
+        <translation>Delete read notifications</translation>
     </message>
     <message>
         <source>DeleteAll</source>
-        <translation>Clear</translation>
+        <translation>Delete all notifications</translation>
     </message>
     <message>
         <source>No new normal notifications.</source>
-        <translation>No new normal notifications.</translation>
+        <translation>No new notifications.</translation>
     </message>
 </context>
 <context>
@@ -9020,11 +9039,11 @@ Do you want to leave the chat room?</translation>
     </message>
     <message>
         <source>This feed isn&apos;t from group feeds you joined.</source>
-        <translation>This feed isn&apos;t from group feeds you joined.</translation>
+        <translation>This post is not in a group feed you have joined.</translation>
     </message>
     <message>
         <source>This feed doesn&apos;t exist.</source>
-        <translation>This feed doesn&apos;t exist.</translation>
+        <translation>This post no longer exists.</translation>
     </message>
 </context>
 <context>
@@ -9081,8 +9100,8 @@ Do you want to leave the chat room?</translation>
     </message>
     <message>
         <source>File download is fail. Please try again.</source>
-        <translation>Failed to download file.
-Please retry.</translation>
+        <translation>The file could not be downloaded.
+Please try again.</translation>
     </message>
     <message>
         <source>My Drive</source>
@@ -9290,7 +9309,7 @@ Please enter them again.</translation>
     </message>
     <message>
         <source>GroupFeed</source>
-        <translation>Groups</translation>
+        <translation>Group feeds</translation>
     </message>
     <message>
         <source>Conversation</source>
@@ -9374,7 +9393,7 @@ Please enter them again.</translation>
     </message>
     <message>
         <source>Do you delete %0 files?</source>
-        <translation>Do you want to delete %0 files?</translation>
+        <translation>Do you want to delete the selected files (%0)?</translation>
     </message>
     <message>
         <source>It failed to delete files.</source>
@@ -9393,7 +9412,7 @@ Please enter them again.</translation>
     </message>
     <message>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Search results</translation>
     </message>
     <message>
         <source>Location</source>
@@ -9409,7 +9428,7 @@ Please enter them again.</translation>
     </message>
     <message>
         <source>DovraDefaultPath</source>
-        <translation type="unfinished"></translation>
+        <translation>/mnt/dovra</translation>
     </message>
     <message>
         <source>Failed to open dovra folder.
@@ -9426,7 +9445,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>FitScaled</source>
-        <translation>Fit Screen</translation>
+        <translation>Fit to screen</translation>
     </message>
     <message>
         <source>OriginalScaled</source>
@@ -9437,7 +9456,7 @@ Please check its path in Settings.</translation>
     <name>SwitchTeamDlg</name>
     <message>
         <source>The capacity is running out. Please organize the drive, stash capacity.</source>
-        <translation>Storage is running out. Please clean up your drive and stash.</translation>
+        <translation>Storage is almost full. Please delete files you no longer need from My Drive and Uploads.</translation>
     </message>
     <message>
         <source>The number of users is running out. Please increase the number of users in admin page.</source>
@@ -9668,15 +9687,15 @@ Please check its path in Settings.</translation>
     <name>TodoInformListWidget</name>
     <message>
         <source>DeleteRead</source>
-        <translation>Delete notifications read</translation>
+        <translation>Delete read notifications</translation>
     </message>
     <message>
         <source>DeleteAll</source>
-        <translation>Clear</translation>
+        <translation>Delete all notifications</translation>
     </message>
     <message>
         <source>No new normal notifications.</source>
-        <translation>No new normal notifications.</translation>
+        <translation>No new notifications.</translation>
     </message>
 </context>
 <context>
@@ -9687,11 +9706,11 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>Do you want to delete the read item in feed list?</source>
-        <translation>Delete general notifications you read?</translation>
+        <translation>Delete the to-do notifications you have read?</translation>
     </message>
     <message>
         <source>Do you want to delete all item in feed list?</source>
-        <translation>Delete all general notifications?</translation>
+        <translation>Delete all to-do notifications?</translation>
     </message>
 </context>
 <context>
@@ -9799,7 +9818,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation>Program Info</translation>
+        <translation>About Zentro</translation>
     </message>
     <message>
         <source>Switch to lock mode</source>
@@ -9807,7 +9826,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation>Log out</translation>
+        <translation>Sign out</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -10028,15 +10047,15 @@ Press [%0] to get a new one.</translation>
     <name>VersionDlg</name>
     <message>
         <source>Program Info</source>
-        <translation>Program Info</translation>
+        <translation>About Zentro</translation>
     </message>
     <message>
         <source>Open Source Licenses</source>
-        <translation>Open Source Licenses</translation>
+        <translation>Open source licenses</translation>
     </message>
     <message>
         <source>opensource license</source>
-        <translation>Open Source Licenses</translation>
+        <translation>Open source licenses</translation>
     </message>
 </context>
 <context>
@@ -10055,15 +10074,15 @@ Press [%0] to get a new one.</translation>
     </message>
     <message>
         <source>Don&apos;t download version info file.</source>
-        <translation>Unable to receive version information.</translation>
+        <translation>The version information could not be received.</translation>
     </message>
     <message>
         <source>Failed to check version information.</source>
-        <translation>Failed to confirm version information.</translation>
+        <translation>The version information could not be checked.</translation>
     </message>
     <message>
         <source>You are using the latest version.</source>
-        <translation>The latest version is in use.</translation>
+        <translation>You have the latest version.</translation>
     </message>
     <message>
         <source>It must be updated..
@@ -10076,8 +10095,8 @@ Would you like to update now?</translation>
     <message>
         <source>Needs to be updated.
 Do you want to update?</source>
-        <translation>Client agent update is required.
-Do you want to update?</translation>
+        <translation>An update is required.
+Do you want to update now?</translation>
     </message>
     <message>
         <source>Update file download failed.</source>
@@ -10134,7 +10153,7 @@ Please download it from our website.</translation>
     </message>
     <message>
         <source>Unable to load the votes. Please try again.</source>
-        <translation>Unable to load the votes. Please try again.</translation>
+        <translation>The votes could not be loaded. Please try again.</translation>
     </message>
     <message>
         <source>There is no vote to participate.</source>
@@ -10214,7 +10233,7 @@ Please download it from our website.</translation>
     </message>
     <message>
         <source>Screen Capture</source>
-        <translation>Capture screen</translation>
+        <translation>Capture the screen</translation>
     </message>
     <message>
         <source>Input vote item</source>
@@ -10234,7 +10253,7 @@ Please download it from our website.</translation>
     </message>
     <message>
         <source>It has been canceled.</source>
-        <translation>Cancelled.</translation>
+        <translation>Canceled.</translation>
     </message>
     <message>
         <source>You can not upload capacity is insufficient.</source>
@@ -10265,7 +10284,7 @@ Please download it from our website.</translation>
     </message>
     <message>
         <source>Unable to load the votes. Please try again.</source>
-        <translation>Unable to load the votes. Please try again.</translation>
+        <translation>The votes could not be loaded. Please try again.</translation>
     </message>
     <message>
         <source>No results were found.</source>

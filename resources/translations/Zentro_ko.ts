@@ -6274,6 +6274,10 @@ Please check your vote again.</source>
         <source>VoruDaz</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The note will be sent on %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewScheduleDlg</name>

@@ -160,7 +160,9 @@ void ApiReply::down_progress(qint64 bytesProgress, qint64 bytesTotal)
 
 void ApiReply::up_progress(qint64 bytesProgress, qint64 bytesTotal)
 {
-    idleTimer->setInterval(UploadTimeout());
+    // The upload limit while the body goes out; once it is out, the answer
+    // has the request's own.
+    idleTimer->setInterval(bytesTotal > 0 && bytesProgress >= bytesTotal ? RequestTimeout() : UploadTimeout());
     idleTimer->start();
     if (!reply)
         return;

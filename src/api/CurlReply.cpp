@@ -1,17 +1,21 @@
 #include "api/CurlReply.h"
 
+#include "api/ApiReply.h"
 #include "api/CurlSession.h"
+#include "api/CurlTransfer.h"
 
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QSslConfiguration>
-#include <QTimer>
 
 namespace {
 
 // libcurl's end of a transfer in the terms Qt's transport reports.
-QNetworkReply::NetworkError networkError(CURLcode code)
+QNetworkReply::NetworkError networkError(CURLcode code, const char* text)
 {
     switch (code) {
     case CURLE_OK:
@@ -27,10 +31,14 @@ QNetworkReply::NetworkError networkError(CURLcode code)
         return QNetworkReply::ConnectionRefusedError;
     case CURLE_OPERATION_TIMEDOUT:
         return QNetworkReply::TimeoutError;
+    case CURLE_RECV_ERROR:
+        // A chunked body that does not parse is a broken answer, not a cut one.
+        if (text && QByteArray(text).contains("chunk"))
+            return QNetworkReply::ProtocolFailure;
+        return QNetworkReply::RemoteHostClosedError;
     case CURLE_PARTIAL_FILE:
     case CURLE_GOT_NOTHING:
     case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
         return QNetworkReply::RemoteHostClosedError;
     case CURLE_SEND_FAIL_REWIND:
         return QNetworkReply::ContentReSendError;
@@ -63,6 +71,10 @@ QNetworkReply::NetworkError networkError(CURLcode code)
 
 QNetworkAccessManager::Operation operationOf(const QByteArray& verb)
 {
+    if (verb == "GET")
+        return QNetworkAccessManager::GetOperation;
+    if (verb == "HEAD")
+        return QNetworkAccessManager::HeadOperation;
     if (verb == "POST")
         return QNetworkAccessManager::PostOperation;
     if (verb == "PUT")
@@ -74,9 +86,24 @@ QNetworkAccessManager::Operation operationOf(const QByteArray& verb)
 
 } // namespace
 
+qint64 CurlReply::MaxAnswerBytes()
+{
+    return CurlTransfer::MaxAnswerBytes();
+}
+
+void CurlReply::SetMaxAnswerBytes(qint64 bytes)
+{
+    CurlTransfer::SetMaxAnswerBytes(bytes);
+}
+
+const char* CurlReply::IdleExpiredProperty()
+{
+    return "zentroIdleExpired";
+}
+
 CurlReply::CurlReply(QNetworkAccessManager* manager, const QNetworkRequest& request, const QByteArray& verb,
-                     const QByteArray& body, bool replayable)
-    : TransportReply(manager), body_(body)
+                     const QByteArray& body, QIODevice* streamed, int flags)
+    : TransportReply(manager), transfer_(std::make_shared<CurlTransfer>()), streamed_(streamed != nullptr)
 {
     setRequest(request);
     setUrl(request.url());
@@ -84,34 +111,84 @@ CurlReply::CurlReply(QNetworkAccessManager* manager, const QNetworkRequest& requ
     if (operation() == QNetworkAccessManager::CustomOperation)
         setAttribute(QNetworkRequest::CustomVerbAttribute, verb);
     QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    const QVariant limit = request.attribute(IdleLimitAttribute);
+    requestLimitMs_ = limit.isValid() ? qMax(1, limit.toInt()) : ApiReply::RequestTimeout();
+    idle_.setSingleShot(true);
+    connect(&idle_, &QTimer::timeout, this, &CurlReply::OnIdle);
+
+    transfer_->body = body;
+    transfer_->replayable = (flags & Replayable) != 0;
+    transfer_->receiver = this;
     session_ = CurlSession::Of(manager);
-    easy_ = session_->TakeHandle();
-    if (!easy_ || !Configure(manager, verb, replayable) || !session_->Add(this)) {
+    bool ok = true;
+    if (streamed) {
+        uploadTotal_ = streamed->size();
+        ok = streamed->isOpen() && uploadTotal_ >= 0;
+        // From here on the device is the transfer's: only the worker reads it.
+        streamed->setParent(nullptr);
+        transfer_->source.reset(streamed);
+        transfer_->streamed = true;
+        transfer_->uploadSize = uploadTotal_;
+    } else {
+        uploadTotal_ = body.size();
+    }
+    CURL* easy = ok ? session_->TakeHandle() : nullptr;
+    ok = ok && easy && transfer_->Configure(easy) && Configure(manager, verb, flags);
+    if (!ok) {
+        if (easy) {
+            // Not started: the handle goes with the transfer's cleanup here.
+            transfer_->easy = nullptr;
+            curl_easy_cleanup(easy);
+        }
         // Told from the event loop, as any failure: the caller connects its signals first.
         QTimer::singleShot(0, this, [this] {
-            Fail(UnknownNetworkError, QStringLiteral("The request could not be started"));
+            Fail(streamed_ ? UnknownContentError : UnknownNetworkError,
+                 streamed_ ? QStringLiteral("The body cannot be read")
+                           : QStringLiteral("The request could not be started"));
         });
+        return;
     }
+    RestartIdle();
+    // Sent at once; what comes of it is handed on from the event loop, so
+    // the caller connects its signals (and sets its read buffer) first.
+    Begin();
+}
+
+void CurlReply::Begin()
+{
+    if (done_)
+        return;
+    if (!session_) {
+        Fail(OperationCanceledError, QStringLiteral("Operation canceled"));
+        return;
+    }
+    started_ = true;
+    session_->Start(this, transfer_);
 }
 
 CurlReply::~CurlReply()
 {
-    if (session_)
-        session_->Remove(this);
-    if (easy_ && session_)
-        session_->GiveBack(easy_);
-    else if (easy_)
-        curl_easy_cleanup(easy_);
-    curl_slist_free_all(headers_);
+    {
+        QMutexLocker lock(&transfer_->mutex);
+        transfer_->receiver = nullptr;
+    }
+    StopTransfer();
+}
+
+void CurlReply::StopTransfer()
+{
+    if (started_ && session_)
+        session_->Stop(this, transfer_);
+    started_ = false;
 }
 
 void CurlReply::AddHeader(const QByteArray& line)
 {
-    if (curl_slist* list = curl_slist_append(headers_, line.constData()))
-        headers_ = list;
+    if (curl_slist* list = curl_slist_append(transfer_->headers, line.constData()))
+        transfer_->headers = list;
 }
 
-bool CurlReply::Configure(QNetworkAccessManager* manager, const QByteArray& verb, bool replayable)
+bool CurlReply::Configure(QNetworkAccessManager* manager, const QByteArray& verb, int flags)
 {
     const QNetworkRequest r = request();
     const QUrl target = url();
@@ -134,11 +211,12 @@ bool CurlReply::Configure(QNetworkAccessManager* manager, const QByteArray& verb
         // libcurl drops "Name:" with nothing after it; "Name;" sends it empty.
         AddHeader(value.trimmed().isEmpty() ? name + ';' : name + ": " + value);
     }
-    const bool carriesBody = !body_.isEmpty() || verb != "DELETE";
-    if (!named[0]) {
+    const bool get = verb == "GET" || verb == "HEAD";
+    const bool carriesBody = !get && (transfer_->streamed || !transfer_->body.isEmpty() || verb != "DELETE");
+    if (!named[0] && !get) {
         // Qt's transport names a form for a POST with something in it;
         // libcurl would name one for every body.
-        if (verb == "POST" && (!body_.isEmpty() || target.hasQuery()))
+        if (verb == "POST" && (!transfer_->body.isEmpty() || target.hasQuery()))
             AddHeader("Content-Type: application/x-www-form-urlencoded");
         else
             AddHeader("Content-Type:");
@@ -153,6 +231,13 @@ bool CurlReply::Configure(QNetworkAccessManager* manager, const QByteArray& verb
         AddHeader("Connection: Keep-Alive");
     if (!named[4])
         AddHeader("Accept-Language: " + AcceptLanguage());
+    // Nothing on the way (a proxy) answers from a cache what must come from the service.
+    const QVariant cache = r.attribute(QNetworkRequest::CacheLoadControlAttribute);
+    if (cache.isValid() && cache.toInt() == QNetworkRequest::AlwaysNetwork
+        && !r.hasRawHeader("Cache-Control")) {
+        AddHeader("Cache-Control: no-cache");
+        AddHeader("Pragma: no-cache");
+    }
     cookieJar_ = manager->cookieJar();
     if (!named[6] && cookieJar_) {
         QByteArray cookies;
@@ -165,32 +250,26 @@ bool CurlReply::Configure(QNetworkAccessManager* manager, const QByteArray& verb
             AddHeader("Cookie: " + cookies);
     }
 
-    CURL* e = easy_;
-    bool ok = curl_easy_setopt(e, CURLOPT_PRIVATE, this) == CURLE_OK
-        && curl_easy_setopt(e, CURLOPT_URL, target.toEncoded().constData()) == CURLE_OK;
-    if (!ok)
+    CURL* e = transfer_->easy;
+    if (curl_easy_setopt(e, CURLOPT_URL, target.toEncoded().constData()) != CURLE_OK)
         return false;
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_PATH_AS_IS, 1L); // the path goes as written
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorText_);
-    // Like Qt's manager: no proxy from the environment, HTTP/1.1, kept-alive
-    // connections probed by TCP. TCP_NODELAY is libcurl's default; named
-    // here as it is the point.
-    curl_easy_setopt(e, CURLOPT_PROXY, "");
+    // The proxy is the desktop's, as libcurl reads it from the environment
+    // (http_proxy, https_proxy, no_proxy), for every request alike. HTTP/1.1,
+    // kept-alive connections probed by TCP. TCP_NODELAY is libcurl's
+    // default; named here as it is the point.
     curl_easy_setopt(e, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(e, CURLOPT_TCP_NODELAY, 1L);
     curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
-    if (!named[5])
+    decodes_ = (flags & Compressed) && !named[5];
+    transfer_->decodes = decodes_;
+    if (decodes_)
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers_);
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &CurlReply::OnHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &CurlReply::OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &CurlReply::OnProgress);
-    curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
+    else if (named[5])
+        transfer_->decodes = true; // the caller asked, and reads the coding itself
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, transfer_->headers);
 
     if (scheme == QLatin1String("https")) {
         // The peer is always verified, with the trust the request carries:
@@ -205,120 +284,163 @@ bool CurlReply::Configure(QNetworkAccessManager* manager, const QByteArray& verb
             curl_blob blob { const_cast<char*>(pem.constData()), size_t(pem.size()), CURL_BLOB_COPY };
             if (curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob) != CURLE_OK)
                 return false;
+            curl_easy_setopt(e, CURLOPT_CAINFO, static_cast<const char*>(nullptr));
             curl_easy_setopt(e, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+        } else {
+            // Both places the system keeps its CA list, each where it exists:
+            // a certificate found in either is trusted.
+            const QByteArray bundle = CurlSession::SystemBundleFile();
+            const QByteArray folder = CurlSession::SystemFolder();
+            const bool hasBundle = QFileInfo(QFile::decodeName(bundle)).isFile();
+            const bool hasFolder = QFileInfo(QFile::decodeName(folder)).isDir();
+            curl_easy_setopt(e, CURLOPT_CAINFO, hasBundle ? bundle.constData() : nullptr);
+            curl_easy_setopt(e, CURLOPT_CAPATH, hasFolder ? folder.constData() : nullptr);
         }
     }
 
+    if (!decodes_) {
+        // A transfer's answer (a file) in larger pieces: fewer steps per byte.
+        curl_easy_setopt(e, CURLOPT_BUFFERSIZE, 64L * 1024);
+    }
     if (carriesBody) {
-        // libcurl keeps to these bytes; a small body goes out in the head's
-        // own write.
         curl_easy_setopt(e, CURLOPT_POST, 1L);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body_.size()));
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, body_.constData());
-    }
-    if (!replayable) {
-        // libcurl sends a request again on a fresh connection when a kept
-        // one closed before the answer; this one goes out once.
-        curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &CurlReply::OnAttempt);
-        curl_easy_setopt(e, CURLOPT_PREREQDATA, this);
-    }
-    if (verb != "POST")
+        if (transfer_->streamed) {
+            // A file's body in large writes, as the read ahead hands it on.
+            curl_easy_setopt(e, CURLOPT_UPLOAD_BUFFERSIZE, 1024L * 1024);
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(uploadTotal_));
+        } else {
+            // libcurl keeps to these bytes; a small body goes out in the
+            // head's own write.
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(transfer_->body.size()));
+            curl_easy_setopt(e, CURLOPT_POSTFIELDS, transfer_->body.constData());
+        }
+        if (verb != "POST")
+            curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, verb.constData());
+    } else if (verb == "HEAD") {
+        curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    } else if (!get) {
         curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, verb.constData());
+    }
     return true;
 }
 
-size_t CurlReply::OnHeader(char* data, size_t size, size_t count, void* reply)
+bool CurlReply::event(QEvent* e)
 {
-    auto* self = static_cast<CurlReply*>(reply);
-    const size_t n = size * count;
-    // Trailers after a chunked body are not the head.
-    if (self->head_.HeadDone())
-        return n;
-    QByteArray none;
-    if (self->head_.Feed(data, qint64(n), none) == HttpReplyReader::Failed) {
-        self->stopCode_ = ProtocolFailure;
-        self->stopText_ = self->head_.ErrorText();
-        return 0;
+    if (e->type() == CurlTransfer::EventType()) {
+        HandOn();
+        return true;
     }
-    if (self->head_.HeadDone())
-        self->Touch();
-    return n;
-}
-
-size_t CurlReply::OnBody(char* data, size_t size, size_t count, void* reply)
-{
-    auto* self = static_cast<CurlReply*>(reply);
-    const size_t n = size * count;
-    if (self->Unread() + qint64(n) > kMaxAnswerBytes) {
-        self->stopCode_ = ProtocolFailure;
-        self->stopText_ = QStringLiteral("The answer is too large");
-        return 0;
-    }
-    self->content_.append(data, int(n));
-    self->received_ += qint64(n);
-    self->Touch();
-    return n;
-}
-
-int CurlReply::OnAttempt(void* reply, char*, char*, int, int)
-{
-    auto* self = static_cast<CurlReply*>(reply);
-    if (++self->attempts_ == 1)
-        return CURL_PREREQFUNC_OK;
-    self->stopCode_ = ContentReSendError;
-    self->stopText_
-        = QStringLiteral("The connection closed before the answer; the request is not sent again");
-    return CURL_PREREQFUNC_ABORT;
-}
-
-int CurlReply::OnProgress(void* reply, curl_off_t, curl_off_t, curl_off_t, curl_off_t upNow)
-{
-    auto* self = static_cast<CurlReply*>(reply);
-    if (qint64(upNow) != self->sent_) {
-        self->sent_ = qint64(upNow);
-        self->Touch();
-    }
-    return 0;
-}
-
-void CurlReply::Touch()
-{
-    if (touched_ || !session_)
-        return;
-    touched_ = true;
-    session_->Touched(this);
+    return TransportReply::event(e);
 }
 
 void CurlReply::HandOn()
 {
-    touched_ = false;
     if (done_)
         return;
+    bool headNow = false;
+    bool finished = false;
+    qint64 sent = 0;
+    qint64 receivedTotal = 0;
+    CURLcode code = CURLE_OK;
+    NetworkError stopCode = NoError;
+    QString stopText;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    {
+        QMutexLocker lock(&transfer_->mutex);
+        CurlTransfer& t = *transfer_;
+        t.notifyPending = false;
+        if (t.headReady && !headPublished_) {
+            headNow = true;
+            status_ = t.status;
+            reason_ = t.reason;
+            headers = t.answerHeaders;
+            contentLength_ = t.contentLength;
+        }
+        // The body reaches this thread as it comes only for a reader that
+        // reads it so (a download, with its read buffer); any other answer
+        // is handed over whole at its end, in one move, and one that fails
+        // is never handed over: a bound or a cut body costs this thread nothing.
+        const bool failed = t.finished && t.code != CURLE_OK;
+        if (failed) {
+            t.received.clear();
+            content_.clear();
+            contentRead_ = 0;
+        } else if (!t.received.isEmpty() && (t.readLimit > 0 || t.finished)) {
+            t.held += t.received.size();
+            if (content_.isEmpty())
+                content_.swap(t.received);
+            else
+                content_.append(t.received);
+            t.received.clear();
+        }
+        receivedTotal = t.receivedTotal;
+        sent = t.sent;
+        finished = t.finished;
+        code = t.code;
+        stopCode = t.stopCode;
+        stopText = t.stopText;
+    }
+    const bool moved = receivedTotal > handedOn_ || sent != reportedSent_;
+    if (moved)
+        RestartIdle();
     // The receiver may read, abort (a cancel, an idle limit) or delete this reply.
     QPointer<CurlReply> self(this);
-    if (head_.HeadDone() && !headPublished_) {
+    if (headNow) {
         headPublished_ = true;
-        SetHead(head_.Status(), head_.Reason(), head_.Headers());
+        SetHead(status_, reason_, headers);
         StoreCookies();
         emit metaDataChanged();
         if (!self || done_)
             return;
     }
-    if (sent_ != reportedSent_) {
-        reportedSent_ = sent_;
-        emit uploadProgress(sent_, body_.size());
+    if (sent != reportedSent_) {
+        reportedSent_ = sent;
+        // The body is out: what comes now is the answer, under the request's limit.
+        if (sent >= uploadTotal_)
+            RestartIdle();
+        emit uploadProgress(sent, uploadTotal_);
         if (!self || done_)
             return;
     }
-    if (headPublished_ && received_ > handedOn_) {
-        handedOn_ = received_;
+    if (headPublished_ && receivedTotal > handedOn_) {
+        handedOn_ = receivedTotal;
         emit readyRead();
         if (!self || done_)
             return;
         // A decoded body has another length than the one announced.
-        const qint64 total = rawHeader("Content-Encoding").isEmpty() ? head_.ContentLength() : -1;
+        const qint64 total = decodes_ && !rawHeader("Content-Encoding").isEmpty() ? -1 : contentLength_;
         emit downloadProgress(handedOn_, total);
+        if (!self || done_)
+            return;
     }
+    if (finished)
+        End(int(code), stopCode, stopText, QString::fromUtf8(transfer_->errorText));
+}
+
+void CurlReply::End(int result, NetworkError stopCode, const QString& stopText, const QString& curlText)
+{
+    const auto code = CURLcode(result);
+    started_ = false; // the worker has let the transfer go
+    if (session_)
+        session_->Stop(this, transfer_);
+    if (code != CURLE_OK) {
+        if (stopCode != NoError) {
+            Fail(stopCode, stopText);
+        } else {
+            const QByteArray text = curlText.toUtf8();
+            Fail(networkError(code, text.constData()),
+                 curlText.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : curlText);
+        }
+        return;
+    }
+    if (!headPublished_) {
+        // The connection ended before the answer's head was whole.
+        Fail(RemoteHostClosedError, QStringLiteral("The connection closed before the answer"));
+        return;
+    }
+    done_ = true;
+    idle_.stop();
+    EndAnswered(status_, reason_, handedOn_, false);
 }
 
 void CurlReply::StoreCookies()
@@ -330,26 +452,54 @@ void CurlReply::StoreCookies()
         cookieJar_->setCookiesFromUrl(cookies, url());
 }
 
-void CurlReply::Finish(CURLcode code)
+void CurlReply::RestartIdle()
 {
-    QPointer<CurlReply> self(this);
-    HandOn();
-    if (!self || done_)
+    if (done_)
         return;
-    if (code != CURLE_OK) {
-        if (stopCode_ != NoError)
-            Fail(stopCode_, stopText_);
-        else
-            Fail(networkError(code),
-                 QString::fromUtf8(errorText_[0] ? errorText_ : curl_easy_strerror(code)));
+    // While a body goes out the upload limit applies; once it is out, and
+    // for everything else, the request's own.
+    const bool sending = streamed_ && reportedSent_ < uploadTotal_ && !headPublished_;
+    idle_.start(sending ? ApiReply::UploadTimeout() : requestLimitMs_);
+}
+
+void CurlReply::OnIdle()
+{
+    if (done_)
         return;
+    setProperty(IdleExpiredProperty(), true);
+    StopTransfer();
+    Fail(TimeoutError, QStringLiteral("Nothing came from the server for %1 ms").arg(idle_.interval()));
+}
+
+qint64 CurlReply::readData(char* data, qint64 maxSize)
+{
+    const qint64 n = TransportReply::readData(data, maxSize);
+    if (n <= 0 || done_)
+        return n;
+    bool resume = false;
+    {
+        QMutexLocker lock(&transfer_->mutex);
+        transfer_->held -= n;
+        resume = transfer_->ReleaseRecvLocked();
     }
-    if (!headPublished_) {
-        Fail(ProtocolFailure, QStringLiteral("No answer came"));
-        return;
+    // The reader keeps up: that is progress too.
+    RestartIdle();
+    if (resume && session_)
+        session_->Resume(transfer_);
+    return n;
+}
+
+void CurlReply::setReadBufferSize(qint64 size)
+{
+    TransportReply::setReadBufferSize(size);
+    bool resume = false;
+    {
+        QMutexLocker lock(&transfer_->mutex);
+        transfer_->readLimit = qMax<qint64>(0, size);
+        resume = transfer_->ReleaseRecvLocked();
     }
-    done_ = true;
-    EndAnswered(head_.Status(), head_.Reason(), received_, false);
+    if (resume && session_ && started_)
+        session_->Resume(transfer_);
 }
 
 void CurlReply::Fail(NetworkError code, const QString& text)
@@ -357,6 +507,7 @@ void CurlReply::Fail(NetworkError code, const QString& text)
     if (done_)
         return;
     done_ = true;
+    idle_.stop();
     EndFailed(code, text, "CurlReply");
 }
 
@@ -364,16 +515,14 @@ void CurlReply::abort()
 {
     if (done_)
         return;
-    if (session_)
-        session_->Remove(this);
+    StopTransfer();
     // The device stays open: its reader still reads the (empty) answer.
     Fail(OperationCanceledError, QStringLiteral("Operation canceled"));
 }
 
 void CurlReply::Detach()
 {
-    if (session_)
-        session_->Remove(this);
+    StopTransfer();
     session_ = nullptr;
     Fail(OperationCanceledError, QStringLiteral("Operation canceled"));
 }

@@ -1,26 +1,36 @@
 #pragma once
 
-#include "api/HttpReplyReader.h"
 #include "api/TransportReply.h"
 
 #include <QByteArray>
 #include <QPointer>
+#include <QTimer>
 
-#include <curl/curl.h>
+#include <memory>
 
 class CurlSession;
+class CurlTransfer;
 class QNetworkAccessManager;
 class QNetworkCookieJar;
 
-// A request with a body (POST, PUT, a DELETE) sent by libcurl on the
-// connections of its manager's CurlSession, read back as a network reply, so
-// that the shared sender, the readers and the classification take it like
-// any other. As with Qt's transport: the same request head (its headers, the
-// language, "Connection: Keep-Alive", compressed answers asked for and
-// decoded, the manager's cookies), TLS verified with the trust of the
-// request's configuration (its CA certificates, or else the system's),
-// never leniently; errors in the same terms, abort() finishing at once,
-// redirects not followed (the reply carries the target).
+// A request to the service sent by libcurl on the connections of its
+// manager's CurlSession, read back as a network reply, so that the shared
+// sender, the readers and the classification take every request alike: a
+// GET, a body sent whole (POST, PUT, a DELETE), or a body streamed from a
+// device as it goes out (a multipart upload), and an answer read into
+// memory, or handed to its reader as it arrives and held back while the
+// reader is behind (a download, through the read buffer size).
+//
+// The same for every request: the request head (its headers, the language,
+// "Connection: Keep-Alive", compressed answers asked for and decoded where
+// the request is no transfer, the manager's cookies); the proxy the desktop
+// names in the environment (http_proxy, https_proxy, no_proxy), or none; TLS
+// verified with the trust of the request's configuration (its CA
+// certificates, or else the system's bundle and folder), never leniently;
+// redirects not followed (the reply carries the target); interim answers
+// skipped; an answer held in memory bounded (kMaxAnswerBytes, after
+// decoding); an idle limit for every request, the upload limit while a body
+// goes out; errors in the terms of Qt's transport, abort() finishing at once.
 //
 // A replayable request may be sent again by libcurl on a fresh connection
 // when a kept one turns out closed before the answer; any other goes out
@@ -29,54 +39,66 @@ class CurlReply : public TransportReply
 {
     Q_OBJECT
 public:
+    enum Flag { Replayable = 1, Compressed = 2 };
+
+    // A body sent whole, or one streamed from `streamed` (of a known size,
+    // open), which the request takes over: it is read on the session's
+    // worker as it goes out, and goes when the transfer does. Neither: a
+    // request without a body.
     CurlReply(QNetworkAccessManager* manager, const QNetworkRequest& request, const QByteArray& verb,
-              const QByteArray& body, bool replayable);
+              const QByteArray& body, QIODevice* streamed, int flags);
     ~CurlReply() override;
 
     void abort() override;
+    void setReadBufferSize(qint64 size) override;
 
-    // What the answer's body may hold that the reader has not taken yet.
-    static constexpr qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
+    // What the answer's body may hold that the reader has not taken yet
+    // (64 MiB; tests lower it with SetMaxAnswerBytes, 0 restoring it).
+    static qint64 MaxAnswerBytes();
+    static void SetMaxAnswerBytes(qint64 bytes);
+    // A request's own idle limit in milliseconds (a long poll's), in place
+    // of the request limit of ApiReply::RequestTimeout().
+    static constexpr QNetworkRequest::Attribute IdleLimitAttribute
+        = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
+    // Set on a reply that failed because nothing moved for its idle limit.
+    static const char* IdleExpiredProperty();
 
-    // The session's side.
-    CURL* Easy() const { return easy_; }
-    // Hands on what arrived: the head, upload progress, body bytes.
-    void HandOn();
-    // The transfer ended (libcurl's code).
-    void Finish(CURLcode code);
     // The session goes before the reply: it fails as cancelled.
     void Detach();
 
-private:
-    static size_t OnHeader(char* data, size_t size, size_t count, void* reply);
-    static size_t OnBody(char* data, size_t size, size_t count, void* reply);
-    // Before each time the request goes out: only the first of a body read once.
-    static int OnAttempt(void* reply, char* peer, char* local, int peerPort, int localPort);
-    static int OnProgress(void* reply, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal,
-                          curl_off_t upNow);
+protected:
+    bool event(QEvent* event) override;
+    qint64 readData(char* data, qint64 maxSize) override;
 
-    bool Configure(QNetworkAccessManager* manager, const QByteArray& verb, bool replayable);
+private:
+    bool Configure(QNetworkAccessManager* manager, const QByteArray& verb, int flags);
+    void Begin();
     void AddHeader(const QByteArray& line);
-    void Touch();
+    // Hands on what the worker reported: the head, upload progress, body
+    // bytes, the end.
+    void HandOn();
     void StoreCookies();
+    void RestartIdle();
+    void OnIdle();
+    void End(int code, QNetworkReply::NetworkError stopCode, const QString& stopText,
+             const QString& curlText);
     void Fail(NetworkError code, const QString& text);
+    void StopTransfer();
 
     QPointer<CurlSession> session_;
     QPointer<QNetworkCookieJar> cookieJar_;
-    CURL* easy_ = nullptr;
-    curl_slist* headers_ = nullptr;
-    char errorText_[CURL_ERROR_SIZE] {};
-    QByteArray body_;
-    int attempts_ = 0;
-    HttpReplyReader head_; // takes the answer's head lines only
+    std::shared_ptr<CurlTransfer> transfer_;
+    bool streamed_ = false; // the body's device is the transfer's, read on the worker
+    qint64 uploadTotal_ = 0;
     bool headPublished_ = false;
-    qint64 received_ = 0;
+    int status_ = 0;
+    QByteArray reason_;
+    qint64 contentLength_ = -1;
+    bool decodes_ = false;
     qint64 handedOn_ = 0;
-    qint64 sent_ = 0;
     qint64 reportedSent_ = 0;
-    // Why a callback stopped the transfer, in Qt's terms.
-    NetworkError stopCode_ = NoError;
-    QString stopText_;
-    bool touched_ = false;
+    int requestLimitMs_ = 0;
+    QTimer idle_;
+    bool started_ = false;
     bool done_ = false;
 };

@@ -1,31 +1,30 @@
 #include "api/CurlSession.h"
 
 #include "api/CurlReply.h"
-#include "common/TraceLog.h"
+#include "api/CurlTransfer.h"
+#include "api/CurlWorker.h"
 
+#include <QFile>
+#include <QMutex>
 #include <QNetworkAccessManager>
-#include <QSocketNotifier>
-#include <QThread>
-
-#include <mutex>
 
 namespace {
 
-// As many connections to one server as Qt's transport keeps; more requests
-// wait for one of them.
-constexpr long kConnectionsPerHost = 6;
-// Easy handles kept for the next requests: as many as are likely at once.
-constexpr int kSpareHandles = 8;
+// Where Debian's ca-certificates keeps the system's trust.
+const char* const kSystemBundle = "/etc/ssl/certs/ca-certificates.crt";
+const char* const kSystemFolder = "/etc/ssl/certs";
 
-void initialiseOnce()
+struct SystemTrust
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // OpenSSL is already set up by Qt; libcurl's own start is not
-        // thread safe before 7.84, so every thread comes through here.
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-            WriteTraceLog(1, QStringLiteral("CurlSession"), "[ERROR] libcurl did not start");
-    });
+    QMutex mutex;
+    QString bundle;
+    QString folder;
+};
+
+SystemTrust& systemTrust()
+{
+    static SystemTrust trust;
+    return trust;
 }
 
 } // namespace
@@ -37,24 +36,9 @@ CurlSession* CurlSession::Of(QNetworkAccessManager* manager)
     return session ? session : new CurlSession(manager);
 }
 
-CurlSession::CurlSession(QObject* parent) : QObject(parent)
+CurlSession::CurlSession(QObject* parent) : QObject(parent), worker_(std::make_unique<CurlWorker>())
 {
-    initialiseOnce();
-    multi_ = curl_multi_init();
-    if (multi_) {
-        curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &CurlSession::OnSocket);
-        curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
-        curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &CurlSession::OnTimer);
-        curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
-        curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
-    }
-    timer_.setSingleShot(true);
-    // libcurl's time-outs are a few milliseconds at the start of a request:
-    // kept to the millisecond, not rounded to the coarse timer's slack.
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
-    settleTimer_.setSingleShot(true);
-    connect(&settleTimer_, &QTimer::timeout, this, &CurlSession::Settle);
+    worker_->start();
 }
 
 CurlSession::~CurlSession()
@@ -63,56 +47,31 @@ CurlSession::~CurlSession()
     const QList<CurlReply*> left = replies_;
     for (CurlReply* reply : left)
         reply->Detach();
-    for (CURL* easy : qAsConst(spare_))
-        curl_easy_cleanup(easy);
-    // The notifiers go with this object, as its children.
-    if (multi_)
-        curl_multi_cleanup(multi_);
+    // The worker stops its transfers and its thread as it goes.
+    worker_.reset();
 }
 
 CURL* CurlSession::TakeHandle()
 {
-    if (spare_.isEmpty())
-        return curl_easy_init();
-    return spare_.takeLast();
+    return worker_->TakeHandle();
 }
 
-void CurlSession::GiveBack(CURL* easy)
+void CurlSession::Start(CurlReply* reply, const std::shared_ptr<CurlTransfer>& transfer)
 {
-    if (spare_.size() >= kSpareHandles) {
-        curl_easy_cleanup(easy);
-        return;
-    }
-    // Its options as a new handle has them.
-    curl_easy_reset(easy);
-    spare_.append(easy);
-}
-
-bool CurlSession::Add(CurlReply* reply)
-{
-    if (!multi_ || curl_multi_add_handle(multi_, reply->Easy()) != CURLM_OK)
-        return false;
     replies_.append(reply);
-    // Sent now rather than at the next turn of the event loop. What the
-    // transfers got on the way (upload progress) goes on with the answer;
-    // one that ended is told from the event loop.
-    int running = 0;
-    curl_multi_socket_action(multi_, CURL_SOCKET_TIMEOUT, 0, &running);
-    if (running < replies_.size())
-        SettleLater();
-    return true;
+    worker_->Add(transfer);
 }
 
-void CurlSession::Remove(CurlReply* reply)
+void CurlSession::Stop(CurlReply* reply, const std::shared_ptr<CurlTransfer>& transfer)
 {
     if (!replies_.removeOne(reply))
         return;
-    curl_multi_remove_handle(multi_, reply->Easy());
+    worker_->Remove(transfer);
 }
 
-void CurlSession::Touched(CurlReply* reply)
+void CurlSession::Resume(const std::shared_ptr<CurlTransfer>& transfer)
 {
-    touched_.append(reply);
+    worker_->Resume(transfer);
 }
 
 const QByteArray& CurlSession::CaBundle(const QList<QSslCertificate>& cas)
@@ -126,99 +85,24 @@ const QByteArray& CurlSession::CaBundle(const QList<QSslCertificate>& cas)
     return caPem_;
 }
 
-int CurlSession::OnSocket(CURL*, curl_socket_t fd, int what, void* session, void*)
+void CurlSession::SetSystemTrust(const QString& bundleFile, const QString& folder)
 {
-    auto* self = static_cast<CurlSession*>(session);
-    if (what == CURL_POLL_REMOVE)
-        self->Unwatch(fd);
-    else
-        self->Watch(fd, what == CURL_POLL_IN || what == CURL_POLL_INOUT,
-                    what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
-    return 0;
+    SystemTrust& trust = systemTrust();
+    QMutexLocker lock(&trust.mutex);
+    trust.bundle = bundleFile;
+    trust.folder = folder;
 }
 
-int CurlSession::OnTimer(CURLM*, long ms, void* session)
+QByteArray CurlSession::SystemBundleFile()
 {
-    auto* self = static_cast<CurlSession*>(session);
-    // Never acted on from inside libcurl: the timer fires from the event loop.
-    if (ms < 0)
-        self->timer_.stop();
-    else
-        self->timer_.start(int(qMin<long>(ms, 24L * 3600 * 1000)));
-    return 0;
+    SystemTrust& trust = systemTrust();
+    QMutexLocker lock(&trust.mutex);
+    return trust.bundle.isEmpty() ? QByteArray(kSystemBundle) : QFile::encodeName(trust.bundle);
 }
 
-void CurlSession::Watch(curl_socket_t fd, bool read, bool write)
+QByteArray CurlSession::SystemFolder()
 {
-    Notifiers& n = watched_[fd];
-    const auto want = [this, fd](QSocketNotifier*& notifier, QSocketNotifier::Type type, int events,
-                                 bool on) {
-        if (!notifier && on) {
-            notifier = new QSocketNotifier(fd, type, this);
-            connect(notifier, &QSocketNotifier::activated, this, [this, fd, events] { Act(fd, events); });
-        }
-        if (notifier)
-            notifier->setEnabled(on);
-    };
-    want(n.read, QSocketNotifier::Read, CURL_CSELECT_IN, read);
-    want(n.write, QSocketNotifier::Write, CURL_CSELECT_OUT, write);
-}
-
-void CurlSession::Unwatch(curl_socket_t fd)
-{
-    // Off, but kept for the next socket under the same number (libcurl
-    // leaves a kept connection's socket between requests): a notifier made
-    // and deleted per request costs a turn of the event loop's wake-up.
-    const auto it = watched_.constFind(fd);
-    if (it == watched_.cend())
-        return;
-    for (QSocketNotifier* notifier : { it->read, it->write }) {
-        if (notifier)
-            notifier->setEnabled(false);
-    }
-}
-
-void CurlSession::Act(curl_socket_t fd, int events)
-{
-    int running = 0;
-    curl_multi_socket_action(multi_, fd, events, &running);
-    Settle();
-}
-
-void CurlSession::SettleLater()
-{
-    // A zero timer, not a posted event: the loop needs no wake-up for it.
-    if (!settleTimer_.isActive())
-        settleTimer_.start(0);
-}
-
-void CurlSession::Settle()
-{
-    // What comes next may start requests, abort others, wait in a loop of
-    // its own (which comes back here) or delete this session's manager.
-    QPointer<CurlSession> self(this);
-    const QVector<QPointer<CurlReply>> touched = std::move(touched_);
-    touched_.clear();
-    for (const QPointer<CurlReply>& reply : touched) {
-        if (reply)
-            reply->HandOn();
-        if (!self)
-            return;
-    }
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
-        if (message->msg != CURLMSG_DONE)
-            continue;
-        CURL* easy = message->easy_handle;
-        const CURLcode code = message->data.result;
-        char* data = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &data);
-        auto* reply = reinterpret_cast<CurlReply*>(data);
-        if (!reply || !replies_.removeOne(reply))
-            continue;
-        curl_multi_remove_handle(multi_, easy);
-        reply->Finish(code);
-        if (!self)
-            return;
-    }
+    SystemTrust& trust = systemTrust();
+    QMutexLocker lock(&trust.mutex);
+    return trust.folder.isEmpty() ? QByteArray(kSystemFolder) : QFile::encodeName(trust.folder);
 }

@@ -1,27 +1,26 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QSslCertificate>
-#include <QTimer>
-#include <QVector>
+#include <QString>
 
 #include <curl/curl.h>
+#include <memory>
 
 class CurlReply;
+class CurlTransfer;
+class CurlWorker;
 class QNetworkAccessManager;
-class QSocketNotifier;
 
-// The connections of one network manager's requests that carry a body: a
-// libcurl multi handle run by the event loop of the manager's thread (its
-// sockets watched by socket notifiers, its time-outs by one timer), so that
-// a request is sent with TCP_NODELAY on a connection kept open from request
-// to request. Qt's own transport writes the head and the body apart with
-// Nagle's rule on, so the body waits for the server's delayed
-// acknowledgement of the head (40 ms on Linux) on every request.
+// The kept connections of one network manager's requests: every request
+// the manager's thread sends to the service goes out on them, whatever its
+// method or body, so that proxy, trust, limits, time-outs, cookies and
+// compression are decided in one place. libcurl runs them on a thread of the
+// session's own (its worker), so that reading, TLS and decoding never hold
+// the sending thread; a request's head and small body go out in one write
+// with TCP_NODELAY on a connection kept open from request to request.
 //
 // A session is its manager's child: one per thread with the thread's
 // manager, a fresh one with a fresh manager (ThreadNetworkManager::Renew),
@@ -35,50 +34,31 @@ public:
     static CurlSession* Of(QNetworkAccessManager* manager);
     ~CurlSession() override;
 
-    // An easy handle for a reply, reset: one a reply before gave back, or a new one.
+    // An easy handle for a reply, reset.
     CURL* TakeHandle();
-    // A reply's handle, out of the session, for the next reply.
-    void GiveBack(CURL* easy);
-    // The reply's transfer starts at once; what comes of it is handed on
-    // from the event loop (the caller connects to the reply first). False
-    // when libcurl refused it.
-    bool Add(CurlReply* reply);
-    // The transfer stops at once; its connection is closed unless it can
-    // be used again.
-    void Remove(CurlReply* reply);
-    // A transfer that received something: handed on to its reader once
-    // libcurl has returned (nothing is emitted from inside libcurl).
-    void Touched(CurlReply* reply);
+    // The reply's transfer starts on the worker; what comes of it is handed
+    // on from the reply's event loop (the caller connects to the reply first).
+    void Start(CurlReply* reply, const std::shared_ptr<CurlTransfer>& transfer);
+    // The transfer stops; its connection is closed unless it can be used again.
+    void Stop(CurlReply* reply, const std::shared_ptr<CurlTransfer>& transfer);
+    // A paused transfer goes on.
+    void Resume(const std::shared_ptr<CurlTransfer>& transfer);
     // A request's own trust as PEM: the CA certificates of its TLS
     // configuration, kept for the next request with the same list.
     const QByteArray& CaBundle(const QList<QSslCertificate>& cas);
 
+    // The system's trust where a request names none of its own: the CA list
+    // as Debian keeps it, both the bundle file and the hashed folder, each
+    // where it exists. Tests point them elsewhere; empty restores the system's.
+    static void SetSystemTrust(const QString& bundleFile, const QString& folder);
+    static QByteArray SystemBundleFile();
+    static QByteArray SystemFolder();
+
 private:
     explicit CurlSession(QObject* parent);
 
-    static int OnSocket(CURL* easy, curl_socket_t fd, int what, void* session, void* socketData);
-    static int OnTimer(CURLM* multi, long ms, void* session);
-    void Watch(curl_socket_t fd, bool read, bool write);
-    void Unwatch(curl_socket_t fd);
-    // Lets libcurl act on a socket (or on its time-out), then hands on
-    // what arrived and ends the transfers that are done.
-    void Act(curl_socket_t fd, int events);
-    void Settle();
-    void SettleLater();
-
-    struct Notifiers
-    {
-        QSocketNotifier* read = nullptr;
-        QSocketNotifier* write = nullptr;
-    };
-
-    CURLM* multi_ = nullptr;
-    QTimer timer_; // libcurl's time-outs
-    QHash<curl_socket_t, Notifiers> watched_; // by socket number, off while libcurl leaves it
+    std::unique_ptr<CurlWorker> worker_;
     QList<CurlReply*> replies_;
-    QVector<CURL*> spare_;
-    QTimer settleTimer_; // what ended while a reply was being sent
-    QVector<QPointer<CurlReply>> touched_;
     QList<QSslCertificate> cas_;
     QByteArray caPem_;
 };

@@ -1,7 +1,9 @@
 #include "api/HttpTransfer.h"
 
 #include "api/AnnouncedLength.h"
+#include "api/ApiReply.h"
 #include "api/DownloadFile.h"
+#include "api/ThreadNetworkManager.h"
 #include "api/Zentroapi.h"
 #include "common/TraceLog.h"
 
@@ -86,13 +88,13 @@ bool HttpTransfer::GetHop(const QUrl& url, QByteArray& buffer, int timeoutMs, bo
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(&manager_, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
     timer.start(timeoutMs);
-    QNetworkReply* reply = manager_.get(makeRequest(url));
+    QNetworkReply* reply = ThreadNetworkManager::ForThisThread()->get(makeRequest(url));
     currentReply_ = reply;
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec(processUserInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-    disconnect(&manager_, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
+    disconnect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
 
     if (!timer.isActive() && !reply->isFinished()) {
         reply->abort();
@@ -166,8 +168,13 @@ bool HttpTransfer::DownloadHop(const QUrl& url, const QString& folder, const QSt
         if (currentReply_)
             currentReply_->abort();
     });
-    QNetworkReply* reply = manager_.get(makeRequest(url));
+    QNetworkRequest request = makeRequest(url);
+    // The file as the server keeps it, never decoded on the way.
+    request.setRawHeader("Accept-Encoding", "identity");
+    QNetworkReply* reply = ThreadNetworkManager::ForThisThread()->get(request);
     currentReply_ = reply;
+    // Written to the file as it comes: the reply holds no more than this.
+    reply->setReadBufferSize(ApiReply::DownloadBufferBytes);
     connect(reply, &QNetworkReply::downloadProgress, this, &HttpTransfer::OnDownloadProgress);
     qint64 received = 0;
     connect(reply, &QNetworkReply::downloadProgress, &stall, [&stall, &received](qint64 got, qint64) {
@@ -204,7 +211,7 @@ bool HttpTransfer::DownloadHop(const QUrl& url, const QString& folder, const QSt
 
     if (reply->error() != QNetworkReply::NoError || writeFailed_ || cut || (target.isEmpty() && !isFile)) {
         if (cut)
-            WriteTraceLog(1, function, "[ERROR] body shorter than its length");
+            WriteTraceLog(1, function, "[ERROR] body of another length than announced");
         else if (stalled)
             WriteTraceLog(1, function, "[ERROR] no data for %d ms", StallTimeout());
         else if (writeFailed_)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -13,9 +12,10 @@ class QNetworkReply;
 class QProgressBar;
 
 // A plain GET outside the service protocol, made blocking by a nested event
-// loop: Get reads the body into memory, Download streams it into a file,
-// which takes the place of an existing one only once it is complete.
-// Redirects are followed (at most five, never from HTTPS to HTTP).
+// loop, on the thread's one transport (ThreadNetworkManager): Get reads the
+// body into memory (within the transport's bound), Download streams it into
+// a file, which takes the place of an existing one only once it is
+// complete. Redirects are followed (at most five, never from HTTPS to HTTP).
 class HttpTransfer : public QObject
 {
     Q_OBJECT
@@ -44,7 +44,6 @@ private:
     QUrl NextHop(const QUrl& current, const QString& target, int hops, const QString& function) const;
 
     QPointer<QProgressBar> progressBar_;
-    QNetworkAccessManager manager_;
     QNetworkReply* currentReply_ = nullptr;
     std::unique_ptr<DownloadFile> file_;
     bool writeFailed_ = false;

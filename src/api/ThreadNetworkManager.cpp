@@ -1,5 +1,7 @@
 #include "api/ThreadNetworkManager.h"
 
+#include "api/CurlReply.h"
+
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QNetworkReply>
@@ -77,6 +79,39 @@ void ThreadNetworkManager::Renew()
     old->retired_ = true;
     if (!old->HasReplies())
         old->deleteLater();
+}
+
+QNetworkReply* ThreadNetworkManager::createRequest(Operation op, const QNetworkRequest& request,
+                                                   QIODevice* outgoingData)
+{
+    const QString scheme = request.url().scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return QNetworkAccessManager::createRequest(op, request, outgoingData);
+    QByteArray verb;
+    switch (op) {
+    case HeadOperation:
+        verb = "HEAD";
+        break;
+    case GetOperation:
+        verb = "GET";
+        break;
+    case PutOperation:
+        verb = "PUT";
+        break;
+    case PostOperation:
+        verb = "POST";
+        break;
+    case DeleteOperation:
+        verb = "DELETE";
+        break;
+    default:
+        verb = request.attribute(QNetworkRequest::CustomVerbAttribute).toByteArray();
+        break;
+    }
+    // What the program hands Qt's manager is small (a form, a report): it goes whole.
+    const QByteArray body = outgoingData ? outgoingData->readAll() : QByteArray();
+    const int flags = (op == PostOperation ? 0 : int(CurlReply::Replayable)) | CurlReply::Compressed;
+    return new CurlReply(this, request, verb, body, nullptr, flags);
 }
 
 bool ThreadNetworkManager::HasReplies() const

@@ -5,12 +5,13 @@
 class QChildEvent;
 
 // One network manager per thread, shared by everything on that thread that
-// talks HTTP to the service or the web (the service clients, the analytics,
-// the banner), so that a thread keeps one connection cache and one network
-// thread however many clients it has; the service calls with a body go out
-// on its CurlSession, a child of it, renewed with it. It lives as long as
-// its thread: on the application's thread until the application goes, else
-// until its thread ends. No user deletes it; users delete their own
+// talks HTTP (the service clients, the downloads of HttpTransfer, the
+// analytics, the banner), so that a thread keeps one set of connections
+// however many clients it has: every http and https request made through
+// it goes out on its CurlSession, a child of it, renewed with it, whatever
+// its method; Qt's own transport serves only other schemes. It lives as long
+// as its thread: on the application's thread until the application goes,
+// else until its thread ends. No user deletes it; users delete their own
 // replies, which stay children of the manager that made them.
 class ThreadNetworkManager : public QNetworkAccessManager
 {
@@ -23,6 +24,8 @@ public:
     static void Renew();
 
 protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request,
+                                 QIODevice* outgoingData) override;
     void childEvent(QChildEvent* event) override;
 
 private:

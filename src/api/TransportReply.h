@@ -5,7 +5,7 @@
 #include <QNetworkReply>
 #include <QPair>
 
-// The base of the replies our own transports make (StreamReply, CurlReply):
+// The base of the replies our own transport makes (CurlReply):
 // the answer's head, the error of its status and the request's language in
 // the terms of Qt's transport, so that the readers, the classification and
 // the service see what they saw with Qt's replies.

@@ -9,7 +9,6 @@
 #include "api/JsonValues.h"
 #include "api/MultipartFileBody.h"
 #include "api/ReplyContext.h"
-#include "api/StreamReply.h"
 #include "api/ThreadNetworkManager.h"
 #include "api/records/chat_records.h"
 #include "common/ScopeTimer.h"
@@ -451,7 +450,7 @@ bool Zentroapi::IsServiceUrl(const QUrl& url)
     return false;
 }
 
-QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager)
+QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager, int idleLimitMs)
 {
     // Every call but the few that go out before sign-in needs the token.
     if (r.needsToken && CallAccessToken().isEmpty())
@@ -491,45 +490,44 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
         SetContentType(request, r.contentType);
     if (r.alwaysNetwork)
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    if (idleLimitMs > 0)
+        request.setAttribute(CurlReply::IdleLimitAttribute, idleLimitMs);
 
-    // A GET goes out in one write, so Qt's manager sends it at once (and
-    // its cache, where one is set, answers it). Everything else goes through
-    // libcurl: Qt writes a head and its body apart with Nagle's rule on, and
-    // the body waits for the server's delayed acknowledgement, 40 ms a call.
+    // Every request goes out on the thread's one session of kept
+    // connections (CurlReply). A transfer's answer is a file, taken as it is
+    // sent; every other answer is asked for compressed.
     const bool tunnel = Tunnelling();
+    const bool transfer = r.transfer != ApiTransfer::None || r.multipart;
+    const int compressed = transfer ? 0 : CurlReply::Compressed;
     QNetworkReply* reply = nullptr;
     switch (r.method) {
     case ApiMethod::Get:
-        if (r.transfer == ApiTransfer::Download) {
-            // A file comes over a connection of its own, handed on to its
-            // file as it arrives rather than through the network thread.
-            reply = new StreamReply(request, nullptr, manager);
-        } else {
-            reply = manager->get(request);
-        }
+        reply = new CurlReply(manager, request, "GET", QByteArray(), nullptr,
+                              CurlReply::Replayable | compressed);
         break;
     case ApiMethod::Post:
         if (r.multipart) {
-            // The form goes from its file straight to a connection of its
-            // own, never whole in memory, never sent twice.
+            // The form goes from its file as it is sent, never whole in
+            // memory, never sent twice.
             SetContentType(request, r.multipart->ContentType());
             request.setRawHeader("MIME-Version", "1.0");
-            reply = new StreamReply(request, r.multipart, manager);
+            reply = new CurlReply(manager, request, "POST", QByteArray(), r.multipart, compressed);
         } else {
             // A message, say, is not sent a second time by the transport
             // itself unless the call allows it.
-            reply = new CurlReply(manager, request, "POST", r.body, r.retry);
+            reply = new CurlReply(manager, request, "POST", r.body, nullptr,
+                                  (r.retry ? CurlReply::Replayable : 0) | compressed);
         }
         break;
     case ApiMethod::Put:
-        reply = new CurlReply(manager, request, tunnel ? "POST" : "PUT", r.body, true);
+        reply = new CurlReply(manager, request, tunnel ? "POST" : "PUT", r.body, nullptr,
+                              CurlReply::Replayable | compressed);
         break;
     case ApiMethod::Delete:
-        reply = new CurlReply(manager, request, tunnel ? "POST" : "DELETE", QByteArray(), true);
+        reply = new CurlReply(manager, request, tunnel ? "POST" : "DELETE", QByteArray(), nullptr,
+                              CurlReply::Replayable | compressed);
         break;
     }
-    if (reply && r.multipart)
-        r.multipart->setParent(reply);
     if (reply && TraceLevel() >= 3) {
         // Detail level: the address with every secret masked (encoded, so a
         // masked value ends only where it ends), and the size of the body,
@@ -648,7 +646,8 @@ bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs,
                             QJsonObject (*scan)(const QByteArray& body, common_Ret& record),
                             QJsonObject* object)
 {
-    QNetworkReply* reply = Dispatch(r, NetworkManager());
+    // The wait below is the request's limit; the transport's own comes after it.
+    QNetworkReply* reply = Dispatch(r, NetworkManager(), waitMs + 2000);
     if (!reply)
         return false;
     const QString name = logName(r.name);
@@ -710,6 +709,9 @@ void Zentroapi::async_request_finished(QNetworkReply* reply)
         return;
     }
     companion->idleTimer->stop();
+    // The transport's idle limit is the call's as much as the companion's own.
+    if (companion->record && reply->property(CurlReply::IdleExpiredProperty()).toBool())
+        companion->record->timedOut = true;
     if (companion->parser)
         companion->parser(this, reply, companion);
     replyMap_.remove(reply);

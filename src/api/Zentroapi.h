@@ -1138,7 +1138,8 @@ private:
     // keepMessage is false); the lasting receivers among their senders hear
     // of them as cancelled. The replies go at once.
     void AbandonRequests(bool keepMessage);
-    QNetworkReply* Dispatch(ApiRequest& request, QNetworkAccessManager* manager);
+    // idleLimitMs: the transport's own idle limit for the request; 0 for the usual one.
+    QNetworkReply* Dispatch(ApiRequest& request, QNetworkAccessManager* manager, int idleLimitMs = 0);
     static void StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply* companion);
     // The manager every request of this client goes out on: its thread's,
     // shared with the other clients there (ThreadNetworkManager).

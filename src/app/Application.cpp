@@ -101,19 +101,28 @@ Application::Application(int& argc, char** argv)
     commandBlock_->SetKey(
         platform::InstanceLock::SessionBlockName(config->IpcKey() + QStringLiteral("_Command")));
     instanceLock_ = std::make_unique<platform::InstanceLock>(config->IpcKey());
-
-    settings->SetAutoRunOnBoot(settings->GetAutoRunOnBoot());
 }
 
 Application::~Application()
 {
     WriteTraceLog(1, QStringLiteral("Terminated"), "%s", kVersion);
     instanceLock_->Unlock();
-    if (GlobalConfig* settings = GlobalConfig::instance())
+    if (GlobalConfig* settings = GlobalConfig::instance(); settings && autostartRegistered_)
         settings->SetAutoRunOnBoot(settings->GetAutoRunOnBoot());
     delete ipcClient_;
     delete ipcServer_;
     delete commandBlock_;
+}
+
+void Application::RegisterAutostart()
+{
+    GlobalConfig* settings = GlobalConfig::instance();
+    if (!settings)
+        return;
+    autostartRegistered_ = true;
+    const bool on = settings->GetAutoRunOnBoot();
+    settings->SetAutoRunOnBoot(on);
+    WriteTraceLog(2, QStringLiteral("Application::RegisterAutostart"), "[on:%d]", int(on));
 }
 
 Application* Application::instance()

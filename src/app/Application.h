@@ -53,6 +53,12 @@ public:
     bool CheckForUpdate();
     // False when the edition's own start-up check refuses.
     bool CheckCustomerEdition();
+    // The program has started for real (a notification area, the only copy,
+    // every start-up check passed): the start-with-the-session entry is
+    // written as the setting says (on by default), and again at the exit.
+    // Before this, and in a start that ends early, the desktop's autostart
+    // is left as it is.
+    void RegisterAutostart();
 
     // The customer editions' start-up checks, a layer above: main/ sets them
     // as the program loads. An unset check passes.
@@ -97,4 +103,5 @@ private:
     IpcServer* ipcServer_ = nullptr;
     IpcClient* ipcClient_ = nullptr;
     std::unique_ptr<platform::InstanceLock> instanceLock_;
+    bool autostartRegistered_ = false;
 };

@@ -359,7 +359,8 @@ void GlobalConfig::SetRunOnBoot(bool on)
 {
     const QString name = application();
     if (on)
-        platform::SetAutostartEntry(name, QLatin1Char('"') + ModuleFilePath() + QLatin1Char('"'));
+        platform::SetAutostartEntry(name, QLatin1Char('"') + ModuleFilePath() + QLatin1Char('"'),
+                                    ModuleFilePath());
     else
         platform::RemoveAutostartEntry(name);
 }

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 
 namespace {
@@ -35,11 +36,80 @@ template<class Format> bool dropBackgroundImage(Format& format)
     return true;
 }
 
+// Spacing, padding, margin and border widths of frames, tables and cells,
+// in pixels: the service's markup may ask for any number
+// (cellspacing="1e+08"), which would spread a table over a page a browser
+// cannot lay out. Beyond this a value is taken as this much.
+constexpr qreal kMaxSpacing = 100;
+
+const QTextFormat::Property kSpacingProperties[] = {
+    QTextFormat::FrameBorder,
+    QTextFormat::FrameMargin,
+    QTextFormat::FramePadding,
+    QTextFormat::FrameTopMargin,
+    QTextFormat::FrameBottomMargin,
+    QTextFormat::FrameLeftMargin,
+    QTextFormat::FrameRightMargin,
+    QTextFormat::TableCellSpacing,
+    QTextFormat::TableCellPadding,
+    QTextFormat::TableCellTopPadding,
+    QTextFormat::TableCellBottomPadding,
+    QTextFormat::TableCellLeftPadding,
+    QTextFormat::TableCellRightPadding,
+    QTextFormat::TableCellTopBorder,
+    QTextFormat::TableCellBottomBorder,
+    QTextFormat::TableCellLeftBorder,
+    QTextFormat::TableCellRightBorder,
+};
+
+bool boundSpacing(QTextFormat& format)
+{
+    bool changed = false;
+    for (const QTextFormat::Property property : kSpacingProperties) {
+        if (!format.hasProperty(property))
+            continue;
+        const qreal value = format.doubleProperty(property);
+        const qreal bounded = qIsFinite(value) ? qBound<qreal>(0, value, kMaxSpacing) : 0;
+        if (bounded != value) {
+            format.setProperty(property, bounded);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+// A table's and each of its cells' background pictures (the HTML import
+// gives a table's own to its cells too) and their absurd spacing.
+void cleanTable(QTextTable* table)
+{
+    QTextTableFormat format = table->format();
+    const bool picture = dropBackgroundImage(format);
+    if (boundSpacing(format) || picture)
+        table->setFormat(format);
+    for (int row = 0; row < table->rows(); ++row) {
+        for (int column = 0; column < table->columns(); ++column) {
+            QTextTableCell cell = table->cellAt(row, column);
+            // A spanning cell once, at its first row and column.
+            if (!cell.isValid() || cell.row() != row || cell.column() != column)
+                continue;
+            QTextCharFormat cellFormat = cell.format();
+            const bool cellPicture = dropBackgroundImage(cellFormat);
+            if (boundSpacing(cellFormat) || cellPicture)
+                cell.setFormat(cellFormat);
+        }
+    }
+}
+
 void cleanFrames(QTextFrame* frame)
 {
-    QTextFrameFormat format = frame->frameFormat();
-    if (dropBackgroundImage(format))
-        frame->setFrameFormat(format);
+    if (auto* table = qobject_cast<QTextTable*>(frame)) {
+        cleanTable(table);
+    } else {
+        QTextFrameFormat format = frame->frameFormat();
+        const bool picture = dropBackgroundImage(format);
+        if (boundSpacing(format) || picture)
+            frame->setFrameFormat(format);
+    }
     for (QTextFrame* child : frame->childFrames())
         cleanFrames(child);
 }
@@ -163,6 +233,8 @@ void BackupDocument::MakeSafe(QTextDocument* document)
                 pieces.append({ fragment.position(), fragment.length(), format });
         }
     }
+    // Frames, tables and their cells keep their formats outside the blocks'
+    // fragments.
     cleanFrames(document->rootFrame());
     // From the end, so that removing a picture moves nothing still to do.
     for (auto it = pieces.crbegin(); it != pieces.crend(); ++it) {

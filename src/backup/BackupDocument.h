@@ -51,7 +51,9 @@ public:
     // owner is gone; deletedText is the translated " (Deleted file)".
     static QString AttachmentText(const file_info& file, const QString& deletedText);
     // Every link but http, https and mailto made plain text, every picture
-    // and background reference removed.
+    // and background reference removed (of blocks, text, frames, tables and
+    // their cells), and the spacing, padding and borders of frames, tables
+    // and cells kept to at most 100 pixels.
     static void MakeSafe(QTextDocument* document);
     static void ApplyTagFormats(QTextDocument* document, const QString& tagUsers);
 

@@ -70,25 +70,25 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
-#include <QMimeData>
-#include <QPixmapCache>
-#include <QScreen>
-#include <QStyle>
-#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextStream>
 #include <QTimer>
@@ -113,7 +113,8 @@ const int kTextCut = 256;
 void giveMenuRules(QObject* child)
 {
     static const char* const kGiven = "_zentro_menu_rules";
-    if (!child->isWidgetType() || !static_cast<QWidget*>(child)->isWindow() || child->property(kGiven).toBool())
+    if (!child->isWidgetType() || !static_cast<QWidget*>(child)->isWindow()
+        || child->property(kGiven).toBool())
         return;
     child->setProperty(kGiven, true);
     auto* window = static_cast<QWidget*>(child);
@@ -527,7 +528,8 @@ void ChattingDlg::EnsureBottomButtons()
 
 void ChattingDlg::SetUpHeader()
 {
-    searchButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_chat_room.png"), QRect(0, 0, 123, 30)), false);
+    searchButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_chat_room.png"), QRect(0, 0, 123, 30)),
+                                 false);
     searchButton_->hoverText = tr("Search chat");
     searchButton_->setShortcut(QKeySequence(Qt::Key_F3));
     auto* find = new QAction(this);
@@ -539,7 +541,8 @@ void ChattingDlg::SetUpHeader()
     closeAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
     addAction(closeAction);
-    optionButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_chat_room.png"), QRect(0, 31, 123, 30)), false);
+    optionButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_chat_room.png"), QRect(0, 31, 123, 30)),
+                                 false);
     optionButton_->hoverText = tr("See more menu");
     fileViewButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_chat_room.png"), QRect(0, 62, 123, 30)),
                                    false);
@@ -592,11 +595,12 @@ void ChattingDlg::SetUpAttachStrip()
     callBtn_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_chat_call.png")), false);
     callBtn_->setToolTip(tr("Call hotline"));
     connect(callBtn_, &QPushButton::clicked, this, &ChattingDlg::OnCallButtonClicked);
-    voteButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_attach_vote.png"), QRect(0, 0, 139, 34)), false);
+    voteButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_attach_vote.png"), QRect(0, 0, 139, 34)),
+                               false);
     voteButton_->setToolTip(tr("Attach Vote"));
     connect(voteButton_, &QPushButton::clicked, this, &ChattingDlg::OnVoteButtonClicked);
-    videoMeetButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_attach_video.png"), QRect(0, 0, 139, 34)),
-                                    false);
+    videoMeetButton_->SetSkinPixmap(
+        ResourcePixmap(QStringLiteral("btn_attach_video.png"), QRect(0, 0, 139, 34)), false);
     videoMeetButton_->setToolTip(tr("Video conference"));
     videoMeetButton_->hide();
     connect(videoMeetButton_, &QPushButton::clicked, this, &ChattingDlg::StartVideoConference);
@@ -617,10 +621,10 @@ void ChattingDlg::SetUpAttachStrip()
     if (QFileInfo(platform::ProgramDataPath(QStringLiteral("image/custom"))).isDir()) {
         if (edition == 4 || edition == 3) {
             emoticonButton_->setFixedSize(34, 34);
-            emoticonButton_->SetSkinPixmap(
-                ResourcePixmap(edition == 4 ? QStringLiteral("btn_emoticon_customer.png")
-                                            : QStringLiteral("btn_sticker.png")),
-                true);
+            emoticonButton_->SetSkinPixmap(ResourcePixmap(edition == 4
+                                                              ? QStringLiteral("btn_emoticon_customer.png")
+                                                              : QStringLiteral("btn_sticker.png")),
+                                           true);
         } else {
             emoticonButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_emoticon.png")), false);
         }
@@ -663,8 +667,8 @@ void ChattingDlg::OnLanguageChanged()
     voteButton_->setText(QString());
     videoMeetButton_->setText(QString());
     inputWidgetToggle_->setText(QString());
-    sendButton_->setToolTip(QStringLiteral("%0 (%1)").arg(sendButton_->text(),
-                                                          sendButton_->shortcut().toString(QKeySequence::PortableText)));
+    sendButton_->setToolTip(QStringLiteral("%0 (%1)").arg(
+        sendButton_->text(), sendButton_->shortcut().toString(QKeySequence::PortableText)));
 }
 
 // ---- room record, title, header
@@ -748,8 +752,10 @@ QString ChattingDlg::HeaderStatusText() const
         return tr("chat room out.");
     if (room_.roomtype == 2)
         return tr("Total %0Count", nullptr, int(room_.users.size()) + 1).arg(room_.users.size() + 1);
-    const qint64 person = room_.roomtype == 0 ? myUserId() : (room_.users.isEmpty() ? 0 : room_.users.first());
-    const user_info* user = person ? TeamPool::instance()->FindUser(quint64(room_.team), quint64(person), 0) : nullptr;
+    const qint64 person
+        = room_.roomtype == 0 ? myUserId() : (room_.users.isEmpty() ? 0 : room_.users.first());
+    const user_info* user
+        = person ? TeamPool::instance()->FindUser(quint64(room_.team), quint64(person), 0) : nullptr;
     if (!user)
         return QString();
     if (user->status == QLatin1String("block"))
@@ -764,13 +770,15 @@ void ChattingDlg::PaintHeader()
     const QString title = RoomMembersText(room_, titleWidget_);
     const bool active = room_.state == 1;
     const bool personRoom = room_.roomtype == 0 || room_.roomtype == 1;
-    const qint64 person = room_.roomtype == 0 ? myUserId() : (room_.users.isEmpty() ? 0 : room_.users.first());
+    const qint64 person
+        = room_.roomtype == 0 ? myUserId() : (room_.users.isEmpty() ? 0 : room_.users.first());
     QPixmap picture = personRoom && person ? defaultUserPixmap_ : defaultGroupPixmap_;
     const user_info* user = personRoom && person
-                                ? TeamPool::instance()->FindUser(quint64(room_.team), quint64(person), 0)
-                                : nullptr;
+        ? TeamPool::instance()->FindUser(quint64(room_.team), quint64(person), 0)
+        : nullptr;
     if (user && !user->profile_image.isEmpty()) {
-        const QPixmap cached = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(user->profile_image, 80));
+        const QPixmap cached
+            = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(user->profile_image, 80));
         if (!cached.isNull())
             picture = cached;
         else
@@ -779,12 +787,14 @@ void ChattingDlg::PaintHeader()
     headerPictureRect_ = QRect(10, 10, DpiScaled(40), DpiScaled(40));
     QPixmap icon;
     if (active && room_.roomtype == 1 && room_.users.size() == 1)
-        icon = PixPool::Instance()->StateIcon(TeamPool::instance()->GetUserStatus(quint64(room_.team), quint64(person)));
+        icon = PixPool::Instance()->StateIcon(
+            TeamPool::instance()->GetUserStatus(quint64(room_.team), quint64(person)));
     const int right = searchButton_->mapTo(titleWidget_, QPoint(0, 0)).x() - 10;
     QString path;
     QString job;
     if (active && user && room_.roomtype != 2) {
-        path = TeamPool::instance()->GetDepartmentPathText(quint64(room_.team), quint64(user->department_index));
+        path = TeamPool::instance()->GetDepartmentPathText(quint64(room_.team),
+                                                           quint64(user->department_index));
         job = jobText(*user);
     }
     const QString status = HeaderStatusText();
@@ -793,10 +803,17 @@ void ChattingDlg::PaintHeader()
     // repaint of the window: the laid-out texts are kept as a picture until
     // something they show changes.
     const qreal ratio = titleWidget_->devicePixelRatioF();
-    const QString key = QStringList { title, path, job, status, QString::number(picture.cacheKey()),
-                                      QString::number(icon.cacheKey()), QString::number(right),
-                                      QString::number(titleWidget_->width()), QString::number(titleWidget_->height()),
-                                      QString::number(CurrentMainThemeColor.rgba()), QString::number(ratio),
+    const QString key = QStringList { title,
+                                      path,
+                                      job,
+                                      status,
+                                      QString::number(picture.cacheKey()),
+                                      QString::number(icon.cacheKey()),
+                                      QString::number(right),
+                                      QString::number(titleWidget_->width()),
+                                      QString::number(titleWidget_->height()),
+                                      QString::number(CurrentMainThemeColor.rgba()),
+                                      QString::number(ratio),
                                       titleWidget_->font().key() }
                             .join(QChar(0));
     if (key != headerKey_ || headerPicture_.isNull()) {
@@ -815,8 +832,9 @@ void ChattingDlg::PaintHeader()
     painter.drawImage(0, 0, headerPicture_);
 }
 
-void ChattingDlg::DrawHeader(QPainter* target, const QString& title, const QPixmap& picture, const QPixmap& icon,
-                             int right, const QString& path, const QString& job, const QString& status)
+void ChattingDlg::DrawHeader(QPainter* target, const QString& title, const QPixmap& picture,
+                             const QPixmap& icon, int right, const QString& path, const QString& job,
+                             const QString& status)
 {
     QPainter& painter = *target;
     painter.setRenderHint(QPainter::Antialiasing);
@@ -824,8 +842,8 @@ void ChattingDlg::DrawHeader(QPainter* target, const QString& title, const QPixm
     painter.fillRect(titleWidget_->rect(), CurrentMainThemeColor);
     painter.drawPixmap(headerPictureRect_.topLeft(), RoundPixmap(picture, headerPictureRect_.size()));
     if (!icon.isNull())
-        painter.drawPixmap(headerPictureRect_.right() - icon.width() + 1, headerPictureRect_.bottom() - icon.height() + 1,
-                           icon);
+        painter.drawPixmap(headerPictureRect_.right() - icon.width() + 1,
+                           headerPictureRect_.bottom() - icon.height() + 1, icon);
 
     const int left = headerPictureRect_.right() + 1 + 10;
     QFont titleFont = painter.font();
@@ -929,8 +947,8 @@ bool ChattingDlg::event(QEvent* event)
                     SendNewerPage(IsListAtBottom(), true);
             } else if (readConfirmPending_ || room_.newcount > 0) {
                 if (!readConfirmPending_)
-                    WriteTraceLog(1, QStringLiteral("ChattingDlg::event"), "IsNeedReadConfirm not matched! newcount[%d]",
-                                  room_.newcount);
+                    WriteTraceLog(1, QStringLiteral("ChattingDlg::event"),
+                                  "IsNeedReadConfirm not matched! newcount[%d]", room_.newcount);
                 readConfirmPending_ = false;
                 SendReadConfirmation();
             }
@@ -995,7 +1013,8 @@ void ChattingDlg::closeEvent(QCloseEvent* event)
     if (SessionState::SignedIn()) {
         if (uploading_) {
             const int answer = MsgBox::QuestionWithButtonTexts(
-                this, appTitle(), tr("There is a file being transferred. Are you sure you want to cancel the transfer?"),
+                this, appTitle(),
+                tr("There is a file being transferred. Are you sure you want to cancel the transfer?"),
                 tr("yes"), tr("no"));
             if (answer != QMessageBox::Yes) {
                 event->ignore();
@@ -1209,7 +1228,8 @@ void ChattingDlg::ShowNewMessageNotice(const msg_info& message)
     if (!msgNotice_) {
         msgNotice_ = new TranslucentMsgNoticeDlg(msgListView_);
         msgNotice_->setObjectName(QStringLiteral("msgNotice_"));
-        connect(msgNotice_, &TranslucentMsgNoticeDlg::sig_Clicked, this, &ChattingDlg::OnClicekdMsgNoticeWidget);
+        connect(msgNotice_, &TranslucentMsgNoticeDlg::sig_Clicked, this,
+                &ChattingDlg::OnClicekdMsgNoticeWidget);
     }
     msgNotice_->SetTeam(team_);
     msgNotice_->SetMessage(message);
@@ -1528,8 +1548,8 @@ void ChattingDlg::OnMessagesReply(get_messages_Ret* record, bool first)
     if (closing_)
         return;
     if (record->arg.generation != listGeneration_) {
-        WriteTraceLog(2, QStringLiteral("ChattingDlg::OnMessagesReply"), "page of a cleared list dropped [room:%lld]",
-                      room_.room);
+        WriteTraceLog(2, QStringLiteral("ChattingDlg::OnMessagesReply"),
+                      "page of a cleared list dropped [room:%lld]", room_.room);
         return;
     }
     const bool atBottomPage = first || record->arg.direction != 1;
@@ -1626,7 +1646,8 @@ void ChattingDlg::OnMessagesReply(get_messages_Ret* record, bool first)
     }
     TeamPool::LoadContext context;
     context.receiver = this;
-    TeamPool::instance()->LoadUsers(quint64(room_.team), users, context, [merge](TeamPool::LoadContext&) { merge(); });
+    TeamPool::instance()->LoadUsers(quint64(room_.team), users, context,
+                                    [merge](TeamPool::LoadContext&) { merge(); });
 }
 
 void ChattingDlg::FirstPositioning()
@@ -1660,7 +1681,8 @@ void ChattingDlg::UpdateNewestMessage(const msg_info& row)
         room_.isTruncated = row.isTruncated;
         room_.extras = row.extras;
         room_item_info changed = room_;
-        changed.update_mask = ROOM_FIELD_TIME | ROOM_FIELD_LAST_MSG | ROOM_FIELD_CONTENT | ROOM_FIELD_MSG_TYPE;
+        changed.update_mask
+            = ROOM_FIELD_TIME | ROOM_FIELD_LAST_MSG | ROOM_FIELD_CONTENT | ROOM_FIELD_MSG_TYPE;
         emit sig_UpdateRoomRow(changed);
     }
 }
@@ -1779,7 +1801,8 @@ void ChattingDlg::ShowAbsenceNotice(int position)
     if (!custom || config->customType != 2 || IsPeerBlockedOrExited() || IsPeerBot())
         return;
     const qint64 peer = PeerId();
-    const user_info* user = peer ? TeamPool::instance()->FindUser(quint64(room_.team), quint64(peer), 0) : nullptr;
+    const user_info* user
+        = peer ? TeamPool::instance()->FindUser(quint64(room_.team), quint64(peer), 0) : nullptr;
     if (!user)
         return;
     const custom_user_info info = custom->FindUser(room_.team, peer);
@@ -1997,19 +2020,20 @@ void ChattingDlg::StartVideoConference()
     TeamPool::LoadContext context;
     context.receiver = this;
     const qint64 team = room_.team;
-    TeamPool::instance()->LoadUsers(quint64(team), members, context, [self, team, members](TeamPool::LoadContext&) {
-        busy = false;
-        ChattingDlg* dlg = self.data();
-        if (!dlg)
-            return;
-        QStringList accounts { Header()->FindMyTeamUser(team).account };
-        for (quint64 u : members) {
-            if (const user_info* record = TeamPool::instance()->FindUser(quint64(team), u, 0))
-                accounts << record->account;
-        }
-        if (!MorvTalkUtil::EnterVideoConference(dlg->api_, accounts, dlg->room_.room, dlg))
-            MsgBox::Information(dlg, appTitle(), tr("unknown error."), QMessageBox::Ok);
-    });
+    TeamPool::instance()->LoadUsers(
+        quint64(team), members, context, [self, team, members](TeamPool::LoadContext&) {
+            busy = false;
+            ChattingDlg* dlg = self.data();
+            if (!dlg)
+                return;
+            QStringList accounts { Header()->FindMyTeamUser(team).account };
+            for (quint64 u : members) {
+                if (const user_info* record = TeamPool::instance()->FindUser(quint64(team), u, 0))
+                    accounts << record->account;
+            }
+            if (!MorvTalkUtil::EnterVideoConference(dlg->api_, accounts, dlg->room_.room, dlg))
+                MsgBox::Information(dlg, appTitle(), tr("unknown error."), QMessageBox::Ok);
+        });
 }
 
 // ---- sending
@@ -2044,8 +2068,8 @@ void ChattingDlg::UpdateInputMode()
     }
     const bool fromOther = deciding && deciding->user != myUserId();
     // Asked only where the input gives way: a relayout of a long list costs.
-    const bool atBottom =
-        fromOther && (deciding->extras.calendar || !deciding->extras.inputButtons.isEmpty()) && IsListAtBottom();
+    const bool atBottom = fromOther && (deciding->extras.calendar || !deciding->extras.inputButtons.isEmpty())
+        && IsListAtBottom();
 
     setUpdatesEnabled(false);
     bool textMode = true;
@@ -2139,7 +2163,8 @@ void ChattingDlg::OnInputWidgetToggle()
 {
     if (!bottomButtonsMsg_)
         return;
-    inputChosenOverButtonsMsg_ = bottomButtonsWidget_ && bottomButtonsWidget_->isVisible() ? bottomButtonsMsg_ : 0;
+    inputChosenOverButtonsMsg_
+        = bottomButtonsWidget_ && bottomButtonsWidget_->isVisible() ? bottomButtonsMsg_ : 0;
     msg_info message;
     message.msg = bottomButtonsMsg_;
     message.extras.inputButtons = bottomButtons_;
@@ -2260,7 +2285,8 @@ void ChattingDlg::SendBotInit()
     botInitDone_ = true;
     if (room_.state == 0 || room_.roomtype != 1 || room_.users.size() != 1 || IsPeerBlockedOrExited())
         return;
-    const user_info* bot = TeamPool::instance()->FindUser(quint64(room_.team), quint64(room_.users.first()), 0);
+    const user_info* bot
+        = TeamPool::instance()->FindUser(quint64(room_.team), quint64(room_.users.first()), 0);
     if (!bot || !bot->is_bot)
         return;
     post_message_bot_init_Arg arg;
@@ -2341,7 +2367,7 @@ void ChattingDlg::OnSendButtonClicked()
             const QString json = extraInputEdit_->toPlainText();
             const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
             const bool valid = (document.isObject() && !document.object().isEmpty())
-                               || (document.isArray() && !document.array().isEmpty());
+                || (document.isArray() && !document.array().isEmpty());
             if (!valid) {
                 MsgBox::Information(this, appTitle(), tr("invalid json obejct"), QMessageBox::Ok);
                 return;
@@ -2418,10 +2444,12 @@ void ChattingDlg::AddSendingRow(const post_message_Arg& record, qint64 key)
         row.content = record.content;
     } else {
         row.isTruncated = true;
-        const bool splitsPair = record.content.size() > kTextCut && record.content.at(kTextCut - 1).isHighSurrogate();
+        const bool splitsPair
+            = record.content.size() > kTextCut && record.content.at(kTextCut - 1).isHighSurrogate();
         row.content = record.content.left(splitsPair ? kTextCut - 1 : kTextCut);
     }
-    const msg_info* answered = record.parentMsg ? msgListView_->Model()->FindMessage(record.parentMsg) : nullptr;
+    const msg_info* answered
+        = record.parentMsg ? msgListView_->Model()->FindMessage(record.parentMsg) : nullptr;
     if (answered) {
         row.parentMsg.msg = answered->msg;
         row.parentMsg.user = answered->user;
@@ -2670,17 +2698,19 @@ void ChattingDlg::PaintAnswerBar()
     painter.setFont(font);
     painter.setPen(DefaultTextColor);
     const QString who = answered->user == myUserId()
-                            ? tr("Answer to my message")
-                            : tr("Answer to %0 message")
-                                  .arg(TeamPool::instance()->GetUserName(quint64(room_.team), quint64(answered->user)));
-    painter.drawText(QRect(left, answerWidget_->height() / 2 - 18, width, 18), Qt::AlignLeft | Qt::AlignVCenter,
+        ? tr("Answer to my message")
+        : tr("Answer to %0 message")
+              .arg(TeamPool::instance()->GetUserName(quint64(room_.team), quint64(answered->user)));
+    painter.drawText(QRect(left, answerWidget_->height() / 2 - 18, width, 18),
+                     Qt::AlignLeft | Qt::AlignVCenter,
                      painter.fontMetrics().elidedText(who, Qt::ElideRight, width));
     font.setBold(false);
     painter.setFont(font);
     painter.setPen(SecondaryTextColor);
     const QString line = QString(answered->content).replace(QLatin1Char('\n'), QLatin1Char(' '));
     painter.drawText(QRect(left, answerWidget_->height() / 2 + DpiScaled(15) - 18, width, 18),
-                     Qt::AlignLeft | Qt::AlignVCenter, painter.fontMetrics().elidedText(line, Qt::ElideRight, width));
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(line, Qt::ElideRight, width));
 }
 
 void ChattingDlg::SendTextWithExtras(const QString& text, const extras_info& extras, qint64)
@@ -2703,6 +2733,7 @@ void ChattingDlg::OnEmojiPick()
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &EmojiPickWidget::sig_InsertEmojiPixmap, inputText_, &ContentsEdit::OnInsertEmojiPixmap);
     connect(picker, &QObject::destroyed, this, &ChattingDlg::OnEmojiDlgDestroyed);
+    picker->SetOpener(emojiButton_);
     emojiPicker_ = picker;
     picker->adjustSize();
     const QPoint corner = emojiButton_->mapToGlobal(QPoint(emojiButton_->width(), emojiButton_->height()));
@@ -2752,8 +2783,8 @@ void ChattingDlg::OnEmoticonPick()
         emoticonPicker_ = picker;
     }
     emoticonPicker_->adjustSize();
-    const QPoint corner =
-        emoticonButton_->mapToGlobal(QPoint(emoticonButton_->width(), emoticonButton_->height()));
+    const QPoint corner
+        = emoticonButton_->mapToGlobal(QPoint(emoticonButton_->width(), emoticonButton_->height()));
     emoticonPicker_->move(corner.x() + DpiScaled(5), corner.y() - emoticonPicker_->height());
     emoticonPicker_->show();
     emoticonPicker_->activateWindow();
@@ -2794,7 +2825,8 @@ void ChattingDlg::OfferLogFiles()
     const QString folder = QFileInfo(log).absolutePath();
     const QString copy = UniqueFilePath(
         folder + QLatin1Char('/')
-        + LocalFileName(QStringLiteral("%1_%2.log").arg(QCoreApplication::applicationName(), CurrentTimestampText())));
+        + LocalFileName(
+            QStringLiteral("%1_%2.log").arg(QCoreApplication::applicationName(), CurrentTimestampText())));
     if (CopyTraceLog(log, copy))
         OnDropFile({ QUrl::fromLocalFile(copy) });
     else
@@ -2807,7 +2839,8 @@ namespace {
 const QRegularExpression& messageTextPattern()
 {
     static const QRegularExpression re(
-        QStringLiteral(R"RX(("(?:content|contents|text|title|message|comment|response_text|button_text)"\s*:\s*")((?:[^"\\]|\\.)*)("))RX"),
+        QStringLiteral(
+            R"RX(("(?:content|contents|text|title|message|comment|response_text|button_text)"\s*:\s*")((?:[^"\\]|\\.)*)("))RX"),
         QRegularExpression::CaseInsensitiveOption);
     return re;
 }
@@ -3073,11 +3106,12 @@ void ChattingDlg::OfferDirectTransfer(const QStringList& files, const QString& s
         ForgetOwnImages(files);
         return;
     }
-    AddNoticeAtEnd(longText);
-    // Nothing leaves for the members without the user's yes. Asked after
-    // the current handler, which may be a reply's.
+    // Why the files do not go up; that they go directly is said once the
+    // user has said yes to it. Nothing leaves for the members without it.
+    // Asked after the current handler, which may be a reply's.
+    AddNoticeAtEnd(shortText);
     const QPointer<ChattingDlg> guard(this);
-    QTimer::singleShot(0, this, [guard, files]() {
+    QTimer::singleShot(0, this, [guard, files, longText]() {
         if (!guard || guard->closing_)
             return;
         const int answer = MsgBox::QuestionWithButtonTexts(
@@ -3090,6 +3124,7 @@ void ChattingDlg::OfferDirectTransfer(const QStringList& files, const QString& s
             guard->ForgetOwnImages(files);
             return;
         }
+        guard->AddNoticeAtEnd(longText);
         const qint64 me = myUserId();
         const QVector<qint64> members = guard->room_.users;
         for (qint64 member : members) {
@@ -3607,7 +3642,10 @@ QSet<const ChattingDlg*>& banishBusy()
 class BusyFlag
 {
 public:
-    BusyFlag(QSet<const ChattingDlg*>& set, const ChattingDlg* key) : set_(set), key_(key) { set_.insert(key_); }
+    BusyFlag(QSet<const ChattingDlg*>& set, const ChattingDlg* key) : set_(set), key_(key)
+    {
+        set_.insert(key_);
+    }
     ~BusyFlag() { set_.remove(key_); }
     BusyFlag(const BusyFlag&) = delete;
     BusyFlag& operator=(const BusyFlag&) = delete;
@@ -3671,13 +3709,16 @@ void ChattingDlg::OnMenuButtonClicked()
     connect(panel, &RoomMenuWidget::sig_ShowProfile, this, &ChattingDlg::OnShowProfile);
     if (RoomListDlg* rooms = Header()->GetRoomListDlg())
         connect(panel, &RoomMenuWidget::sig_BackupRooms, rooms,
-                [rooms](const QVector<room_item_info>& chosen, QWidget* owner) { rooms->BackupRooms(owner, chosen); });
+                [rooms](const QVector<room_item_info>& chosen, QWidget* owner) {
+                    rooms->BackupRooms(owner, chosen);
+                });
     roomMenu_ = panel;
     const int height = this->height() - DpiScaled(100);
     panel->setMinimumHeight(height);
     panel->setMaximumHeight(height);
     const QPoint corner = optionButton_->mapToGlobal(QPoint(0, 0));
-    panel->move(corner.x() + optionButton_->width() - panel->width() + 1, corner.y() + optionButton_->height() - 1);
+    panel->move(corner.x() + optionButton_->width() - panel->width() + 1,
+                corner.y() + optionButton_->height() - 1);
     panel->show();
     panel->activateWindow();
 }
@@ -3905,7 +3946,8 @@ void ChattingDlg::_post_room_join_finished_callback(void* self, post_room_join_R
             invited.append(id);
     }
     if (record->result == 413) {
-        showInfo(boxParent, record->max_usercount != -1
+        showInfo(boxParent,
+                 record->max_usercount != -1
                      ? tr("You can not invite more than %0 people.").arg(record->max_usercount)
                      : tr("Too many users in room."));
         return;
@@ -3922,8 +3964,9 @@ void ChattingDlg::_post_room_join_finished_callback(void* self, post_room_join_R
             return;
         }
         const int answer = MsgBox::QuestionWithButtonTexts(
-            boxParent, appTitle(), tr("Someone can not be invited. Are you sure you want to proceed except this user?"),
-            tr("yes"), tr("no"));
+            boxParent, appTitle(),
+            tr("Someone can not be invited. Are you sure you want to proceed except this user?"), tr("yes"),
+            tr("no"));
         // The question ran its own loop: the window or the picker may be gone.
         if (!guard || dlg->closing_ || answer != QMessageBox::Yes || dlg->room_.room != record->arg.room)
             return;
@@ -4109,13 +4152,14 @@ void ChattingDlg::OnJoinRoomAction()
     picker->setWindowTitle(tr("Select JoinPeoples"));
     picker->setWindowModality(Qt::WindowModal);
     picker->SetApplyBySignal(true);
-    connect(picker.data(), &JoinOtherDlg::sig_JoinUsers, this, [this](QVector<quint64>& ids, QWidget* sender) {
-        QVector<qint64> users;
-        users.reserve(ids.size());
-        for (quint64 id : qAsConst(ids))
-            users.append(qint64(id));
-        OnJoinUsers(users, sender);
-    });
+    connect(picker.data(), &JoinOtherDlg::sig_JoinUsers, this,
+            [this](QVector<quint64>& ids, QWidget* sender) {
+                QVector<qint64> users;
+                users.reserve(ids.size());
+                for (quint64 id : qAsConst(ids))
+                    users.append(qint64(id));
+                OnJoinUsers(users, sender);
+            });
     picker->exec();
     // The window (and with it the picker) may have gone while it was up.
     if (self && picker)
@@ -4144,8 +4188,8 @@ void ChattingDlg::OnBanishRoomAction()
     if (result != QDialog::Accepted || room_.room != room)
         return;
     if (selected.isEmpty()) {
-        MsgBox::InformationWithIcon(nullptr, appTitle(), tr("There are no members selected."), QMessageBox::Ok,
-                                    QMessageBox::NoButton, QPixmap());
+        MsgBox::InformationWithIcon(nullptr, appTitle(), tr("There are no members selected."),
+                                    QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
         return;
     }
     const int answer = MsgBox::Question(this, appTitle(), tr("Do you want to banish selected members?"));
@@ -4166,7 +4210,8 @@ void ChattingDlg::UpdateCallButton()
     bool shown = config && config->customType == 4 && config->useClickToCall && room_.roomtype == 1
         && others.size() == 1 && QBClickPhoneMgr::IsInstalled();
     if (shown) {
-        const user_info* partner = TeamPool::instance()->FindUser(quint64(room_.team), quint64(others.first()), 0);
+        const user_info* partner
+            = TeamPool::instance()->FindUser(quint64(room_.team), quint64(others.first()), 0);
         shown = partner && !partner->phone.isEmpty();
     }
     callBtn_->setVisible(shown);
@@ -4177,19 +4222,20 @@ void ChattingDlg::OnCallButtonClicked()
     const QVector<qint64> others = othersOf(room_.users);
     if (others.size() != 1)
         return;
-    const user_info* partner = TeamPool::instance()->FindUser(quint64(room_.team), quint64(others.first()), 0);
+    const user_info* partner
+        = TeamPool::instance()->FindUser(quint64(room_.team), quint64(others.first()), 0);
     if (!partner || partner->phone.isEmpty())
         return;
     // Copied: the question runs its own loop, the cache may change meanwhile.
     const user_info record = *partner;
     const QPointer<ChattingDlg> self(this);
-    const int answer =
-        MsgBox::Question(this, appTitle(), tr("Are you sure you want to call %0?").arg(record.name));
+    const int answer
+        = MsgBox::Question(this, appTitle(), tr("Are you sure you want to call %0?").arg(record.name));
     if (!self || answer != QMessageBox::Yes)
         return;
     // The manager hands the number over as an argument, digits, "+", "*" and "#" only.
-    QBClickPhoneMgr::instance()->CallUser(record.teamIndex, record.index, record.organization_index, record.phone,
-                                          this);
+    QBClickPhoneMgr::instance()->CallUser(record.teamIndex, record.index, record.organization_index,
+                                          record.phone, this);
 }
 
 // ---- room message search

@@ -364,9 +364,17 @@ QString MsgListModel::DeletedMessageLine(const msg_info& m)
     return QStringLiteral("[%1] [%2] %3").arg(nameOf(m, m.user), dateOf(m), DeletedMessageText());
 }
 
+// The suffix some languages put after a person's name in these notices
+// ("님"); a catalogue that gives none leaves the key, which is no suffix.
+QString MsgListModel::NameSuffix()
+{
+    const QString suffix = tr("sir");
+    return suffix == QLatin1String("sir") ? QString() : suffix.trimmed();
+}
+
 QString MsgListModel::InviteNoticeText(const msg_info& m)
 {
-    const QString sir = tr("sir");
+    const QString sir = NameSuffix();
     const QString inviter = nameOf(m, m.user) + sir;
     QString list;
     int listed = 0;
@@ -385,7 +393,7 @@ QString MsgListModel::InviteNoticeText(const msg_info& m)
 
 QString MsgListModel::ExitNoticeText(const msg_info& m)
 {
-    const QString sir = tr("sir");
+    const QString sir = NameSuffix();
     if (m.users.isEmpty())
         return tr("%0 quit.").arg(nameOf(m, m.user) + sir);
     QString list;

@@ -65,6 +65,8 @@ public:
     // The copy texts; no model state is used.
     static QString TextMessageLine(const msg_info& message);
     static QString FileMessageLine(const msg_info& message);
+    // What follows a name in the invite and exit notices; empty where the language has nothing.
+    static QString NameSuffix();
     static QString InviteNoticeText(const msg_info& message);
     static QString ExitNoticeText(const msg_info& message);
     static QString DeletedMessageLine(const msg_info& message);

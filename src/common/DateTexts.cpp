@@ -92,18 +92,9 @@ bool hasPlaceholder(const QString& pattern, int number)
     return false;
 }
 
-// An AM or PM key's text for the time. The source keys put the minutes
-// after the key ("AM 9:05"); a catalogue that writes the half of the day
-// after the time gives the whole pattern, with %1 where the minutes go
-// ("%0:%1 AM").
 QString amPmText(const QTime& time)
 {
-    const QString pattern = amPmKey(time.hour());
-    const QString hour = QString::number(hour12(time.hour()));
-    const QString minutes = twoDigits(time.minute());
-    if (hasPlaceholder(pattern, 1))
-        return FillDatePattern(pattern, { hour, minutes });
-    return FillDatePattern(pattern, { hour }) + minutes;
+    return AmPmTimeText(time, amPmKey(time.hour()));
 }
 
 QString monthKeyName(const char* const* keys, int month)
@@ -325,6 +316,23 @@ QString AmPmTimeText(qint64 seconds)
 QString AmPmTimeText(const QTime& time)
 {
     return amPmText(time);
+}
+
+QString AmPmKey(int hour)
+{
+    return amPmKey(hour);
+}
+
+// The source keys put the minutes after the key ("AM 9:05"); a catalogue
+// that writes the half of the day after the time gives the whole pattern,
+// with %1 where the minutes go ("%0:%1 AM").
+QString AmPmTimeText(const QTime& time, const QString& key)
+{
+    const QString hour = QString::number(hour12(time.hour()));
+    const QString minutes = twoDigits(time.minute());
+    if (hasPlaceholder(key, 1))
+        return FillDatePattern(key, { hour, minutes });
+    return FillDatePattern(key, { hour }) + minutes;
 }
 
 QString AmPmHourText(qint64 seconds)

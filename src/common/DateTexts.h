@@ -26,6 +26,10 @@ QString FillDatePattern(const QString& pattern, const QStringList& values);
 // key's whole pattern, minutes at %1, where the catalogue gives one).
 QString AmPmTimeText(qint64 seconds);
 QString AmPmTimeText(const QTime& time);
+// The same through the AM or PM key as translated already (AmPmKey of the
+// time's hour): a run of many times translates the two keys once.
+QString AmPmKey(int hour);
+QString AmPmTimeText(const QTime& time, const QString& key);
 // The AM or PM hour key and the minutes key.
 QString AmPmHourText(qint64 seconds);
 // "AM 9:00 ~ 11:30", "AM 11:00 ~ PM 1:00": the second AM/PM key only when

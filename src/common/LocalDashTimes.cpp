@@ -3,37 +3,15 @@
 #include "common/DateTexts.h"
 #include "platform/LocalTime.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QVector>
 
 namespace {
 
 constexpr qint64 kLastPlainMoment = 2145916799; // 2037-12-31 23:59:59 UTC
 
-int hour12(int hour)
-{
-    if (hour == 0)
-        return 12;
-    return hour > 12 ? hour - 12 : hour;
-}
-
-const QString& twoDigits(int value)
-{
-    static const QVector<QString> table = [] {
-        QVector<QString> t;
-        for (int i = 0; i < 60; ++i)
-            t.append(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
-        return t;
-    }();
-    return table.at(value);
-}
-
 } // namespace
 
-LocalDashTimes::LocalDashTimes()
-    : am_(QCoreApplication::translate("HeadWidget", "AM %0:")),
-      pm_(QCoreApplication::translate("HeadWidget", "PM %0:"))
+LocalDashTimes::LocalDashTimes() : am_(AmPmKey(0)), pm_(AmPmKey(12))
 {
     platform::ReadTimeZone();
 }
@@ -50,11 +28,22 @@ QString LocalDashTimes::Text(qint64 seconds)
         moment.date = time.date();
         moment.time = time.time();
     }
-    const int hour = moment.time.hour();
-    const qint64 key = moment.date.toJulianDay() * 24 + hour;
-    if (key != prefixKey_) {
-        prefixKey_ = key;
-        prefix_ = DateDashText(moment.date) + QLatin1Char(' ') + (hour < 12 ? am_ : pm_).arg(hour12(hour));
+    // Out of QDateTime's range: nothing to keep.
+    if (!moment.date.isValid())
+        return DateTimeDashText(QDateTime(moment.date, moment.time));
+    const qint64 day = moment.date.toJulianDay();
+    const int minute = moment.time.hour() * 60 + moment.time.minute();
+    const qint64 key = day * 24 * 60 + minute;
+    if (key != minuteKey_) {
+        minuteKey_ = key;
+        if (day != dayKey_) {
+            dayKey_ = day;
+            date_ = DateDashText(moment.date) + QLatin1Char(' ');
+        }
+        // The key may put the minutes anywhere ("%0:%1 PM"): the shared
+        // helper fills it whole.
+        const QTime time(moment.time.hour(), moment.time.minute());
+        text_ = date_ + AmPmTimeText(time, time.hour() < 12 ? am_ : pm_);
     }
-    return prefix_ + twoDigits(moment.time.minute());
+    return text_;
 }

@@ -142,6 +142,49 @@ QRect badgeArea(const QFont& font, const QPoint& position, const QString& widthT
     return QRect(position, badge.size());
 }
 
+// Qt's own TextWrapAnywhere breaks a line at its last glyph that fits,
+// inside a word though a space or a hyphen is just before it: the text is
+// broken into lines here at the word boundary that fits, and inside a word
+// only when the word alone is wider than the rectangle; Qt then only places
+// the lines.
+QString wrappedAtWords(const QFont& font, const QString& text, int width)
+{
+    if (width <= 0)
+        return text;
+    QStringList lines;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (const QString& paragraph : paragraphs) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        bool any = false;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QString shown = paragraph.mid(line.textStart(), line.textLength());
+            // The spaces a line ends on would move a centred line left.
+            while (!shown.isEmpty() && shown.back().isSpace())
+                shown.chop(1);
+            lines << shown;
+            any = true;
+        }
+        layout.endLayout();
+        if (!any)
+            lines << QString();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The text and flags Qt is given for a rectangle of that width.
+QString shownForFlags(const QFont& font, const QString& text, int* flags, int width)
+{
+    if (!(*flags & Qt::TextWrapAnywhere))
+        return text;
+    *flags &= ~int(Qt::TextWrapAnywhere);
+    return wrappedAtWords(font, text, width);
+}
+
 void drawBadge(QPainter* painter, int pointSize, const QPoint& position, const QString& text,
                const QString& widthText)
 {
@@ -171,19 +214,23 @@ QRect DrawTextInRectWithFont(QPainter* painter, const QRect& rect, int flags, co
 {
     if (!painter || text.isEmpty())
         return kNullRect;
-    const QString shown = elide ? ElidedText(font, text, Qt::ElideRight, rect.width()) : text;
+    int qtFlags = flags;
+    const QString shown = elide ? ElidedText(font, text, Qt::ElideRight, rect.width())
+                                : shownForFlags(font, text, &qtFlags, rect.width());
     painter->save();
     painter->setFont(font);
     painter->setPen(colour);
-    painter->drawText(rect, flags, shown);
-    const QRect bounds = wantBounds ? painter->boundingRect(rect, flags, shown) : kNullRect;
+    painter->drawText(rect, qtFlags, shown);
+    const QRect bounds = wantBounds ? painter->boundingRect(rect, qtFlags, shown) : kNullRect;
     painter->restore();
     return bounds;
 }
 
 QRect TextBoundingRect(const QFont& font, const QRect& rect, int flags, const QString& text)
 {
-    return QFontMetrics(font).boundingRect(rect, flags, text);
+    int qtFlags = flags;
+    const QString shown = shownForFlags(font, text, &qtFlags, rect.width());
+    return QFontMetrics(font).boundingRect(rect, qtFlags, shown);
 }
 
 QRect TextBoundingRectBySize(int pointSize, bool bold, const QRect& rect, int flags, const QString& text)

@@ -18,7 +18,11 @@ class QTextDocument;
 
 // One text in the rectangle in the painter's font at the point size and
 // weight; elided at the right to the rectangle's width when asked. The
-// painter's bounding rectangle of the text when wantBounds is set.
+// painter's bounding rectangle of the text when wantBounds is set. With
+// Qt::TextWrapAnywhere (here and in TextBoundingRect) a line breaks at a
+// word's end (a space, a hyphen) and inside a word only where the word
+// alone is wider than the rectangle: a file name or a sentence keeps its
+// words whole.
 QRect DrawTextInRect(QPainter* painter, const QRect& rect, int flags, const QString& text, int pointSize,
                      bool bold, const QColor& colour, bool elide, bool wantBounds);
 QRect DrawTextInRectWithFont(QPainter* painter, const QRect& rect, int flags, const QString& text,

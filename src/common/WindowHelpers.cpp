@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QGraphicsOpacityEffect>
+#include <QMargins>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
@@ -136,6 +137,47 @@ void FitWindowToScreen(QWidget* widget, const QPoint& screenPoint)
         moved.moveBottom(area.bottom());
     if (moved != geometry)
         widget->setGeometry(moved);
+}
+
+void PlaceOverParent(QWidget* window, QWidget* parent)
+{
+    if (!window)
+        return;
+    const QRect parentFrame = parent ? parent->frameGeometry() : QRect();
+    QScreen* screen = parent ? QGuiApplication::screenAt(parentFrame.center()) : nullptr;
+    if (!screen)
+        screen = parent ? widgetScreen(parent) : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The window's own frame is known once it is shown: the parent's
+    // stands in for it, so that the title bar is counted too.
+    QMargins frame;
+    if (parent && parent->isWindow()) {
+        const QRect inner = parent->geometry();
+        frame = QMargins(inner.left() - parentFrame.left(), inner.top() - parentFrame.top(),
+                         parentFrame.right() - inner.right(), parentFrame.bottom() - inner.bottom());
+    }
+    const QSize room(area.width() - frame.left() - frame.right(),
+                     area.height() - frame.top() - frame.bottom());
+    const QSize size = window->size().boundedTo(room).expandedTo(window->minimumSize());
+    if (size != window->size())
+        window->resize(size);
+    QRect outer(
+        QPoint(0, 0),
+        QSize(size.width() + frame.left() + frame.right(), size.height() + frame.top() + frame.bottom()));
+    outer.moveCenter(parent ? parentFrame.center() : area.center());
+    // The second test of each pair wins for a window larger than the area.
+    if (outer.right() > area.right())
+        outer.moveRight(area.right());
+    if (outer.left() < area.left())
+        outer.moveLeft(area.left());
+    if (outer.bottom() > area.bottom())
+        outer.moveBottom(area.bottom());
+    if (outer.top() < area.top())
+        outer.moveTop(area.top());
+    // A window's position is its frame's.
+    window->move(outer.topLeft());
 }
 
 void CenterWindowOnScreen(QWidget* widget, int screenNumber)

@@ -23,6 +23,11 @@ bool IsWidgetShown(QWidget* widget);
 // screenPoint, or of its own screen; with (0, 0) a window whose four corners
 // are all on some screen is left where it is.
 void FitWindowToScreen(QWidget* widget, const QPoint& screenPoint = QPoint(0, 0));
+// Centres a top-level window over its parent's window and keeps it whole
+// inside the available area of the screen that holds the parent, shrunk to
+// that area (not below its minimum size) when it is larger; without a
+// parent, on the primary screen. Before the window is first shown.
+void PlaceOverParent(QWidget* window, QWidget* parent);
 // A negative number means the widget's own screen.
 void CenterWindowOnScreen(QWidget* widget, int screenNumber);
 bool IsOnLeftHalfOfScreen(QWidget* widget);
@@ -40,8 +45,7 @@ bool IsCapsLockOn();
 // window that replaced it nor call back into the owner, so the owner's
 // slots are disconnected from its end first: the owner's destroyed handler
 // need not compare a half-destroyed object with the current one.
-template <typename Window>
-void DropWindow(QPointer<Window>& window, const QObject* owner)
+template<typename Window> void DropWindow(QPointer<Window>& window, const QObject* owner)
 {
     if (window) {
         QObject::disconnect(window.data(), &QObject::destroyed, owner, nullptr);

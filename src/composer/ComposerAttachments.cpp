@@ -254,9 +254,10 @@ void ComposerAttachments::OpenDrive()
             [this](const QVector<file_info>& files) { host_->TakeStoredFiles(files); });
     Header()->OnClose(picker, [picker] { picker->close(); });
     drivePicker_ = picker;
-    picker->show();
+    // Whole on the screen of the window it picks for.
     if (options_.placeDrivePicker)
-        picker->move(window_->frameGeometry().topLeft() + QPoint(50, 40));
+        PlaceOverParent(picker, window_);
+    picker->show();
 }
 
 void ComposerAttachments::OpenDovraFolder()

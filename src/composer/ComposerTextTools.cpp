@@ -127,6 +127,8 @@ void ComposerTextTools::FollowFormat(const QTextCharFormat& format)
 void ComposerTextTools::ToggleEmojiPicker()
 {
     tools_.editor->HideTagPopups();
+    // As after the other tools, the keyboard stays in the editor.
+    tools_.editor->setFocus();
     if (emojiPicker_) {
         emojiPicker_->close();
         emojiPicker_ = nullptr;
@@ -137,6 +139,7 @@ void ComposerTextTools::ToggleEmojiPicker()
     connect(picker, &EmojiPickWidget::sig_InsertEmojiPixmap, tools_.editor,
             &ContentsEdit::OnInsertEmojiPixmap);
     QSkinButton* button = tools_.emoji;
+    picker->SetOpener(button);
     picker->move(button->mapToGlobal(QPoint(0, button->height() - tools_.emojiOverlap)));
     emojiPicker_ = picker;
     picker->show();

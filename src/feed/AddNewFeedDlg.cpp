@@ -162,8 +162,8 @@ AddNewFeedDlg::AddNewFeedDlg(qint64 team, QWidget* parent) : QWidget(parent), te
             &AddNewFeedDlg::OnGroupComboChanged);
     SetGroupList({}, 0);
 
-    for (QWidget* panel : { inputWidget_, toolWidget_, static_cast<QWidget*>(imageWidgetToggleBtn_), imageWidget_,
-                            buttonWidget_ })
+    for (QWidget* panel : { inputWidget_, toolWidget_, static_cast<QWidget*>(imageWidgetToggleBtn_),
+                            imageWidget_, buttonWidget_ })
         panel->installEventFilter(this);
     dividerPixmaps[0] = ResourcePixmap(QStringLiteral("divider_on.png"));
     dividerPixmaps[1] = ResourcePixmap(QStringLiteral("divider_off.png"));
@@ -219,7 +219,8 @@ void AddNewFeedDlg::SetupForm()
 
     inputWidget_ = new QWidget(this);
     inputWidget_->setObjectName(QStringLiteral("inputWidget_"));
-    inputWidget_->setStyleSheet(QStringLiteral("#inputWidget_\n{ \n\tbackground-color: rgb(255, 255, 255); \n}"));
+    inputWidget_->setStyleSheet(
+        QStringLiteral("#inputWidget_\n{ \n\tbackground-color: rgb(255, 255, 255); \n}"));
     auto* inputLayout = new QVBoxLayout(inputWidget_);
     inputLayout->setObjectName(QStringLiteral("verticalLayout_4"));
     inputLayout->setSpacing(0);
@@ -295,7 +296,8 @@ void AddNewFeedDlg::SetupForm()
     imageWidget_ = new QWidget(this);
     imageWidget_->setObjectName(QStringLiteral("imageWidget_"));
     imageWidget_->setFixedHeight(111);
-    imageWidget_->setStyleSheet(QStringLiteral("QWidget#fileWidget_{ background-color: rgb(255, 255, 255); }"));
+    imageWidget_->setStyleSheet(
+        QStringLiteral("QWidget#fileWidget_{ background-color: rgb(255, 255, 255); }"));
     auto* imageLayout = new QVBoxLayout(imageWidget_);
     imageLayout->setObjectName(QStringLiteral("verticalLayout"));
     imageLayout->setSpacing(0);
@@ -313,7 +315,8 @@ void AddNewFeedDlg::SetupForm()
     buttonWidget_ = new QWidget(this);
     buttonWidget_->setObjectName(QStringLiteral("buttonWidget_"));
     buttonWidget_->setFixedHeight(50);
-    buttonWidget_->setStyleSheet(QStringLiteral("QWidget#buttonWidget_{ background-color: rgb(249, 249, 249); }"));
+    buttonWidget_->setStyleSheet(
+        QStringLiteral("QWidget#buttonWidget_{ background-color: rgb(249, 249, 249); }"));
     buttonLayout_ = new QHBoxLayout(buttonWidget_);
     buttonLayout_->setObjectName(QStringLiteral("horizontalLayout"));
     buttonLayout_->setSpacing(6);
@@ -328,15 +331,18 @@ void AddNewFeedDlg::SetupButtons()
     const QString sprite = QStringLiteral("btn_file_capture.png");
     imageButton_ = countButton(buttonWidget_, "imageButton_", ResourcePixmap(sprite, QRect(0, 0, 139, 34)));
     cloudButton_ = countButton(buttonWidget_, "cloudButton_", ResourcePixmap(sprite, QRect(0, 35, 139, 34)));
-    captureButton_ = skinnedButton(buttonWidget_, "captureButton_", 34, ResourcePixmap(sprite, QRect(0, 70, 139, 34)));
+    captureButton_
+        = skinnedButton(buttonWidget_, "captureButton_", 34, ResourcePixmap(sprite, QRect(0, 70, 139, 34)));
     auto* line = new QFrame(buttonWidget_);
     line->setObjectName(QStringLiteral("line"));
     line->setFixedSize(5, 8);
     line->setFrameShape(QFrame::VLine);
     line->setStyleSheet(QStringLiteral("color: #777777"));
     const QString toolbox = QStringLiteral("btn_attach_toolbox.png");
-    scheduleButton_ = skinnedButton(buttonWidget_, "scheduleButton_", 30, ResourcePixmap(toolbox, QRect(0, 0, 123, 30)));
-    todoButton_ = skinnedButton(buttonWidget_, "todoButton_", 30, ResourcePixmap(toolbox, QRect(0, 31, 123, 30)));
+    scheduleButton_
+        = skinnedButton(buttonWidget_, "scheduleButton_", 30, ResourcePixmap(toolbox, QRect(0, 0, 123, 30)));
+    todoButton_
+        = skinnedButton(buttonWidget_, "todoButton_", 30, ResourcePixmap(toolbox, QRect(0, 31, 123, 30)));
     voteButton_ = skinnedButton(buttonWidget_, "voteButton_", 34,
                                 ResourcePixmap(QStringLiteral("btn_attach_vote.png"), QRect(0, 0, 139, 34)));
     forcingPushButton_ = new QSkinToggleButton(buttonWidget_);
@@ -351,7 +357,7 @@ void AddNewFeedDlg::SetupButtons()
     writetButton_ = new QSkinButton(buttonWidget_);
     writetButton_->setObjectName(QStringLiteral("writetButton_"));
     writetButton_->setFixedSize(70, 30);
-    writetButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_blue_s.png")), true);
+    writetButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_blue_s.png")), false);
     writetButton_->sliceWidths[0] = 15;
     writetButton_->sliceWidths[1] = 1;
     writetButton_->sliceWidths[2] = 15;
@@ -390,13 +396,15 @@ void AddNewFeedDlg::SetupButtons()
 void AddNewFeedDlg::SetupFormatTools()
 {
     cbSize_->setFont(AppFont(cbSize_).SetPointSize(9, true).SetBold(true));
-    QStringList sizes { QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("12") };
+    QStringList sizes { QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10"),
+                        QStringLiteral("12") };
     for (int size : QFontDatabase::standardSizes()) {
         if (size > 13)
             sizes << QString::number(size);
     }
     cbSize_->addItems(sizes);
-    cbSize_->setCurrentIndex(cbSize_->findText(QString::number(AppFont::ScaledSize(kDefaultPointSize, false))));
+    cbSize_->setCurrentIndex(
+        cbSize_->findText(QString::number(AppFont::ScaledSize(kDefaultPointSize, false))));
     ComposerTextTools::Tools tools;
     tools.editor = inputEdit_;
     tools.size = cbSize_;
@@ -928,8 +936,9 @@ void AddNewFeedDlg::AttachStorageFiles(const QVector<file_info>& files)
             feed.feed = file.feed;
             feed.reply = file.reply;
             feed.ids = { file.id };
-            auto group = std::find_if(arg.groups.begin(), arg.groups.end(),
-                                      [&](const storage_group_ref_info& g) { return g.group == file.feedgroup; });
+            auto group
+                = std::find_if(arg.groups.begin(), arg.groups.end(),
+                               [&](const storage_group_ref_info& g) { return g.group == file.feedgroup; });
             if (group == arg.groups.end()) {
                 storage_group_ref_info entry;
                 entry.group = file.feedgroup;
@@ -994,7 +1003,8 @@ void AddNewFeedDlg::OnStorageFilesSaved(post_storage_files_Ret* record)
     case 6:
         return;
     case 9:
-        MsgBox::Information(this, title, tr("You can not save due to insufficient %0 space.").arg(tr("My Drive")));
+        MsgBox::Information(this, title,
+                            tr("You can not save due to insufficient %0 space.").arg(tr("My Drive")));
         break;
     case 406:
         MsgBox::Information(this, title, tr("The original file has expired and cannot be loaded."));
@@ -1038,11 +1048,11 @@ void AddNewFeedDlg::RemoveVote()
 
 void AddNewFeedDlg::OnForcingPushButtonClicked()
 {
-    MsgBox::InformationWithIcon(this, appTitle(),
-                                forcingPushButton_->isChecked() ? tr("It was set the forcing push settings.")
-                                                                : tr("It was release the forcing push settings."),
-                                QMessageBox::Ok, QMessageBox::NoButton,
-                                ResourcePixmap(QStringLiteral("icon_alert_alarm.png")));
+    MsgBox::InformationWithIcon(
+        this, appTitle(),
+        forcingPushButton_->isChecked() ? tr("It was set the forcing push settings.")
+                                        : tr("It was release the forcing push settings."),
+        QMessageBox::Ok, QMessageBox::NoButton, ResourcePixmap(QStringLiteral("icon_alert_alarm.png")));
 }
 
 // ---------------------------------------------------------------- posting
@@ -1079,8 +1089,8 @@ void AddNewFeedDlg::OnStartWrite()
     const QPointer<AddNewFeedDlg> self(this);
     const bool blank = inputEdit_->toPlainText().trimmed().isEmpty();
     if (blank && !(editMode == EditModeAdd && (imageList_->count() > 0 || AttachedVote().IsValid()))) {
-        MsgBox::InformationWithIcon(this, title, tr("Please input contents."), QMessageBox::Ok, QMessageBox::NoButton,
-                                    QPixmap());
+        MsgBox::InformationWithIcon(this, title, tr("Please input contents."), QMessageBox::Ok,
+                                    QMessageBox::NoButton, QPixmap());
         return;
     }
     const feedgroups_info group = ChosenGroup();
@@ -1234,8 +1244,8 @@ void AddNewFeedDlg::SetBusy(bool on)
         postFiles.clear();
     busy = on;
     for (QWidget* w : std::initializer_list<QWidget*> { teamCombo_, inputWidget_, imageButton_, cloudButton_,
-                                                        captureButton_, scheduleButton_, todoButton_, voteButton_,
-                                                        forcingPushButton_ })
+                                                        captureButton_, scheduleButton_, todoButton_,
+                                                        voteButton_, forcingPushButton_ })
         w->setEnabled(!on);
     writetButton_->setText(on ? tr("Cancel") : tr("Post"));
     if (!on)

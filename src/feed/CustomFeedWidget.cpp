@@ -134,7 +134,9 @@ CustomFeedWidget::CustomFeedWidget(QWidget* parent) : QWidget(parent), api_(new 
     for (QFrame* line : { line_1, line_2, line_3 })
         line->hide();
     filterWidget_->hide();
-    filterButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_filter_view.png")), true);
+    // The first of the picture's three rows of four states.
+    filterButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_filter_view.png"), QRect(0, 0, 99, 24)),
+                                 false);
     filterButton_->setToolTip(tr("Filter"));
     connect(filterButton_, &QPushButton::clicked, this, [this] { ApplyGroupFilter({ 0 }); });
     SetWidgetFont(labelWidget_, 11, true, true);

@@ -101,8 +101,8 @@ DetailReplyInput::DetailReplyInput(QWidget* parent) : QWidget(parent)
     registButton_->SetFontBold(true);
     registButton_->textColor = Qt::white;
     registButton_->setText(tr("Register"));
-    registButton_->setToolTip(
-        QStringLiteral("%0 (%1)").arg(registButton_->text(), send->shortcut().toString(QKeySequence::PortableText)));
+    registButton_->setToolTip(QStringLiteral("%0 (%1)").arg(
+        registButton_->text(), send->shortcut().toString(QKeySequence::PortableText)));
     connect(registButton_, &QPushButton::clicked, this, &DetailReplyInput::OnRegistButtonClicked);
     connect(inputEdit_, &ContentsEdit::sig_AttachImage, this, &DetailReplyInput::OnCaptureImage);
 
@@ -228,7 +228,8 @@ void DetailReplyInput::SetupButtons()
     // One sprite: rows file, drive, capture; columns normal, hover,
     // pressed, disabled, 34 x 34 at a pitch of 35.
     const QString sprite = QStringLiteral("btn_file_capture.png");
-    const auto cell = [&](int column, int row) { return ResourcePixmap(sprite, QRect(column * 35, row * 35, 34, 34)); };
+    const auto cell
+        = [&](int column, int row) { return ResourcePixmap(sprite, QRect(column * 35, row * 35, 34, 34)); };
     fileButton_->SetSkinPixmaps(cell(0, 0), cell(1, 0), cell(2, 0), cell(3, 0));
     cloudButton_->SetSkinPixmaps(cell(0, 1), cell(1, 1), cell(2, 1), cell(3, 1));
     captureButton_->SetSkinPixmap(ResourcePixmap(sprite, QRect(0, 70, 139, 34)), false);
@@ -884,7 +885,8 @@ void DetailReplyInput::OnReplyPosted(post_feed_reply_Ret* record)
     modifiedReply.Clear();
     if (ConfiguredEdition() == 1) {
         const QVector<file_info> files = fileList_->Files();
-        const bool drmFree = std::any_of(files.begin(), files.end(), [](const file_info& f) { return f.isDrm == 2; });
+        const bool drmFree
+            = std::any_of(files.begin(), files.end(), [](const file_info& f) { return f.isDrm == 2; });
         if (drmFree) {
             attachments_->TellDrmFree();
             if (!self)
@@ -899,7 +901,8 @@ void DetailReplyInput::OnReplyPosted(post_feed_reply_Ret* record)
     if (!self)
         return;
     Header()->GAnalyticsSendEvent(QStringLiteral("02_Groupfeed"), QStringLiteral("0204_Comments_Send"),
-                                  QStringLiteral("020401_Comments"), { { QStringLiteral("cd1"), teamIndex } });
+                                  QStringLiteral("020401_Comments"),
+                                  { { QStringLiteral("cd1"), teamIndex } });
 }
 
 // ---------------------------------------------------------------- child windows
@@ -926,6 +929,7 @@ void DetailReplyInput::OnEmojiPick()
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &QObject::destroyed, this, &DetailReplyInput::OnEmojiDlgDestroyed);
     connect(picker, &EmojiPickWidget::sig_InsertEmojiPixmap, inputEdit_, &ContentsEdit::OnInsertEmojiPixmap);
+    picker->SetOpener(emojiButton_);
     const QPoint at = emojiButton_->mapToGlobal(QPoint(0, 0));
     picker->move(at.x() + emojiButton_->width() + 4, at.y() + emojiButton_->height() - picker->height());
     emojiDlg = picker;

@@ -224,16 +224,18 @@ void DetailReplyItemWidget::SetupButtons()
                                  + QSize(4, 0));
     connect(seemoreButton_, &QSkinButton::clicked, this, &DetailReplyItemWidget::OnSeeMoreButtonClicked);
 
+    // Each row of the picture is a strip of four states; the buttons show
+    // one state's cell at its own size.
     const QPixmap replyIcon = ResourcePixmap(QStringLiteral("btn_reply.png"), QRect(0, 26, 51, 13));
+    likeButton_->SetSkinPixmap(likeIcon, false);
+    replyButton_->SetSkinPixmap(replyIcon, false);
+    replyCancelButton_->SetSkinPixmap(replyIcon, false);
     for (QSkinButton* b : { likeButton_, replyButton_, replyCancelButton_ }) {
         plain(b, Qt::black, Qt::AlignRight | Qt::AlignVCenter);
-        b->imageSize = QSize(DpiScaled(13), DpiScaled(13));
+        b->imageSize = b->StateRects().at(QSkinButton::Normal).size();
         b->imagePos = QPoint(DpiScaled(2), DpiScaled(1));
         b->setStyleSheet(QStringLiteral("padding-left: %0px").arg(DpiScaled(20)));
     }
-    likeButton_->SetSkinPixmap(likeIcon, true);
-    replyButton_->SetSkinPixmap(replyIcon, true);
-    replyCancelButton_->SetSkinPixmap(replyIcon, true);
     plain(likeCountButton_, AccentColor, Qt::AlignCenter);
     // Without a skin picture it is the toolkit's button, in the palette's text colour.
     likeCountButton_->setStyleSheet(QStringLiteral("color: black;"));
@@ -376,7 +378,7 @@ void DetailReplyItemWidget::UpdateContents()
 
 void DetailReplyItemWidget::ShowLikeState()
 {
-    likeButton_->SetSkinPixmap(reply.liked ? likedIcon : likeIcon, true);
+    likeButton_->SetSkinPixmap(reply.liked ? likedIcon : likeIcon, false);
     likeButton_->update();
     likeCountButton_->setText(QString::number(reply.likecount));
 }

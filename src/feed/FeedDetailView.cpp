@@ -413,7 +413,8 @@ void FeedDetailView::SetupWidgets()
     doc->setDocumentMargin(0);
     doc->setDefaultFont(AppFont().SetPointSize(10, true).ToFont());
     QTextOption option = doc->defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAnywhere);
+    // Inside a word only when the word is wider than the line.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     doc->setDefaultTextOption(option);
 
     imageBaseWidget_->installEventFilter(this);
@@ -471,7 +472,9 @@ void FeedDetailView::SetupWidgets()
 
     searchWidget_->hide();
     searchWidget_->installEventFilter(this);
-    searchEdit_->setPlaceholderText(tr("Please enter your search term"));
+    // After the magnifier: a placeholder would start under it.
+    searchEdit_->guideText = tr("Please enter your search term");
+    searchEdit_->update();
 
     backupAction = new QAction(tr("Backup"), this);
     modifyAction = new QAction(tr("Modify"), this);

@@ -101,7 +101,9 @@ PublicGroupDlg::PublicGroupDlg(qint64 teamId, QWidget* parent) : QDialog(parent)
 
     searchWidget_->installEventFilter(this);
     buttonWidget_->installEventFilter(this);
-    searchEdit_->setPlaceholderText(tr("GroupFeed Name Search"));
+    // After the magnifier: a placeholder would start under it.
+    searchEdit_->guideText = tr("GroupFeed Name Search");
+    searchEdit_->update();
     StyleSortButton(orderCreatedButton_, tr("Sort by created"));
     StyleSortButton(orderNameButton_, tr("Sort by name"));
     orderSubscriptionButton_->setChecked(true);
@@ -156,7 +158,9 @@ void PublicGroupDlg::StyleSortButton(QSkinToggleButton* button, const QString& t
 
 void PublicGroupDlg::OnLanguageChanged()
 {
-    searchEdit_->setPlaceholderText(tr("GroupFeed Name Search"));
+    // After the magnifier: a placeholder would start under it.
+    searchEdit_->guideText = tr("GroupFeed Name Search");
+    searchEdit_->update();
     orderCreatedButton_->setText(tr("Sort by created"));
     orderNameButton_->setText(tr("Sort by name"));
     orderSubscriptionButton_->setText(tr("Sort by subscription"));

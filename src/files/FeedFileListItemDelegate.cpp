@@ -128,14 +128,24 @@ QRect FeedFileListItemDelegate::DownloadButtonRect(const QModelIndex& index) con
     return buttonEndingAt(right - DpiScaled(10), downloadButton_.size(), row);
 }
 
+// A header button holds its icon, a gap of 5 and its text in the header
+// font, never less than the form's width for it: the texts are sized in the
+// font they are drawn in, whatever the language and the screen.
+int FeedFileListItemDelegate::HeaderButtonWidth(const QPixmap& icon, const QString& text, int formWidth) const
+{
+    const QFontMetrics metrics(AppFont(list_->viewport()).SetPointSize(9, true));
+    return qMax(DpiScaled(formWidth), icon.width() + DpiScaled(5) + metrics.horizontalAdvance(text) + 1);
+}
+
 QRect FeedFileListItemDelegate::HeaderDriveRect(const QModelIndex& index) const
 {
     if (!index.isValid() || !IsHeader(index) || !DriveSaveShown())
         return QRect();
     const QRect row = list_->visualRect(index);
     const QRect box = CheckBoxRect(index);
-    return QRect(QPoint(row.right() - DpiScaled(130), box.top()),
-                 QPoint(row.right() - DpiScaled(130) + DpiScaled(120) - 1, box.bottom()));
+    const int width = HeaderButtonWidth(driveAllIcon_, FeedFileList::tr("Save to Drive"), 120);
+    const int right = row.right() - DpiScaled(11);
+    return QRect(QPoint(right - width + 1, box.top()), QPoint(right, box.bottom()));
 }
 
 QRect FeedFileListItemDelegate::HeaderSaveRect(const QModelIndex& index) const
@@ -144,8 +154,11 @@ QRect FeedFileListItemDelegate::HeaderSaveRect(const QModelIndex& index) const
         return QRect();
     const QRect row = list_->visualRect(index);
     const QRect box = CheckBoxRect(index);
-    const int left = row.right() - (DriveSaveShown() ? DpiScaled(260) : DpiScaled(114));
-    return QRect(QPoint(left, box.top()), QPoint(left + DpiScaled(106) - 1, box.bottom()));
+    const QRect drive = HeaderDriveRect(index);
+    const int width = HeaderButtonWidth(saveAllIcon_, FeedFileList::tr("Save to pc"), 106);
+    // Beside the drive button with room for both outlines, else at the edge.
+    const int right = drive.isValid() ? drive.left() - DpiScaled(25) : row.right() - DpiScaled(9);
+    return QRect(QPoint(right - width + 1, box.top()), QPoint(right, box.bottom()));
 }
 
 QRect FeedFileListItemDelegate::NameRect(const QModelIndex& index) const

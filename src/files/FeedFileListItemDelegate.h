@@ -32,6 +32,7 @@ public:
     QString highlightKeyword;
 
 private:
+    int HeaderButtonWidth(const QPixmap& icon, const QString& text, int formWidth) const;
     bool IsHeader(const QModelIndex& index) const;
     void PaintHeader(QPainter* painter, const QRect& row, const QModelIndex& index,
                      const QPoint& hover) const;

@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "common/NameTexts.h"
+#include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "image/DpiScale.h"
 #include "image/ImageAttachList.h"
@@ -84,8 +85,8 @@ void ImageAttachListItemDelegate::paint(QPainter* painter, const QStyleOptionVie
     QRect nameRect(QPoint(r.left() + 2, picture.bottom() + 1),
                    QPoint(r.right() - 2, r.bottom() - DpiScaled(17)));
     if (!name.isEmpty()) {
-        painter->setPen(QColor(40, 40, 40));
-        painter->drawText(nameRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, name);
+        DrawTextInRectWithFont(painter, nameRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere,
+                               name, painter->font(), QColor(40, 40, 40), false, false);
     }
     const QRect sizeRect(QPoint(r.left() + 2, nameRect.bottom() + 1), QPoint(r.right() - 2, r.bottom() - 1));
     painter->setPen(QColor(100, 100, 100));

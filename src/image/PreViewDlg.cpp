@@ -51,13 +51,14 @@ PreViewDlg::PreViewDlg(QWidget* parent, const QPixmap& pixmap) : QDialog(parent)
     connect(undo, &QAction::triggered, this, &PreViewDlg::OnUndo);
     addAction(undo);
     auto* redo = new QAction(tr("Redo"), this);
-    redo->setShortcuts({ QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z), QKeySequence(Qt::CTRL + Qt::Key_Y) });
+    redo->setShortcuts(
+        { QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z), QKeySequence(Qt::CTRL + Qt::Key_Y) });
     connect(redo, &QAction::triggered, this, &PreViewDlg::OnRedo);
     addAction(redo);
 
     colorButton_->setCheckable(false);
-    colorButton_->SetImage(ResourcePixmap(QStringLiteral("btn_html_editor.png"), QRect(QPoint(0, 0), QPoint(162, 23))),
-                           false);
+    colorButton_->SetImage(
+        ResourcePixmap(QStringLiteral("btn_html_editor.png"), QRect(QPoint(0, 0), QPoint(162, 23))), false);
     colorButton_->SetColor(Qt::red);
     colorButton_->setToolTip(tr("Pen Color"));
     connect(colorButton_, &QPushButton::clicked, this, &PreViewDlg::OnToolColor);
@@ -91,7 +92,7 @@ PreViewDlg::PreViewDlg(QWidget* parent, const QPixmap& pixmap) : QDialog(parent)
     connect(eraserButton_, &QPushButton::clicked, this, &PreViewDlg::OnToolSelectShape);
     toolGroup->addButton(eraserButton_);
 
-    sendButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_blue_s.png")), true);
+    sendButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_blue_s.png")), false);
     sendButton_->sliceWidths[0] = 15;
     sendButton_->sliceWidths[1] = 1;
     sendButton_->sliceWidths[2] = 15;
@@ -147,7 +148,8 @@ void PreViewDlg::SetupForm()
     rectangleButton_ = makeTool(tooWidget_, "rectangleButton_", 30);
     circleButton_ = makeTool(tooWidget_, "circleButton_", 30);
     eraserButton_ = makeTool(tooWidget_, "eraserButton_", 31);
-    for (QWidget* button : { penButton_, lineButton_, arrowButton_, rectangleButton_, circleButton_, eraserButton_ })
+    for (QWidget* button :
+         { penButton_, lineButton_, arrowButton_, rectangleButton_, circleButton_, eraserButton_ })
         horizontalLayout_2_->addWidget(button);
     horizontalLayout_2_->addItem(new QSpacerItem(60, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     verticalLayout_->addWidget(tooWidget_);

@@ -105,9 +105,14 @@ LoginDlg::LoginDlg(QWidget* parent) : QDialog(parent)
     logo_ = ResourcePixmap(QStringLiteral("img_logo.png"));
     background_ = ResourcePixmap(QStringLiteral("bg_login.png"));
     const int e = edition();
-    whiteLook_ = e == 0 || e == 4 || e == 5 || e == 7 || e == 8;
+    // The blue look is white texts and fields on its edition's background
+    // picture; without that picture they would stand on the window's plain
+    // ground (white on grey, blue on blue), so the window takes the white look.
+    whiteLook_ = e == 0 || e == 4 || e == 5 || e == 7 || e == 8 || background_.isNull();
+    readableLoginSkin_ = background_.isNull() && !(e == 0 || e == 4 || e == 5 || e == 7 || e == 8);
     if (whiteLook_) {
-        setStyleSheet(QStringLiteral("QDialog#LoginDlg { background-color: white; border: 1px solid gray; }"));
+        setStyleSheet(
+            QStringLiteral("QDialog#LoginDlg { background-color: white; border: 1px solid gray; }"));
         SetSkinTextColors(this);
     }
     if (e == 1) {
@@ -180,9 +185,10 @@ LoginDlg::LoginDlg(QWidget* parent) : QDialog(parent)
     SetWidgetFont(autoCheckBox_, 10, false, true);
     connect(autoCheckBox_, &QCheckBox::clicked, this, [this](bool checked) {
         if (checked)
-            MsgBox::InformationWithIcon(this, applicationName(),
-                                        tr("For your privacy, please use only your personal PC, not a public PC."),
-                                        QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
+            MsgBox::InformationWithIcon(
+                this, applicationName(),
+                tr("For your privacy, please use only your personal PC, not a public PC."), QMessageBox::Ok,
+                QMessageBox::NoButton, QPixmap());
     });
 
     if (Application* app = Application::instance())
@@ -278,10 +284,10 @@ void LoginDlg::SetupForm()
     }
     loginStyleBtnGroup_->setExclusive(true);
     loginStyleIDBtn_->setChecked(true);
-    widget2_loginStyleWidget_->setStyleSheet(QStringLiteral(
-        "QPushButton { border: 1px solid #DBDBDB; color: grey; background-color: #F2F2F2; }"
-        "QPushButton:checked { color: black; font-weight: bold; background-color: white; }"
-        "QPushButton:disabled { color: grey; }"));
+    widget2_loginStyleWidget_->setStyleSheet(
+        QStringLiteral("QPushButton { border: 1px solid #DBDBDB; color: grey; background-color: #F2F2F2; }"
+                       "QPushButton:checked { color: black; font-weight: bold; background-color: white; }"
+                       "QPushButton:disabled { color: grey; }"));
     outer->addWidget(widget2_loginStyleWidget_);
 
     widget3_ = new QWidget(this);
@@ -455,8 +461,9 @@ void LoginDlg::ApplyState(bool hideAccountButton)
         autoCheckBox_->hide();
         if (e == 4) {
             widget2_loginStyleWidget_->show();
-            ssoInfoLabel_->setText(tr("This is the employee integrated login screen.\nIf integrated login is not "
-                                      "supported, please log in with your account (ID)."));
+            ssoInfoLabel_->setText(
+                tr("This is the employee integrated login screen.\nIf integrated login is not "
+                   "supported, please log in with your account (ID)."));
             passwordLinkButton_->hide();
         }
     } else {
@@ -470,9 +477,10 @@ void LoginDlg::ApplyState(bool hideAccountButton)
         autoCheckBox_->setEnabled(true);
         if (e == 4) {
             widget2_loginStyleWidget_->show();
-            ssoInfoLabel_->setText(tr("WensoTalk password setting guide for employees\n1. Log in to WensoTalk "
-                                      "after integrated login\n2. Menu button on the top right > WensoTalk "
-                                      "password setting menu"));
+            ssoInfoLabel_->setText(
+                tr("WensoTalk password setting guide for employees\n1. Log in to WensoTalk "
+                   "after integrated login\n2. Menu button on the top right > WensoTalk "
+                   "password setting menu"));
             passwordEdit_->setPlaceholderText(tr("WensoTalk password"));
             passwordLinkButton_->setMaximumWidth(width());
             passwordLinkButton_->setText(tr("Password reset request for partner"));
@@ -547,13 +555,18 @@ void LoginDlg::ApplyLook()
         SetWidgetColors(w, Qt::black, Qt::white);
     for (ContextEdit* edit : { emailEdit_, passwordEdit_ }) {
         QPalette palette = edit->palette();
-        palette.setColor(QPalette::PlaceholderText, Qt::gray);
+        // Dark enough to read on white (4.9 : 1), light enough to tell from typed text.
+        palette.setColor(QPalette::PlaceholderText, QColor(112, 112, 112));
         edit->setPalette(palette);
     }
     for (QSkinButton* b : { loginButton_, accountButton_ }) {
         b->textColor = Qt::white;
         b->hoverTextColor = Qt::white;
         b->disabledTextColor = Qt::lightGray;
+        if (readableLoginSkin_) {
+            b->SetSkinPixmap(ReadableLoginSkin(), false);
+            b->disabledTextColor = QColor(80, 80, 80);
+        }
     }
     SetWidgetColors(autoCheckBox_, Qt::black, QColor());
     autoCheckBox_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_check.png")));
@@ -567,6 +580,29 @@ void LoginDlg::ApplyLook()
             link->SetFontUnderline(true);
         }
     }
+}
+
+// The sign-in button's four states side by side (normal, under the pointer,
+// pressed, disabled) as btn_login.png has them, in the theme's accent made
+// dark enough for its white text to read (at least 4.5 : 1 on the standard
+// blue), for the editions whose window takes the white look.
+QPixmap LoginDlg::ReadableLoginSkin()
+{
+    const QPixmap standard = ResourcePixmap(QStringLiteral("btn_login.png"));
+    const QSize size = standard.isNull() ? QSize(1043, 40) : standard.size();
+    QPixmap skin(size);
+    skin.fill(Qt::transparent);
+    QPainter painter(&skin);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const int state = (size.width() + 1) / 4;
+    const QColor fills[] = { AccentColor.darker(145), AccentColor.darker(125), AccentColor.darker(170),
+                             QColor(200, 200, 200) };
+    for (int i = 0; i < 4; ++i) {
+        painter.setBrush(fills[i]);
+        painter.drawRoundedRect(QRectF(i * state, 0, state - 1, size.height()), 3, 3);
+    }
+    return skin;
 }
 
 TwoFactorAuthWidget* LoginDlg::TwoFactor() const
@@ -650,7 +686,9 @@ void LoginDlg::reject()
 
 void LoginDlg::keyPressEvent(QKeyEvent* event)
 {
-    if (lockMode_ && (event->key() == Qt::Key_Escape || (event->key() == Qt::Key_F4 && event->modifiers() & Qt::AltModifier))) {
+    if (lockMode_
+        && (event->key() == Qt::Key_Escape
+            || (event->key() == Qt::Key_F4 && event->modifiers() & Qt::AltModifier))) {
         event->accept();
         return;
     }
@@ -881,7 +919,7 @@ void LoginDlg::OnLoginButtonClicked()
     const QString password = passwordEdit_->text().trimmed();
     const int type = config() ? config()->loginIdType : 0;
     if (account.isEmpty()) {
-        ShowMessage(type == 1   ? tr("please enter your employee id.")
+        ShowMessage(type == 1       ? tr("please enter your employee id.")
                         : type == 2 ? tr("please enter your id.")
                                     : tr("please enter your email address."));
         emailEdit_->setFocus();
@@ -1098,8 +1136,9 @@ void LoginDlg::ShowLoginError(int result)
 {
     const int e = edition();
     const int type = config() ? config()->loginIdType : 0;
-    const QString guide = tr("WensoTalk password setting guide for employees\n1. Log in to WensoTalk after "
-                             "integrated login\n2. Menu button on the top right > WensoTalk password setting menu");
+    const QString guide
+        = tr("WensoTalk password setting guide for employees\n1. Log in to WensoTalk after "
+             "integrated login\n2. Menu button on the top right > WensoTalk password setting menu");
     if (e == 4 && result == 21) {
         ShowMessage(tr("You cannot log in with the default password.\nPlease change your password and log in "
                        "again.")
@@ -1107,9 +1146,10 @@ void LoginDlg::ShowLoginError(int result)
         return;
     }
     if (e == 4 && result == 15) {
-        ShowMessage(tr("You cannot log in with a password changed 90 days ago.\nPlease change your password and "
-                       "log in again.")
-                    + QStringLiteral("\n\n") + guide);
+        ShowMessage(
+            tr("You cannot log in with a password changed 90 days ago.\nPlease change your password and "
+               "log in again.")
+            + QStringLiteral("\n\n") + guide);
         return;
     }
     if (e == 6 && result == 10 && !lockMode_) {
@@ -1122,7 +1162,7 @@ void LoginDlg::ShowLoginError(int result)
     }
     switch (result) {
     case 10:
-        ShowMessage(type == 1   ? tr("the employee id or password is incorrect.")
+        ShowMessage(type == 1       ? tr("the employee id or password is incorrect.")
                         : type == 2 ? tr("the ID or password is incorrect.")
                                     : tr("the email or password is incorrect."));
         return;
@@ -1130,9 +1170,10 @@ void LoginDlg::ShowLoginError(int result)
         ShowMessage(tr("Invalid Client."));
         return;
     case 13:
-        if (MsgBox::Question(this, tr("Dormant account notice"),
-                             tr("Your account turned into dormant status to comply privacy policy. Would you like "
-                                "to activate you account?"))
+        if (MsgBox::Question(
+                this, tr("Dormant account notice"),
+                tr("Your account turned into dormant status to comply privacy policy. Would you like "
+                   "to activate you account?"))
                 == QMessageBox::Yes
             && config())
             OpenUrl(config()->HomePageUrl() + QStringLiteral("/inactive"));
@@ -1151,11 +1192,13 @@ void LoginDlg::ShowLoginError(int result)
     case 23: {
         const QString prefix = emailEdit_->text().trimmed().left(2);
         if (e == 4 && prefix == QLatin1String("CS"))
-            ShowMessage(tr("Login is not possible after the account expiration date.\n(If the manager corrects the "
-                           "input date in PMS team member management, it will be applied the next day.)"));
+            ShowMessage(
+                tr("Login is not possible after the account expiration date.\n(If the manager corrects the "
+                   "input date in PMS team member management, it will be applied the next day.)"));
         else if (e == 4 && prefix == QLatin1String("NM"))
-            ShowMessage(tr("Login is not possible after the account expiration date.\n(If the administrator "
-                           "corrects the input date on the administrator page, it will be applied the next day.)"));
+            ShowMessage(
+                tr("Login is not possible after the account expiration date.\n(If the administrator "
+                   "corrects the input date on the administrator page, it will be applied the next day.)"));
         else
             ShowMessage(tr("Login is not possible after the account expiration date."));
         return;
@@ -1196,12 +1239,13 @@ void LoginDlg::OnAfterLogin(const QString& username, const QString& password, co
     if (lockMode_)
         window->EndAppLock();
     else
-        window->CheckLockPassword(username, (config() && config()->useLockPassword)
-                                      || (isTokenLogin && s && s->GetAutoLogin()));
+        window->CheckLockPassword(
+            username, (config() && config()->useLockPassword) || (isTokenLogin && s && s->GetAutoLogin()));
     passwordEdit_->clear();
 }
 
-void LoginDlg::ShowTwoFactor(const QString& username, const QString& password, const QString& otpTo, int expires)
+void LoginDlg::ShowTwoFactor(const QString& username, const QString& password, const QString& otpTo,
+                             int expires)
 {
     if (twoFactor_)
         return;

@@ -92,6 +92,7 @@ protected:
     void reject() override;
 
 private:
+    static QPixmap ReadableLoginSkin();
     explicit LoginDlg(QWidget* parent = nullptr);
     void SetupForm();
     const QPixmap& LockImage();
@@ -142,6 +143,9 @@ private:
     QSkinButton* passwordLinkButton_ = nullptr;
 
     bool whiteLook_ = false;
+    // The white look taken for want of the edition's background picture:
+    // the sign-in button gets a darker accent of its own.
+    bool readableLoginSkin_ = false;
     bool lockMode_ = false;
     QPixmap logo_;
     QPixmap background_;

@@ -24,7 +24,9 @@
 
 #include <QButtonGroup>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
@@ -122,6 +124,7 @@ ChangeViewWidget::ChangeViewWidget(QWidget* parent) : QWidget(parent)
         connect(app, SIGNAL(sig_languageChanged()), this, SLOT(OnLanguageChanged()));
 
     bannerWidget_->hide();
+    FitViewButtons();
 
     QTimer::singleShot(500, this, [this] {
         HeadWidget* head = nullptr;
@@ -300,6 +303,35 @@ void ChangeViewWidget::OnLanguageChanged()
 {
     viewButton1_->setText(tr("Partner"));
     viewButton2_->setText(tr("Conversation"));
+    FitViewButtons();
+}
+
+// Each tab holds its icon, its words in the tab's font and, on the rooms'
+// tab, the widest badge ("99+") beside them (PaintViewButton); the pane is
+// never narrower than the two tabs.
+void ChangeViewWidget::FitViewButtons()
+{
+    const QFontMetrics metrics(AppFont(this).SetPointSize(9, true).SetBold(true));
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&probe);
+    painter.setFont(viewButton2_->font());
+    const int badge = CountBadgeSize(&painter, 7, 100).width();
+    painter.end();
+    const int icon = 22 + 3;
+    const int edges = 2 * DpiScaled(4);
+    const struct
+    {
+        QPushButton* button;
+        QString text;
+        int badge;
+    } tabs[] = { { viewButton1_, tr("Partner"), 0 }, { viewButton2_, tr("Conversation"), badge } };
+    for (const auto& tab : tabs) {
+        const int width = edges + icon + metrics.horizontalAdvance(tab.text) + tab.badge;
+        tab.button->setMinimumWidth(width);
+        tab.button->setMaximumWidth(qMax(160, width));
+    }
+    buttonGroupWidget_->layout()->activate();
+    setMinimumWidth(qMax(280, buttonGroupWidget_->layout()->minimumSize().width()));
 }
 
 bool ChangeViewWidget::eventFilter(QObject* watched, QEvent* event)

@@ -68,6 +68,7 @@ protected:
 private:
     void SetView(QWidget* view);
     void PaintViewButton(QPushButton* button, bool chat);
+    void FitViewButtons();
     void RestartPictureTimer();
     static QLineEdit* SearchEditOf(const QWidget* view);
 

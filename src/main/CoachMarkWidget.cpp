@@ -7,6 +7,7 @@
 #include "image/DpiScale.h"
 #include "widgets/QSkinButton.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -31,10 +32,11 @@ CoachMarkWidget::CoachMarkWidget(QWidget* parent) : QWidget(parent)
     const QString white = QStringLiteral("QLabel\n{\n\tcolor: white;\n}\n\t");
     titleLabel_ = new QLabel(textArea);
     titleLabel_->setObjectName(QStringLiteral("titleLabel_"));
-    titleLabel_->setFixedHeight(20);
     QFont bold = titleLabel_->font();
     bold.setWeight(75);
     titleLabel_->setFont(bold);
+    // One line of the title's font, which grows with the screen's resolution.
+    titleLabel_->setFixedHeight(qMax(20, QFontMetrics(bold).height() + 2));
     titleLabel_->setStyleSheet(white);
     texts->addWidget(titleLabel_);
     textLabel_ = new QLabel(textArea);
@@ -63,7 +65,6 @@ CoachMarkWidget::CoachMarkWidget(QWidget* parent) : QWidget(parent)
     closeButton_->SetSkinPixmap(closePicture_, true);
     connect(closeButton_, &QPushButton::clicked, this, &CoachMarkWidget::OnClose);
 
-    setFixedSize(DpiScaled(280), DpiScaled(110));
     closeButton_->setFixedSize(DpiScaled(10), DpiScaled(10));
 
     if (Application* app = Application::instance())
@@ -86,6 +87,12 @@ void CoachMarkWidget::OnLanguageChanged()
     textLabel_->setText(tr("You can check the current team information and switch teams."
                            "                              \n"
                            "Notifications from other teams will appear on your profile icon."));
+    // The form's 110 pixels hold three lines of one font: the mark grows to
+    // its wrapped words in the fonts it has.
+    const int width = DpiScaled(280);
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->heightForWidth(width) : sizeHint().height();
+    setFixedSize(width, qMax(DpiScaled(110), needed));
 }
 
 void CoachMarkWidget::OnClose()

@@ -49,6 +49,7 @@
 #include "feed/PublicGroupDlg.h"
 #include "feed/RecentFeedWidget.h"
 #include "feed/list/FeedListModel.h"
+#include "feed/list/FeedListView.h"
 #include "image/DpiScale.h"
 #include "login/LoginDlg.h"
 #include "login/PasswordChangeWidget.h"
@@ -740,7 +741,22 @@ bool HeadWidget::FilterFeedArea(QObject* watched, QEvent* event)
         writeButton_->move(r.right() - writeButton_->width() - DpiScaled(25),
                            r.bottom() - writeButton_->height() - DpiScaled(20));
     }
+    KeepFeedListsClearOfWriteButton();
     return true;
+}
+
+// Every feed list under the pencil lets its last post scroll up clear of
+// it, the post's icons at its bottom right too.
+void HeadWidget::KeepFeedListsClearOfWriteButton()
+{
+    if (!writeButton_)
+        return;
+    for (FeedListView* list : ui_.recentFeedWidget_->findChildren<FeedListView*>()) {
+        QWidget* rows = list->viewport();
+        const int buttonTop
+            = rows->mapFrom(writeButton_->parentWidget(), writeButton_->geometry().topLeft()).y();
+        list->SetBottomClearance(rows->height() - buttonTop + DpiScaled(5));
+    }
 }
 
 namespace {
@@ -2636,6 +2652,7 @@ void HeadWidget::PresentPane(CustomFeedWidget* pane)
     pane->ApplyScrollBarStyle();
     if (writeButton_)
         writeButton_->raise();
+    KeepFeedListsClearOfWriteButton();
     ShowMainWindow();
 }
 

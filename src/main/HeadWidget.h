@@ -464,6 +464,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void KeepFeedListsClearOfWriteButton();
     void CreateActions();
     void CreateTopBar();
     void CreateMenu();

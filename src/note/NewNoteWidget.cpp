@@ -6,6 +6,7 @@
 #include "api/records/storage_records.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
+#include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/NameTexts.h"
 #include "common/RichText.h"
@@ -40,11 +41,13 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <algorithm>
 
 namespace {
@@ -101,6 +104,17 @@ QVector<note_user_info> recipientEntries(qint64 team, const QVector<qint64>& use
     return entries;
 }
 
+// The subject line: its top margin (5, the style sheet's), the document's
+// margins and one line of the taller of its hint (the field's font) and its
+// text (10 points), never less than the form's 30.
+int SubjectHeight(ContentsEdit* edit)
+{
+    const int hint = QFontMetrics(edit->font()).height();
+    const int text = QFontMetrics(AppFont(edit).SetPointSize(10, true)).height();
+    const int margins = 2 * qCeil(edit->document()->documentMargin());
+    return qMax(30, 5 + margins + qMax(hint, text) + 2 * 2);
+}
+
 void removeUsers(QVector<note_user_info>& list, const QVector<qint64>& refused)
 {
     list.erase(std::remove_if(list.begin(), list.end(),
@@ -150,7 +164,6 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     titleEdit_ = new ContentsEdit(editBase);
     titleEdit_->setObjectName(QStringLiteral("titleEdit_"));
     titleEdit_->singleLine = true;
-    titleEdit_->setFixedHeight(30);
     titleEdit_->setCursor(Qt::IBeamCursor);
     titleEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     titleEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -160,6 +173,7 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     titleEdit_->setStyleSheet(
         QStringLiteral("ContentsEdit#titleEdit_ { margin-top: 5px; margin-left: 5px; background: white; }"));
     titleEdit_->setPlaceholderText(tr("Please enter a subject. (options)"));
+    titleEdit_->setFixedHeight(SubjectHeight(titleEdit_));
     editLayout->addWidget(titleEdit_);
     auto* strip = new QWidget(editBase);
     strip->setObjectName(QStringLiteral("toolboxWidget_"));
@@ -490,7 +504,9 @@ void NewNoteWidget::BuildToolStrip(QWidget* strip)
 
     clearButton_ = new QPushButton(tr("Clear style"), strip);
     clearButton_->setObjectName(QStringLiteral("clearButton_"));
-    clearButton_->setFixedSize(60, 24);
+    // The form's 60 pixels, or its words in the button's font.
+    clearButton_->setFixedSize(
+        qMax(60, clearButton_->fontMetrics().horizontalAdvance(clearButton_->text()) + 12), 24);
     clearButton_->setStyleSheet(
         QStringLiteral("QPushButton{ border: none; background-color: white; color: black; }"
                        "QPushButton:hover{ border: none; background-color: white; color: %0; }")
@@ -908,7 +924,12 @@ void NewNoteWidget::HandlePostResult(post_note_Ret* record)
             if (!self)
                 return;
         }
-        MsgBox::Information(this, title, tr("A note has been sent."));
+        // A reserved note waits for its time: the user is told when it goes.
+        const qint64 sendTime = record->arg.note.sendtime;
+        MsgBox::Information(
+            this, title,
+            sendTime > 0 ? tr("The note will be sent on %0.").arg(DateTextWithWeekdayFromTime(sendTime))
+                         : tr("A note has been sent."));
         if (self)
             forceClose();
         return;

@@ -110,9 +110,9 @@ QLabel* styledLabel(QWidget* parent, const char* name, const QString& text, cons
     return label;
 }
 
-const QString kTopButtonStyle = QStringLiteral(
-    "QPushButton { color: rgba(255, 255, 255, 0.5); border: none; padding: 2px 4px; }"
-    "QPushButton:hover { color: white; background: rgba(0, 0, 0, 0.5); }");
+const QString kTopButtonStyle
+    = QStringLiteral("QPushButton { color: rgba(255, 255, 255, 0.5); border: none; padding: 2px 4px; }"
+                     "QPushButton:hover { color: white; background: rgba(0, 0, 0, 0.5); }");
 
 } // namespace
 
@@ -147,7 +147,8 @@ NoteWidget::NoteWidget(QWidget* parent) : QDialog(parent), thumbPlaceholder_(500
         connect(browser, &ContextBrowser::sig_todo, this, &NoteWidget::RegisterTodoFromText);
     }
     connect(scrollArea_, &FeedDetailScrollArea::sig_ScrollShowHide, this, &NoteWidget::OnScrollShowHide);
-    connect(scrollArea_, &FeedDetailScrollArea::sig_ScrollVisibleRect, this, &NoteWidget::OnScrollVisibleRect);
+    connect(scrollArea_, &FeedDetailScrollArea::sig_ScrollVisibleRect, this,
+            &NoteWidget::OnScrollVisibleRect);
     connect(readWidget_, &QPushButton::clicked, this, &NoteWidget::OnShowReadUsersWidget);
     connect(toWidget_, &QPushButton::clicked, this, &NoteWidget::OnShowToWidget);
     connect(ccWidget_, &QPushButton::clicked, this, [this] { OnShowCCWidget(false); });
@@ -183,7 +184,8 @@ NoteWidget::NoteWidget(QWidget* parent) : QDialog(parent), thumbPlaceholder_(500
     doc->setDocumentMargin(0);
     doc->setDefaultFont(AppFont().SetPointSize(10, true).ToFont());
     QTextOption option = doc->defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAnywhere);
+    // Inside a word only when the word is wider than the line.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     doc->setDefaultTextOption(option);
 
     boxInfoWidget_->hide();
@@ -192,8 +194,8 @@ NoteWidget::NoteWidget(QWidget* parent) : QDialog(parent), thumbPlaceholder_(500
     retrieveButton_->hide();
     reserveCancelButton_->hide();
     const QPixmap strip = ResourcePixmap(QStringLiteral("btn_round_white_s.png"));
-    for (QSkinButton* b :
-         { reserveCancelButton_, retrieveButton_, resendButton_, replyAllButton_, replyButton_, forwardButton_ }) {
+    for (QSkinButton* b : { reserveCancelButton_, retrieveButton_, resendButton_, replyAllButton_,
+                            replyButton_, forwardButton_ }) {
         QFont font = b->font();
         font.setPixelSize(10);
         b->setFont(font);
@@ -270,10 +272,11 @@ void NoteWidget::BuildForm()
     auto* row1 = new QHBoxLayout();
     row1->setObjectName(QStringLiteral("horizontalLayout_3"));
     row1->setSpacing(6);
-    nameWidget_ = flatButton(userInfo, "nameWidget_",
-                             QStringLiteral("QPushButton { color: white; font-weight: bold; text-align: left; "
-                                            "border: none; } QPushButton:hover { background: rgba(0, 0, 0, "
-                                            "0.75); }"));
+    nameWidget_
+        = flatButton(userInfo, "nameWidget_",
+                     QStringLiteral("QPushButton { color: white; font-weight: bold; text-align: left; "
+                                    "border: none; } QPushButton:hover { background: rgba(0, 0, 0, "
+                                    "0.75); }"));
     nameWidget_->setMinimumWidth(5);
     row1->addWidget(nameWidget_);
     departmentLabel_ = styledLabel(userInfo, "departmentLabel_", QString(),
@@ -293,10 +296,11 @@ void NoteWidget::BuildForm()
     readWidgetBar_ = styledLabel(userInfo, "readWidgetBar_", QStringLiteral("-"),
                                  QStringLiteral("color : rgba(255, 255, 255, 0.5);"));
     readWidgetBar_->setAlignment(Qt::AlignCenter);
-    readWidget_ = flatButton(userInfo, "readWidget_",
-                             QStringLiteral("QPushButton { color: rgba(255, 255, 255, 0.5); text-align: left; "
-                                            "border: none; } QPushButton:hover { color: white; background: "
-                                            "rgba(0, 0, 0, 0.75); }"));
+    readWidget_
+        = flatButton(userInfo, "readWidget_",
+                     QStringLiteral("QPushButton { color: rgba(255, 255, 255, 0.5); text-align: left; "
+                                    "border: none; } QPushButton:hover { color: white; background: "
+                                    "rgba(0, 0, 0, 0.75); }"));
     for (QWidget* w : { static_cast<QWidget*>(dateWidget_), static_cast<QWidget*>(statusWidget_),
                         static_cast<QWidget*>(readWidgetBar_), static_cast<QWidget*>(readWidget_) })
         row2->addWidget(w);
@@ -350,10 +354,10 @@ void NoteWidget::BuildForm()
         QString text;
     };
     const RowSpec specs[] = {
-        { &toBaseWidget_, &toLabel_, &toWidget_, "toBaseWidget_", "horizontalLayout_5", "toLabel_", "toDashLabel_",
-          "toWidget_", tr("Recipients") },
-        { &ccBaseWidget_, &ccLabel_, &ccWidget_, "ccBaseWidget_", "horizontalLayout_7", "ccLabel_", "ccDashLabel_",
-          "ccWidget_", tr("Cc") },
+        { &toBaseWidget_, &toLabel_, &toWidget_, "toBaseWidget_", "horizontalLayout_5", "toLabel_",
+          "toDashLabel_", "toWidget_", tr("Recipients") },
+        { &ccBaseWidget_, &ccLabel_, &ccWidget_, "ccBaseWidget_", "horizontalLayout_7", "ccLabel_",
+          "ccDashLabel_", "ccWidget_", tr("Cc") },
         { &bccBaseWidget_, &bccLabel_, &bccWidget_, "bccBaseWidget_", "horizontalLayout_9", "bccLabel_",
           "bccDashLabel_", "bccWidget_", tr("Bcc") },
     };
@@ -367,8 +371,8 @@ void NoteWidget::BuildForm()
         QLabel* label = styledLabel(row, s.labelName, s.text, QStringLiteral("color: gray;"));
         label->setMaximumWidth(70);
         layout->addWidget(label);
-        layout->addWidget(styledLabel(row, s.dashName, QStringLiteral("-"),
-                                      QStringLiteral("color : rgba(0, 0, 0, 0.5);")));
+        layout->addWidget(
+            styledLabel(row, s.dashName, QStringLiteral("-"), QStringLiteral("color : rgba(0, 0, 0, 0.5);")));
         QPushButton* button = flatButton(
             row, s.buttonName, QStringLiteral("text-align: left; color: rgba(0, 0, 0, 0.5); border: none;"));
         button->setText(QStringLiteral("---"));
@@ -520,9 +524,9 @@ void NoteWidget::SetNoteSummary(const notes_info& summary)
     static_cast<notes_info&>(note_) = summary;
     const user_info* sender = TeamPool::instance()->FindUser(quint64(summary.team), quint64(summary.user), 0);
     if (sender)
-        setWindowTitle(QStringLiteral("%0: %1 [%2]")
-                           .arg(tr("Note"), sender->name,
-                                TeamPool::instance()->GetTeamName(quint64(summary.team))));
+        setWindowTitle(
+            QStringLiteral("%0: %1 [%2]")
+                .arg(tr("Note"), sender->name, TeamPool::instance()->GetTeamName(quint64(summary.team))));
 }
 
 void NoteWidget::LoadNote(qint64 noteId)
@@ -701,8 +705,8 @@ void NoteWidget::UpdateView()
     dateWidget_->setText(DateTimeDashText(QDateTime::fromSecsSinceEpoch(shown)));
 
     if (mode_ == 1) {
-        for (QWidget* w : { reserveCancelButton_, retrieveButton_, resendButton_, replyAllButton_, replyButton_,
-                            forwardButton_ })
+        for (QWidget* w : { reserveCancelButton_, retrieveButton_, resendButton_, replyAllButton_,
+                            replyButton_, forwardButton_ })
             w->hide();
     }
     readWidget_->setText(tr("%0 read").arg(ReadCount(note_)));
@@ -1033,8 +1037,9 @@ int askVoteQuestion(QWidget* parent)
 {
     return MsgBox::QuestionWithButtonTexts(
         parent, appName(),
-        NoteWidget::tr("Are you sure you want to delete your vote?\nIf you delete a vote, it will be deleted from "
-                       "the vote box and you will not be able to participate in voting."),
+        NoteWidget::tr(
+            "Are you sure you want to delete your vote?\nIf you delete a vote, it will be deleted from "
+            "the vote box and you will not be able to participate in voting."),
         NoteWidget::tr("Confirm"), NoteWidget::tr("cancel"));
 }
 } // namespace
@@ -1082,8 +1087,8 @@ void NoteWidget::OnDeleteNoteFinished(void* userData, delete_note_Ret* ret)
 {
     auto* self = static_cast<NoteWidget*>(userData);
     QPointer<NoteWidget> guard(self);
-    WriteTraceLog(2, QStringLiteral("NoteWidget::OnDeleteNoteFinished"), "[note:%lld, result:%d]", ret->arg.note,
-                  ret->result);
+    WriteTraceLog(2, QStringLiteral("NoteWidget::OnDeleteNoteFinished"), "[note:%lld, result:%d]",
+                  ret->arg.note, ret->result);
     // 404: already gone, which is what was asked. 403 is a refusal: the
     // note stays, and the user is told.
     if (ret->result == 403) {
@@ -1117,9 +1122,10 @@ void NoteWidget::OnRetrieveButtonClicked()
                                     QMessageBox::NoButton, QPixmap());
         return;
     }
-    const int answer = MsgBox::Question(this, appName(),
-                                        tr("Only notes from people who have not yet read will be retrieved.\nWould "
-                                           "you like to retrieve the note?"));
+    const int answer
+        = MsgBox::Question(this, appName(),
+                           tr("Only notes from people who have not yet read will be retrieved.\nWould "
+                              "you like to retrieve the note?"));
     if (answer != QMessageBox::Yes)
         return;
     post_note_retrieve_Arg arg;
@@ -1435,14 +1441,17 @@ void NoteWidget::PaintProfile()
 
 void NoteWidget::PaintVoteButton()
 {
-    static const QPixmap background = ResourcePixmap(QStringLiteral("btn_line_h30.png"), QRect(31, 0, 30, 30));
-    static const QPixmap arrowSource = ResourcePixmap(QStringLiteral("img_long_arrow.png"), QRect(0, 30, 30, 30));
+    static const QPixmap background
+        = ResourcePixmap(QStringLiteral("btn_line_h30.png"), QRect(31, 0, 30, 30));
+    static const QPixmap arrowSource
+        = ResourcePixmap(QStringLiteral("img_long_arrow.png"), QRect(0, 30, 30, 30));
     const QPixmap arrow = ShrinkPixmapToFit(arrowSource, QSize(DpiScaled(15), DpiScaled(15)));
     QPainter painter(showVoteButton_);
     const QRect r = showVoteButton_->rect();
     DrawThreeSlicePixmap(&painter, r, background, 10, 1, 5);
     const QFont font = showVoteButton_->font();
-    const int textWidth = TextBoundingRect(font, r, Qt::AlignLeft | Qt::AlignVCenter, showVoteButton_->text()).width();
+    const int textWidth
+        = TextBoundingRect(font, r, Qt::AlignLeft | Qt::AlignVCenter, showVoteButton_->text()).width();
     const int left = r.center().x() - (DpiScaled(5) + textWidth + arrow.width() + 1) / 2;
     const int top = r.center().y() + DpiScaled(2) - arrow.height() / 2;
     painter.drawPixmap(left, top, arrow);

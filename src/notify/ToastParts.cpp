@@ -13,6 +13,7 @@
 #include "widgets/QSkinButton.h"
 
 #include <QHash>
+#include <QMargins>
 #include <QPainter>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -27,7 +28,8 @@ namespace {
 // and kept; what the painting returns is kept with it, relative to the
 // rectangle's top-left corner.
 QRect drawKept(QPainter* painter, const QRect& rect, const QString& key,
-               const std::function<QRect(QPainter*, const QRect&)>& paint)
+               const std::function<QRect(QPainter*, const QRect&)>& paint,
+               const QMargins& bleed = QMargins(1, 1, 1, 1))
 {
     struct Kept
     {
@@ -40,22 +42,33 @@ QRect drawKept(QPainter* painter, const QRect& rect, const QString& key,
         return paint(painter, rect);
     static QHash<QString, Kept> kept;
     const qreal ratio = painter->device()->devicePixelRatioF();
-    const QString fullKey
-        = QStringLiteral("%1|%2x%3|%4").arg(key).arg(rect.width()).arg(rect.height()).arg(ratio);
+    const QString fullKey = QStringLiteral("%1|%2x%3|%4|%5,%6,%7,%8")
+                                .arg(key)
+                                .arg(rect.width())
+                                .arg(rect.height())
+                                .arg(ratio)
+                                .arg(bleed.left())
+                                .arg(bleed.top())
+                                .arg(bleed.right())
+                                .arg(bleed.bottom());
     auto it = kept.constFind(fullKey);
     if (it == kept.constEnd()) {
         if (kept.size() >= 64)
             kept.clear();
-        const QRect at(QPoint(1, 1), rect.size());
-        QPixmap picture((at.size() + QSize(2, 2)) * ratio);
+        // What the paint draws past the rectangle (a box around a text)
+        // needs room on the picture too, or its edge is cut off.
+        const QRect at(QPoint(bleed.left(), bleed.top()), rect.size());
+        const QSize size = rect.size() + QSize(bleed.left() + bleed.right(), bleed.top() + bleed.bottom());
+        QPixmap picture(size * ratio);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
         QPainter onPicture(&picture);
         const QRect drawn = paint(&onPicture, at);
         onPicture.end();
-        it = kept.insert(fullKey, Kept { drawn.isNull() ? QRect() : drawn.translated(-1, -1), picture });
+        it = kept.insert(fullKey,
+                         Kept { drawn.isNull() ? QRect() : drawn.translated(-at.topLeft()), picture });
     }
-    painter->drawPixmap(rect.topLeft() - QPoint(1, 1), it->picture);
+    painter->drawPixmap(rect.topLeft() - QPoint(bleed.left(), bleed.top()), it->picture);
     return it->drawn.isNull() ? QRect() : it->drawn.translated(rect.topLeft());
 }
 
@@ -210,11 +223,14 @@ QRect DrawToastTeamBox(QPainter* painter, const QRect& rect, const QString& team
         return QRect();
     // The box's font is the application's (DrawRoundBoxText).
     const QFont font = AppFont().SetPointSize(8, true).SetBold(false).ToFont();
-    return drawKept(painter, rect, QStringLiteral("team|%1|%2").arg(teamName, font.key()),
-                    [&](QPainter* onPicture, const QRect& at) {
-                        return DrawRoundBoxText(onPicture, at, teamName, 8, Qt::AlignLeft | Qt::AlignTop,
-                                                Qt::gray);
-                    });
+    // The box reaches past the text on every side (TextBoxRect).
+    const QMargins box(DpiScaled(8) + 1, DpiScaled(3) + 1, DpiScaled(9) + 1, DpiScaled(4) + 1);
+    return drawKept(
+        painter, rect, QStringLiteral("team|%1|%2").arg(teamName, font.key()),
+        [&](QPainter* onPicture, const QRect& at) {
+            return DrawRoundBoxText(onPicture, at, teamName, 8, Qt::AlignLeft | Qt::AlignTop, Qt::gray);
+        },
+        box);
 }
 
 void DrawItemToast(QPainter* painter, const QPixmap& photo, const QString& headline, const QStringList& names,

@@ -92,7 +92,9 @@ FeedGroupUserDlg::FeedGroupUserDlg(QWidget* parent) : QDialog(parent)
     inputEdit_->setObjectName(QStringLiteral("inputEdit_"));
     inputEdit_->setFixedHeight(30);
     inputEdit_->setFrame(false);
-    inputEdit_->setPlaceholderText(tr("Name search"));
+    // After the magnifier: a placeholder would start under it.
+    inputEdit_->guideText = tr("Name search");
+    inputEdit_->update();
     findLayout->addWidget(inputEdit_);
     layout->addWidget(findWidget_, 0, Qt::AlignVCenter);
 

@@ -7,6 +7,7 @@
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
+#include "image/DpiScale.h"
 #include "prefs/MCPageComboBox.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinCheckButton.h"
@@ -131,12 +132,31 @@ void MCPage::RetranslateChoices(QComboBox* combo, const char* context, const Cho
 void MCPage::FitComboToChoices(QComboBox* combo)
 {
     // The closed box shows its choice in bold (PaintComboBox) between a
-    // margin of 7 and the arrow's 20: never narrower than the form's 100.
+    // margin of 7 and the arrow's 20.
     const QFontMetrics metrics(AppFont(combo).SetPointSize(9, true).SetBold(true).ToFont());
     int widest = 0;
     for (int i = 0; i < combo->count(); ++i)
         widest = qMax(widest, metrics.horizontalAdvance(combo->itemText(i)));
-    combo->setFixedWidth(qMax(100, widest + 7 + 20 + 4));
+    combo->setFixedWidth(qMax(DpiScaled(100), widest + 7 + 20 + 4));
+}
+
+void MCPage::FitToTexts()
+{
+    for (QComboBox* combo : findChildren<QComboBox*>()) {
+        FitComboToChoices(combo);
+        // A box the toolkit draws needs its style's arrow and frame as well.
+        if (combo->sizeHint().width() > combo->width())
+            combo->setFixedWidth(combo->sizeHint().width());
+    }
+    // A label of a fixed width (a column of the form) holds its one line.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->wordWrap() || label->minimumWidth() != label->maximumWidth() || label->text().isEmpty())
+            continue;
+        const int needed
+            = label->fontMetrics().horizontalAdvance(label->text()) + qMax(0, label->indent()) + 4;
+        if (needed > label->width())
+            label->setFixedWidth(needed);
+    }
 }
 
 void MCPage::SetWhiteBackground(QWidget* widget)

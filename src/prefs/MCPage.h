@@ -26,6 +26,11 @@ public:
 
     bool WasShown() const { return !firstShow_; }
 
+    // Widens the controls whose texts the form's widths do not hold, in the
+    // fonts they have; the window calls it once the form is scaled for the
+    // screen, so that a width from a text is not scaled twice.
+    virtual void FitToTexts();
+
     // A choice of a combo box: the text a translation source of its page.
     struct Choice
     {
@@ -61,7 +66,8 @@ protected:
     static void AddChoices(QComboBox* combo, const char* context, const Choice* choices, std::size_t count);
     static void RetranslateChoices(QComboBox* combo, const char* context, const Choice* choices,
                                    std::size_t count);
-    // Wide enough for its longest choice in the closed box's bold font.
+    // Wide enough for its longest choice in the closed box's bold font, and
+    // never narrower than the form's 100 design pixels.
     static void FitComboToChoices(QComboBox* combo);
 
     bool firstShow_ = true;

@@ -89,6 +89,20 @@ MainConfigDlg::MainConfigDlg(QWidget* parent) : QDialog(parent)
     // The session's windows close when it ends.
     Header()->OnClose(this, [this] { close(); });
     ScaleWidgetTreeForDpi(this);
+    FitPagesToTexts();
+}
+
+// The form's 570 pixels hold the rows of one language at one resolution:
+// the pages' texts widen their controls, and the window the widest page.
+void MainConfigDlg::FitPagesToTexts()
+{
+    int width = minimumWidth();
+    for (MCPage* page : qAsConst(pages_)) {
+        page->FitToTexts();
+        page->layout()->activate();
+        width = qMax(width, page->layout()->totalMinimumSize().width());
+    }
+    setFixedWidth(width);
 }
 
 MainConfigDlg::~MainConfigDlg()
@@ -213,6 +227,7 @@ void MainConfigDlg::OnTabButtonClicked(QAbstractButton* button)
 void MainConfigDlg::OnLanguageChanged()
 {
     SetTexts();
+    FitPagesToTexts();
 }
 
 void MainConfigDlg::OnApply()

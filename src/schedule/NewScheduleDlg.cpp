@@ -117,6 +117,45 @@ NewScheduleDlg::NewScheduleDlg(qint64 team, QWidget* parent) : QDialog(parent), 
     resize(minimumSize());
     Header()->OnClose(this, [this] { close(); });
     ScaleWidgetTreeForDpi(this);
+    FitToTexts();
+}
+
+// The form's widths hold one language's words at one resolution: the date
+// buttons and the repeat box grow to their texts in the fonts they are drawn
+// in, and the window to the rows that then need more room.
+void NewScheduleDlg::FitToTexts()
+{
+    const QFontMetrics dateMetrics(AppFont(startDateButton_).SetPointSize(9, true));
+    int widestDate = 0;
+    const QDate week(2026, 12, 28);
+    for (int day = 0; day < 7; ++day) {
+        const QDate date = week.addDays(day);
+        widestDate = qMax(widestDate,
+                          dateMetrics.horizontalAdvance(QStringLiteral("%0 (%1)").arg(
+                              DateDashText(date), ShortWeekdayName(date.dayOfWeek()))));
+    }
+    // The text's margin, the text, a gap and the calendar at its margin (PaintDateButton).
+    const int dateWidth = DpiScaled(5) + widestDate + DpiScaled(6) + calendarPixmap_.width() + DpiScaled(8);
+    for (QPushButton* button : { static_cast<QPushButton*>(startDateButton_),
+                                 static_cast<QPushButton*>(endDateButton_), repeatEndDateButton_ })
+        button->setFixedWidth(qMax(button->width(), dateWidth));
+    FitComboToItems(repeatComboBox_);
+    FitComboToItems(repeatSettingComboBox_);
+}
+
+void NewScheduleDlg::FitComboToItems(QSkinComboBox* box)
+{
+    const QFontMetrics metrics(box->font());
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(box->itemText(i)));
+    // The closed text sits between a margin of 7 and the arrow's 20.
+    box->setFixedWidth(qMax(box->width(), widest + 7 + 20 + 2));
+    repeatSettingWidget_->setMaximumWidth(
+        qMax(repeatSettingWidget_->maximumWidth(),
+             repeatSettingComboBox_->width() + repeatWeekdayWidget_->width()));
+    layout()->activate();
+    setMinimumSize(minimumSize().expandedTo(layout()->totalMinimumSize()));
 }
 
 NewScheduleDlg::~NewScheduleDlg()
@@ -414,6 +453,7 @@ void NewScheduleDlg::OnIndexChangedRepeatCombo(int index)
                 repeatSettingComboBox_->setCurrentIndex(1);
         }
         repeatSettingComboBox_->setEnabled(repeatSettingComboBox_->count() != 1);
+        FitComboToItems(repeatSettingComboBox_);
     }
     update();
 }

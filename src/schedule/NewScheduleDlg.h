@@ -75,6 +75,8 @@ protected:
 
 private:
     void BuildForm();
+    void FitToTexts();
+    void FitComboToItems(QSkinComboBox* box);
     void ApplyDefaultTimes();
     void ShowTimes();
     void ReevaluateRepeat();

@@ -143,7 +143,7 @@ bool FileRecvDlg::HandleFrame(int command, const QByteArray& data)
         EndTransfer();
         cancelButton_->setText(tr("Close"));
         if (isVisible())
-            ShowNotice(tr("cancel by sender."));
+            ShowPeerStopped(tr("cancel by sender."));
         else
             CloseDialogTimer(QStringLiteral("FileRecvDlg cmd_file_request_cancel 2"));
         return false;

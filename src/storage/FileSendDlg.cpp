@@ -132,11 +132,10 @@ bool FileSendDlg::HandleFrame(int command, const QByteArray& data)
         OnFileComplete();
         return false;
     case cmd_file_request_cancel:
+        // Declined or stopped by the receiver.
         cancelled_ = true;
         CloseFileObject();
-        cancelButton_->setText(tr("Close"));
-        ShowNotice(tr("cancel by receiver."),
-                   [this] { CloseDialogTimer(QStringLiteral("FileSendDlg cmd_file_request_cancel")); });
+        ShowPeerStopped(tr("cancel by receiver."));
         return false;
     default:
         codec_.Clear();

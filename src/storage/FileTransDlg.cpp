@@ -388,6 +388,16 @@ bool FileTransDlg::RenameReceivedFile(const QString& finalPath)
     return false;
 }
 
+void FileTransDlg::ShowPeerStopped(const QString& text)
+{
+    peerStopped_ = true;
+    cancelButton_->setText(tr("Close"));
+    SetPlainLabelText(infoLabel_, text);
+    // A box of its own would open wherever the desktop puts it, often behind
+    // this window, which would still show what it waited for.
+    BringWindowToFront(this, true);
+}
+
 void FileTransDlg::ShowNotice(const QString& text, const std::function<void()>& after)
 {
     auto* box = new QMessageBox(QMessageBox::Information, applicationName(), text, QMessageBox::Ok);
@@ -421,7 +431,8 @@ void FileTransDlg::OnButtonCancel()
 {
     cancelled_ = true;
     hide();
-    if (completed_ || startFailed_) {
+    // The peer that stopped needs no cancel of ours.
+    if (completed_ || startFailed_ || peerStopped_) {
         close();
         return;
     }

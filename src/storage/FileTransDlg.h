@@ -68,6 +68,7 @@ public:
     // information line and can only be closed.
     virtual void ShowStartFailure(const QString& text) = 0;
     bool StartFailed() const { return startFailed_; }
+    bool PeerStopped() const { return peerStopped_; }
     // The milliseconds the speed and the time left are reckoned on; tests
     // run them on a clock of their own (empty: the steady clock).
     static void SetClockForTest(const std::function<qint64()>& now);
@@ -115,6 +116,10 @@ protected:
     // name in the target folder, made unique with "(n)" and never replacing
     // anything that stands there; file_ is closed either way.
     bool RenameReceivedFile(const QString& finalPath);
+    // The peer stopped the transfer: this window says so in its information
+    // line and comes to the front, where the user looks for the answer; its
+    // button then only closes it.
+    void ShowPeerStopped(const QString& text);
     // An information box titled with the application's name, shown as plain
     // text without blocking; after runs once it is closed (while the window
     // lives).
@@ -156,6 +161,7 @@ protected:
     bool firstShow_ = true;
     bool aborted_ = false;
     bool startFailed_ = false;
+    bool peerStopped_ = false;
     // The last speed (KB/s) and time left shown; the time stays when the
     // speed reads 0.
     qint64 speed_ = 0;

@@ -238,15 +238,21 @@ QString AddNewTodoDlg::DateText(const QDate& date)
 
 void AddNewTodoDlg::SetDeadline(const QDateTime& deadline)
 {
-    dateLabel_->setText(DateText(deadline.date()));
+    SetDeadlineDate(deadline.date());
     timePickWidget_->SetTime(deadline.time());
+}
+
+void AddNewTodoDlg::SetDeadlineDate(const QDate& date)
+{
+    // The date is kept as chosen: the label's text is the catalogue's and
+    // is never read back.
+    deadlineDate_ = date;
+    dateLabel_->setText(DateText(date));
 }
 
 QDateTime AddNewTodoDlg::ChosenDeadline() const
 {
-    const QString text = dateLabel_->text();
-    const QDate date = QDate::fromString(text.left(text.indexOf(QLatin1Char('('))), QStringLiteral("yyyy.MM.dd"));
-    return QDateTime(date, timePickWidget_->GetTime());
+    return QDateTime(deadlineDate_, timePickWidget_->GetTime());
 }
 
 void AddNewTodoDlg::SetManagers(const QVector<qint64>& users)
@@ -529,10 +535,9 @@ void AddNewTodoDlg::ShowDatePicker()
         datePicker_->setAttribute(Qt::WA_DeleteOnClose);
         datePicker_->setWindowFlags(datePicker_->windowFlags() & ~Qt::WindowMinimizeButtonHint);
         datePicker_->setWindowTitle(tr("Select date"));
-        const QDate shown = ChosenDeadline().date();
-        datePicker_->SetDate(shown.isValid() ? shown : QDate::currentDate());
+        datePicker_->SetDate(deadlineDate_.isValid() ? deadlineDate_ : now().date());
         connect(datePicker_, &DatePickWidget::sig_singleSelected, this, [this](const QDate& date) {
-            dateLabel_->setText(DateText(date));
+            SetDeadlineDate(date);
             if (datePicker_)
                 datePicker_->close();
         });

@@ -39,7 +39,7 @@ public:
     const todo_info& Todo() const { return todo_; }
     const QVector<qint64>& Managers() const { return managers_; }
     void SetManagers(const QVector<qint64>& users);
-    // The deadline the form shows: the label's date at the picker's time.
+    // The deadline the form shows: the chosen date at the picker's time.
     QDateTime ChosenDeadline() const;
     void SetDeadline(const QDateTime& deadline);
     bool IsRequestPending() const { return pending_; }
@@ -64,6 +64,7 @@ private:
     void PickManagers();
     void ShowDatePicker();
     void ShowFailure(const common_Ret& record);
+    void SetDeadlineDate(const QDate& date);
     static QString DateText(const QDate& date);
     static void OnPosted(void* userData, post_todo_Ret* record);
     static void OnPut(void* userData, put_todo_Ret* record);
@@ -71,6 +72,7 @@ private:
     qint64 team_ = 0;
     int mode_ = 0;
     todo_info todo_;
+    QDate deadlineDate_;
     QVector<qint64> managers_;
     QPointer<DatePickWidget> datePicker_;
     QAction* saveAction_ = nullptr;

@@ -102,7 +102,8 @@ TodoBox::TodoBox(const qint64& team, QWidget* parent) : QDialog(parent), team_(t
     SetMenuStyle(sortMenu_);
 
     connect(filterButton_, &QPushButton::clicked, this, [this] {
-        const QPoint corner = filterButton_->mapToGlobal(QPoint(filterButton_->width(), filterButton_->height()));
+        const QPoint corner
+            = filterButton_->mapToGlobal(QPoint(filterButton_->width(), filterButton_->height()));
         sortMenu_->popup(QPoint(corner.x() - sortMenu_->sizeHint().width(), corner.y()));
     });
     connect(searchButton_, &QPushButton::clicked, this, &TodoBox::OpenSearch);
@@ -112,13 +113,15 @@ TodoBox::TodoBox(const qint64& team, QWidget* parent) : QDialog(parent), team_(t
     connect(alarmButton_, &QPushButton::clicked, this, &TodoBox::OpenInformPanel);
 
     topWidget_->setStyleSheet(
-        QStringLiteral("QWidget#topWidget_ {border-top: 1px solid %1;border-bottom: 1px solid %1;}").arg(LineColor.name()));
-    tabButtonWidget_->setStyleSheet(QStringLiteral("QPushButton {border: none;border-bottom: 2px solid transparent;"
-                                                   "font: %2px;}QPushButton:checked {font: bold %2px;color: %1;"
-                                                   "border-bottom: %3px solid %1;}")
-                                        .arg(AccentColor.name())
-                                        .arg(DpiScaled(13))
-                                        .arg(DpiScaled(2)));
+        QStringLiteral("QWidget#topWidget_ {border-top: 1px solid %1;border-bottom: 1px solid %1;}")
+            .arg(LineColor.name()));
+    tabButtonWidget_->setStyleSheet(
+        QStringLiteral("QPushButton {border: none;border-bottom: 2px solid transparent;"
+                       "font: %2px;}QPushButton:checked {font: bold %2px;color: %1;"
+                       "border-bottom: %3px solid %1;}")
+            .arg(AccentColor.name())
+            .arg(DpiScaled(13))
+            .arg(DpiScaled(2)));
     tabButtonGroup_->button(0)->setChecked(true);
     connect(tabButtonGroup_, QOverload<QAbstractButton*, bool>::of(&QButtonGroup::buttonToggled), this,
             &TodoBox::OnTabToggled);
@@ -138,14 +141,16 @@ TodoBox::TodoBox(const qint64& team, QWidget* parent) : QDialog(parent), team_(t
         header->sortStates.insert(column, QSkinHeaderView::NoSort);
     todoBoxTreeWidget_->InstallHeader(header);
     todoBoxTreeWidget_->SetSortIndicator(sort, order);
-    connect(header, &QSkinHeaderView::sig_headerClicked, this,
-            [this](int column, QSkinHeaderView::SkinSortOrder state) { OnHeaderClicked(column, int(state)); });
+    connect(
+        header, &QSkinHeaderView::sig_headerClicked, this,
+        [this](int column, QSkinHeaderView::SkinSortOrder state) { OnHeaderClicked(column, int(state)); });
     connect(todoBoxTreeWidget_, &TodoBoxTreeWidget::sig_scrollEnd, this, [this] {
         if (!end_)
             RequestTodos();
     });
 
-    setWindowTitle(tr("TodoBox") + QStringLiteral(" [%1]").arg(TeamPool::instance()->GetTeamName(quint64(team_))));
+    setWindowTitle(tr("TodoBox")
+                   + QStringLiteral(" [%1]").arg(TeamPool::instance()->GetTeamName(quint64(team_))));
     todoBoxTreeWidget_->setMaximumHeight(kNoMaximumHeight);
     noticeLabel_->hide();
     ScaleWidgetTreeForDpi(this);
@@ -203,8 +208,10 @@ void TodoBox::BuildForm()
     etcLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
     etcLayout->setSpacing(13);
     etcLayout->setContentsMargins(0, 0, 16, 1);
-    filterButton_ = skinButton(etc, "filterButton_", QSize(30, 30), tr("Filter"), QStringLiteral("btn_filter.png"));
-    searchButton_ = skinButton(etc, "searchButton_", QSize(30, 30), tr("Search"), QStringLiteral("btn_search.png"));
+    filterButton_
+        = skinButton(etc, "filterButton_", QSize(30, 30), tr("Filter"), QStringLiteral("btn_filter.png"));
+    searchButton_
+        = skinButton(etc, "searchButton_", QSize(30, 30), tr("Search"), QStringLiteral("btn_search.png"));
     alarmButton_ = skinButton(etc, "alarmButton_", QSize(40, 40), tr("TodoNotification"),
                               QStringLiteral("btn_todo_noti.png"));
     etcLayout->addWidget(filterButton_);
@@ -220,6 +227,7 @@ void TodoBox::BuildForm()
     contentsLayout->setSpacing(0);
     contentsLayout->setContentsMargins(0, 0, 0, 0);
     todoBoxTreeWidget_ = new TodoBoxTreeWidget(contents);
+    todoBoxTreeWidget_->installEventFilter(this);
     todoBoxTreeWidget_->setObjectName(QStringLiteral("todoBoxTreeWidget_"));
     todoBoxTreeWidget_->setFrameShape(QFrame::NoFrame);
     todoBoxTreeWidget_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -484,6 +492,23 @@ void TodoBox::resizeEvent(QResizeEvent* event)
     addButton_->move((width() - 1) - (addButton_->width() + DpiScaled(20)),
                      (height() - 1) - (addButton_->height() + DpiScaled(20)));
     QDialog::resizeEvent(event);
+    KeepRowsClearOfTheButton();
+}
+
+void TodoBox::KeepRowsClearOfTheButton()
+{
+    // The last row scrolls up clear of the button, its state column too:
+    // the part of the tree at and below the button's top stays free of rows.
+    const int treeBottom = todoBoxTreeWidget_->mapTo(this, QPoint(0, todoBoxTreeWidget_->height())).y();
+    todoBoxTreeWidget_->SetBottomClearance(treeBottom - addButton_->geometry().top() + DpiScaled(5));
+}
+
+bool TodoBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // The tree takes its size from the layout after the box's own resize.
+    if (watched == todoBoxTreeWidget_ && event->type() == QEvent::Resize)
+        KeepRowsClearOfTheButton();
+    return QDialog::eventFilter(watched, event);
 }
 
 void TodoBox::closeEvent(QCloseEvent* event)

@@ -61,10 +61,12 @@ public:
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void KeepRowsClearOfTheButton();
     void BuildForm();
     void Reload();
     void OnTabToggled(QAbstractButton* button, bool checked);

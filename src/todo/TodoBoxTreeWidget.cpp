@@ -160,6 +160,26 @@ void TodoBoxTreeWidget::UpdateTodo(const todo_info& todo)
     }
 }
 
+void TodoBoxTreeWidget::SetBottomClearance(int pixels)
+{
+    bottomClearance_ = qMax(0, pixels);
+    updateGeometries();
+}
+
+void TodoBoxTreeWidget::updateGeometries()
+{
+    QTreeWidget::updateGeometries();
+    // The rows end above the box's floating button: a margin under the rows,
+    // put back beside the header's, which the tree sets again at every
+    // layout (a longer scroll range was reset with every page of rows).
+    const QMargins margins = viewportMargins();
+    if (settingMargins_ || margins.bottom() == bottomClearance_)
+        return;
+    settingMargins_ = true;
+    setViewportMargins(margins.left(), margins.top(), margins.right(), bottomClearance_);
+    settingMargins_ = false;
+}
+
 void TodoBoxTreeWidget::scrollContentsBy(int dx, int dy)
 {
     QTreeWidget::scrollContentsBy(dx, dy);

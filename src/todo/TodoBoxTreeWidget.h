@@ -38,6 +38,11 @@ public:
     void SetFlat(int flat) { flat_ = flat; }
     int Grouping() const { return grouping_; }
     TodoBoxTreeWidgetItem* Row(int index) const;
+    // Room under the rows (pixels), so that a button floating over the
+    // list's bottom corner covers no row.
+    void SetBottomClearance(int pixels);
+    int BottomClearance() const { return bottomClearance_; }
+
     // A scroll movement is waiting for its end-of-list check.
     bool ScrollCheckPending() const { return scrollTimer_ != 0; }
 
@@ -47,6 +52,7 @@ signals:
     void sig_scrollEnd();
 
 protected:
+    void updateGeometries() override;
     void timerEvent(QTimerEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -64,4 +70,6 @@ private:
     QString word_;
     QDate lastDate_;
     int flat_ = 0;
+    int bottomClearance_ = 0;
+    bool settingMargins_ = false;
 };

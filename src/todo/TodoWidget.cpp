@@ -9,6 +9,7 @@
 #include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
+#include "common/WindowHelpers.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "pickers/PeopleDetailView.h"
@@ -76,8 +77,8 @@ TodoWidget::TodoWidget(const qint64& team, const qint64& todo, QWidget* parent)
     managerWidget_->installEventFilter(this);
 
     editButton_->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_E));
-    editButton_->setToolTip(QStringLiteral("%1 (%2)").arg(editButton_->text(),
-                                                          editButton_->shortcut().toString(QKeySequence::NativeText)));
+    editButton_->setToolTip(QStringLiteral("%1 (%2)").arg(
+        editButton_->text(), editButton_->shortcut().toString(QKeySequence::NativeText)));
     connect(editButton_, &QPushButton::clicked, this, &TodoWidget::OnEditAction);
     deleteButton_->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_D));
     deleteButton_->setToolTip(QStringLiteral("%1 (%2)").arg(
@@ -99,7 +100,8 @@ TodoWidget::TodoWidget(const qint64& team, const qint64& todo, QWidget* parent)
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(escape, &QAction::triggered, this, &QWidget::close);
     addAction(escape);
-    setWindowTitle(tr("To-do") + QStringLiteral(" [%1]").arg(TeamPool::instance()->GetTeamName(quint64(team_))));
+    setWindowTitle(tr("To-do")
+                   + QStringLiteral(" [%1]").arg(TeamPool::instance()->GetTeamName(quint64(team_))));
     positioner_ = new DialogPositioner(this, &sharedRect());
     ScaleWidgetTreeForDpi(this);
 }
@@ -153,8 +155,9 @@ void TodoWidget::BuildForm()
     topWidget_ = new QWidget(this);
     topWidget_->setObjectName(QStringLiteral("topWidget_"));
     topWidget_->setFixedHeight(60);
-    topWidget_->setStyleSheet(QStringLiteral("QWidget#topWidget_\n{\n\tborder-top: 1px solid lightgray;\n\tborder-bottom: "
-                                             "1px solid lightgray;\n\tbackground-color: white;\n}"));
+    topWidget_->setStyleSheet(
+        QStringLiteral("QWidget#topWidget_\n{\n\tborder-top: 1px solid lightgray;\n\tborder-bottom: "
+                       "1px solid lightgray;\n\tbackground-color: white;\n}"));
     auto* top = new QHBoxLayout(topWidget_);
     top->setObjectName(QStringLiteral("horizontalLayout"));
     top->setContentsMargins(0, 0, 15, 0);
@@ -353,7 +356,8 @@ void TodoWidget::OnAnchorClicked(const QUrl& url)
 {
     // Only web and mail addresses leave the window; nothing of a link runs here.
     const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"))
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")
+        || scheme == QLatin1String("mailto"))
         OpenUrl(url.toString());
 }
 
@@ -361,7 +365,8 @@ void TodoWidget::PaintTitle()
 {
     QPainter painter(titleWidget_);
     const QRect area = titleWidget_->rect().adjusted(DpiScaled(10), 0, -DpiScaled(10), 0);
-    DrawTextInRect(&painter, area, Qt::AlignLeft | Qt::AlignVCenter, record_.title, 10, true, Qt::black, true, false);
+    DrawTextInRect(&painter, area, Qt::AlignLeft | Qt::AlignVCenter, record_.title, 10, true, Qt::black, true,
+                   false);
 }
 
 void TodoWidget::PaintStatus()
@@ -370,8 +375,8 @@ void TodoWidget::PaintStatus()
     if (!colour.isValid())
         return;
     QPainter painter(statusLabel_);
-    DrawTextInRect(&painter, statusLabel_->rect(), Qt::AlignLeft | Qt::AlignVCenter, statusLabel_->text(), 9, true,
-                   colour, false, false);
+    DrawTextInRect(&painter, statusLabel_->rect(), Qt::AlignLeft | Qt::AlignVCenter, statusLabel_->text(), 9,
+                   true, colour, false, false);
 }
 
 void TodoWidget::PaintManagers()
@@ -381,7 +386,8 @@ void TodoWidget::PaintManagers()
     for (qint64 id : record_.assignUsers)
         ids << quint64(id);
     DrawTextInRect(&painter, managerWidget_->rect(), Qt::AlignLeft | Qt::AlignVCenter,
-                   TeamPool::instance()->GetUserNames(quint64(team_), ids, 50), 9, true, Qt::black, true, false);
+                   TeamPool::instance()->GetUserNames(quint64(team_), ids, 50), 9, true, Qt::black, true,
+                   false);
 }
 
 void TodoWidget::PaintWriterBar()
@@ -389,7 +395,8 @@ void TodoWidget::PaintWriterBar()
     QPainter painter(topWidget_);
     const QRect bar = topWidget_->rect();
     avatarRect_ = QRect(bar.left() + DpiScaled(10), bar.top() + DpiScaled(10), DpiScaled(40), DpiScaled(40));
-    const user_info& writer = TeamPool::instance()->GetUser(quint64(team_), quint64(record_.userSeq), 0, topWidget_);
+    const user_info& writer
+        = TeamPool::instance()->GetUser(quint64(team_), quint64(record_.userSeq), 0, topWidget_);
     QPixmap avatar;
     if (!writer.profile_image.isEmpty())
         avatar = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(writer.profile_image, 80), true);
@@ -398,8 +405,8 @@ void TodoWidget::PaintWriterBar()
                       QPoint(bar.right(), avatarRect_.bottom()));
     const QFont bold = AppFont(&painter).SetPointSize(9, true).SetBold(true).ToFont();
     nameRect_ = TextBoundingRect(bold, names, Qt::AlignLeft | Qt::AlignTop, writer.name);
-    DrawTextInRectWithFont(&painter, nameRect_, Qt::AlignLeft | Qt::AlignTop, writer.name, bold, painter.pen().color(),
-                           false, false);
+    DrawTextInRectWithFont(&painter, nameRect_, Qt::AlignLeft | Qt::AlignTop, writer.name, bold,
+                           painter.pen().color(), false, false);
     if (nameRect_.contains(topWidget_->mapFromGlobal(QCursor::pos())))
         painter.fillRect(nameRect_, QColor(128, 128, 128, 100));
     const QString department = writer.department_index == 0
@@ -407,8 +414,8 @@ void TodoWidget::PaintWriterBar()
         : TeamPool::instance()->GetDepartmentName(quint64(team_), quint64(writer.department_index));
     const QRect departmentRect(QPoint(nameRect_.right() + DpiScaled(5), nameRect_.top() + DpiScaled(2)),
                                names.bottomRight());
-    DrawTextInRect(&painter, departmentRect, Qt::AlignLeft | Qt::AlignTop, department, 8, false, QColor(100, 100, 100),
-                   false, false);
+    DrawTextInRect(&painter, departmentRect, Qt::AlignLeft | Qt::AlignTop, department, 8, false,
+                   QColor(100, 100, 100), false, false);
     const QRect age(QPoint(nameRect_.left(), nameRect_.bottom() + DpiScaled(10)),
                     QPoint(bar.right() - DpiScaled(40), bar.bottom()));
     DrawTextInRect(&painter, age, Qt::AlignLeft | Qt::AlignTop,
@@ -488,6 +495,9 @@ void TodoWidget::ShowHistory()
     if (!historyWidget_) {
         historyWidget_ = new TodoChangeLogWidget(team_, todo_, nullptr);
         historyWidget_->setAttribute(Qt::WA_DeleteOnClose);
+        // A window of its own, on this window's screen rather than where the
+        // window manager puts a new one.
+        PlaceOverParent(historyWidget_, window());
         historyWidget_->show();
     }
     if (historyWidget_->isMinimized())
@@ -524,7 +534,8 @@ void TodoWidget::OnDeleteAction()
         return;
     QPointer<TodoWidget> guard(this);
     const int answer = MsgBox::Question(this, AppConfig::instance()->ApplicationName(),
-                                        tr("Are you sure you want to delete a to-do?"), QMessageBox::Yes | QMessageBox::No);
+                                        tr("Are you sure you want to delete a to-do?"),
+                                        QMessageBox::Yes | QMessageBox::No);
     if (!guard || answer != QMessageBox::Yes)
         return;
     delete_todo_Arg arg;

@@ -241,6 +241,11 @@ void VoteWidget::SetupForm()
     horizontalLayout_2->setContentsMargins(0, -1, 9, -1);
     horizontalLayout_2->addStretch();
     downloadButton_ = makeButton(bottomWidget_, "downloadButton_", tr("Save vote to my pc"), 180, 30, false);
+    // Its icon (20), a gap and its words (PaintDownloadButton), with room
+    // each side: the form's 180 holds the words of one language only.
+    const int downloadWidth = 20 + DpiScaled(5)
+        + downloadButton_->fontMetrics().horizontalAdvance(downloadButton_->text()) + DpiScaled(30);
+    downloadButton_->setFixedWidth(qMax(downloadButton_->width(), downloadWidth));
     voteButton_ = makeButton(bottomWidget_, "voteButton_", tr("Vote"), 120, 30, true);
     revoteButton_ = makeButton(bottomWidget_, "revoteButton_", tr("Revote"), 120, 30, true);
     revoteButton_->setStyleSheet(whiteStyle());

@@ -22,7 +22,8 @@ ContentsBrowser::ContentsBrowser(QWidget* parent) : ContextBrowser(parent)
     document()->setDocumentMargin(0);
     document()->setIndentWidth(0);
     QTextOption option = document()->defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAnywhere);
+    // Inside a word only when the word is wider than the line.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document()->setDefaultTextOption(option);
     setFrameShape(QFrame::NoFrame);
     setOpenLinks(false);

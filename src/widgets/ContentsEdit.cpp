@@ -1032,6 +1032,8 @@ void ContentsEdit::OnInsertEmojiPixmap(uint unicode)
     image.setWidth(pixmap.width());
     image.setHeight(pixmap.height());
     textCursor().insertImage(image);
+    // Typing goes on here, not on the button that opened the picker.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void ContentsEdit::OnClearStyle()

@@ -10,15 +10,17 @@
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -45,11 +47,17 @@ const QColor EmojiPickWidget::MarkerColor(123, 209, 255);
 EmojiPickWidget::EmojiPickWidget(QWidget* parent) : QWidget(parent)
 {
     SetupForm();
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Shown without activation and refusing the focus: a press on the button
+    // that opened it deactivates nothing, and the keys stay with the editor.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                   | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(tr("EmojiPickWidget"));
     tabWidget_->installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &EmojiPickWidget::OnFocusWindowChanged);
 
     for (QListWidget* list : iconLists_) {
+        list->setFocusPolicy(Qt::NoFocus);
         list->setDragEnabled(false);
         SetScrollBarStyle(list);
         list->setGridSize(QSize(DpiScaled(30), DpiScaled(30)));
@@ -65,17 +73,26 @@ EmojiPickWidget::EmojiPickWidget(QWidget* parent) : QWidget(parent)
         button->bgColor = Qt::white;
         button->hoverBgColor = AccentLightColor;
         button->imageSize = QSize(DpiScaled(18), DpiScaled(18));
+        button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QAbstractButton::clicked, this, [this, n]() { ShowCategory(n + 1); });
     }
-
-    connect(AddKeyAction(this, QKeySequence(Qt::Key_Escape)), &QAction::triggered, this, &QWidget::close);
-    connect(AddKeyAction(this, QKeySequence(Qt::Key_Tab)), &QAction::triggered, this,
-            &EmojiPickWidget::OnTabKey);
 
     ScaleWidgetTreeForDpi(this);
 }
 
 EmojiPickWidget::~EmojiPickWidget() = default;
+
+void EmojiPickWidget::SetOpener(QWidget* opener)
+{
+    opener_ = opener;
+}
+
+QWindow* EmojiPickWidget::OwnerWindow() const
+{
+    if (opener_)
+        return opener_->window()->windowHandle();
+    return shownOver_;
+}
 
 void EmojiPickWidget::SetupForm()
 {
@@ -215,15 +232,52 @@ void EmojiPickWidget::OnTabKey()
 
 bool EmojiPickWidget::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowDeactivate)
-        close();
+    // A desktop that activates it all the same (on a click, say) gets the
+    // activation handed back, so that the keys still reach the editor.
+    if (event->type() == QEvent::WindowActivate) {
+        if (QWindow* owner = OwnerWindow())
+            owner->requestActivate();
+    }
     return QWidget::event(event);
+}
+
+void EmojiPickWidget::OnFocusWindowChanged(QWindow* window)
+{
+    if (!isVisible())
+        return;
+    if (window && (window == windowHandle() || window == OwnerWindow()))
+        return;
+    close();
+}
+
+bool EmojiPickWidget::IsEscapeInOwner(QObject* watched, QEvent* event) const
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Escape || !isVisible())
+        return false;
+    QWindow* target = nullptr;
+    if (watched->isWidgetType())
+        target = static_cast<QWidget*>(watched)->window()->windowHandle();
+    else if (watched->isWindowType())
+        target = static_cast<QWindow*>(watched);
+    return target && (target == windowHandle() || target == OwnerWindow());
 }
 
 bool EmojiPickWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == tabWidget_ && event->type() == QEvent::Paint) {
         PaintPopupTabBar(tabWidget_);
+        return true;
+    }
+    // Esc closes the pop-up first: its window (which Esc may close, with the
+    // text typed) sees neither the shortcut nor the key.
+    if (IsEscapeInOwner(watched, event)) {
+        if (event->type() == QEvent::ShortcutOverride)
+            event->accept();
+        else
+            close();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -252,10 +306,19 @@ void EmojiPickWidget::paintEvent(QPaintEvent* event)
 void EmojiPickWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    QWindow* active = QGuiApplication::focusWindow();
+    shownOver_ = active != windowHandle() ? active : nullptr;
+    // Esc is looked for while it is shown, wherever the keyboard is.
+    qApp->installEventFilter(this);
     if (!firstShow_)
         return;
     firstShow_ = false;
     FitWindowToScreen(this, pos());
     OnButton1();
-    activateWindow();
+}
+
+void EmojiPickWidget::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -8,11 +9,15 @@ class QButtonGroup;
 class QListWidget;
 class QListWidgetItem;
 class QSkinButton;
+class QWindow;
 
 // The emoji pop-up: seven categories, each an icon list filled from the
 // image cache the first time it is shown, switched by a row of buttons at
-// the bottom (or Tab). A click inserts an emoji and keeps the pop-up open;
-// Esc or the loss of activation closes it. Dragged by its title area.
+// the bottom. A click inserts an emoji and keeps the pop-up open. It never
+// takes the keyboard: the window it was opened from stays active, so typing
+// goes on in its editor and its button can close the pop-up again. Esc in
+// that window, or another window becoming active, closes it. Dragged by its
+// title area.
 class EmojiPickWidget : public QWidget
 {
     Q_OBJECT
@@ -21,6 +26,10 @@ public:
 
     explicit EmojiPickWidget(QWidget* parent = nullptr);
     ~EmojiPickWidget() override;
+
+    // The control that opens it; its window is the one the pop-up serves.
+    // Without one, the window active when it is shown.
+    void SetOpener(QWidget* opener);
 
     QString Title() const { return title_; }
     QListWidget* CategoryList(int category) const;
@@ -49,6 +58,7 @@ private slots:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -56,6 +66,9 @@ protected:
 
 private:
     void SetupForm();
+    QWindow* OwnerWindow() const;
+    void OnFocusWindowChanged(QWindow* window);
+    bool IsEscapeInOwner(QObject* watched, QEvent* event) const;
     void ShowCategory(int category);
     void FillCategoryList(int category, QListWidget* list);
     void UpdateCategoryButtons();
@@ -66,6 +79,8 @@ private:
     QSkinButton* emojiButtons_[CategoryCount] = {};
     QButtonGroup* buttonGroup_ = nullptr;
 
+    QPointer<QWidget> opener_;
+    QPointer<QWindow> shownOver_; // the active window at the show, without an opener
     QPoint pressPos_;
     bool firstShow_ = true;
     QString title_;

@@ -283,12 +283,12 @@ void SimpleTextEditDlg::OnEmojiPick()
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &QObject::destroyed, this, &SimpleTextEditDlg::OnEmojiDlgDestroyed);
     connect(picker, &EmojiPickWidget::sig_InsertEmojiPixmap, inputEdit_, &ContentsEdit::OnInsertEmojiPixmap);
+    picker->SetOpener(emojiButton_);
     emojiPicker_ = picker;
     const QPoint buttonTopLeft = emojiButton_->mapToGlobal(QPoint(0, 0));
     picker->move(buttonTopLeft.x() + emojiButton_->width() + 4,
                  buttonTopLeft.y() + emojiButton_->height() - picker->height());
     picker->show();
-    picker->activateWindow();
 }
 
 void SimpleTextEditDlg::OnEmojiDlgDestroyed()

@@ -3,11 +3,14 @@
 #include "api/Zentroapi.h"
 #include "image/DpiScale.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionViewItem>
 #include <QVBoxLayout>
 
@@ -33,8 +36,9 @@ TagPopupWidget::TagPopupWidget(QWidget* parent, QListWidget* list, const QString
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(list_);
     setFocusProxy(list_);
-    connect(list_, &QListWidget::itemDoubleClicked, this, &TagPopupWidget::OnItemDoubleClicked);
+    connect(list_, &QListWidget::itemClicked, this, &TagPopupWidget::OnItemClicked);
     list_->installEventFilter(this);
+    list_->viewport()->installEventFilter(this);
     ScaleWidgetTreeForDpi(this);
     // The width stays the design width, whatever the screen.
     resize(kWidth, height());
@@ -61,14 +65,62 @@ QSize TagPopupWidget::RowSizeHint(const QStyleOptionViewItem& option, const QMod
     return QSize(list->viewport()->width(), DpiScaled(height));
 }
 
-void TagPopupWidget::OnItemDoubleClicked(QListWidgetItem* item)
+void TagPopupWidget::OnItemChosen(QListWidgetItem* item)
 {
     if (!item)
         return;
-    if (IsChoosable(item))
+    if (IsChoosable(item)) {
         emit sig_SelectTagItem(item);
-    else
-        hide();
+        return;
+    }
+    // Asked to close first, while still shown: the editor takes the keyboard back.
+    emit sig_FocusOut();
+    hide();
+}
+
+void TagPopupWidget::OnItemClicked(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    OnItemChosen(item);
+    tailArmed_ = true;
+    tailPressed_ = false;
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool TagPopupWidget::DropsDoubleClickTail(QEvent* event)
+{
+    if (!tailArmed_)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // Told by the events' own time stamps, as the toolkit tells a double click.
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        const QStyleHints* hints = QGuiApplication::styleHints();
+        const bool soon = mouse->timestamp() >= releasedAt_
+            && mouse->timestamp() - releasedAt_ <= ulong(qMax(0, hints->mouseDoubleClickInterval()));
+        const bool near
+            = (mouse->globalPos() - releasedAtPos_).manhattanLength() <= hints->startDragDistance();
+        if (soon && near) {
+            tailPressed_ = true;
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (!tailPressed_)
+            return false;
+        tailArmed_ = false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        return true;
+    default:
+        return false;
+    }
+    tailArmed_ = false;
+    tailPressed_ = false;
+    QCoreApplication::instance()->removeEventFilter(this);
+    return false;
 }
 
 void TagPopupWidget::AdjustHeight()
@@ -84,7 +136,18 @@ void TagPopupWidget::MoveNearCursor(const QRect& globalRect)
     const QRect r = area ? QRect(area->mapFromGlobal(globalRect.topLeft()), globalRect.size()) : globalRect;
     if (r.left() > r.right() || r.top() > r.bottom())
         return;
-    const QRect bounds = area ? area->rect() : QRect();
+    // Only the part of the parent on the cursor's screen shows: beyond the
+    // screen's free area, or the parent's edges, the list would be cut off.
+    QRect bounds = area ? area->rect() : QRect();
+    QScreen* screen = QGuiApplication::screenAt(globalRect.topLeft());
+    if (!screen)
+        screen = area ? area->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        const QRect usable
+            = area ? QRect(area->mapFromGlobal(available.topLeft()), available.size()) : available;
+        bounds = bounds.isNull() ? usable : bounds.intersected(usable);
+    }
     const int middle = (bounds.top() + bounds.bottom()) / 2;
     int top = r.bottom() + 3;
     if (r.bottom() > middle) {
@@ -92,7 +155,11 @@ void TagPopupWidget::MoveNearCursor(const QRect& globalRect)
         if (top < bounds.top())
             top = bounds.top() + 10;
     }
-    move(r.left(), top);
+    // In from the right and bottom edges; where it does not fit, its left
+    // and top edges show.
+    const int left = qMax(bounds.left(), qMin(r.left(), bounds.right() - width() + 1));
+    top = qMax(bounds.top(), qMin(top, bounds.bottom() - height() + 1));
+    move(left, top);
 }
 
 void TagPopupWidget::ShowAtCursor(const QRect& globalRect)
@@ -112,6 +179,14 @@ void TagPopupWidget::ShowEmptyRow(QListWidgetItem* row, const QRect& globalRect)
 
 bool TagPopupWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (DropsDoubleClickTail(event))
+        return true;
+    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        releasedAt_ = mouse->timestamp();
+        releasedAtPos_ = mouse->globalPos();
+        return false;
+    }
     if (watched != list_)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -123,7 +198,7 @@ bool TagPopupWidget::eventFilter(QObject* watched, QEvent* event)
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (QListWidgetItem* current = list_->currentItem())
-                OnItemDoubleClicked(current);
+                OnItemChosen(current);
             return true;
         }
         break;

@@ -178,13 +178,15 @@ void TimePickWidget::Step(int delta)
 
 QTime TimePickWidget::GetTime() const
 {
+    // Read from the rows picked, never from the texts shown: the hours run
+    // 1 to 12, the minutes 0 to 59.
     const bool am = meridiemList_->currentRow() == 0;
-    int hour = hourList_->currentItem() ? hourList_->currentItem()->text().toInt() : 0;
+    int hour = qMax(0, hourList_->currentRow()) + 1;
     if (am && hour == 12)
         hour = 0;
     else if (!am && hour != 12)
         hour += 12;
-    const int minute = minuteList_->currentItem() ? minuteList_->currentItem()->text().toInt() : 0;
+    const int minute = qMax(0, minuteList_->currentRow());
     return QTime(hour, minute, 0);
 }
 

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QSharedPointer>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -160,11 +161,17 @@ inline bool StartCallTest(std::unique_ptr<TestService>& service, std::unique_ptr
 }
 
 // Waits, spinning the event loop, until the condition holds or the time is up.
+// Waits in the event loop as the program does, looking again after every
+// event: a request's steps between the threads take no sleep each.
 inline bool WaitFor(const std::function<bool()>& done, int ms = 5000)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QTest::qWait(10);
+    QTimer tick; // wakes the wait to look at the clock
+    tick.start(10);
+    while (!done() && timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     return done();
 }

@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QNetworkAccessManager>
-#include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -137,48 +136,33 @@ private slots:
     // With a cache on the client a cacheable answer is kept and answers the
     // same GET again; a call marked AlwaysNetwork still reaches the service
     // and tells every cache on the way not to answer it.
-    void alwaysNetworkPassesTheCache()
+    // No answer of the service comes from a cache: the client keeps none,
+    // and a call that must reach the service tells every cache on the way
+    // (a proxy's) so.
+    void noAnswerFromACache()
     {
-        QTemporaryDir cacheFolder;
-        QVERIFY(cacheFolder.isValid());
-        // The cache goes with the thread's manager: the next test's client
-        // starts on a fresh one.
-        const auto fresh = qScopeGuard([] { ThreadNetworkManager::Renew(); });
-        service_->route("GET", "/v3/probe", TestReply::json(QJsonObject { { "name", "first" } })
-                                                .withHeader("Cache-Control", "no-store"));
-        probe_Arg first;
-        first.authorization = false;
-        QVERIFY(send(first));
-        QVERIFY(waitAnswers(1));
-        answers_.clear();
-        QVERIFY(testkit::startCounting(*service_));
-        // The client's requests go out on its thread's manager.
-        const QList<QNetworkAccessManager*> managers { ThreadNetworkManager::ForThisThread() };
-        for (QNetworkAccessManager* manager : managers) {
-            auto* cache = new QNetworkDiskCache(manager);
-            cache->setCacheDirectory(cacheFolder.filePath(QString::number(quintptr(manager))));
-            manager->setCache(cache);
-        }
         service_->route("GET", "/v3/probe",
-                        TestReply::json(QJsonObject { { "name", "kept" } })
+                        TestReply::json(QJsonObject { { "name", "fresh" } })
                             .withHeader("Cache-Control", "public, max-age=3600")
                             .withHeader("Last-Modified", "Mon, 01 Jan 2024 00:00:00 GMT"));
+        QVERIFY(testkit::startCounting(*service_));
         probe_Arg arg;
         arg.authorization = false;
         QVERIFY(send(arg));
         QVERIFY(waitAnswers(1));
         QVERIFY(send(arg));
         QVERIFY(waitAnswers(2));
-        QCOMPARE(service_->requestCount(), 1);
-        QCOMPARE(answers_.at(1).name, QString("kept"));
+        QCOMPARE(service_->requestCount(), 2);
+        QVERIFY(!service_->lastRequest().hasHeader("Cache-Control"));
 
         arg.alwaysNetwork = true;
         QVERIFY(send(arg));
         QVERIFY(waitAnswers(3));
-        QCOMPARE(service_->requestCount(), 2);
+        QCOMPARE(service_->requestCount(), 3);
         QCOMPARE(service_->lastRequest().header("Cache-Control"), QByteArray("no-cache"));
+        QCOMPARE(service_->lastRequest().header("Pragma"), QByteArray("no-cache"));
         QCOMPARE(answers_.at(2).result, 0);
-        QCOMPARE(answers_.at(2).name, QString("kept"));
+        QCOMPARE(answers_.at(2).name, QString("fresh"));
     }
 
     void systemDescription()

@@ -285,22 +285,23 @@ private slots:
             << TestReply::raw(body, 200, "application/octet-stream").withoutLength() << qint64(5000) << 0
             << qint64(5000);
         QTest::newRow("no length and no size known")
-            << TestReply::raw(body.left(3000), 200, "application/octet-stream").withoutLength() << qint64(0) << 0
-            << qint64(-2);
+            << TestReply::raw(body.left(3000), 200, "application/octet-stream").withoutLength() << qint64(0)
+            << 0 << qint64(-2);
         QTest::newRow("no length, longer than the file")
-            << TestReply::raw(TestReply::GeneratedBytes(0, 10000), 200, "application/octet-stream").withoutLength()
+            << TestReply::raw(TestReply::GeneratedBytes(0, 10000), 200, "application/octet-stream")
+                   .withoutLength()
             << qint64(5000) << 5 << qint64(-2);
         QTest::newRow("no length, a large body far longer than the file")
             << TestReply::generated(8 * 1024 * 1024).withoutLength() << qint64(600000) << 5 << qint64(-2);
         QTest::newRow("no length, shorter than the file")
-            << TestReply::raw(body.left(3000), 200, "application/octet-stream").withoutLength() << qint64(5000) << 5
-            << qint64(-2);
+            << TestReply::raw(body.left(3000), 200, "application/octet-stream").withoutLength()
+            << qint64(5000) << 5 << qint64(-2);
         QTest::newRow("its own length, shorter than the file")
             << TestReply::raw(body.left(3000), 200, "application/octet-stream") << qint64(5000) << 5
             << qint64(5000);
         QTest::newRow("cut short of its own length")
-            << TestReply::droppedMidBody(TestReply::GeneratedBytes(0, 300 * 1024), 100 * 1024) << qint64(0) << -1
-            << qint64(-2);
+            << TestReply::droppedMidBody(TestReply::GeneratedBytes(0, 300 * 1024), 100 * 1024) << qint64(0)
+            << -1 << qint64(-2);
         QTest::newRow("generated body of its own length")
             << TestReply::generated(3 * 1024 * 1024) << qint64(0) << 0 << qint64(3 * 1024 * 1024);
     }
@@ -709,22 +710,25 @@ private slots:
 
     void uploadIdleLimit_data()
     {
+        QTest::addColumn<int>("requestLimit");
         QTest::addColumn<int>("uploadLimit");
         QTest::addColumn<TestReply>("reply");
         QTest::addColumn<int>("result");
-        // The request limit is 150 ms; once the upload reports progress the
-        // upload limit applies, also while the server works on the answer.
-        QTest::newRow("slow answer within the upload limit")
-            << 5000 << TestReply::raw(R"({"files":[]})").withDelay(600) << 0;
-        QTest::newRow("no answer: times out, not sent again") << 300 << TestReply::never() << 11;
+        // The upload limit covers the sending; once the body is out, the
+        // answer has the request's own limit, not the upload's.
+        QTest::newRow("answer within the request limit after the body")
+            << 3000 << 600000 << TestReply::raw(R"({"files":[]})").withDelay(300) << 0;
+        QTest::newRow("no answer after the body: the request's limit")
+            << 300 << 600000 << TestReply::never() << 11;
     }
 
     void uploadIdleLimit()
     {
+        QFETCH(int, requestLimit);
         QFETCH(int, uploadLimit);
         QFETCH(TestReply, reply);
         QFETCH(int, result);
-        ApiReply::SetIdleTimeouts(150, uploadLimit);
+        ApiReply::SetIdleTimeouts(requestLimit, uploadLimit);
         const QString local = dir_.filePath("idle.bin");
         QVERIFY(writeFile(local, QByteArray(1024 * 1024, 'i')));
         service_->route("POST", "/v3/files/{team}", reply);
@@ -732,7 +736,8 @@ private slots:
         arg.team = 42;
         arg.localPath = local;
         QVERIFY(client_->post_files(arg, &progress_, onProgress, &outcome_, onUpload));
-        QVERIFY(waitResults(1));
+        // Well before the upload limit: an answer that never comes holds the call no longer.
+        QVERIFY(waitResults(1, uploadLimit / 2));
         QCOMPARE(outcome_.results, QList<int> { result });
         QVERIFY(!progress_.done.isEmpty());
         QVERIFY(testkit::settle(*service_));

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QtTest>
 
 namespace {
@@ -166,6 +167,19 @@ private slots:
         QVERIFY(log.contains("[ERROR]Source url is empty_"));
         QVERIFY(log.contains("[ERROR]Dest directory path is empty_"));
         QVERIFY(log.contains("[ERROR]Dest filename is empty_"));
+    }
+
+    // A range answer whose body is longer than the whole file it names is
+    // not that file: nothing is written in its place.
+    void rangeLongerThanItsTotal()
+    {
+        service_.route("GET", "/range.bin",
+                       TestReply::raw(QByteArray(20, 'r'), 206, "application/octet-stream")
+                           .withHeader("Content-Range", "bytes 0-19/10"));
+        HttpTransfer transfer;
+        QVERIFY(!transfer.Download(service_.url("/range.bin").toString(), dir_.path(), "range.bin", nullptr, false));
+        QVERIFY(!QFileInfo::exists(dir_.filePath("range.bin")));
+        QVERIFY(readLog().contains("[ERROR] body of another length than announced"));
     }
 
     void downloadStall()

@@ -22,10 +22,12 @@
 #include "ModalAnswer.h"
 #include "ShownToolTip.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTextDocument>
 #include <QTimer>
@@ -79,8 +81,9 @@ private slots:
         QCOMPARE(SkinFolder(), QString());
         QVERIFY(!QApplication::quitOnLastWindowClosed());
         QVERIFY(!QApplication::windowIcon().isNull());
-        // A first start registers the program to start with the session.
-        QCOMPARE(platform::AutostartEntryCommand("Zentro_qel"), "\"" + ModuleFilePath() + "\"");
+        // Nothing is registered for the session before the start is through
+        // its checks (a desktop without a notification area ends it first).
+        QVERIFY(!QFile::exists(platform::AutostartEntryPath("Zentro_qel")));
         QVERIFY(app()->metaObject()->indexOfSignal("sig_networkReset()") >= 0);
     }
 
@@ -429,6 +432,29 @@ private slots:
         QCOMPARE(team, qint64(1));
         QCOMPARE(account, QString("a@b"));
         delete MainWindow::existingInstance();
+    }
+
+    // Once started for real, a first start registers the program to start
+    // with the session, an entry the session skips once the program is gone;
+    // under scripts/run the desktop's entries stay as they are.
+    void autostartOnceStarted()
+    {
+        const QString path = platform::AutostartEntryPath("Zentro_qel");
+        {
+            qputenv("ZENTRO_LEAVE_AUTOSTART", "1");
+            const auto unset = qScopeGuard([] { qunsetenv("ZENTRO_LEAVE_AUTOSTART"); });
+            app()->RegisterAutostart();
+            QVERIFY(!QFile::exists(path));
+            QVERIFY(platform::SetAutostartEntry("Zentro_qel", "\"/opt/elsewhere/zentro\""));
+            QVERIFY(!QFile::exists(path));
+        }
+        app()->RegisterAutostart();
+        QCOMPARE(platform::AutostartEntryCommand("Zentro_qel"), "\"" + ModuleFilePath() + "\"");
+        QFile entry(path);
+        QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+        QVERIFY(lines.contains("TryExec=" + ModuleFilePath()));
+        QVERIFY(lines.contains("Type=Application"));
     }
 
     // Runs last: main checks the entry after the application object is gone.

@@ -243,6 +243,8 @@ private slots:
         // Before the single-instance check: a second copy would not reach the first.
         QVERIFY(!hasLine(pid(program), "Application::IsRunning"));
         QVERIFY(!hasLine(pid(program), "Application::InitializeLanguage"));
+        // Nothing registered for the next login, which would show the box again.
+        QVERIFY(!QFile::exists(platform::AutostartEntryPath("Zentro_qel")));
     }
 
     void oneRunningCopy()
@@ -269,6 +271,16 @@ private slots:
                 ++at;
         }
         QVERIFY2(at == order.size(), order.value(at).constData());
+        // Started for real, it registers for the session: an entry the session
+        // skips once the program file is gone.
+        QVERIFY(hasLine(firstPid, "Application::RegisterAutostart : [on:1]"));
+        const QString program = QFileInfo(ZENTRO_BINARY).canonicalFilePath();
+        QCOMPARE(platform::AutostartEntryCommand("Zentro_qel"), "\"" + program + "\"");
+        {
+            QFile entry(platform::AutostartEntryPath("Zentro_qel"));
+            QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+            QVERIFY(QString::fromUtf8(entry.readAll()).split('\n').contains("TryExec=" + program));
+        }
 
         // A second copy without a command brings the first forward and ends with 0.
         QProcess* second = start(ZENTRO_BINARY);
@@ -406,6 +418,36 @@ private slots:
         QCOMPARE(file.readAll(), entry);
         QCoreApplication::setOrganizationName("Qelmoor");
         QVERIFY(!GlobalConfig().GetAutoRunOnBoot());
+    }
+
+    // Started by scripts/run, a test build leaves the desktop's autostart
+    // entry as it found it, at the start and at the exit.
+    void runScriptLeavesAutostartAlone()
+    {
+        if (tray_.state() != QProcess::Running)
+            startTray();
+        QFile::remove(TraceLogFilePath());
+        const QString path = platform::AutostartEntryPath("Zentro_qel");
+        const auto removeEntry = qScopeGuard([path] { QFile::remove(path); });
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        const QByteArray entry
+            = "[Desktop Entry]\nType=Application\nName=Zentro_qel\nExec=\"/opt/zentro/zentro\"\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(entry);
+        }
+        qputenv("ZENTRO_LEAVE_AUTOSTART", "1");
+        const auto unset = qScopeGuard([] { qunsetenv("ZENTRO_LEAVE_AUTOSTART"); });
+        QProcess* program = start(ZENTRO_BINARY);
+        QVERIFY(waitForLine(pid(program), "MainWindow::Start :"));
+        QVERIFY(hasLine(pid(program), "Application::RegisterAutostart"));
+        QCOMPARE(::kill(pid_t(pid(program)), SIGTERM), 0);
+        QVERIFY(program->waitForFinished(20000));
+        QVERIFY(hasLine(pid(program), "Terminated"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), entry);
     }
 
     void systemLanguage_data()

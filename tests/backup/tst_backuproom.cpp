@@ -1,3 +1,4 @@
+#include "../common/EnglishAtScale.h"
 #include "BackupTestKit.h"
 #include "CallAnswer.h"
 #include "FileSizeLimit.h"
@@ -11,11 +12,15 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextCodec>
+#include <QTextStream>
 #include <QtTest>
 
 #include <algorithm>
+
+#include <time.h>
 
 using namespace backupkit;
 
@@ -106,6 +111,44 @@ private slots:
         m.content = content;
         m.isTruncated = cut;
         QCOMPARE(BackupRoomDlg::MessageLine(m), MsgListModel::TextMessageLine(m));
+    }
+
+    // Under the English catalogue, as users run, a line's time reads as the
+    // catalogue words it: the half of the day after the minutes.
+    void lineTimesUnderTheEnglishCatalogue()
+    {
+        Q_INIT_RESOURCE(zentro);
+        const QByteArray zone = qgetenv("TZ");
+        const auto restoreZone = qScopeGuard([zone] {
+            if (zone.isNull())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", zone);
+            tzset();
+        });
+        qputenv("TZ", "UTC0");
+        tzset();
+        const EnglishAtScale english(100);
+        QVERIFY(english.Loaded());
+        msg_info m;
+        m.type = 1;
+        m.team = kTeam;
+        m.user = 1003;
+        m.created = 1798226340; // 2026-12-25 19:19 UTC
+        m.content = QStringLiteral("Merry Christmas");
+        const QString line = BackupRoomDlg::MessageLine(m);
+        QVERIFY2(line.endsWith(QStringLiteral("] [2026-12-25 7:19 PM] Merry Christmas")), qPrintable(line));
+        // A page of them, as the room's file gets it.
+        QString page;
+        QTextStream stream(&page);
+        QVector<msg_info> messages { m, m };
+        messages[1].created += 60 * 41;
+        BackupRoomDlg::WritePage(stream, kTeam, kEveryKind, messages);
+        stream.flush();
+        QVERIFY2(page.contains(QStringLiteral("] [2026-12-25 7:19 PM] Merry Christmas\r\n")),
+                 qPrintable(page));
+        QVERIFY2(page.contains(QStringLiteral("] [2026-12-25 8:00 PM] Merry Christmas\r\n")),
+                 qPrintable(page));
     }
 
     // Several rooms go into a folder named by the time of the start.

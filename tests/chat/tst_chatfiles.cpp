@@ -540,15 +540,18 @@ private slots:
             urls << QUrl::fromLocalFile(f);
         MsgBox::AnswerNext(answer);
         dlg_->OnDropFile(urls);
-        QCOMPARE(notices(),
-                 QStringList { "Beyond the limited number of files to transfer. try to p2p transmission." });
+        // The reason first; "sending directly" only once the user said yes.
+        const QString sending = "Beyond the limited number of files to transfer. try to p2p transmission.";
+        QCOMPARE(notices(), QStringList { "You can attach up to 10 files at a time." });
         QTRY_COMPARE_WITH_TIMEOUT(MsgBox::PendingAnswers(), 0, 15000);
         QCOMPARE(MsgBox::ShownBoxes().last().buttonTexts, QStringList({ "yes", "no" }));
         if (answer == QMessageBox::No) {
             QVERIFY(chat_.settle());
             QCOMPARE(relays(), 0);
+            QVERIFY(!notices().contains(sending));
             return;
         }
+        QTRY_VERIFY_WITH_TIMEOUT(notices().contains(sending), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(relays(), 3, 15000);
         DemoUser offline;
         chat_.store().user(kOffline, &offline);
@@ -605,7 +608,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Yes);
         dlg_->OfferDirectTransfer({ QStringLiteral("/nowhere/a.txt") }, QStringLiteral("short"),
                                   QStringLiteral("long"));
-        QCOMPARE(notices(), QStringList { "long" });
+        QCOMPARE(notices(), QStringList { "short" });
         QTRY_COMPARE_WITH_TIMEOUT(relays(), 1, 15000);
         // The member left the directory while the relay was asked.
         if (!known)
@@ -632,11 +635,11 @@ private slots:
             QCOMPARE(report.first().at(2).toString(), colleague.name);
             QCOMPARE(report.first().at(3).toString(), QStringLiteral("a.txt"));
             QVERIFY(!P2P_SessionWidget::instance()->FindSession(QStringLiteral("rk-test-1")));
-            QCOMPARE(notices(), QStringList { "long" });
+            QCOMPARE(notices(), (QStringList { "short", "long" }));
             return;
         }
         const QString expected = notice.startsWith(QLatin1Char(' ')) ? colleague.name + notice : notice;
-        QTRY_COMPARE_WITH_TIMEOUT(notices(), QStringList({ "long", expected }), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(notices(), QStringList({ "short", "long", expected }), 15000);
     }
 
     // Direct transfer off, or the own room: only the short text.

@@ -7,6 +7,7 @@
 // check of edition 4, the hidden log-file trigger and its scrubbed copy, the
 // files waiting for the upload and the emoticon picker.
 
+#include "../widgets/DesktopInput.h"
 #include "ChatWindowKit.h"
 #include "TestMain.h"
 #include "api/EdgeConfig.h"
@@ -19,7 +20,9 @@
 #include "platform/PrivateFiles.h"
 #include "widgets/CalendarWidget.h"
 #include "widgets/DatePickWidget.h"
+#include "widgets/EmojiPickWidget.h"
 #include "widgets/EmoticonPickWidget.h"
+#include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/ScrollButtonListWidget.h"
 #include "widgets/ScrollButtonWidget.h"
@@ -29,6 +32,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -117,8 +121,12 @@ class TestChatSend : public QObject
     static QString responseIdOf(const TestRequest& post)
     {
         const QJsonObject body = QJsonDocument::fromJson(post.body).object();
-        return body.value(QStringLiteral("extras")).toObject().value(QStringLiteral("2")).toObject()
-            .value(QStringLiteral("response_id")).toString();
+        return body.value(QStringLiteral("extras"))
+            .toObject()
+            .value(QStringLiteral("2"))
+            .toObject()
+            .value(QStringLiteral("response_id"))
+            .toString();
     }
 
     static QString contentOf(const TestRequest& post)
@@ -178,10 +186,7 @@ class TestChatSend : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        initApp(this);
-    }
+    void initTestCase() { initApp(this); }
 
     void init() { QVERIFY(chat_.start()); }
 
@@ -239,10 +244,10 @@ private slots:
         QTest::newRow("256 code points") << QString(256, QLatin1Char('a')) << true << 256;
         QTest::newRow("longer") << QString(400, QLatin1Char('a')) << true << 256;
         // 255 letters and an emoji: the pair is not split.
-        QTest::newRow("pair at the cut") << QString(255, QLatin1Char('a')) + smile + QStringLiteral("bc") << true
-                                         << 255;
-        QTest::newRow("emoji count as one") << QString(120, QLatin1Char('x')) + smile.repeated(135)
-                                            << false << 120 + 270;
+        QTest::newRow("pair at the cut")
+            << QString(255, QLatin1Char('a')) + smile + QStringLiteral("bc") << true << 255;
+        QTest::newRow("emoji count as one")
+            << QString(120, QLatin1Char('x')) + smile.repeated(135) << false << 120 + 270;
     }
 
     void sendingRowCut()
@@ -286,12 +291,13 @@ private slots:
     {
         openRoom();
         // The post waits; meanwhile the message is in the store and a page brings it.
-        chat_.session.service->route("POST", QStringLiteral("/v3/message/%1/1").arg(room_), [this](const TestRequest&) {
-            const qint64 id = chat_.store().postMessage(room_, chat_.me, QStringLiteral("early"));
-            const TestReply answer = TestReply::json(QJsonObject { { "msg", id } });
-            return TestReply::held(QStringLiteral("post"), 30000, answer, [answer] { return answer; },
-                                   [] { return false; });
-        });
+        chat_.session.service->route(
+            "POST", QStringLiteral("/v3/message/%1/1").arg(room_), [this](const TestRequest&) {
+                const qint64 id = chat_.store().postMessage(room_, chat_.me, QStringLiteral("early"));
+                const TestReply answer = TestReply::json(QJsonObject { { "msg", id } });
+                return TestReply::held(
+                    QStringLiteral("post"), 30000, answer, [answer] { return answer; }, [] { return false; });
+            });
         type(QStringLiteral("early"));
         dlg_->OnSendButtonClicked();
         QTRY_COMPARE_WITH_TIMEOUT(chat_.session.service->heldCount(QStringLiteral("post")), 1, 15000);
@@ -530,7 +536,8 @@ private slots:
         record.content = QStringLiteral("forwarded");
         MsgBox::AnswerNext(QMessageBox::Ok);
         QVERIFY(dlg_->PostWithoutRow(record));
-        QTRY_COMPARE_WITH_TIMEOUT(lastBoxText(), QStringLiteral("File upload is fail. Please try again."), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastBoxText(), QStringLiteral("File upload is fail. Please try again."),
+                                  15000);
         QCOMPARE(shape(model()), before);
         QVERIFY(dlg_->FailedSends().isEmpty());
     }
@@ -576,7 +583,10 @@ private slots:
         start.text = QStringLiteral("from the room list");
         dlg_ = openWindow(chat_.row(room_), true, start);
         QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 1, 15000);
-        QCOMPARE(QJsonDocument::fromJson(posts().first().body).object().value(QStringLiteral("content")).toString(),
+        QCOMPARE(QJsonDocument::fromJson(posts().first().body)
+                     .object()
+                     .value(QStringLiteral("content"))
+                     .toString(),
                  start.text);
         QTRY_COMPARE_WITH_TIMEOUT(rowsOfKind(MsgKind::SendingText), 0, 15000);
 
@@ -599,6 +609,39 @@ private slots:
         QVERIFY(dlg_->IsEmojiPickerShown());
         dlg_->OnEmojiPick();
         QTRY_VERIFY(!dlg_->IsEmojiPickerShown());
+    }
+
+    // Clicked as on a desktop, the emoji button opens the picker and closes
+    // it again; with an emoji picked, what is typed next and Return go to
+    // the input: the message is sent, and the picker stays open.
+    void typingOnAfterAnEmoji()
+    {
+        using desktopinput::ShownPopups;
+        QTemporaryDir emoji;
+        QVERIFY(desktopinput::WriteEmojiFolder(emoji.path()));
+        PixPool::Instance()->LoadEmojiFrom(emoji.path());
+        openRoom();
+        dlg_->InputEdit()->setFocus();
+        auto* button = dlg_->findChild<QSkinButton*>(QStringLiteral("emojiButton_"));
+        QVERIFY(button);
+        desktopinput::Click(button);
+        QCOMPARE(ShownPopups<EmojiPickWidget>().size(), 1);
+        desktopinput::Click(button);
+        QTRY_COMPARE(ShownPopups<EmojiPickWidget>().size(), 0);
+        desktopinput::Click(button);
+        QCOMPARE(ShownPopups<EmojiPickWidget>().size(), 1);
+
+        QListWidget* list = ShownPopups<EmojiPickWidget>().first()->CategoryList(1);
+        QCOMPARE(list->count(), 1);
+        desktopinput::Click(list->viewport(), list->visualItemRect(list->item(0)).center());
+        QVERIFY(desktopinput::Type(QStringLiteral("hi")));
+        QVERIFY(desktopinput::Key(Qt::Key_Return));
+        QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 1, 15000);
+        const QJsonObject body = QJsonDocument::fromJson(posts().first().body).object();
+        QCOMPARE(body.value(QStringLiteral("content")).toString(),
+                 QString::fromUcs4(U"\U0001F600") + QStringLiteral("hi"));
+        QVERIFY(dlg_->InputEdit()->toPlainText().isEmpty());
+        QCOMPARE(ShownPopups<EmojiPickWidget>().size(), 1);
     }
 
     void roomsThatTakeNoMessage()
@@ -642,21 +685,34 @@ private slots:
         QTest::addColumn<bool>("group");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("answerId");
-        const QJsonObject calendar = botExtras(bottom({ { "type", "calendar" }, { "range", false }, { "id", "day" } }));
-        const QJsonObject period = botExtras(bottom({ { "type", "calendar" }, { "range", true }, { "id", "span" } }));
-        const QJsonArray buttons { QJsonObject { { "id", "well" }, { "type", "text" }, { "button_text", "Well" },
+        const QJsonObject calendar
+            = botExtras(bottom({ { "type", "calendar" }, { "range", false }, { "id", "day" } }));
+        const QJsonObject period
+            = botExtras(bottom({ { "type", "calendar" }, { "range", true }, { "id", "span" } }));
+        const QJsonArray buttons { QJsonObject { { "id", "well" },
+                                                 { "type", "text" },
+                                                 { "button_text", "Well" },
                                                  { "response_text", "It went well." } },
-                                   QJsonObject { { "id", "badly" }, { "type", "text" }, { "button_text", "Badly" },
+                                   QJsonObject { { "id", "badly" },
+                                                 { "type", "text" },
+                                                 { "button_text", "Badly" },
                                                  { "response_text", "Not so well." } } };
         const QJsonObject strip = botExtras(bottom({ { "type", "button" }, { "buttons", buttons } }));
         const QJsonObject typed = botExtras(bottom({ { "type", "text" }, { "id", "minutes" } }));
-        QTest::newRow("calendar") << calendar << false << false << "calendar" << "day";
-        QTest::newRow("period") << period << false << false << "period" << "span";
-        QTest::newRow("bottom buttons") << strip << false << false << "buttons" << "well";
-        QTest::newRow("typed answer") << typed << false << false << "typed" << "minutes";
-        QTest::newRow("plain text") << QJsonObject() << false << false << "text" << "";
-        QTest::newRow("own calendar") << calendar << true << false << "text" << "";
-        QTest::newRow("group room") << calendar << false << true << "text" << "";
+        QTest::newRow("calendar") << calendar << false << false << "calendar"
+                                  << "day";
+        QTest::newRow("period") << period << false << false << "period"
+                                << "span";
+        QTest::newRow("bottom buttons") << strip << false << false << "buttons"
+                                        << "well";
+        QTest::newRow("typed answer") << typed << false << false << "typed"
+                                      << "minutes";
+        QTest::newRow("plain text") << QJsonObject() << false << false << "text"
+                                    << "";
+        QTest::newRow("own calendar") << calendar << true << false << "text"
+                                      << "";
+        QTest::newRow("group room") << calendar << false << true << "text"
+                                    << "";
     }
 
     void inputModes()
@@ -721,8 +777,8 @@ private slots:
         if (mode == QLatin1String("period"))
             QCOMPARE(contentOf(posts().first()), QStringLiteral("2026-12-22 ~ 2026-12-24"));
         // The own answer is now the newest message: back to the text input.
-        QTRY_VERIFY_WITH_TIMEOUT(rowsOfKind(MsgKind::SendingText) == 0 && model().LastMessage(false)->msg > asked,
-                                 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            rowsOfKind(MsgKind::SendingText) == 0 && model().LastMessage(false)->msg > asked, 15000);
         QCOMPARE(model().LastMessage(false)->user, chat_.me);
         QVERIFY(shown(dlg_->InputArea()));
         QVERIFY(!shown(dlg_->DateArea()));
@@ -738,8 +794,9 @@ private slots:
         const QVector<qint64> written = chat_.write(room_, 60);
         DemoMessage asking;
         asking.content = QStringLiteral("Which day?");
-        asking.attached.insert(QStringLiteral("extras"),
-                               botExtras(bottom({ { "type", "calendar" }, { "range", false }, { "id", "day" } })));
+        asking.attached.insert(
+            QStringLiteral("extras"),
+            botExtras(bottom({ { "type", "calendar" }, { "range", false }, { "id", "day" } })));
         const qint64 asked = chat_.store().postMessage(room_, chat_.colleague, asking);
         chat_.store().markRead(room_, chat_.me, asked);
         dlg_ = openWindow(chat_.row(room_));
@@ -767,7 +824,8 @@ private slots:
         QCOMPARE(dlg_->DatePicker()->Tag(), QStringLiteral("meeting-day"));
 
         pickDate(QDate(2026, 12, 22));
-        QTest::mouseClick(dlg_->DatePicker()->findChild<QSkinButton*>(QStringLiteral("sendButton_")), Qt::LeftButton);
+        QTest::mouseClick(dlg_->DatePicker()->findChild<QSkinButton*>(QStringLiteral("sendButton_")),
+                          Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 1, 15000);
         QCOMPARE(contentOf(posts().last()), QStringLiteral("2026-12-22"));
         QCOMPARE(responseIdOf(posts().last()), QStringLiteral("meeting-day"));
@@ -981,23 +1039,30 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("gone");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("bearer") << "send : Authorization: Bearer eyJhbGc.payload.sig" << "eyJhbGc.payload.sig"
+        QTest::newRow("bearer") << "send : Authorization: Bearer eyJhbGc.payload.sig"
+                                << "eyJhbGc.payload.sig"
                                 << "Authorization: Bearer";
-        QTest::newRow("json password") << R"(body : {"username":"a@b.example","password":"hunter22"})" << "hunter22"
+        QTest::newRow("json password") << R"(body : {"username":"a@b.example","password":"hunter22"})"
+                                       << "hunter22"
                                        << "a@b.example";
-        QTest::newRow("form password") << "body : grant_type=password&password=hunter22&scope=all" << "hunter22"
+        QTest::newRow("form password") << "body : grant_type=password&password=hunter22&scope=all"
+                                       << "hunter22"
                                        << "scope=all";
         QTest::newRow("json token") << R"(reply : {"access_token":"tok-123456","expires_in":3600})"
-                                    << "tok-123456" << "\"expires_in\":3600";
-        QTest::newRow("chat text") << R"(reply : {"content":"meet me at noon","msg":42})" << "meet me at noon"
+                                    << "tok-123456"
+                                    << "\"expires_in\":3600";
+        QTest::newRow("chat text") << R"(reply : {"content":"meet me at noon","msg":42})"
+                                   << "meet me at noon"
                                    << "\"msg\":42";
         QTest::newRow("bot button") << R"(reply : {"button_text":"Well","response_text":"It went well."})"
-                                    << "It went well." << "button_text";
+                                    << "It went well."
+                                    << "button_text";
         QTest::newRow("code request")
             << "get_password_proxy_otp : request /otp?account=kim%40b.example&phoneNumber=010"
             << "kim%40b.example"
             << "account=***&phoneNumber=***";
-        QTest::newRow("plain line") << "RoomListDlg::OnEventUpdateRoomMsg : [room:5, msg:7]" << ""
+        QTest::newRow("plain line") << "RoomListDlg::OnEventUpdateRoomMsg : [room:5, msg:7]"
+                                    << ""
                                     << "RoomListDlg::OnEventUpdateRoomMsg : [room:5, msg:7]";
     }
 
@@ -1026,7 +1091,8 @@ private slots:
         if (!gone.isEmpty())
             QVERIFY2(!lines.at(1).contains(gone), qPrintable(lines.at(1)));
         // A log that cannot be read gives no copy.
-        QVERIFY(!ChattingDlg::CopyTraceLog(dir.filePath(QStringLiteral("missing.log")), target + QStringLiteral("2")));
+        QVERIFY(!ChattingDlg::CopyTraceLog(dir.filePath(QStringLiteral("missing.log")),
+                                           target + QStringLiteral("2")));
         QVERIFY(!QFileInfo::exists(target + QStringLiteral("2")));
     }
 
@@ -1050,9 +1116,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(rowsOfKind(MsgKind::UploadingFile), 1, 15000);
         QCOMPARE(lastOfKind(MsgKind::UploadingFile)->content, path);
-        dlg_->OnDropFile({ QUrl::fromLocalFile(dir.filePath(QStringLiteral("b.png"))), QUrl::fromLocalFile(path),
-                           QUrl(QStringLiteral("https://zentro.example/c.png")) });
-        QCOMPARE(lastOfKind(MsgKind::Notice)->content, QStringLiteral("Other files are already transferred."));
+        dlg_->OnDropFile({ QUrl::fromLocalFile(dir.filePath(QStringLiteral("b.png"))),
+                           QUrl::fromLocalFile(path), QUrl(QStringLiteral("https://zentro.example/c.png")) });
+        QCOMPARE(lastOfKind(MsgKind::Notice)->content,
+                 QStringLiteral("Other files are already transferred."));
         QVERIFY(dlg_->PendingUploads().isEmpty());
         QCOMPARE(posts().size(), 0);
     }
@@ -1080,7 +1147,8 @@ private slots:
         QCOMPARE(picker->x(), corner.x() + 5);
         dlg_->OnEmoticonPick();
         QCOMPARE(dlg_->EmoticonPicker(), picker);
-        emit static_cast<EmoticonPickWidget*>(picker)->sig_EmoticonPixmap(folder + QStringLiteral("/album/a.png"));
+        emit static_cast<EmoticonPickWidget*>(picker)->sig_EmoticonPixmap(folder
+                                                                          + QStringLiteral("/album/a.png"));
         QCOMPARE(dlg_->PendingUploads(), QStringList { folder + QStringLiteral("/album/a.png") });
         const QPointer<QWidget> guard(picker);
         dlg_->close();

@@ -1,3 +1,4 @@
+#include "EnglishAtScale.h"
 #include "TestMain.h"
 #include "common/DateTexts.h"
 #include "common/LocalDashTimes.h"
@@ -42,6 +43,8 @@ class TestLocalDashTimes : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { Q_INIT_RESOURCE(zentro); }
+
     void sameAsOneByOne_data()
     {
         QTest::addColumn<QByteArray>("zone");
@@ -73,6 +76,35 @@ private slots:
         QCOMPARE(LocalDashTimes().Text(s), QStringLiteral("2023-11-14 PM 10:13"));
         qputenv("TZ", "KST-9");
         QCOMPARE(LocalDashTimes().Text(s), QStringLiteral("2023-11-15 AM 7:13"));
+    }
+
+    // The English catalogue writes the half of the day after the time, the
+    // minutes at %1 of its key: filled whole, as every other time text.
+    void underTheEnglishCatalogue_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("evening") << qint64(1798226340) << "2026-12-25 7:19 PM";
+        QTest::newRow("after midnight") << qint64(1798157100) << "2026-12-25 12:05 AM";
+        QTest::newRow("noon") << qint64(1798200000) << "2026-12-25 12:00 PM";
+        QTest::newRow("morning, one digit") << qint64(1798189740) << "2026-12-25 9:09 AM";
+    }
+
+    void underTheEnglishCatalogue()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, text);
+        qputenv("TZ", "UTC0");
+        tzset();
+        const EnglishAtScale english(100);
+        QVERIFY(english.Loaded());
+        LocalDashTimes times;
+        // A run within one hour and one minute, as a room's page has them.
+        QCOMPARE(times.Text(seconds), text);
+        QCOMPARE(times.Text(seconds + 30), text);
+        QCOMPARE(times.Text(seconds + 60), DateTimeDashText(QDateTime::fromSecsSinceEpoch(seconds + 60)));
+        for (qint64 s : moments())
+            QCOMPARE(times.Text(s), DateTimeDashText(QDateTime::fromSecsSinceEpoch(s)));
     }
 
     void cleanupTestCase()

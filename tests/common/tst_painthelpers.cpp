@@ -139,6 +139,57 @@ private slots:
         QVERIFY(wide.width() > rect.width());
     }
 
+    // A text wrapped to its rectangle keeps its words whole where a space
+    // or a hyphen is near, and breaks inside a word only when the word alone
+    // is wider than the rectangle: painted as the expected lines would be.
+    void wrapKeepsWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("widthOf"); // the rectangle is as wide as this
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("align");
+        QTest::newRow("file name at its hyphen")
+            << "lake-photo.png"
+            << "lake-photo.p" << QStringList { "lake-", "photo.png" } << int(Qt::AlignHCenter);
+        QTest::newRow("sentence at its space")
+            << "a thread of thirteen"
+            << "a thread of thir" << QStringList { "a thread of", "thirteen" } << int(Qt::AlignLeft);
+        QTest::newRow("one word wider than the line")
+            << "Zentro_20261219.png"
+            << "Zentro_2026" << QStringList { "Zentro_2026", "1219.png" } << int(Qt::AlignLeft);
+        QTest::newRow("own line breaks kept")
+            << "Lake view\nBoats and a picnic"
+            << "Boats and a pi" << QStringList { "Lake view", "Boats and a", "picnic" }
+            << int(Qt::AlignHCenter);
+    }
+
+    void wrapKeepsWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, widthOf);
+        QFETCH(QStringList, lines);
+        QFETCH(int, align);
+        const QFont font = AppFont().SetPointSize(9, true).ToFont();
+        const QRect rect(5, 5, QFontMetrics(font).horizontalAdvance(widthOf) + 1, 100);
+        const int flags = align | Qt::AlignTop | Qt::TextWrapAnywhere;
+        QImage wrapped = canvas(200, 120);
+        QPainter painter(&wrapped);
+        const QRect bounds
+            = DrawTextInRectWithFont(&painter, rect, flags, text, font, Qt::black, false, true);
+        painter.end();
+        QImage expected = canvas(200, 120);
+        QPainter plain(&expected);
+        plain.setFont(font);
+        plain.setPen(Qt::black);
+        plain.drawText(rect, align | Qt::AlignTop, lines.join(QLatin1Char('\n')));
+        plain.end();
+        QVERIFY(wrapped == expected);
+        const QRect lineBounds
+            = QFontMetrics(font).boundingRect(rect, align | Qt::AlignTop, lines.join(QLatin1Char('\n')));
+        QCOMPARE(bounds, lineBounds);
+        QCOMPARE(TextBoundingRect(font, rect, flags, text), lineBounds);
+    }
+
     void textScaleEnlargesText()
     {
         QImage image = canvas();

@@ -46,6 +46,47 @@ private slots:
             << QRect(a.right() - 199, a.top() + 100, 200, 100);
     }
 
+    // A window opened from a parent anywhere on the screen, by its edges
+    // too, lies whole inside the screen's available area; over its parent
+    // where there is room, shrunk to the area where it is larger.
+    void placeOverParent_data()
+    {
+        QTest::addColumn<QRect>("parent");
+        QTest::addColumn<QSize>("window");
+        const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::newRow("parent in the middle")
+            << QRect(a.center() - QPoint(150, 100), QSize(300, 200)) << QSize(200, 150);
+        QTest::newRow("parent by the right edge")
+            << QRect(a.right() - 120, a.top() + 50, 300, 200) << QSize(400, 300);
+        QTest::newRow("parent by the bottom edge")
+            << QRect(a.left() + 50, a.bottom() - 60, 300, 200) << QSize(400, 300);
+        QTest::newRow("parent past the bottom right corner")
+            << QRect(a.right() - 40, a.bottom() - 30, 300, 200) << QSize(400, 300);
+        QTest::newRow("window larger than the screen")
+            << QRect(a.right() - 120, a.top() + 50, 300, 200) << (a.size() + QSize(300, 200));
+    }
+
+    void placeOverParent()
+    {
+        QFETCH(QRect, parent);
+        QFETCH(QSize, window);
+        QWidget owner;
+        owner.setGeometry(parent);
+        QWidget placed;
+        placed.resize(window);
+        PlaceOverParent(&placed, &owner);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(area.contains(placed.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(placed.width())
+                                .arg(placed.height())));
+        if (area.contains(parent) && window.width() < area.width() / 2)
+            QCOMPARE(placed.frameGeometry().center(), parent.center());
+        PlaceOverParent(nullptr, &owner);
+    }
+
     void fitToScreen()
     {
         QFETCH(QRect, geometry);

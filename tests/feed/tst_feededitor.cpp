@@ -2,17 +2,24 @@
 // the mention pickers' team and group, the format tools on a word and on
 // what is typed next, the size row, the modes' titles and hidden controls,
 // the attachment area closed when empty and growing to its limit, drops of
-// folders, links and remote addresses, and Ctrl+S.
+// folders, links and remote addresses, Ctrl+S, the Post button's picture,
+// and the emoji picker opened and closed by its button, with the keys left
+// to the editor.
+#include "../widgets/DesktopInput.h"
+#include "../widgets/SkinTestHelpers.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
 #include "common/AppFont.h"
+#include "common/SkinImages.h"
 #include "feed/AddNewFeedDlg.h"
 #include "image/DpiScale.h"
 #include "image/ImageAttachList.h"
 #include "org/TeamPool.h"
 #include "widgets/ContentsEdit.h"
+#include "widgets/EmojiPickWidget.h"
 #include "widgets/MsgBox.h"
+#include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinComboBox.h"
 #include "widgets/QSkinToggleButton.h"
@@ -22,6 +29,7 @@
 #include <QAbstractItemView>
 #include <QFile>
 #include <QLayout>
+#include <QListWidget>
 #include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -126,6 +134,7 @@ class TestFeedEditor : public QObject
     Q_OBJECT
 
     QTemporaryDir dir_;
+    QTemporaryDir emoji_;
     std::unique_ptr<AddNewFeedDlg> w_;
 
     AddNewFeedDlg* open(int mode = AddNewFeedDlg::EditModeAdd)
@@ -148,6 +157,8 @@ private slots:
     {
         Q_INIT_RESOURCE(zentro);
         QVERIFY(dir_.isValid());
+        QVERIFY(desktopinput::WriteEmojiFolder(emoji_.path()));
+        PixPool::Instance()->LoadEmojiFrom(emoji_.path());
         new AppConfig(this);
         new GlobalConfig(this);
         SetDpiScaleFactor(1.0f);
@@ -226,7 +237,8 @@ private slots:
         QCoreApplication::removeTranslator(&marks);
         QCOMPARE(w->windowTitle(), QStringLiteral("<%1> [Orbit]").arg(title));
         QCOMPARE(w->PostButton()->text(), QStringLiteral("<Post>"));
-        QVERIFY2(w->PostButton()->toolTip().startsWith(QStringLiteral("<")), qPrintable(w->PostButton()->toolTip()));
+        QVERIFY2(w->PostButton()->toolTip().startsWith(QStringLiteral("<")),
+                 qPrintable(w->PostButton()->toolTip()));
         QCOMPARE(w->PostButton()->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(w->GroupCombo()->itemText(0), QStringLiteral("<Select group.>"));
         QCOMPARE(w->Editor()->placeholderText(),
@@ -492,6 +504,61 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::keyClick(w->Editor(), Qt::Key_S, Qt::ControlModifier);
         QTRY_COMPARE(lastBox(), QStringLiteral("Please select feed group."));
+    }
+
+    // The Post button shows the normal cell of its four-state strip,
+    // stretched: not one pixel of the disabled cell's grey, which the
+    // normal cell has none of.
+    void postButtonShowsOneCell()
+    {
+        AddNewFeedDlg* w = open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QSkinButton* post = w->PostButton();
+        QVERIFY(post->isEnabled());
+        const QImage strip = ResourcePixmap(QStringLiteral("btn_round_blue_s.png")).toImage();
+        const QRect normal(0, 0, 50, 30);
+        const QRect disabled(153, 0, 50, 30);
+        QCOMPARE(skintest::CellFillPixels(strip.copy(normal), strip, disabled), 0);
+        const QImage shown = skintest::Render(post);
+        QCOMPARE(skintest::CellFillPixels(shown, strip, disabled), 0);
+        QVERIFY(skintest::CellFillPixels(shown, strip, normal) > post->width() * post->height() / 2);
+    }
+
+    // Clicked as on a desktop, the emoji button opens the picker and closes
+    // it again: one picker window at most. A picked emoji leaves the picker
+    // open and the keyboard in the editor; Esc closes the picker, not the
+    // editor.
+    void emojiButtonTogglesThePicker()
+    {
+        using desktopinput::ShownPopups;
+        AddNewFeedDlg* w = open();
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->Editor()->setFocus();
+        auto* button = w->findChild<QSkinButton*>(QStringLiteral("emojiButton_"));
+        QVERIFY(button);
+
+        desktopinput::Click(button);
+        QCOMPARE(ShownPopups<EmojiPickWidget>().size(), 1);
+        desktopinput::Click(button);
+        QTRY_COMPARE(ShownPopups<EmojiPickWidget>().size(), 0);
+        desktopinput::Click(button);
+        QCOMPARE(ShownPopups<EmojiPickWidget>().size(), 1);
+        EmojiPickWidget* picker = ShownPopups<EmojiPickWidget>().first();
+
+        QListWidget* list = picker->CategoryList(1);
+        QCOMPARE(list->count(), 1);
+        desktopinput::Click(list->viewport(), list->visualItemRect(list->item(0)).center());
+        QVERIFY(desktopinput::Type(QStringLiteral("ok")));
+        QCOMPARE(w->Editor()->ToPostText(nullptr), QString::fromUcs4(U"\U0001F600") + QStringLiteral("ok"));
+        QCOMPARE(ShownPopups<EmojiPickWidget>(), QList<EmojiPickWidget*> { picker });
+
+        QVERIFY(desktopinput::Key(Qt::Key_Escape));
+        QTRY_COMPARE(ShownPopups<EmojiPickWidget>().size(), 0);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->Editor()->ToPostText(nullptr), QString::fromUcs4(U"\U0001F600") + QStringLiteral("ok"));
     }
 };
 

@@ -1,16 +1,18 @@
 // The feed panes against the in-process demo service, in a header of their
 // own: the news feed's pages in three directions and its end, likes with
 // their debounce and busy refusal, bookmarks with their notices, live
-// counts, a page of another team or person that lands late, and the
-// personal pane's refusal.
+// counts, a page of another team or person that lands late, the personal
+// pane's refusal, and the filter button's picture.
 
 #include "../main/HeaderTestKit.h"
+#include "../widgets/SkinTestHelpers.h"
 #include "DemoClientTest.h"
 #include "Settle.h"
 #include "TestMain.h"
 #include "TestService.h"
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
+#include "common/SkinImages.h"
 #include "demo/DemoFeedRoutes.h"
 #include "demo/DemoService.h"
 #include "feed/BookFeedWidget.h"
@@ -25,6 +27,7 @@
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
 #include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
 
 #include <QPointer>
 #include <QScrollBar>
@@ -257,6 +260,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!pane, 10000);
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(requests(*service_, "PUT", "/v3/feed/bookmark/{team}/{feed}/{state}"), 0);
+    }
+
+    // The filter button shows one cell of the first of its picture's three
+    // four-state rows, pixel for pixel: the normal one.
+    void filterButtonShowsOneCell()
+    {
+        QVERIFY(openHeader());
+        auto* filter = news()->findChild<QSkinButton*>(QStringLiteral("filterButton_"));
+        QVERIFY(filter);
+        QVERIFY(filter->isEnabled());
+        const QImage cell = ResourcePixmap(QStringLiteral("btn_filter_view.png"), QRect(0, 0, 24, 24))
+                                .toImage()
+                                .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(skintest::Render(filter), cell);
     }
 
     void bookmarkPaneListsAndEmpties()

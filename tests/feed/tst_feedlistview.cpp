@@ -15,20 +15,26 @@
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "app/UserConfig.h"
+#include "common/AppFont.h"
 #include "common/RichText.h"
 #include "common/ServiceText.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
+#include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "widgets/LockedStateMaps.h"
 #include "widgets/ToolTipHelpers.h"
 
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolTip>
+#include <QtMath>
 
 using namespace feedkit;
 
@@ -323,11 +329,42 @@ private slots:
              { d->LikeRect(c, index), d->ReplyRect(c, index), d->FeedNumberRect(c, index),
                d->NewWindowRect(c, index), d->MoreViewRect(c, index), d->MediaRect(c, index) })
             QVERIFY(r.isNull());
-        QCOMPARE(d->ContentsRect(c, index).height(), 17);
+        const QTextDocument* document = view->Model()->ItemAt(index)->document;
+        QVERIFY(document);
+        QCOMPARE(d->ContentsRect(c, index).height(),
+                 qCeil(document->firstBlock().layout()->lineAt(0).height()));
         // The vote box stands right under the one line of contents, the files under it.
         QCOMPARE(d->VoteRect(c, index).top(), d->ContentsRect(c, index).bottom() + 10);
         QCOMPARE(d->FilesRect(c, index).top(), d->VoteRect(c, index).bottom() + 10);
         QVERIFY(!d->BookmarkRect(c, index).isNull());
+    }
+
+    // The compact view's one line holds its whole first line, descenders
+    // ("Everyone") and all, at 96 and 192 dpi.
+    void theMiniLineHoldsItsDescenders_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("96 dpi") << 100;
+        QTest::newRow("192 dpi") << 200;
+    }
+
+    void theMiniLineHoldsItsDescenders()
+    {
+        QFETCH(int, percent);
+        UserConfig::instance()->SetGroupFeedMini(true);
+        SetDpiScaleFactor(percent / 100.0f);
+        AppFont::SetTextScale(percent);
+        auto view = shownView();
+        QVERIFY(view);
+        list(view.get(), { post(1, "Everyone, the quarterly party is on Friday") });
+        FeedListItemDelegate* d = view->Delegate();
+        const QModelIndex index = view->Model()->index(0);
+        const QTextDocument* document = view->Model()->ItemAt(index)->document;
+        const int line = QFontMetrics(document->defaultFont()).height();
+        const int shown = d->ContentsRect(card(view.get(), 0), index).height();
+        AppFont::SetTextScale(100);
+        SetDpiScaleFactor(1.0f);
+        QVERIFY2(shown >= line, qPrintable(QStringLiteral("%1 px for a line of %2").arg(shown).arg(line)));
     }
 
     // Every part of a row lies inside its card, the card ends a few pixels

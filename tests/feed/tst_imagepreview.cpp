@@ -1,8 +1,10 @@
 // The picture preview: its tools and colour, the drawing burnt into the sent
 // picture, the eraser, undo and redo by key, and the choices kept for the
-// next preview.
+// next preview, and the Send button's picture.
+#include "../widgets/SkinTestHelpers.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
+#include "common/SkinImages.h"
 #include "image/PaintView.h"
 #include "image/PreViewDlg.h"
 #include "widgets/ColorPickWidget.h"
@@ -226,6 +228,23 @@ private slots:
     {
         PreViewDlg dlg(nullptr, QPixmap());
         QVERIFY(dlg.Canvas()->ExportImage().isNull());
+    }
+
+    // The Send button shows the normal cell of its four-state strip,
+    // stretched: not one pixel of the disabled cell's grey, which the
+    // normal cell has none of.
+    void sendButtonShowsOneCell()
+    {
+        open();
+        QSkinButton* send = dlg_->SendButton();
+        QVERIFY(send->isEnabled());
+        const QImage strip = ResourcePixmap(QStringLiteral("btn_round_blue_s.png")).toImage();
+        const QRect normal(0, 0, 50, 30);
+        const QRect disabled(153, 0, 50, 30);
+        QCOMPARE(skintest::CellFillPixels(strip.copy(normal), strip, disabled), 0);
+        const QImage shown = skintest::Render(send);
+        QCOMPARE(skintest::CellFillPixels(shown, strip, disabled), 0);
+        QVERIFY(skintest::CellFillPixels(shown, strip, normal) > send->width() * send->height() / 2);
     }
 };
 

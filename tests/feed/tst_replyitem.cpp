@@ -1,7 +1,10 @@
 // One reply row: its height from its parts, the indent of an answer, the
 // cut text and "See more", likes (and a refused like put back), the liker
-// list, the painted hit rectangles, the thumbnails, the find walk and the flash.
+// list, the painted hit rectangles, the thumbnails, the find walk and the
+// flash; the like and reply icons.
+#include "../widgets/SkinTestHelpers.h"
 #include "ReplyTestKit.h"
+#include "common/SkinImages.h"
 #include "feed/DetailReplyInput.h"
 #include "feed/DetailReplyItem.h"
 #include "feed/DetailReplyItemWidget.h"
@@ -196,6 +199,40 @@ private slots:
         QTRY_COMPARE(countRequests(*service_, "DELETE", QStringLiteral("/v3/feed/reply/like/11")), 1);
         QCOMPARE(self.size(), 2);
         QVERIFY(f->row->Reply().likecount == 2 && !f->row->Reply().liked);
+    }
+
+    // Each icon under a reply is one state's cell of its row of
+    // btn_reply.png (four 12 x 13 cells, 1 pixel apart), pixel for pixel:
+    // the normal one, and the disabled one where a like cannot be given.
+    void iconsShowOneCell_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("liked");
+        QTest::addColumn<bool>("likeDisabled");
+        QTest::addColumn<QRect>("cell");
+        QTest::addRow("like") << "like" << false << false << QRect(0, 0, 12, 13);
+        QTest::addRow("liked") << "like" << true << false << QRect(0, 13, 12, 13);
+        QTest::addRow("like refused") << "like" << false << true << QRect(39, 0, 12, 13);
+        QTest::addRow("reply") << "reply" << false << false << QRect(0, 26, 12, 13);
+    }
+    void iconsShowOneCell()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, liked);
+        QFETCH(bool, likeDisabled);
+        QFETCH(QRect, cell);
+        reply_info r = reply(12, 12, kMina);
+        r.liked = liked;
+        auto f = shown(r);
+        f->row->likeDisabled = likeDisabled;
+        f->row->UpdateContents();
+        QSkinButton* b = button == QLatin1String("like") ? f->row->LikeButton() : f->row->ReplyButton();
+        QVERIFY(b->isVisibleTo(f->row));
+        const QImage expected = ResourcePixmap(QStringLiteral("btn_reply.png"), cell)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = skintest::Render(b);
+        QCOMPARE(shown.copy(QRect(b->imagePos, cell.size())), expected);
     }
 
     // The count button loads the likers; at 0 it asks nothing.

@@ -369,7 +369,9 @@ private slots:
         QVERIFY(mark);
         QVERIFY(mark->isVisible());
         QVERIFY(!mark->MiniMode());
-        QCOMPARE(mark->size(), QSize(280, 110));
+        // 280 x 110, taller where its words need it.
+        QCOMPARE(mark->width(), 280);
+        QVERIFY(mark->height() >= 110);
         QCOMPARE(mark->TitleLabel()->text(), QStringLiteral("Team information and switch"));
         // Below the profile card, its right end 32 pixels right of the card's middle.
         const QWidget* profile = head->Form().profileWidget_;

@@ -3,7 +3,8 @@
 // colleague's post, notice and note show their toasts and badges, the toast
 // texts, one thread per session, a logout from inside a dispatch, a late
 // answer of an ended session, a thread that does not stop in time, and the
-// session parameters read at the start.
+// session parameters read at the start; an event about an item whose window
+// is open reloads, closes or refreshes that window.
 
 #include "../login/LoginFixture.h"
 #include "Settle.h"
@@ -14,6 +15,7 @@
 #include "api/ResponseEventThread.h"
 #include "api/records/feed_response_records.h"
 #include "api/records/note_records.h"
+#include "api/records/vote_records.h"
 #include "app/UserConfig.h"
 #include "common/TraceLog.h"
 #include "demo/DemoEvents.h"
@@ -21,15 +23,20 @@
 #include "main/HeadWidget.h"
 #include "main/TeamLinkMenu.h"
 #include "main/TeamLinkWebView.h"
+#include "note/NoteWidget.h"
 #include "notify/ArimiWidget.h"
 #include "notify/NotificationCenter.h"
 #include "org/TeamPool.h"
 #include "platform/Registry.h"
 #include "schedule/ScheduleDlg.h"
+#include "schedule/ScheduleInformWidget.h"
+#include "todo/TodoWidget.h"
+#include "vote/VoteWidget.h"
 #include "widgets/LockedStateMaps.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -322,6 +329,103 @@ private slots:
         QVERIFY(testkit::settle(*f_.service, 10000, 1));
         QCOMPARE(f_.service->requests("GET", "/v3/user/schedule").size(), loads);
         head->GetScheduleDlg()->close();
+    }
+
+    // ---- an event about an item whose window is open
+
+    void eventOnAnOpenWindow_data()
+    {
+        QTest::addColumn<QString>("window"); // opened through the header
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("handled");
+        QTest::addColumn<QString>("askedAgain"); // the route of its reload; none: the window closes
+        QTest::newRow("todo.edit reloads the to-do")
+            << "todo"
+            << "todo"
+            << "edit"
+            << R"({"team":1,"todo":8001,"user":1002,"title":"Review the release notes"})"
+            << "TodoEvents::OnEventTodo : [type:56, team:1, todo:8001]"
+            << "/v3/todo/{todo}";
+        QTest::newRow("vote.itemadd reloads the vote")
+            << "vote"
+            << "vote"
+            << "itemadd"
+            << R"({"team":1,"vote":1,"voteList":[1]})"
+            << "VoteEvents::OnEventNewVoteItemAdd : [type:49, team:1, vote:1]"
+            << "/v3/vote";
+        QTest::newRow("note.removenote closes the note")
+            << "note"
+            << "note"
+            << "removenote"
+            << R"({"team":1,"note":1})"
+            << "NoteEvents::OnEventRemoveNote : [note:1]" << QString();
+        QTest::newRow("schedule.edit asks the calendar's notifications again")
+            << "calendar"
+            << "schedule"
+            << "edit"
+            << R"({"team":1,"schedule":7001,"user":1002,"title":"Weekly planning","startDate":"20261214"})"
+            << "ScheduleEvents::OnEventSchedule : [type:62, team:1, schedule:7001]"
+            << "/v3/schedule/inform";
+    }
+
+    void eventOnAnOpenWindow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, category);
+        QFETCH(QString, name);
+        QFETCH(QString, data);
+        QFETCH(QString, handled);
+        QFETCH(QString, askedAgain);
+        signInToSession();
+        HeadWidget* head = HeadWidget::instance();
+        QPointer<QWidget> opened;
+        QPointer<QWidget> watched;
+        if (window == "todo") {
+            head->ShowTodo(kTeam, 8001);
+            opened = head->FindTodoWidget(8001);
+        } else if (window == "vote") {
+            vote_info vote;
+            vote.voteSeq = 1;
+            vote.team = kTeam;
+            head->ShowVote(vote);
+            opened = head->FindVoteWidget(1);
+        } else if (window == "note") {
+            head->ShowNote(1);
+            opened = head->FindNoteWidget(1);
+        } else {
+            head->ShowScheduleDlg(kTeam);
+            ScheduleDlg* calendar = head->GetScheduleDlg();
+            QVERIFY(calendar);
+            opened = calendar;
+            QVERIFY(QTest::qWaitForWindowExposed(calendar));
+            auto* alarm = calendar->findChild<QAbstractButton*>("alarmButton_");
+            QVERIFY(alarm);
+            QTest::mouseClick(alarm, Qt::LeftButton);
+            watched = calendar->InformPanel();
+        }
+        const auto closeAll = qScopeGuard([&opened] {
+            if (opened)
+                opened->close();
+        });
+        if (!watched)
+            watched = opened;
+        QVERIFY(watched);
+        QVERIFY(QTest::qWaitForWindowExposed(watched));
+        QVERIFY(testkit::settle(*f_.service, 10000, 1));
+        if (!askedAgain.isEmpty())
+            QVERIFY(!f_.service->requests("GET", askedAgain).isEmpty()); // its first load
+        QVERIFY(testkit::startCounting(*f_.service, 10000, 1));
+        const QJsonObject body = QJsonDocument::fromJson(data.toUtf8()).object();
+        QVERIFY(!body.isEmpty());
+        f_.demo->events().push({ demoUser() }, DemoEvents::record(category, name, body));
+        QTRY_VERIFY_WITH_TIMEOUT(readLog().contains(handled.toUtf8()), 10000);
+        QVERIFY(testkit::settle(*f_.service, 10000, 1));
+        if (askedAgain.isEmpty())
+            QVERIFY(!watched || !watched->isVisible());
+        else
+            QCOMPARE(f_.service->requests("GET", askedAgain).size(), 1);
     }
 
     // ---- the demo colleague's post, notice and note

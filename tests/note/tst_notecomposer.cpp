@@ -769,6 +769,8 @@ private slots:
         QCOMPARE(posts().size(), 1);
         // 09:30 in UTC+9 is 00:30 UTC, past 32 bits' 2038.
         QCOMPARE(lastBody().value("sendtime").toVariant().toLongLong(), qint64(2214174600));
+        // Not sent yet: the user is told when it goes (the source keys' date).
+        QTRY_COMPARE(shownTexts().value(1), QStringLiteral("The note will be sent on 2040Y 3M 1D AM 9:30."));
     }
 
     void aCancelledReservationSendsAtOnce()

@@ -10,6 +10,7 @@
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "common/DateTexts.h"
+#include "common/PaintHelpers.h"
 #include "image/DpiScale.h"
 #include "notify/FeedNotifyDlg.h"
 #include "notify/MsgNotifyDlg.h"
@@ -25,6 +26,7 @@
 #include "widgets/QSkinButton.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -571,6 +573,51 @@ private slots:
     }
 
     // Paints without a session, a team or a photo, at both scales.
+    // The team's chip, kept as a picture between paints, is the rounded box
+    // drawn in place: whole at its left, top, right and bottom, at both
+    // scales and for a name as wide as its room.
+    void teamChipIsWhole_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("team");
+        QTest::newRow("96 dpi") << 100 << "Bluefield Ltd";
+        QTest::newRow("192 dpi") << 200 << "Bluefield Ltd";
+        QTest::newRow("a name wider than the room") << 100 << "Bluefield Research and Development Ltd";
+    }
+
+    void teamChipIsWhole()
+    {
+        QFETCH(int, percent);
+        QFETCH(QString, team);
+        SetDpiScaleFactor(percent / 100.0f);
+        const QRect room(DpiScaled(30), DpiScaled(20), DpiScaled(120), DpiScaled(16));
+        QImage kept(DpiScaled(200), DpiScaled(60), QImage::Format_ARGB32_Premultiplied);
+        kept.fill(Qt::white);
+        QPainter onKept(&kept);
+        const QRect keptBox = DrawToastTeamBox(&onKept, room, team);
+        onKept.end();
+        QImage direct(kept.size(), QImage::Format_ARGB32_Premultiplied);
+        direct.fill(Qt::white);
+        QPainter onDirect(&direct);
+        const QRect directBox
+            = DrawRoundBoxText(&onDirect, room, team, 8, Qt::AlignLeft | Qt::AlignTop, Qt::gray);
+        onDirect.end();
+        SetDpiScaleFactor(1.0f);
+        QCOMPARE(keptBox, directBox);
+        // The same ink at the same places: the picture's blending may round
+        // a shade differently, never leave an edge out.
+        const auto inked = [](const QImage& image) {
+            QRect ink;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 235)
+                        ink |= QRect(x, y, 1, 1);
+            return ink;
+        };
+        QCOMPARE(inked(kept), inked(direct));
+        QVERIFY(inked(kept).contains(directBox.adjusted(1, 1, -1, -1)));
+    }
+
     void everyToastPaints_data()
     {
         QTest::addColumn<float>("scale");

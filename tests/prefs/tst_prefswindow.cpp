@@ -125,8 +125,10 @@ private slots:
     {
         MainConfigDlg* window = openWithF4();
         QVERIFY(window);
-        // 570 x 570 at 96 dpi, scaled to the screen and not resizable.
-        QCOMPARE(window->size(), QSize(DpiScaled(570), DpiScaled(570)));
+        // 570 x 570 at 96 dpi, scaled to the screen and not resizable; wider
+        // where a page's rows need it (the reminders' in English).
+        QCOMPARE(window->height(), DpiScaled(570));
+        QVERIFY(window->width() >= DpiScaled(570));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QCOMPARE(window->windowTitle(), QString("Settings"));
         const QStringList tabs { window->GeneralButton()->text(), window->NoticeButton()->text(),

@@ -153,7 +153,9 @@ private slots:
                 ? english.translate(context.constData(), source.constData(), nullptr, 1) + QLatin1Char('|')
                     + english.translate(context.constData(), source.constData(), nullptr, 2)
                 : english.translate(context.constData(), source.constData());
-            if (row.english.isEmpty() || shown != row.english)
+            // A row left empty on purpose (a suffix English has none of)
+            // stays untranslated: the source shows, which the code reads as none.
+            if (row.english.isEmpty() ? !shown.isEmpty() && shown != row.source : shown != row.english)
                 missing << QStringLiteral("line %1: %2 \"%3\" gives \"%4\", not \"%5\"")
                                .arg(row.line)
                                .arg(row.context, row.source, shown, row.english);

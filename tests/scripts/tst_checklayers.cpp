@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -5,7 +6,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <QtTest>
 
 namespace {
@@ -163,6 +163,9 @@ private slots:
         QTest::newRow("common includes a widget")
             << "src/common/DateTexts.cpp" << QByteArray() << QByteArray("#include \"widgets/MsgBox.h\"") << 1
             << QByteArray("src/common/DateTexts.cpp:");
+        QTest::newRow("platform includes a widget")
+            << "platform/Autostart.cpp" << QByteArray() << QByteArray("#include \"widgets/MsgBox.h\"") << 1
+            << QByteArray("goes up from layer 1 (platform/) to layer 5 (src/widgets/)");
         QTest::newRow("api includes a settings singleton")
             << "src/api/JsonValues.cpp" << QByteArray() << QByteArray("#include \"app/UserConfig.h\"") << 1
             << QByteArray("goes up from layer 3 (src/api/) to layer 4 (src/app/)");

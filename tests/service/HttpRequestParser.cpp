@@ -310,6 +310,7 @@ bool HttpRequestParser::parseHead(const QByteArray& head)
     if (target.startsWith("http://") || target.startsWith("https://")) {
         const int slash = target.indexOf('/', target.indexOf("//") + 2);
         target = slash < 0 ? QByteArray("/") : target.mid(slash);
+        m_request.absoluteForm = true;
     }
     if (!target.startsWith('/') && target != "*")
         return false;

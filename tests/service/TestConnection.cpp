@@ -286,6 +286,7 @@ void TestConnection::send(const TestReply& reply)
 TestReply TestConnection::dispatchCurrent(TestRequest& request, int* holdMs)
 {
     request.tls = m_tls;
+    request.peerPort = m_socket->peerPort();
     m_timeLimit.stop();
     m_state = Dispatching;
     const TestReply reply = m_service->dispatch(m_id, request, holdMs);

@@ -32,6 +32,9 @@ struct TestRequest
     QHash<QString, QString> params; // {name} values of the matched route, decoded
     QString routePattern; // empty when no route matched
     bool tls = false;
+    // The request named its target as a proxy's client does ("GET http://host/path").
+    bool absoluteForm = false;
+    quint16 peerPort = 0; // the client's side of the connection it came on
     // A body taken by an upload sink (TestService::routeUploadSink): its whole
     // length; `body` then holds only its first kSinkHeadBytes and `parts` is empty.
     qint64 sinkBytes = -1;

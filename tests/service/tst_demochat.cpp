@@ -674,7 +674,9 @@ private slots:
     }
 
     // A vote sent with a message is a vote of the room's members: the message
-    // names it, the vote box lists it and members answer it.
+    // names it, the vote box lists it and members answer it; the vote names
+    // its message and room (message first, as the seed's and the client's
+    // do) and the room by its name; ended, the message read again says so.
     void voteInARoom()
     {
         post_message_Arg arg;
@@ -712,8 +714,9 @@ private slots:
         get_vote_Ret v = answer(*client_, &Zentroapi::get_vote, read);
         QCOMPARE(v.result, 0);
         QCOMPARE(v.sendType, QString("CHAT"));
-        QCOMPARE(v.send1Seq, kTeamRoom);
-        QCOMPARE(v.send2Seq, r.msg);
+        QCOMPARE(v.send1Seq, r.msg);
+        QCOMPARE(v.send2Seq, kTeamRoom);
+        QCOMPARE(v.shareStr, QString("Desktop team"));
         QCOMPARE(v.voteItemInfoList.size(), 2);
         // The others of the room are asked; the colleague, one of them, answers.
         QCOMPARE(v.nonParticipationUserList, (QVector<qint64> { 1001, 1002, 1011, 1012, 1027 }));
@@ -727,6 +730,23 @@ private slots:
         v = answer(*client_, &Zentroapi::get_vote, read);
         QCOMPARE(v.participationUserList.size(), 1);
         QCOMPARE(v.participationUserList.first().userSeq, kColleague);
+
+        put_vote_end_Arg end;
+        end.voteSeq = id;
+        QCOMPARE(answer(*client_, &Zentroapi::put_vote_end, end).result, 0);
+        const auto sent = [&] {
+            for (const msg_info& shown : page(kTeamRoom, 20, 0, 0).msgs) {
+                if (shown.msg == r.msg)
+                    return shown;
+            }
+            return msg_info();
+        };
+        QCOMPARE(sent().vote.voteSeq, id);
+        QCOMPARE(sent().vote.status, QString("END"));
+        delete_vote_Arg gone;
+        gone.voteSeq = id;
+        QCOMPARE(answer(*client_, &Zentroapi::delete_vote, gone).result, 0);
+        QCOMPARE(sent().vote.status, QString("NO"));
 
         // A vote without a title or items is refused, and no message is left.
         arg.vote.voteItemInfoList.clear();

@@ -241,8 +241,9 @@ private slots:
     }
 
     // Either side's cancel stops both: what arrived whole stays, the file
-    // cut short leaves nothing, the other side says who cancelled, and the
-    // cancelling window closes a second later (on the test's clock).
+    // cut short leaves nothing, the other side says who cancelled in its own
+    // window, and the cancelling window closes a second later (on the test's
+    // clock).
     void cancelFromEitherSide_data()
     {
         QTest::addColumn<bool>("senderCancels");
@@ -274,8 +275,10 @@ private slots:
         QTRY_VERIFY(other->Cancelled());
         const QString notice = senderCancels ? text("FileRecvDlg", "cancel by sender.")
                                              : text("FileSendDlg", "cancel by receiver.");
-        QTRY_VERIFY(noticeTexts().contains(notice));
-        QCOMPARE(other->CancelButton()->text(), text(senderCancels ? "FileRecvDlg" : "FileSendDlg", "Close"));
+        QTRY_COMPARE(other->InfoLabel()->text(), notice);
+        QVERIFY(other->PeerStopped());
+        QVERIFY(noticeTexts().isEmpty());
+        QCOMPARE(other->CancelButton()->text(), text("FileTransDlg", "Close"));
         // Whole files stay; nothing of the cut one, nor its folder.
         QVERIFY(temporaryFiles(target_).isEmpty());
         QVERIFY(QFile::exists(dst("first.txt")));
@@ -289,6 +292,40 @@ private slots:
         QVERIFY(P2P_SessionWidget::instance()
                     ->FindSession(senderCancels ? kSenderKey : kReceiverKey)
                     ->mustRemove);
+    }
+
+    // An offer the receiver declines: the sender, waiting for the answer, is
+    // told in its own window, which comes to the front, not in a box that
+    // may open behind it; its button then closes it at once.
+    void declinedOfferToldInTheSendersWindow()
+    {
+        testkit::TestClock clock(testkit::TestClock::Manual);
+        setReceiverConfig(false, false, target_, false);
+        WindowPair pair;
+        QVERIFY(pair.open(false));
+        pair.start({ src("notes.txt") });
+        QVERIFY(waitUntil([&] { return pair.recv->Offered() && pair.recv->isVisible(); }));
+        QCOMPARE(pair.send->InfoLabel()->text(),
+                 text("FileSendDlg", "Waiting for %0's response.").arg(kReceiverName));
+        // The offer stands in front of the sender's window.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(pair.recv));
+        QTest::mouseClick(pair.recv->CancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(pair.send->PeerStopped());
+        QCOMPARE(pair.send->InfoLabel()->text(), text("FileSendDlg", "cancel by receiver."));
+        QCOMPARE(pair.send->InfoLabel()->text(), QStringLiteral("Receiver has canceled the transfer."));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(pair.send));
+        QVERIFY(pair.send->isVisible());
+        QVERIFY(noticeTexts().isEmpty());
+        QCOMPARE(pair.send->CancelButton()->text(), text("FileTransDlg", "Close"));
+        // The receiver's window goes a second later; the sender's waits for its button.
+        QCOMPARE(clock.pendingDelays(), QVector<int> { 1000 });
+        clock.runNext();
+        QTRY_VERIFY(!pair.recv);
+        QVERIFY(pair.send);
+        QTest::mouseClick(pair.send->CancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(!pair.send);
+        QVERIFY(clock.pendingDelays().isEmpty());
+        QVERIFY(P2P_SessionWidget::instance()->FindSession(kSenderKey)->mustRemove);
     }
 
     // A name that exists keeps its file, one that appears while the file
@@ -526,16 +563,31 @@ private slots:
     // Both sides reckon the speed on the same bytes over the same time: the
     // payload that arrived (acknowledged, on the sending side) since the
     // receiver accepted; the half minute the offer waited for its answer is
-    // no transfer time.
+    // no transfer time, nor does a later file start the clock again.
+    void bothSidesShowOneRate_data()
+    {
+        QTest::addColumn<QStringList>("files"); // the first file's second chunk waits 2 s
+        QTest::addColumn<qint64>("rate");
+        QTest::newRow("one file") << QStringList { "Project/sub/deeper/data.bin" } << qint64(100000 / 2000);
+        QTest::newRow("two files") << QStringList { "Project/sub/deeper/data.bin", "rate/second.bin" }
+                                   << qint64(160000 / 2000);
+    }
+
     void bothSidesShowOneRate()
     {
+        QFETCH(QStringList, files);
+        QFETCH(qint64, rate);
+        QVERIFY(writeFile(src("rate/second.bin"), randomBytes(60000, 3)));
+        QStringList paths;
+        for (const QString& file : files)
+            paths << src(file);
         qint64 now = 0;
         FileTransDlg::SetClockForTest([&now] { return now; });
         const auto restore = qScopeGuard([] { FileTransDlg::SetClockForTest({}); });
         setReceiverConfig(false, false, target_, false);
         WindowPair pair;
         QVERIFY(pair.open(false));
-        pair.start({ src("Project/sub/deeper/data.bin") });
+        pair.start(paths);
         QVERIFY(waitUntil([&] { return pair.recv->Offered(); }));
         now += 30000;
         // The first chunk goes, the second waits on the line for 2 s.
@@ -545,13 +597,13 @@ private slots:
         now += 2000;
         pair.line.release();
         QVERIFY(pair.bothComplete());
-        const auto rate = [](FileTransDlg* window) {
+        const auto shownRate = [](FileTransDlg* window) {
             const QRegularExpressionMatch m
                 = QRegularExpression(QStringLiteral("(\\d+) k/s")).match(window->InfoLabel()->text());
             return m.hasMatch() ? m.captured(1).toLongLong() : -1;
         };
-        QCOMPARE(rate(pair.recv), qint64(100000) / 2000);
-        QCOMPARE(rate(pair.send), rate(pair.recv));
+        QCOMPARE(shownRate(pair.recv), rate);
+        QCOMPARE(shownRate(pair.send), rate);
     }
 
     // Names the list cannot hold are left out with what is below them and

@@ -13,8 +13,8 @@
 #include "widgets/QSkinHeaderView.h"
 
 #include "Settle.h"
-#include "TodoTestKit.h"
 #include "TestMain.h"
+#include "TodoTestKit.h"
 
 #include <QAction>
 #include <QLabel>
@@ -84,7 +84,7 @@ private slots:
     void initTestCase()
     {
         DemoClientTest::initTestCase();
-                todokit::SetUp(this, &header_, QStringLiteral("todo-box@zentro.example"), kTeam);
+        todokit::SetUp(this, &header_, QStringLiteral("todo-box@zentro.example"), kTeam);
     }
 
     void init()
@@ -101,6 +101,38 @@ private slots:
         box_.reset();
         MsgBox::ClearPendingAnswers();
         DemoClientTest::cleanup();
+    }
+
+    // Scrolled to its end, the list's last row (its state column at the
+    // right too) lies above the floating add button, not under it.
+    void lastRowScrollsClearOfTheAddButton()
+    {
+        open();
+        box_->resize(900, 520);
+        QVERIFY(todoRows() > 0);
+        auto* add = box_->findChild<QSkinButton*>(QStringLiteral("addButton_"));
+        QVERIFY(add && add->isVisible());
+        // Also once further pages of rows came in, and after another resize.
+        for (int step = 0; step < 3; ++step) {
+            if (step == 1) {
+                emit list()->sig_scrollEnd();
+                QVERIFY(testkit::settle(*service_));
+            } else if (step == 2) {
+                box_->resize(900, 560);
+            }
+            QScrollBar* bar = list()->verticalScrollBar();
+            bar->setValue(bar->maximum());
+            QTreeWidgetItem* last = list()->topLevelItem(list()->topLevelItemCount() - 1);
+            while (last->childCount() > 0 && last->isExpanded())
+                last = last->child(last->childCount() - 1);
+            const QRect row = list()->visualItemRect(last);
+            const QRect shown(list()->viewport()->mapTo(box_.get(), row.topLeft()), row.size());
+            QVERIFY2(shown.bottom() < add->geometry().top(),
+                     qPrintable(QStringLiteral("step %1: row ends at %2, button starts at %3")
+                                    .arg(step)
+                                    .arg(shown.bottom())
+                                    .arg(add->geometry().top())));
+        }
     }
 
     void firstPageAndPaging()
@@ -147,15 +179,39 @@ private slots:
         QTest::addColumn<QString>("orderBy");
         QTest::addColumn<int>("storedSort");
         QTest::addColumn<int>("storedOrder");
-        QTest::newRow("plan tab") << "tab:1" << "PLAN" << "UPDATED" << "DESC" << 2 << 1;
-        QTest::newRow("hold tab") << "tab:4" << "HOLD" << "UPDATED" << "DESC" << 2 << 1;
-        QTest::newRow("sort by title") << "menu:Sort by title" << "ALL" << "TODO" << "DESC" << 0 << 1;
-        QTest::newRow("sort by deadline") << "menu:Sort by deadline" << "ALL" << "DEADLINE" << "DESC" << 1 << 1;
-        QTest::newRow("ascending") << "menu:Order by ascend" << "ALL" << "UPDATED" << "ASC" << 2 << 0;
+        QTest::newRow("plan tab") << "tab:1"
+                                  << "PLAN"
+                                  << "UPDATED"
+                                  << "DESC" << 2 << 1;
+        QTest::newRow("hold tab") << "tab:4"
+                                  << "HOLD"
+                                  << "UPDATED"
+                                  << "DESC" << 2 << 1;
+        QTest::newRow("sort by title") << "menu:Sort by title"
+                                       << "ALL"
+                                       << "TODO"
+                                       << "DESC" << 0 << 1;
+        QTest::newRow("sort by deadline") << "menu:Sort by deadline"
+                                          << "ALL"
+                                          << "DEADLINE"
+                                          << "DESC" << 1 << 1;
+        QTest::newRow("ascending") << "menu:Order by ascend"
+                                   << "ALL"
+                                   << "UPDATED"
+                                   << "ASC" << 2 << 0;
         // Another column sorts by it, descending; the shown one flips.
-        QTest::newRow("deadline header") << "header:1" << "ALL" << "DEADLINE" << "DESC" << 1 << 1;
-        QTest::newRow("last update header") << "header:2" << "ALL" << "UPDATED" << "ASC" << 2 << 0;
-        QTest::newRow("writer header") << "header:3" << "ALL" << "UPDATED" << "DESC" << 2 << 1;
+        QTest::newRow("deadline header") << "header:1"
+                                         << "ALL"
+                                         << "DEADLINE"
+                                         << "DESC" << 1 << 1;
+        QTest::newRow("last update header") << "header:2"
+                                            << "ALL"
+                                            << "UPDATED"
+                                            << "ASC" << 2 << 0;
+        QTest::newRow("writer header") << "header:3"
+                                       << "ALL"
+                                       << "UPDATED"
+                                       << "DESC" << 2 << 1;
     }
 
     void queries()
@@ -171,7 +227,8 @@ private slots:
         const QString what = action.section(QLatin1Char(':'), 0, 0);
         const QString arg = action.section(QLatin1Char(':'), 1);
         if (what == QLatin1String("tab")) {
-            const char* names[] = { "allButton_", "planButton_", "progressButton_", "doneButton_", "holdButton_" };
+            const char* names[]
+                = { "allButton_", "planButton_", "progressButton_", "doneButton_", "holdButton_" };
             QTest::mouseClick(box_->findChild<QPushButton*>(names[arg.toInt()]), Qt::LeftButton);
         } else if (what == QLatin1String("menu")) {
             QAction* entry = menuEntry(arg);
@@ -221,15 +278,22 @@ private slots:
         slowUsers.delayMs = 1500;
         service_->route("POST", "/v3/team/{team}/users/summary", slowUsers);
         QJsonArray rows;
-        rows.append(QJsonObject { { "todoSeq", 9901 }, { "title", "Old tab" }, { "userSeq", 77001 },
-                                  { "todoType", "PLAN" }, { "deadline", 1799085600 }, { "lastUpdate", 1765600000 } });
+        rows.append(QJsonObject { { "todoSeq", 9901 },
+                                  { "title", "Old tab" },
+                                  { "userSeq", 77001 },
+                                  { "todoType", "PLAN" },
+                                  { "deadline", 1799085600 },
+                                  { "lastUpdate", 1765600000 } });
         service_->route("GET", "/v3/todo/box", [rows](const TestRequest& request) {
             QJsonArray list;
             if (request.query.queryItemValue("todoType") == QLatin1String("PLAN"))
                 list = rows;
             else if (request.query.queryItemValue("todoType") == QLatin1String("DONE"))
-                list.append(QJsonObject { { "todoSeq", 9902 }, { "title", "New tab" }, { "userSeq", 77001 },
-                                          { "todoType", "DONE" }, { "lastUpdate", 1765600000 } });
+                list.append(QJsonObject { { "todoSeq", 9902 },
+                                          { "title", "New tab" },
+                                          { "userSeq", 77001 },
+                                          { "todoType", "DONE" },
+                                          { "lastUpdate", 1765600000 } });
             return TestReply::json(QJsonObject { { "result", QJsonObject { { "todoList", list } } } });
         });
         QTest::mouseClick(box_->findChild<QPushButton*>("planButton_"), Qt::LeftButton);
@@ -259,8 +323,9 @@ private slots:
 
     void emptyBox()
     {
-        service_->route("GET", "/v3/todo/box",
-                        TestReply::json(QJsonObject { { "result", QJsonObject { { "todoList", QJsonArray() } } } }));
+        service_->route(
+            "GET", "/v3/todo/box",
+            TestReply::json(QJsonObject { { "result", QJsonObject { { "todoList", QJsonArray() } } } }));
         open();
         QVERIFY(box_->AtEnd());
         QVERIFY(box_->Notice()->isVisible());
@@ -297,7 +362,8 @@ private slots:
         // Activating a to-do row opens it; a date row opens nothing.
         emit list()->itemActivated(list()->topLevelItem(0), 0);
         emit list()->itemActivated(list()->topLevelItem(1), 0);
-        QCOMPARE(header_.calls, QStringList { QStringLiteral("todo 1 %1").arg(list()->Row(1)->todo.todoSeq) });
+        QCOMPARE(header_.calls,
+                 QStringList { QStringLiteral("todo 1 %1").arg(list()->Row(1)->todo.todoSeq) });
     }
 
     void badgeAndPanel()

@@ -13,11 +13,12 @@
 #include "widgets/MsgBox.h"
 
 #include "Settle.h"
-#include "TodoTestKit.h"
 #include "TestMain.h"
+#include "TodoTestKit.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -81,7 +82,7 @@ private slots:
     void initTestCase()
     {
         DemoClientTest::initTestCase();
-                todokit::SetUp(this, &header_, QStringLiteral("todo-detail@zentro.example"), kTeam);
+        todokit::SetUp(this, &header_, QStringLiteral("todo-detail@zentro.example"), kTeam);
     }
 
     void init()
@@ -106,7 +107,8 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("To-do [Bluefield Ltd]"));
         QCOMPARE(w->Todo().title, QStringLiteral("Review the release notes"));
         QCOMPARE(w->StatusLabel()->text(), QStringLiteral("Progress"));
-        QVERIFY(w->DateLabel()->text().startsWith(QDateTime::fromSecsSinceEpoch(1797616800).date().toString("yyyy-MM-dd")));
+        QVERIFY(w->DateLabel()->text().startsWith(
+            QDateTime::fromSecsSinceEpoch(1797616800).date().toString("yyyy-MM-dd")));
         // Written by the colleague: no Delete for the user.
         QVERIFY(w->DeleteButton()->isHidden());
         QCOMPARE(w->Browser()->toPlainText(), QStringLiteral("Check every item against the change log."));
@@ -203,6 +205,40 @@ private slots:
         w->ShowHistory();
         QCOMPARE(w->HistoryWindow(), history.data());
         QCOMPARE(history->windowTitle(), QStringLiteral("History & Comment [Bluefield Ltd]"));
+        QVERIFY(testkit::settle(*service_));
+        w->close();
+        QTRY_VERIFY(!w);
+        QTRY_VERIFY(!history);
+    }
+
+    // The history window opens on the screen of the to-do's window, whole,
+    // however near its right or bottom edge the to-do's window stands.
+    void historyOpensOnTheParentsScreen_data()
+    {
+        QTest::addColumn<QPoint>("corner"); // of the to-do window, from the area's bottom right
+        QTest::newRow("by the right edge") << QPoint(-200, -500);
+        QTest::newRow("by the bottom edge") << QPoint(-600, -120);
+        QTest::newRow("in the bottom right corner") << QPoint(-60, -40);
+    }
+
+    void historyOpensOnTheParentsScreen()
+    {
+        QFETCH(QPoint, corner);
+        QPointer<TodoWidget> w = open(8002);
+        QVERIFY(testkit::settle(*service_));
+        const QRect area = w->screen()->availableGeometry();
+        w->move(area.bottomRight() + corner);
+        w->ShowHistory();
+        QPointer<TodoChangeLogWidget> history = w->HistoryWindow();
+        QVERIFY(history);
+        QVERIFY2(area.contains(history->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 outside %5x%6")
+                                .arg(history->x())
+                                .arg(history->y())
+                                .arg(history->width())
+                                .arg(history->height())
+                                .arg(area.width())
+                                .arg(area.height())));
         QVERIFY(testkit::settle(*service_));
         w->close();
         QTRY_VERIFY(!w);

@@ -15,7 +15,12 @@
 #include "TodoTestKit.h"
 #include "TestMain.h"
 
+#include "../common/EnglishAtScale.h"
+#include "widgets/DatePickWidget.h"
+
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -391,6 +396,66 @@ private slots:
         QVERIFY(messages().first().endsWith(QStringLiteral("\nDo you want to go to your to-do box?")));
         QCOMPARE(header_.calls, (QStringList { QStringLiteral("box %1").arg(kTeam),
                                                QStringLiteral("event 54 %1 0").arg(kTeam) }));
+    }
+
+    // Under the English catalogue, as users run: the deadline shown is the
+    // one sent, however the catalogue words its label, whether kept from
+    // the start, picked in the calendar or left alone while the state changes.
+    void deadlineUnderTheEnglishCatalogue_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("created as it opens") << "" << kNow.date().addDays(7);
+        QTest::newRow("created on a picked day") << "pick" << QDate(2027, 1, 5);
+        QTest::newRow("state changed") << "state" << QDate();
+    }
+
+    void deadlineUnderTheEnglishCatalogue()
+    {
+        QFETCH(QString, change);
+        QFETCH(QDate, day);
+        Q_INIT_RESOURCE(zentro);
+        const EnglishAtScale english(100);
+        QVERIFY(english.Loaded());
+        editor(change == QLatin1String("state") ? 1 : 0);
+        if (change == QLatin1String("state")) {
+            dlg_->SetTodo(stored(kMe, { kMe }));
+            dlg_->SetMode(1);
+            state()->setCurrentIndex(2);
+        } else {
+            title()->setText(QStringLiteral("Plan"));
+        }
+        auto* label = dlg_->findChild<QLabel*>("dateLabel_");
+        if (change == QLatin1String("pick")) {
+            dlg_->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dlg_.get()));
+            auto* field = dlg_->findChild<QWidget*>("deadlineDateWidget_");
+            QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+            DatePickWidget* picker = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* p = qobject_cast<DatePickWidget*>(w); p && p->isVisible())
+                    picker = p;
+            }
+            QVERIFY(picker);
+            emit picker->sig_singleSelected(day);
+        }
+        const QDate shown
+            = day.isValid() ? day : QDateTime::fromSecsSinceEpoch(stored(kMe, {}).deadline).date();
+        // The catalogue's wording, a blank before the weekday.
+        QCOMPARE(label->text(),
+                 QStringLiteral("%1 (%2)").arg(shown.toString("yyyy.MM.dd"),
+                                               QLocale(QLocale::English).dayName(shown.dayOfWeek())));
+        save();
+        QVERIFY(testkit::settle(*service_));
+        QCOMPARE(messages(), QStringList());
+        if (change == QLatin1String("state")) {
+            QCOMPARE(puts().size(), 1);
+            QCOMPARE(puts().first().json().keys(), QStringList { "todoType" });
+            return;
+        }
+        QCOMPARE(posts().size(), 1);
+        QCOMPARE(qint64(posts().first().json().value("deadline").toDouble()),
+                 QDateTime(day, QTime(18, 0)).toSecsSinceEpoch());
     }
 };
 

@@ -6,9 +6,13 @@
 #include "TrayLog.h"
 
 #include "TestMain.h"
+#include <QScopeGuard>
+#include <QTemporaryFile>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 using platform::TrayNotifyItem;
 
@@ -225,6 +229,51 @@ private slots:
         CPellamApp app;
         QVERIFY(!app.InitInstance({ "zentro" }));
         QVERIFY(traced("[Pellam]  Notify Finish\n"));
+    }
+
+    // Without a sink a whole run writes to standard error only while
+    // tracing is on: an ordinary start says nothing.
+    void standardErrorOnlyWhileTracing_data()
+    {
+        QTest::addColumn<QByteArray>("trace");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("not set") << QByteArray() << false;
+        QTest::newRow("off") << QByteArray("0") << false;
+        QTest::newRow("on") << QByteArray("1") << true;
+    }
+
+    void standardErrorOnlyWhileTracing()
+    {
+        QFETCH(QByteArray, trace);
+        QFETCH(bool, written);
+        SetTrayLogSink({});
+        if (trace.isNull())
+            qunsetenv("ZENTRO_PELLAM_TRACE");
+        else
+            qputenv("ZENTRO_PELLAM_TRACE", trace);
+        const auto unset = qScopeGuard([] { qunsetenv("ZENTRO_PELLAM_TRACE"); });
+        QTemporaryFile capture;
+        QVERIFY(capture.open());
+        std::fflush(stderr);
+        const int saved = ::dup(STDERR_FILENO);
+        QVERIFY(saved >= 0);
+        QVERIFY(::dup2(capture.handle(), STDERR_FILENO) >= 0);
+        {
+            CPellamApp app;
+            app.InitInstance({ "zentro" });
+        }
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        capture.seek(0);
+        const QByteArray text = capture.readAll();
+        if (written) {
+            QVERIFY2(text.startsWith("[Pellam] PellamApp InitInstance [m_lpCmdLine:zentro]\n"),
+                     text.constData());
+            QVERIFY2(text.contains("[Pellam]  Notify Finish\n"), text.constData());
+        } else {
+            QCOMPARE(text, QByteArray());
+        }
     }
 
     void longTraceIsCut()

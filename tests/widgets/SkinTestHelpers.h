@@ -63,6 +63,14 @@ inline int CountColour(const QImage& image, const QColor& colour, QRect area = Q
     return n;
 }
 
+// How many pixels of the image have the fill of the strip's cell (the
+// colour at its middle): a button drawn from its whole strip shows the
+// other states' fills beside its own.
+inline int CellFillPixels(const QImage& image, const QImage& strip, const QRect& cell)
+{
+    return CountColour(image, strip.pixelColor(cell.center()));
+}
+
 // Reddish: the badge background of the skin.
 inline bool IsBadgeRed(const QColor& c)
 {

@@ -393,6 +393,7 @@ private slots:
         }
         QTest::newRow("large lines") << true << tallLines(1400) << true;
         QTest::newRow("plain lines") << false << QString("x\n").repeated(250000) << true;
+        QTest::newRow("plain lines, CRLF ends") << false << QString("x\r\n").repeated(250000) << true;
         QTest::newRow("long markup") << true << paragraphs << false;
         QTest::newRow("long text") << false << lines << false;
     }
@@ -416,6 +417,9 @@ private slots:
         const QString shown = browser.toPlainText();
         QVERIFY(shown.startsWith(QStringLiteral("x")) || shown.startsWith(QStringLiteral("000000 of")));
         QCOMPARE(shown.endsWith(note), cut);
+        // Cut where it passes the height kept (4,000,000 px), not lines before.
+        if (cut)
+            QVERIFY2(height > 3900000, qPrintable(QString::number(height)));
         if (!cut)
             QVERIFY(shown.contains(QStringLiteral("005999 of a long post")));
     }
@@ -447,8 +451,9 @@ private slots:
         // The whole markup of a type-2 post comes on its own.
         service_->route("GET", "/v3/feed/markup/9101",
                         TestReply::raw(post.value("content").toString().toUtf8(), 200, "text/html"));
-        service_->route("GET", "/v3/feedgroup/702",
-                        TestReply::json(QJsonObject { { "feedgroup", 702 }, { "team", 2 }, { "replywrite", 1 } }));
+        service_->route(
+            "GET", "/v3/feedgroup/702",
+            TestReply::json(QJsonObject { { "feedgroup", 702 }, { "team", 2 }, { "replywrite", 1 } }));
         QVERIFY(testkit::startCounting(*service_));
         FeedDetailView view(9101);
         view.resize(500, 400);

@@ -1,8 +1,9 @@
 // The contents editor as a user drives it: the "@" and "#" triggers with
-// the searches they send, picking a tag, the keys, paste (text, images,
-// HTML through the gate) and the length limit.
+// the searches they send, picking a tag (by a click too), the keys, paste
+// (text, images, HTML through the gate) and the length limit.
 
 #include "CallTestKit.h"
+#include "DesktopInput.h"
 #include "Settle.h"
 #include "TestMain.h"
 #include "image/DpiScale.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QJsonArray>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -211,7 +213,7 @@ private slots:
         type(QStringLiteral("Hi @ki"));
         AtTagWidget* picker = edit_->MentionPopup();
         QTRY_VERIFY(picker->isVisible());
-        picker->OnItemDoubleClicked(picker->List()->item(0));
+        picker->OnItemChosen(picker->List()->item(0));
         QVERIFY(!picker->isVisible());
         QCOMPARE(edit_->toPlainText(), QStringLiteral("Hi Kim Lee"));
         QCOMPARE(edit_->TagIdAt(10), quint64(5));
@@ -221,6 +223,51 @@ private slots:
         QVector<TagRange> tags;
         QCOMPARE(edit_->ToPostText(&tags), QStringLiteral("Hi @{5,Kim Lee}!"));
         QCOMPARE(tags.size(), 1);
+    }
+
+    // A click on a row picks it, and what is typed next goes on in the
+    // editor, behind the tag.
+    void clickPicks()
+    {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        edit_->setFocus();
+        type(QStringLiteral("Hi @ki"));
+        AtTagWidget* picker = edit_->MentionPopup();
+        QTRY_VERIFY(picker->isVisible());
+        QListWidget* rows = picker->List();
+        desktopinput::Click(rows->viewport(), rows->visualItemRect(rows->item(0)).center());
+        QVERIFY(!picker->isVisible());
+        QCOMPARE(edit_->toPlainText(), QStringLiteral("Hi Kim Lee"));
+        QVERIFY(desktopinput::Type(QStringLiteral("!")));
+        QCOMPARE(edit_->ToPostText(nullptr), QStringLiteral("Hi @{5,Kim Lee}!"));
+    }
+
+    // A double click, as the pickers once asked for, picks once: its second
+    // click, falling where the closed picker was, leaves the caret behind
+    // the tag. The next click is the editor's again.
+    void doubleClickPicksOnce()
+    {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        edit_->setFocus();
+        type(QStringLiteral("Hi @ki"));
+        AtTagWidget* picker = edit_->MentionPopup();
+        QTRY_VERIFY(picker->isVisible());
+        QListWidget* rows = picker->List();
+        const QPoint at
+            = rows->viewport()->mapTo(window_.get(), rows->visualItemRect(rows->item(0)).center());
+        QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(!picker->isVisible());
+        QCOMPARE(edit_->toPlainText(), QStringLiteral("Hi Kim Lee"));
+        QVERIFY(!edit_->textCursor().hasSelection());
+        QCOMPARE(edit_->textCursor().position(), 10);
+        QVERIFY(desktopinput::Type(QStringLiteral("!")));
+        QCOMPARE(edit_->ToPostText(nullptr), QStringLiteral("Hi @{5,Kim Lee}!"));
+        const QRect start = edit_->cursorRect(QTextCursor(edit_->document()));
+        QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          edit_->viewport()->mapTo(window_.get(), start.center()));
+        QCOMPARE(edit_->textCursor().position(), 0);
     }
 
     void pickFeedNumberInGroup()
@@ -244,7 +291,7 @@ private slots:
         type(QStringLiteral("see #9"));
         ShapTagWidget* numbers = edit_->FeedNumberPopup();
         QVERIFY(numbers->isVisible());
-        numbers->OnItemDoubleClicked(numbers->List()->item(0));
+        numbers->OnItemChosen(numbers->List()->item(0));
         QCOMPARE(edit_->toPlainText(), QStringLiteral("see #9001"));
         QCOMPARE(edit_->ToPostText(nullptr), QStringLiteral("see #{9001}"));
     }

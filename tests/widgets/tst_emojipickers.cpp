@@ -1,6 +1,7 @@
+#include "DesktopInput.h"
 #include "TestMain.h"
-#include "widgets/ContentsEdit.h"
 #include "image/DpiScale.h"
+#include "widgets/ContentsEdit.h"
 #include "widgets/EmojiIconListItem.h"
 #include "widgets/EmojiPickWidget.h"
 #include "widgets/MsgBox.h"
@@ -8,10 +9,12 @@
 #include "widgets/QSkinButton.h"
 #include "widgets/SimpleTextEditDlg.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
@@ -153,19 +156,49 @@ private slots:
         QVERIFY(picker.isVisible());
     }
 
-    void escapeAndDeactivationClose()
+    // Shown from a window, it leaves that window active and its editor
+    // with the keyboard. Esc there closes the picker and nothing else (the
+    // window's own Esc waits for the next one); another window becoming
+    // active closes it too.
+    void keyboardStaysWithItsWindow()
     {
+        QWidget owner;
+        owner.setGeometry(0, 300, 300, 100);
+        auto* edit = new QLineEdit(&owner);
+        auto* button = new QSkinButton(&owner);
+        button->setGeometry(0, 40, 20, 20);
+        int windowEscapes = 0;
+        auto* escape = new QAction(&owner);
+        escape->setShortcut(QKeySequence(Qt::Key_Escape));
+        connect(escape, &QAction::triggered, this, [&windowEscapes] { ++windowEscapes; });
+        owner.addAction(escape);
+        owner.show();
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        edit->setFocus();
+
         EmojiPickWidget picker;
+        picker.SetOpener(button);
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
-        QApplication::setActiveWindow(&picker);
-        QTest::keyClick(&picker, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCOMPARE(QGuiApplication::focusWindow(), owner.windowHandle());
+        QVERIFY(desktopinput::Type(QStringLiteral("ab")));
+        QCOMPARE(edit->text(), QStringLiteral("ab"));
+
+        QVERIFY(desktopinput::Key(Qt::Key_Escape));
         QVERIFY(!picker.isVisible());
+        QCOMPARE(windowEscapes, 0);
+        QVERIFY(desktopinput::Key(Qt::Key_Escape));
+        QCOMPARE(windowEscapes, 1);
 
         picker.show();
-        QEvent deactivate(QEvent::WindowDeactivate);
-        QApplication::sendEvent(&picker, &deactivate);
-        QVERIFY(!picker.isVisible());
+        QWidget other;
+        other.setGeometry(400, 300, 100, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_VERIFY(!picker.isVisible());
         // A later show keeps the category shown last.
         picker.OnButton3();
         picker.show();
@@ -341,17 +374,34 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 3000);
     }
 
+    // Clicked as on a desktop (the press activates the dialog), the button
+    // opens the picker and closes it again; a pick leaves the keyboard in
+    // the line.
     void emojiButtonTogglesThePicker()
     {
+        using desktopinput::ShownPopups;
         SimpleTextEditDlg dialog;
         dialog.SetEmojiButtonVisible(true);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTest::mouseClick(dialog.EmojiButton(), Qt::LeftButton);
+        desktopinput::Click(dialog.EmojiButton());
         QPointer<EmojiPickWidget> picker = dialog.EmojiPicker();
-        QTest::mouseClick(dialog.EmojiButton(), Qt::LeftButton);
+        QVERIFY(picker);
+        QCOMPARE(ShownPopups<EmojiPickWidget>(), QList<EmojiPickWidget*> { picker.data() });
+        desktopinput::Click(dialog.EmojiButton());
         QVERIFY(!dialog.EmojiPicker());
         QTRY_VERIFY(!picker);
+        QCOMPARE(ShownPopups<EmojiPickWidget>().size(), 0);
+
+        desktopinput::Click(dialog.EmojiButton());
+        picker = dialog.EmojiPicker();
+        QVERIFY(picker);
+        QListWidget* list = picker->CategoryList(1);
+        desktopinput::Click(list->viewport(), list->visualItemRect(list->item(0)).center());
+        QVERIFY(desktopinput::Type(QStringLiteral("ok")));
+        QCOMPARE(dialog.Editor()->ToPostText(nullptr),
+                 QString::fromUcs4(U"\U0001F600") + QStringLiteral("ok"));
+        QCOMPARE(ShownPopups<EmojiPickWidget>(), QList<EmojiPickWidget*> { picker.data() });
     }
 
 private:

@@ -6,9 +6,9 @@
 #include "TestMain.h"
 #include "api/records/storage_records.h"
 #include "app/AppConfig.h"
-#include "common/SkinImages.h"
 #include "common/CryptoHelper.h"
 #include "common/NameTexts.h"
+#include "common/SkinImages.h"
 #include "image/DpiScale.h"
 #include "widgets/PixPool.h"
 
@@ -127,21 +127,27 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("expected");
         const QString full = QStringLiteral("https://img.example:8443/a/b.png?v=2");
-        QTest::newRow("port dropped, query kept") << 0 << 1.0f << full << 80 << "https://img.example/r80x80/a/b.png?v=2";
+        QTest::newRow("port dropped, query kept")
+            << 0 << 1.0f << full << 80 << "https://img.example/r80x80/a/b.png?v=2";
         QTest::newRow("size 0 joins with a slash")
-            << 0 << 1.0f << QStringLiteral("https://img.example:8443/a/b.png") << 0 << "https://img.example//a/b.png";
+            << 0 << 1.0f << QStringLiteral("https://img.example:8443/a/b.png") << 0
+            << "https://img.example//a/b.png";
         QTest::newRow("display factor scales the size")
-            << 0 << 1.5f << QStringLiteral("http://img.example/p/u.png") << 80 << "https://img.example/r120x120/p/u.png";
+            << 0 << 1.5f << QStringLiteral("http://img.example/p/u.png") << 80
+            << "https://img.example/r120x120/p/u.png";
         QTest::newRow("percent-encoded path is decoded")
-            << 0 << 1.0f << QStringLiteral("https://img.example/a%20b/c.png") << 80 << "https://img.example/r80x80/a b/c.png";
+            << 0 << 1.0f << QStringLiteral("https://img.example/a%20b/c.png") << 80
+            << "https://img.example/r80x80/a b/c.png";
         QTest::newRow("empty address") << 0 << 1.0f << QString() << 80 << QString();
         QTest::newRow("bare path goes to the images server")
-            << 0 << 1.0f << QStringLiteral("/profile/5.png") << 80 << "http://images.test:8080/r80x80/profile/5.png";
+            << 0 << 1.0f << QStringLiteral("/profile/5.png") << 80
+            << "http://images.test:8080/r80x80/profile/5.png";
         QTest::newRow("edition 4 strips the images base from the path")
             << 4 << 1.0f << QStringLiteral("https://x.example/images/p/5.png") << 80
             << "https://qb.test:4443/images/r80x80/p/5.png";
         QTest::newRow("edition 4 on port 310 is plain http")
-            << 4 << 1.0f << QStringLiteral("https://x.example/p/5.png") << 80 << "http://qb.test:310/r80x80/p/5.png";
+            << 4 << 1.0f << QStringLiteral("https://x.example/p/5.png") << 80
+            << "http://qb.test:310/r80x80/p/5.png";
     }
 
     void addresses()
@@ -155,7 +161,8 @@ private slots:
         SetDpiScaleFactor(factor);
         // The test service's servers are plain HTTP, so a bare path is asked over HTTP.
         if (edition == 4)
-            config_->SetImagesServer(QTest::currentDataTag() == QByteArray("edition 4 on port 310 is plain http")
+            config_->SetImagesServer(QTest::currentDataTag()
+                                             == QByteArray("edition 4 on port 310 is plain http")
                                          ? QStringLiteral("qb.test:310")
                                          : QStringLiteral("qb.test:4443/images"));
         else
@@ -169,11 +176,16 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("host without scheme") << "files.example" << "/t/1.png" << 500 << "https://files.example/r500x500/t/1.png";
-        QTest::newRow("host with https") << "https://files.example" << "/t/1.png" << 300 << "https://files.example/r300x300/t/1.png";
-        QTest::newRow("host with http kept") << "http://127.0.0.1:9" << "/t/1.png" << 0 << "http://127.0.0.1:9//t/1.png";
-        QTest::newRow("empty path") << "files.example" << "" << 500 << "";
-        QTest::newRow("empty host") << "" << "/t/1.png" << 500 << "";
+        QTest::newRow("host without scheme") << "files.example"
+                                             << "/t/1.png" << 500 << "https://files.example/r500x500/t/1.png";
+        QTest::newRow("host with https") << "https://files.example"
+                                         << "/t/1.png" << 300 << "https://files.example/r300x300/t/1.png";
+        QTest::newRow("host with http kept") << "http://127.0.0.1:9"
+                                             << "/t/1.png" << 0 << "http://127.0.0.1:9//t/1.png";
+        QTest::newRow("empty path") << "files.example"
+                                    << "" << 500 << "";
+        QTest::newRow("empty host") << ""
+                                    << "/t/1.png" << 500 << "";
     }
 
     void imageUrls()
@@ -238,7 +250,8 @@ private slots:
         QTest::addColumn<bool>("defaultImage");
         QTest::newRow("thumbnail 404") << false << errorReply(404) << true << false;
         QTest::newRow("thumbnail 500") << false << errorReply(500) << true << false;
-        QTest::newRow("thumbnail undecodable body") << false << TestReply::raw("not a picture", 200, "image/png") << true << false;
+        QTest::newRow("thumbnail undecodable body")
+            << false << TestReply::raw("not a picture", 200, "image/png") << true << false;
         QTest::newRow("thumbnail empty 200") << false << TestReply::empty(200) << false << false;
         QTest::newRow("thumbnail empty 304") << false << TestReply::empty(304) << false << false;
         QTest::newRow("profile 404") << true << errorReply(404) << true << true;
@@ -371,7 +384,8 @@ private slots:
     // cache again only when asked to remember.
     void diskRoundTrip()
     {
-        service_->route("GET", "/thumb/{file}", TestReply::raw(pngBytes(QColor(10, 200, 30)), 200, "image/png"));
+        service_->route("GET", "/thumb/{file}",
+                        TestReply::raw(pngBytes(QColor(10, 200, 30)), 200, "image/png"));
         const QString address = url("/thumb/e.png");
         pool()->RequestThumb(client_.get(), address, nullptr);
         QVERIFY(settle());
@@ -497,7 +511,9 @@ private slots:
         QFile list(folder.filePath(QStringLiteral("emoji.dat")));
         QVERIFY(list.open(QIODevice::WriteOnly));
         list.write("1f1e6\n[1]\n1f600\n  1f601  \n\n[ 2 ]\n1f436\n[8]\n1f680\n[0]\n1f681\n[3]\n1f34f\n");
-        list.write(QByteArray("\0" "[4]\n1f3c0\n", 11));
+        list.write(QByteArray("\0"
+                              "[4]\n1f3c0\n",
+                              11));
         list.close();
         QImage image(8, 8, QImage::Format_ARGB32);
         image.fill(Qt::yellow);
@@ -516,6 +532,10 @@ private slots:
         // The emoji outlive a logout and a release.
         pool()->Clear();
         PixPool::Release();
+        QCOMPARE(pool()->EmojiList(2), QStringList { "1f436" });
+        // Loaded again, each emoji is listed once.
+        pool()->LoadEmojiFrom(folder.path());
+        QCOMPARE(pool()->EmojiList(1), (QStringList { "1f601", "1f600" }));
         QCOMPARE(pool()->EmojiList(2), QStringList { "1f436" });
     }
 };

@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "../support/XvfbDisplay.h"
+#include "TestMain.h"
 
 #include "app/AppConfig.h"
 #include "image/DpiScale.h"
@@ -11,7 +11,9 @@
 #include "widgets/SkinPickWidget.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -48,7 +50,6 @@ private slots:
     void closesOnDeactivation_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("emoji picker closes") << "emoji";
         QTest::newRow("colour picker closes") << "colour";
         QTest::newRow("skin colour picker closes") << "skin";
         QTest::newRow("emoticon picker hides") << "emoticon";
@@ -59,9 +60,7 @@ private slots:
         QFETCH(QString, kind);
         AppConfig config;
         QWidget* popup = nullptr;
-        if (kind == QLatin1String("emoji"))
-            popup = new EmojiPickWidget;
-        else if (kind == QLatin1String("colour"))
+        if (kind == QLatin1String("colour"))
             popup = new ColorPickWidget;
         else if (kind == QLatin1String("skin"))
             popup = new SkinPickWidget;
@@ -92,6 +91,42 @@ private slots:
         QVERIFY(activate(&other_));
         QTRY_VERIFY(!guard);
         QCOMPARE(spy.count(), 0);
+    }
+
+    // The emoji picker takes no activation: its window stays the active one
+    // while it is shown and used, and it closes when another window of the
+    // program becomes active.
+    void emojiPickerLeavesTheKeyboardToItsWindow()
+    {
+        QWidget owner;
+        owner.setGeometry(50, 400, 300, 150);
+        auto* edit = new QLineEdit(&owner);
+        auto* button = new QPushButton(QStringLiteral("emoji"), &owner);
+        button->move(0, 40);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QVERIFY(activate(&owner));
+        edit->setFocus();
+        auto* picker = new EmojiPickWidget;
+        picker->setAttribute(Qt::WA_DeleteOnClose);
+        picker->SetOpener(button);
+        QPointer<QWidget> guard(picker);
+        picker->move(50, 50);
+        picker->show();
+        QVERIFY(QTest::qWaitForWindowExposed(picker));
+        // A window shown after it is exposed after any focus the picker's
+        // show gave: the server answers in order.
+        QWidget marker(nullptr, Qt::ToolTip);
+        marker.setGeometry(700, 10, 20, 20);
+        marker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&marker));
+        QCoreApplication::processEvents();
+        QCOMPARE(QGuiApplication::focusWindow(), owner.windowHandle());
+        QVERIFY(picker->isVisible());
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QVERIFY(activate(&other_));
+        QTRY_VERIFY(!guard || !guard->isVisible());
+        delete guard.data();
     }
 
     void datePickerReportsDeactivationToItsOwner()

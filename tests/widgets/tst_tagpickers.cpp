@@ -1,9 +1,10 @@
 // The mention and feed-number pickers against scripted tag searches over
-// real HTTP: what is asked, what is shown and where, the empty row of a
-// missing team, Return and Escape, and that a late reply to an older word
-// is dropped.
+// real HTTP: what is asked, what is shown and where (on the screen), the
+// empty row of a missing team, a click, Return and Escape, and that a late
+// reply to an older word is dropped.
 
 #include "CallTestKit.h"
+#include "DesktopInput.h"
 #include "Settle.h"
 #include "TestMain.h"
 #include "app/AppConfig.h"
@@ -17,7 +18,9 @@
 #include "widgets/ShapTagListWidget.h"
 #include "widgets/ShapTagWidget.h"
 
+#include <QGuiApplication>
 #include <QJsonArray>
+#include <QScreen>
 #include <QSignalSpy>
 
 namespace {
@@ -244,6 +247,67 @@ private slots:
         QCOMPARE(picker.pos(), QPoint(20, top));
     }
 
+    // Near the screen's edges, with its parent running off the screen, the
+    // picker is moved in: all of it inside the screen's free area, where the
+    // parent (which shows only what lies inside it) is.
+    void staysOnTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("cursor"); // in the part of the parent on the screen, 400 x 400
+        QTest::addColumn<int>("rows");
+        QTest::newRow("right edge") << QPoint(350, 100) << 3;
+        QTest::newRow("lower half of the part on the screen") << QPoint(20, 190) << 5;
+        QTest::newRow("corner") << QPoint(390, 390) << 3;
+    }
+    void staysOnTheScreen()
+    {
+        QFETCH(QPoint, cursor);
+        QFETCH(int, rows);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        window_->setGeometry(QRect(screen.bottomRight() - QPoint(399, 399), QSize(600, 600)));
+        QTRY_COMPARE(window_->geometry().topLeft(), screen.bottomRight() - QPoint(399, 399));
+        QList<QPair<qint64, bool>> list;
+        for (int i = 0; i < rows; ++i)
+            list << qMakePair(qint64(10 + i), true);
+        service_->route("GET", "/v3/tag/{*rest}", TestReply::json(users(list, true)));
+        AtTagWidget picker(window_.get());
+        picker.SearchTagUsers(kTeam, kGroup, QStringLiteral("a"), 0, 50, cursorAt(cursor.x(), cursor.y()));
+        QVERIFY(testkit::settle(*service_));
+        QVERIFY(picker.isVisible());
+        const QRect shown(picker.mapToGlobal(QPoint(0, 0)), picker.size());
+        QVERIFY2(screen.contains(shown),
+                 qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(shown.width())
+                                .arg(shown.height())));
+        QVERIFY(window_->rect().contains(picker.geometry()));
+    }
+
+    // A click on a row chooses it, on the hint row of a missing team it asks
+    // to be closed: nothing waits for a second click.
+    void clickChooses()
+    {
+        service_->route("GET", "/v3/tag/{*rest}", TestReply::json(users({ { 5, true }, { 6, true } }, true)));
+        AtTagWidget picker(window_.get());
+        QList<qint64> chosen;
+        connect(&picker, &AtTagWidget::sig_SelectTagItem, this,
+                [&chosen](QListWidgetItem* item) { chosen << static_cast<AtTagListItem*>(item)->user; });
+        QSignalSpy focusOut(&picker, &AtTagWidget::sig_FocusOut);
+        picker.SearchTagUsers(kTeam, kGroup, QStringLiteral("u"), 0, 50, cursorAt(10, 10));
+        QVERIFY(testkit::settle(*service_));
+        QListWidget* rows = picker.List();
+        desktopinput::Click(rows->viewport(), rows->visualItemRect(rows->item(1)).center());
+        QCOMPARE(chosen, QList<qint64> { 6 });
+        QCOMPARE(focusOut.count(), 0);
+
+        picker.SearchTagUsers(0, 0, QStringLiteral("b"), 0, 50, cursorAt(10, 10));
+        QVERIFY(picker.isVisible());
+        desktopinput::Click(rows->viewport(), rows->visualItemRect(rows->item(0)).center());
+        QCOMPARE(chosen, QList<qint64> { 6 });
+        QVERIFY(focusOut.count() >= 1);
+        QVERIFY(!picker.isVisible());
+    }
+
     // Without a team: one empty row (the hint), which Return only hides.
     void missingTeam()
     {
@@ -264,7 +328,7 @@ private slots:
         numbers.SearchTagFeeds(0, QStringLiteral("12"), 0, 20, cursorAt(10, 10));
         QVERIFY(numbers.isVisible());
         QCOMPARE(shownFeeds(numbers), QList<qint64> { 0 });
-        numbers.OnItemDoubleClicked(numbers.List()->item(0));
+        numbers.OnItemChosen(numbers.List()->item(0));
         QVERIFY(!numbers.isVisible());
     }
 

@@ -21,8 +21,11 @@
 #include <QGraphicsBlurEffect>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace {
 
@@ -202,6 +205,21 @@ QPoint FeedListItemDelegate::CursorPos() const
 
 // ---------------------------------------------------------------- post geometry
 
+namespace {
+
+// The compact view shows a post's first line whole, descenders and all, in
+// whatever font and resolution it is laid out at.
+int FirstLineHeight(QTextDocument* document)
+{
+    const QTextBlock first = document->firstBlock();
+    const QTextLayout* layout = first.isValid() ? first.layout() : nullptr;
+    if (layout && layout->lineCount() > 0)
+        return qCeil(layout->lineAt(0).height());
+    return QFontMetrics(document->defaultFont()).height();
+}
+
+} // namespace
+
 // The author's line and the time: the name, department and group boxes.
 void FeedListItemDelegate::LayoutHeader(const QRect& card, const feed_info& f, Post* post) const
 {
@@ -264,7 +282,7 @@ bool FeedListItemDelegate::Layout(const QRect& card, const QModelIndex& index, P
                              .translated(left, top)
                              .toAlignedRect();
         if (mini)
-            post->contents.setHeight(DpiScaled(17));
+            post->contents.setHeight(FirstLineHeight(document));
         base = post->contents;
     }
     auto below = [&base, &card](int height) {

@@ -198,9 +198,18 @@ void FeedListView::updateGeometries()
     // A line is the first row, as Qt's own list has it.
     bar->setSingleStep(rows > 0 ? qMax(1, RowHeight(0)) : 1);
     bar->setPageStep(page);
-    bar->setRange(0, qMax(0, ContentsHeight() - page));
+    bar->setRange(0, qMax(0, ContentsHeight() + (rows > 0 ? bottomClearance_ : 0) - page));
     QAbstractItemView::updateGeometries();
     resolving_ = nested;
+}
+
+void FeedListView::SetBottomClearance(int pixels)
+{
+    pixels = qMax(0, pixels);
+    if (pixels == bottomClearance_)
+        return;
+    bottomClearance_ = pixels;
+    updateGeometries();
 }
 
 QRect FeedListView::visualRect(const QModelIndex& index) const

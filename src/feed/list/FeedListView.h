@@ -45,6 +45,11 @@ public:
     qint64 SummaryFeed() const { return summaryFeed_; }
     bool SummaryPending() const { return summaryPending_; }
 
+    // Room past the last post, so that a button floating over the list's
+    // bottom corner (the pencil of the main window) can be scrolled clear of it.
+    void SetBottomClearance(int pixels);
+    int BottomClearance() const { return bottomClearance_; }
+
     bool showEmpty = false; // the pane has nothing to list: the picture and its text
     bool recentFeeds = false; // the news feed's list (its posts may be hidden by group)
 
@@ -141,4 +146,5 @@ private:
     qint64 summaryFeed_ = 0;
     QString summaryText_;
     bool summaryPending_ = false;
+    int bottomClearance_ = 0;
 };

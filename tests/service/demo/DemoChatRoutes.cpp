@@ -191,6 +191,20 @@ QJsonObject DemoChatRoutes::messageObject(const DemoRoom& room, const DemoMessag
         o.insert("tagfeeds", m.tagfeeds);
     for (auto it = m.attached.begin(); it != m.attached.end(); ++it)
         o.insert(it.key(), attachedPart(it.value()));
+    // The vote sent with the message as it stands now: ended or deleted
+    // since, its card says so when the room is read again.
+    if (m.attached.contains(QLatin1String("vote"))) {
+        if (const auto* notes = m_demo.findChild<DemoNoteRoutes*>()) {
+            const qint64 vote = m.attached.value(QLatin1String("vote"))
+                                    .toObject()
+                                    .value("voteSeq")
+                                    .toVariant()
+                                    .toLongLong();
+            const QJsonObject now = notes->messageVoteSummary(vote, m.index);
+            if (!now.isEmpty())
+                o.insert("vote", now);
+        }
+    }
     if (m.parent) {
         QJsonObject parent { { "msg", m.parent }, { "existence", false } };
         if (const DemoMessage* p = find(room.messages, m.parent)) {

@@ -143,6 +143,44 @@ QJsonObject DemoNoteRoutes::voteSummary(qint64 id, qint64 viewer) const
     DemoVote v;
     if (!id || (!m_store.vote(id, viewer, &v) && !m_store.deletedVote(id, &v)))
         return QJsonObject();
+    return summaryOf(v);
+}
+
+QJsonObject DemoNoteRoutes::messageVoteSummary(qint64 id, qint64 msg) const
+{
+    DemoVote v;
+    if (!id || !m_store.messageVote(id, msg, &v))
+        return QJsonObject();
+    return summaryOf(v);
+}
+
+QString DemoNoteRoutes::voteOrigin(const DemoVote& v, qint64 viewer) const
+{
+    if (v.sendType == QLatin1String("CHAT")) {
+        DemoRoom room;
+        if (m_demo.store().room(v.send2, &room)) {
+            if (!room.name.isEmpty())
+                return room.name;
+            // A room without a name goes by its other members.
+            QStringList names;
+            for (qint64 member : qAsConst(room.users)) {
+                DemoUser user;
+                if (member != viewer && m_demo.store().user(member, &user))
+                    names << user.name;
+            }
+            if (!names.isEmpty())
+                return names.join(QStringLiteral(", "));
+        }
+    } else if (v.sendType == QLatin1String("NOTE")) {
+        DemoNote note;
+        if (m_store.note(v.send1, viewer, &note) && !note.title.isEmpty())
+            return note.title;
+    }
+    return QStringLiteral("vote-%1").arg(v.index);
+}
+
+QJsonObject DemoNoteRoutes::summaryOf(const DemoVote& v)
+{
     QJsonArray options;
     for (const auto& o : v.options)
         options.append(QJsonObject { { "optionType", o.first }, { "status", o.second } });
@@ -459,7 +497,8 @@ void DemoNoteRoutes::installVotes()
             { "description", v.description },
             { "created", v.created },
             { "status", v.ended ? "END" : "YES" },
-            { "shareStr", QStringLiteral("vote-%1").arg(v.index) },
+            // Where it was sent, by name.
+            { "shareStr", voteOrigin(v, user) },
             { "firstGradeItemSeqList", first },
             { "voteSenderInfo",
               QJsonObject { { "sendType", v.sendType }, { "send1Seq", v.send1 }, { "send2Seq", v.send2 } } },

@@ -37,12 +37,19 @@ public:
     // A vote's summary as a note or a chat message carries it; empty for a
     // vote the viewer may not see.
     QJsonObject voteSummary(qint64 vote, qint64 viewer) const;
+    // The summary a chat message carries of the vote sent with it, as the
+    // vote stands now (ended, deleted); empty when the message sent no vote
+    // of the store's.
+    QJsonObject messageVoteSummary(qint64 vote, qint64 msg) const;
 
 private:
     void installNotes();
     void installVotes();
     void installNotices();
     QJsonObject noteObject(const DemoNote& note, qint64 viewer, bool full) const;
+    // The name of the room or note a vote was sent in.
+    QString voteOrigin(const DemoVote& vote, qint64 viewer) const;
+    static QJsonObject summaryOf(const DemoVote& vote);
 
     void answerNote(const DemoNote& note);
 

@@ -388,8 +388,10 @@ qint64 DemoNoteStore::addRoomVote(qint64 team, qint64 room, qint64 creator, cons
     DemoVote v = sentVote(vote, team, creator, m_clock.nowSecs());
     v.index = m_nextVote++;
     v.users = members;
+    // A chat vote names its message first and its room second, as the
+    // seed's and the client's do.
     v.sendType = QStringLiteral("CHAT");
-    v.send1 = room;
+    v.send2 = room;
     m_votes.insert(v.index, v);
     return v.index;
 }
@@ -400,7 +402,21 @@ bool DemoNoteStore::setVoteMessage(qint64 id, qint64 msg)
     const auto it = m_votes.find(id);
     if (it == m_votes.end() || it->sendType != QLatin1String("CHAT"))
         return false;
-    it->send2 = msg;
+    it->send1 = msg;
+    return true;
+}
+
+bool DemoNoteStore::messageVote(qint64 id, qint64 msg, DemoVote* out) const
+{
+    QMutexLocker lock(&m_mutex);
+    const DemoVote* found = nullptr;
+    if (const auto it = m_votes.constFind(id); it != m_votes.constEnd())
+        found = &*it;
+    else if (const auto gone = m_deletedVotes.constFind(id); gone != m_deletedVotes.constEnd())
+        found = &*gone;
+    if (!found || found->sendType != QLatin1String("CHAT") || found->send1 != msg)
+        return false;
+    *out = *found;
     return true;
 }
 
@@ -430,8 +446,8 @@ bool DemoNoteStore::deleteVote(qint64 id, qint64 user)
     DemoVote gone = *it;
     gone.deleted = true;
     m_votes.erase(it);
-    // Its note still shows it, as deleted.
-    if (gone.sendType == QLatin1String("NOTE"))
+    // Its note or chat message still shows it, as deleted.
+    if (gone.sendType == QLatin1String("NOTE") || gone.sendType == QLatin1String("CHAT"))
         m_deletedVotes.insert(id, gone);
     push(gone.users, "vote", "detach", QJsonObject { { "vote", id }, { "team", gone.team } });
     return true;

@@ -66,8 +66,8 @@ struct DemoVote
     QMap<qint64, QVector<qint64>> picks; // by voter
     QVector<qint64> users; // who may vote
     QString sendType;
-    qint64 send1 = 0;
-    qint64 send2 = 0;
+    qint64 send1 = 0; // the note, or a chat vote's message
+    qint64 send2 = 0; // a chat vote's room
 };
 
 struct DemoNotice
@@ -119,11 +119,15 @@ public:
     // Votes.
     bool vote(qint64 id, qint64 user, DemoVote* out) const;
     // A vote sent with a chat message: the room's members may vote in it.
-    // Its message, once posted, is set with setVoteMessage.
+    // Its message, once posted, is set with setVoteMessage. A chat vote's
+    // send1 is its message, send2 its room.
     qint64 addRoomVote(qint64 team, qint64 room, qint64 creator, const QJsonObject& vote,
                        const QVector<qint64>& members);
     bool setVoteMessage(qint64 id, qint64 msg);
-    // A note's vote since deleted, as it stood; false for any other.
+    // The vote sent with that chat message as it stands now, also once
+    // deleted; false for any other.
+    bool messageVote(qint64 id, qint64 msg, DemoVote* out) const;
+    // A note's or chat message's vote since deleted, as it stood; false for any other.
     bool deletedVote(qint64 id, DemoVote* out) const;
     QVector<DemoVote> votesOf(qint64 user, qint64 team) const; // newest first
     bool deleteVote(qint64 id, qint64 user);
@@ -149,7 +153,7 @@ private:
     mutable QMutex m_mutex; // held while events are pushed, so they go out in the order of the changes
     QMap<qint64, DemoNote> m_notes;
     QMap<qint64, DemoVote> m_votes;
-    QMap<qint64, DemoVote> m_deletedVotes; // of notes, by id
+    QMap<qint64, DemoVote> m_deletedVotes; // of notes and chat messages, by id
 
     QMap<qint64, DemoNotice> m_notices;
     qint64 m_nextNote = 1;

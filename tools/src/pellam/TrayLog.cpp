@@ -13,6 +13,12 @@ std::function<void(const QString&)>& sink()
     return current;
 }
 
+bool tracing()
+{
+    const QByteArray value = qgetenv("ZENTRO_PELLAM_TRACE");
+    return !value.isEmpty() && value != "0";
+}
+
 } // namespace
 
 QString TrayLog(const char* format, ...)
@@ -24,7 +30,7 @@ QString TrayLog(const char* format, ...)
     text.truncate(TraceLimit);
     if (sink()) {
         sink()(text);
-    } else {
+    } else if (tracing()) {
         const QByteArray bytes = text.toLocal8Bit();
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
         std::fflush(stderr);

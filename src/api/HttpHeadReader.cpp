@@ -1,11 +1,8 @@
-#include "api/HttpReplyReader.h"
+#include "api/HttpHeadReader.h"
 
-#include <cctype>
 #include <cstring>
 
 namespace {
-
-constexpr int kMaxChunkLineBytes = 1024;
 
 bool isTokenChar(char c)
 {
@@ -40,7 +37,7 @@ qint64 decimalLength(const QByteArray& text)
 
 } // namespace
 
-QByteArray HttpReplyReader::Header(const QByteArray& name) const
+QByteArray HttpHeadReader::Header(const QByteArray& name) const
 {
     for (const auto& header : headers_) {
         if (header.first.compare(name, Qt::CaseInsensitive) == 0)
@@ -49,7 +46,7 @@ QByteArray HttpReplyReader::Header(const QByteArray& name) const
     return QByteArray();
 }
 
-HttpReplyReader::State HttpReplyReader::Fail(const QString& text)
+HttpHeadReader::State HttpHeadReader::Fail(const QString& text)
 {
     state_ = Failed;
     error_ = text;
@@ -57,19 +54,13 @@ HttpReplyReader::State HttpReplyReader::Fail(const QString& text)
     return state_;
 }
 
-HttpReplyReader::State HttpReplyReader::Feed(const char* data, qint64 size, QByteArray& body)
+HttpHeadReader::State HttpHeadReader::Feed(const char* data, qint64 size)
 {
-    while (size > 0 && (state_ == Head || state_ == Body)) {
-        const bool lines = state_ == Head || (framing_ == Chunked && chunkStep_ != ChunkData);
-        if (!lines) {
-            ReadBody(data, size, body);
-            continue;
-        }
+    while (size > 0 && state_ == Head) {
         const void* end = std::memchr(data, '\n', size_t(size));
         const qint64 take = end ? static_cast<const char*>(end) - data + 1 : size;
-        const int limit = state_ == Head || chunkStep_ == Trailer ? kMaxHeadBytes : kMaxChunkLineBytes;
         headBytes_ += int(qMin<qint64>(take, kMaxHeadBytes + 1));
-        if (headBytes_ > limit || pending_.size() + take > limit)
+        if (headBytes_ > kMaxHeadBytes || pending_.size() + take > kMaxHeadBytes)
             return Fail(QStringLiteral("answer head too large"));
         pending_.append(data, int(take));
         data += take;
@@ -78,13 +69,13 @@ HttpReplyReader::State HttpReplyReader::Feed(const char* data, qint64 size, QByt
             break;
         QByteArray line;
         TakeLine(line);
-        if (!ReadHeadLine(line))
+        if (!ReadLine(line))
             return state_;
     }
     return state_;
 }
 
-void HttpReplyReader::TakeLine(QByteArray& line)
+void HttpHeadReader::TakeLine(QByteArray& line)
 {
     line = pending_;
     pending_.clear();
@@ -93,53 +84,8 @@ void HttpReplyReader::TakeLine(QByteArray& line)
         line.chop(1);
 }
 
-bool HttpReplyReader::ReadHeadLine(const QByteArray& line)
+bool HttpHeadReader::ReadLine(const QByteArray& line)
 {
-    if (state_ == Body) {
-        // A line of the chunked framing.
-        switch (chunkStep_) {
-        case ChunkSize: {
-            QByteArray digits = line;
-            const int extension = digits.indexOf(';');
-            if (extension >= 0)
-                digits.truncate(extension);
-            digits = digits.trimmed();
-            bool ok = !digits.isEmpty() && digits.size() <= 15;
-            for (const char c : digits)
-                ok = ok && std::isxdigit(static_cast<unsigned char>(c));
-            const qint64 chunk = ok ? digits.toLongLong(&ok, 16) : -1;
-            if (!ok) {
-                Fail(QStringLiteral("malformed chunk size"));
-                return false;
-            }
-            if (chunk == 0) {
-                chunkStep_ = Trailer;
-                headBytes_ = 0;
-            } else {
-                remaining_ = chunk;
-                chunkStep_ = ChunkData;
-            }
-            return true;
-        }
-        case ChunkEnd:
-            if (!line.isEmpty()) {
-                Fail(QStringLiteral("malformed chunk end"));
-                return false;
-            }
-            chunkStep_ = ChunkSize;
-            headBytes_ = 0;
-            return true;
-        case Trailer:
-            // Trailer fields carry nothing this client reads.
-            if (line.isEmpty())
-                state_ = Done;
-            return true;
-        case ChunkData:
-            break;
-        }
-        return true;
-    }
-
     if (!statusRead_) {
         if (line.isEmpty())
             return true; // stray blank lines before the status line
@@ -165,13 +111,13 @@ bool HttpReplyReader::ReadHeadLine(const QByteArray& line)
                 Fail(QStringLiteral("protocol switch refused"));
                 return false;
             }
-            // An interim answer ("100 Continue"): the real one follows.
+            // An interim answer ("100 Continue", "103 Early Hints"): the real one follows.
             statusRead_ = false;
             headers_.clear();
             headBytes_ = 0;
             return true;
         }
-        return StartBody();
+        return CheckFraming();
     }
     if (line.startsWith(' ') || line.startsWith('\t')) {
         // A folded line continues the previous header.
@@ -192,15 +138,9 @@ bool HttpReplyReader::ReadHeadLine(const QByteArray& line)
     return true;
 }
 
-bool HttpReplyReader::StartBody()
+bool HttpHeadReader::CheckFraming()
 {
-    headBytes_ = 0;
-    if (status_ == 204 || status_ == 304) {
-        framing_ = None;
-        state_ = Done;
-        headDone_ = true;
-        return true;
-    }
+    hasBody_ = status_ != 204 && status_ != 304;
     QByteArray codings;
     qint64 length = -1;
     for (const auto& header : qAsConst(headers_)) {
@@ -224,54 +164,9 @@ bool HttpReplyReader::StartBody()
             Fail(QStringLiteral("unsupported transfer coding"));
             return false;
         }
-        framing_ = Chunked;
-        chunkStep_ = ChunkSize;
-        state_ = Body;
-        headDone_ = true;
-        return true;
+        length = -1; // the chunks frame the body, not a length beside them
     }
-    if (length >= 0) {
-        framing_ = Length;
-        length_ = length;
-        remaining_ = length;
-        state_ = length == 0 ? Done : Body;
-        headDone_ = true;
-        return true;
-    }
-    framing_ = UntilClose;
-    state_ = Body;
-    headDone_ = true;
+    length_ = hasBody_ ? length : -1;
+    state_ = Done;
     return true;
-}
-
-void HttpReplyReader::ReadBody(const char*& data, qint64& size, QByteArray& body)
-{
-    qint64 n = size;
-    if (framing_ != UntilClose)
-        n = qMin(size, remaining_);
-    body.append(data, int(n));
-    data += n;
-    size -= n;
-    bodyBytes_ += n;
-    if (framing_ == UntilClose)
-        return;
-    remaining_ -= n;
-    if (remaining_ > 0)
-        return;
-    if (framing_ == Length)
-        state_ = Done;
-    else
-        chunkStep_ = ChunkEnd;
-}
-
-HttpReplyReader::State HttpReplyReader::Close()
-{
-    if (state_ == Body && framing_ == UntilClose) {
-        state_ = Done;
-    } else if (state_ == Head || state_ == Body) {
-        cut_ = true;
-        Fail(state_ == Head ? QStringLiteral("connection closed before the answer")
-                            : QStringLiteral("connection closed before the answer's end"));
-    }
-    return state_;
 }

@@ -1,9 +1,9 @@
-// The transport of uploads and downloads, through the real calls: how it
-// reads the answer (its framings, and answers that are broken), an answer
-// that comes before the body is all sent, cancelling and the idle limits in
-// the middle of the body, TLS, a server that closes early, the memory a
-// large body takes, and a download's answer handed on as it arrives, held
-// back while its reader is behind.
+// Uploads and downloads on the one transport, through the real calls: how
+// an upload's answer is read (its framings, and answers that are broken),
+// an answer that comes before the body is all sent, cancelling and the idle
+// limits in the middle of the body and after it, TLS, a server that closes
+// early, the memory a large body takes, and a download's answer handed on
+// as it arrives, held back while its reader is behind.
 
 #include "CallTestKit.h"
 #include "ProcessMemory.h"
@@ -11,7 +11,7 @@
 #include "TestMain.h"
 #include "TestService.h"
 #include "api/ApiReply.h"
-#include "api/StreamReply.h"
+#include "api/ThreadNetworkManager.h"
 #include "api/Zentroapi.h"
 #include "api/records/file_records.h"
 #include "api/records/storage_records.h"
@@ -69,7 +69,7 @@ QByteArray answerHead(const QByteArray& statusLine, const QByteArray& headers)
 
 } // namespace
 
-class TestStreamReply : public QObject
+class TestTransfers : public QObject
 {
     Q_OBJECT
 private:
@@ -157,9 +157,10 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("files");
         QTest::newRow("length") << TestReply::raw(kFilesAnswer) << 0 << 1;
-        QTest::newRow("chunked")
-            << TestReply::raw(chunked(kFilesAnswer, 7)).withoutLength().withHeader("Transfer-Encoding", "chunked")
-            << 0 << 1;
+        QTest::newRow("chunked") << TestReply::raw(chunked(kFilesAnswer, 7))
+                                        .withoutLength()
+                                        .withHeader("Transfer-Encoding", "chunked")
+                                 << 0 << 1;
         QTest::newRow("chunked, extension and trailer")
             << TestReply::rawAnswer(answerHead("HTTP/1.1 200 OK", "Transfer-Encoding: chunked\r\n")
                                     + QByteArray::number(kFilesAnswer.size(), 16) + ";x=y\r\n" + kFilesAnswer
@@ -168,20 +169,20 @@ private slots:
         QTest::newRow("to the close") << TestReply::raw(kFilesAnswer).withoutLength() << 0 << 1;
         QTest::newRow("HTTP/1.0 to the close")
             << TestReply::rawAnswer(answerHead("HTTP/1.0 200 OK", QByteArray()) + kFilesAnswer) << 0 << 1;
-        QTest::newRow("interim answers first")
-            << TestReply::rawAnswer("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 102 Processing\r\n\r\n"
-                                    + answerHead("HTTP/1.1 200 OK", "Content-Length: "
-                                                     + QByteArray::number(kFilesAnswer.size()) + "\r\n")
-                                    + kFilesAnswer)
-            << 0 << 1;
-        QTest::newRow("bare line ends, folded header")
-            << TestReply::rawAnswer("HTTP/1.1 200 OK\nContent-Type: application/json\nX-Folded: a\n b\nContent-Length: "
-                                    + QByteArray::number(kFilesAnswer.size()) + "\n\n" + kFilesAnswer)
-            << 0 << 1;
-        QTest::newRow("same length twice")
-            << TestReply::raw(kFilesAnswer).withHeader("Content-Length", QByteArray::number(kFilesAnswer.size()) + ", "
-                                                                             + QByteArray::number(kFilesAnswer.size()))
-            << 0 << 1;
+        QTest::newRow("interim answers first") << TestReply::rawAnswer(
+            "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 102 Processing\r\n\r\n"
+            + answerHead("HTTP/1.1 200 OK",
+                         "Content-Length: " + QByteArray::number(kFilesAnswer.size()) + "\r\n")
+            + kFilesAnswer) << 0 << 1;
+        QTest::newRow("bare line ends, folded header") << TestReply::rawAnswer(
+            "HTTP/1.1 200 OK\nContent-Type: application/json\nX-Folded: a\n b\nContent-Length: "
+            + QByteArray::number(kFilesAnswer.size()) + "\n\n" + kFilesAnswer)
+                                                       << 0 << 1;
+        QTest::newRow("same length twice") << TestReply::raw(kFilesAnswer)
+                                                  .withHeader("Content-Length",
+                                                              QByteArray::number(kFilesAnswer.size()) + ", "
+                                                                  + QByteArray::number(kFilesAnswer.size()))
+                                           << 0 << 1;
         QTest::newRow("error string in a 200") << TestReply::raw(R"({"error":"invalid_token"})") << 401 << 0;
         QTest::newRow("no content is no success") << TestReply::empty(204) << 204 << 0;
         QTest::newRow("refusal") << TestReply::raw(R"({"error":"size_limit_exceeded"})", 413) << 9 << 0;
@@ -255,10 +256,10 @@ private slots:
         QTest::newRow("lengths disagree")
             << answerHead("HTTP/1.1 200 OK", length + "Content-Length: 3\r\n") + kFilesAnswer << 1;
         QTest::newRow("length not a number") << answerHead("HTTP/1.1 200 OK", "Content-Length: -5\r\n") << 1;
-        QTest::newRow("chunk size not hex")
-            << answerHead("HTTP/1.1 200 OK", "Transfer-Encoding: chunked\r\n") + "zz\r\n" << 5;
-        QTest::newRow("chunks cut") << answerHead("HTTP/1.1 200 OK", "Transfer-Encoding: chunked\r\n") + "ff\r\nabc"
-                                    << 7;
+        QTest::newRow("chunk size not hex") << answerHead("HTTP/1.1 200 OK", "Transfer-Encoding: chunked\r\n")
+                + "zz\r\n" << 5;
+        QTest::newRow("chunks cut") << answerHead("HTTP/1.1 200 OK", "Transfer-Encoding: chunked\r\n")
+                + "ff\r\nabc" << 7;
         QTest::newRow("unknown transfer coding")
             << answerHead("HTTP/1.1 200 OK", "Transfer-Encoding: gzip\r\n") + kFilesAnswer << 1;
         QTest::newRow("unasked content coding")
@@ -291,8 +292,8 @@ private slots:
         QTest::addColumn<qint64>("after");
         QTest::addColumn<TestReply>("reply");
         QTest::addColumn<int>("result");
-        QTest::newRow("401 after 1 MB") << qint64(1024 * 1024)
-                                        << TestReply::raw(R"({"error":"invalid_token"})", 401) << 401;
+        QTest::newRow("401 after 1 MB")
+            << qint64(1024 * 1024) << TestReply::raw(R"({"error":"invalid_token"})", 401) << 401;
         QTest::newRow("413 at once") << qint64(0) << TestReply::raw(R"({"error":"size_limit_exceeded"})", 413)
                                      << 9;
         QTest::newRow("403 with its error list after 4 MB")
@@ -337,9 +338,8 @@ private slots:
     void cancelMidBody()
     {
         const qint64 size = kBig;
-        service_->routeUploadSink("POST", "/v3/files/{team}", [](const TestRequest&) {
-            return TestReply::raw(kFilesAnswer);
-        });
+        service_->routeUploadSink("POST", "/v3/files/{team}",
+                                  [](const TestRequest&) { return TestReply::raw(kFilesAnswer); });
         progress_.cancelAfterBytes = 1024 * 1024;
         QVERIFY(upload(localFile("big.bin", size)));
         QVERIFY(received_.Wait(1, 30000));
@@ -400,9 +400,8 @@ private slots:
     // announced: a failure, not a wait for bytes that never come.
     void fileShrinksWhileSent()
     {
-        service_->routeUploadSink("POST", "/v3/files/{team}", [](const TestRequest&) {
-            return TestReply::raw(kFilesAnswer);
-        });
+        service_->routeUploadSink("POST", "/v3/files/{team}",
+                                  [](const TestRequest&) { return TestReply::raw(kFilesAnswer); });
         const QString local = localFile("shrinks.bin", 4 * 1024 * 1024);
         QVERIFY(upload(local));
         QVERIFY(QFile::resize(local, 1024));
@@ -503,9 +502,8 @@ private slots:
         service_->moveToOwnThread();
         QVERIFY(service_->listen());
         service_->routeGeneratedDownload("/blob", size);
-        QNetworkAccessManager manager;
         const QUrl url(QStringLiteral("http://%1/blob").arg(service_->hostAndPort()));
-        auto* reply = new StreamReply(QNetworkRequest(url), nullptr, &manager);
+        QNetworkReply* reply = ThreadNetworkManager::ForThisThread()->get(QNetworkRequest(url));
         constexpr qint64 kBuffer = 256 * 1024;
         reply->setReadBufferSize(kBuffer);
         QByteArray got;
@@ -536,9 +534,8 @@ private slots:
     // the middle of its body too.
     void resetAndCancelAll()
     {
-        service_->routeUploadSink("POST", "/v3/files/{team}", [](const TestRequest&) {
-            return TestReply::raw(kFilesAnswer);
-        });
+        service_->routeUploadSink("POST", "/v3/files/{team}",
+                                  [](const TestRequest&) { return TestReply::raw(kFilesAnswer); });
         ApiReply::SetIdleTimeouts(30000, 900000);
         const QString local = localFile("big.bin", kBig);
         QVERIFY(upload(local));
@@ -569,8 +566,8 @@ private slots:
         const ServerInfo s { false, service_->hostAndPort() };
         Zentroapi::SetServers(false, s, s, s, s, s);
         service_->routeUploadSink("POST", "/v3/files/{team}", [](const TestRequest& request) {
-            return TestReply::raw("{\"files\":[{\"id\":\"up\",\"size\":" + QByteArray::number(request.sinkBytes)
-                                  + "}]}");
+            return TestReply::raw(
+                "{\"files\":[{\"id\":\"up\",\"size\":" + QByteArray::number(request.sinkBytes) + "}]}");
         });
         const qint64 size = kLarge;
         const QString local = localFile("large.bin", size);
@@ -588,5 +585,5 @@ private slots:
     }
 };
 
-ZENTRO_TEST_MAIN(TestStreamReply)
-#include "tst_streamreply.moc"
+ZENTRO_TEST_MAIN(TestTransfers)
+#include "tst_transfers.moc"

@@ -1,19 +1,26 @@
-// The transport of the calls with a body (CurlReply on its thread's
+// The one transport of every request (CurlReply on its thread's
 // CurlSession), through the shared sender: the time a small body takes, the
-// request beside what Qt's transport sends for a GET, how answers are read,
-// network errors in the terms the classification reads, a body the call
-// says must not be replayed never sent twice, cut-offs (idle limit, reset,
+// same request head for a GET and a body, how answers are read on every
+// road and what broken or hostile ones end in, the bound on an answer in
+// memory (compression bombs, endless bodies) with a download streamed past
+// it, the desktop's proxy for every request, network errors in the terms the
+// classification reads, a body the call says must not be replayed never
+// sent twice, cut-offs (idle limit with or without a callback, reset,
 // cancel), a thread's kept connections and their renewal, and the cookies
 // it shares with the thread's manager.
 
 #include "CallTestKit.h"
 #include "ProbeClient.h"
+#include "ProcessMemory.h"
 #include "Settle.h"
 #include "TestMain.h"
+#include "TestProxy.h"
 #include "TestService.h"
 #include "api/ApiReply.h"
+#include "api/CurlReply.h"
 #include "api/ThreadNetworkManager.h"
 #include "api/records/chat_records.h"
+#include "api/records/file_records.h"
 #include "api/records/storage_records.h"
 #include "app/AppConfig.h"
 
@@ -95,7 +102,7 @@ QMap<QByteArray, QByteArray> headersBesideTheBody(const TestRequest& request)
 
 } // namespace
 
-class TestCurlReply : public QObject
+class TestTransport : public QObject
 {
     Q_OBJECT
 private:
@@ -326,9 +333,10 @@ private slots:
         QCOMPARE(request.header("Content-Type"), contentType);
     }
 
-    // Answers as the classification and the readers took them from Qt's
-    // transport: framings, a compressed body, refusals, redirects, and
-    // answers that are broken or cut, never a success, a hang or a crash.
+    // Answers as the classification and the readers take them, the same
+    // for a GET and a POST: framings, a compressed body, interim answers,
+    // refusals, redirects, and answers that are broken, hostile or cut,
+    // each ending once, never as a success, a hang or a crash.
     void answers_data()
     {
         QTest::addColumn<TestReply>("reply");
@@ -340,13 +348,15 @@ private slots:
             chunked += QByteArray::number(body.mid(at, 7).size(), 16) + "\r\n" + body.mid(at, 7) + "\r\n";
         chunked += "0\r\nX-Trailer: t\r\n\r\n";
         const QByteArray head("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n");
+        const QByteArray length = "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        const QByteArray chunks = head + "Transfer-Encoding: chunked\r\n\r\n";
         QTest::newRow("length") << TestReply::raw(body) << 0 << "n";
-        QTest::newRow("chunked, with a trailer")
-            << TestReply::rawAnswer(head + "Transfer-Encoding: chunked\r\n\r\n" + chunked) << 0 << "n";
+        QTest::newRow("chunked, with a trailer") << TestReply::rawAnswer(chunks + chunked) << 0 << "n";
         QTest::newRow("to the close") << TestReply::raw(body).withoutLength() << 0 << "n";
-        QTest::newRow("interim answer first")
-            << TestReply::rawAnswer("HTTP/1.1 100 Continue\r\n\r\n" + head + "Content-Length: "
-                                    + QByteArray::number(body.size()) + "\r\n\r\n" + body)
+        QTest::newRow("interim answers first")
+            << TestReply::rawAnswer("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 102 Processing\r\n\r\n"
+                                    "HTTP/1.1 103 Early Hints\r\nLink: </a.css>\r\n\r\n"
+                                    + head + length + "\r\n" + body)
             << 0 << "n";
         QTest::newRow("compressed")
             << TestReply::raw(qCompress(body).mid(4)).withHeader("Content-Encoding", "deflate") << 0 << "n";
@@ -357,11 +367,40 @@ private slots:
         QTest::newRow("server error") << TestReply::raw("oops", 500, "text/plain") << 500 << "";
         QTest::newRow("redirect not followed")
             << TestReply::empty(307).withHeader("Location", "/v3/elsewhere") << 307 << "";
+        QTest::newRow("not modified, with a length it does not send")
+            << TestReply::rawAnswer("HTTP/1.1 304 Not Modified\r\nContent-Length: 20\r\n\r\n") << 304 << "";
         QTest::newRow("closed before the answer") << TestReply::dropped() << 7 << "";
+        QTest::newRow("closed in the head")
+            << TestReply::rawAnswer("HTTP/1.1 200 OK\r\nContent-Len") << 7 << "";
         QTest::newRow("cut mid body") << TestReply::droppedMidBody(QByteArray(5000, 'x'), 100) << 7 << "";
+        QTest::newRow("chunks cut") << TestReply::rawAnswer(chunks + "ff\r\nabc") << 7 << "";
+        QTest::newRow("length that lies")
+            << TestReply::rawAnswer(head + "Content-Length: 500\r\n\r\n" + body) << 7 << "";
         QTest::newRow("not HTTP") << TestReply::rawAnswer("hello\r\n\r\n") << 1 << "";
         QTest::newRow("head over 64 KiB")
             << TestReply::raw(body).withHeader("X-Big", QByteArray(70 * 1024, 'h')) << 1 << "";
+        QByteArray lines;
+        for (int i = 0; i < 100000; ++i)
+            lines += "X-Line-" + QByteArray::number(i) + ": v\r\n";
+        QTest::newRow("100,000 header lines")
+            << TestReply::rawAnswer(head + lines + length + "\r\n" + body) << 1 << "";
+        QTest::newRow("header line without a colon")
+            << TestReply::rawAnswer(head + "broken\r\n" + length + "\r\n" + body) << 1 << "";
+        QTest::newRow("length -1") << TestReply::rawAnswer(head + "Content-Length: -1\r\n\r\n" + body) << 1
+                                   << "";
+        QTest::newRow("length of 20 digits")
+            << TestReply::rawAnswer(head + "Content-Length: 12345678901234567890\r\n\r\n" + body) << 1 << "";
+        QTest::newRow("two lengths that differ")
+            << TestReply::rawAnswer(head + length + "Content-Length: 3\r\n\r\n" + body) << 1 << "";
+        QTest::newRow("chunk size zz") << TestReply::rawAnswer(chunks + "zz\r\n" + body) << 5 << "";
+        QTest::newRow("chunk size of 19 f")
+            << TestReply::rawAnswer(chunks + QByteArray(19, 'f') + "\r\n" + body) << 5 << "";
+        QTest::newRow("chunk size -10") << TestReply::rawAnswer(chunks + "-10\r\n" + body) << 5 << "";
+        QTest::newRow("protocol switch")
+            << TestReply::rawAnswer("HTTP/1.1 101 Switching Protocols\r\nUpgrade: x\r\n\r\n" + body) << 1
+            << "";
+        QTest::newRow("unknown content coding")
+            << TestReply::raw(body).withHeader("Content-Encoding", "x-unknown") << 5 << "";
     }
 
     void answers()
@@ -369,15 +408,221 @@ private slots:
         QFETCH(TestReply, reply);
         QFETCH(int, result);
         QFETCH(QString, name);
-        service_->route("POST", "/v3/probe", reply);
-        probe_Arg arg = bodyOf(ApiMethod::Post, 100, false);
-        QVERIFY(send(arg));
-        QVERIFY(waitAnswers(1, 20000));
-        QCOMPARE(answers_.first().result, result);
-        QCOMPARE(answers_.first().name, name);
+        for (const ApiMethod method : { ApiMethod::Get, ApiMethod::Post }) {
+            const char* road = method == ApiMethod::Get ? "GET" : "POST";
+            answers_.clear();
+            service_->clearRequests();
+            service_->route(road, "/v3/probe", reply);
+            probe_Arg arg = method == ApiMethod::Get ? probe_Arg() : bodyOf(ApiMethod::Post, 100, false);
+            arg.retry = false; // the transport's own answer, not the retry rule's
+            QVERIFY(send(arg));
+            QVERIFY2(waitAnswers(1, 20000), road);
+            QVERIFY(testkit::settle(*service_));
+            QCOMPARE(answers_.size(), 1);
+            QVERIFY2(answers_.first().result == result,
+                     qPrintable(QStringLiteral("%1: %2").arg(road).arg(answers_.first().result)));
+            QCOMPARE(answers_.first().name, name);
+            QCOMPARE(service_->requestCount(), 1);
+        }
+    }
+
+    // An answer held in memory is bounded after decoding, the same on every
+    // road: a compression bomb and an endless body end in one clear error
+    // with the process grown by far less than the body; a download is
+    // written to its file as it comes, and may be larger. The bound is
+    // lowered here to 8 MiB, so that bodies far past it stay small to make.
+    void answerLimits_data()
+    {
+        QTest::addColumn<QString>("road"); // "GET", "POST", "download"
+        QTest::addColumn<TestReply>("reply");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<qint64>("fileSize"); // a download's, when it succeeds
+        // 96 MiB of zeros, as the service's compression makes them.
+        const QByteArray zlib = qCompress(QByteArray(96 * 1024 * 1024, '\0'), 9);
+        const QByteArray deflate = zlib.mid(4);
+        // The same stream as gzip (its check values are never reached).
+        const QByteArray gzip = QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03", 10)
+            + deflate.mid(2, deflate.size() - 6) + QByteArray(8, '\0');
+        const qint64 huge = 8LL * 1024 * 1024 * 1024;
+        for (const char* road : { "GET", "POST" }) {
+            QTest::addRow("%s: gzip bomb", road)
+                << road << TestReply::raw(gzip).withHeader("Content-Encoding", "gzip") << 5 << qint64(0);
+            QTest::addRow("%s: deflate bomb", road)
+                << road << TestReply::raw(deflate).withHeader("Content-Encoding", "deflate") << 5
+                << qint64(0);
+            QTest::addRow("%s: 8 GiB announced", road)
+                << road << TestReply::generated(huge, 200, "application/json") << 5 << qint64(0);
+            QTest::addRow("%s: endless, to the close", road)
+                << road << TestReply::generated(huge, 200, "application/json").withoutLength() << 5
+                << qint64(0);
+        }
+        const qint64 file = 160 * 1024 * 1024;
+        QTest::newRow("download past the bound streams to its file")
+            << "download" << TestReply::generated(file) << 0 << file;
+        QTest::newRow("download sent compressed, unasked")
+            << "download" << TestReply::raw(gzip).withHeader("Content-Encoding", "gzip") << 5 << qint64(0);
+    }
+
+    void answerLimits()
+    {
+        if (!ResetProcessPeak())
+            QSKIP("needs /proc to read and reset the peak memory");
+        QFETCH(QString, road);
+        QFETCH(TestReply, reply);
+        QFETCH(int, result);
+        QFETCH(qint64, fileSize);
+        constexpr qint64 kBound = 8 * 1024 * 1024;
+        CurlReply::SetMaxAnswerBytes(kBound);
+        const auto restore = qScopeGuard([] {
+            CurlReply::SetMaxAnswerBytes(0);
+            SetTraceOutput(false);
+        });
+        // The service on a thread of its own, as a real one is elsewhere.
+        service_ = std::make_unique<TestService>();
+        service_->moveToOwnThread();
+        QVERIFY(service_->listen());
+        useServer(service_->hostAndPort());
+        QFile::remove(TraceLogFilePath());
+        SetTraceLevel(1);
+        SetTraceOutput(true);
+        const QString path = dir_.filePath(QStringLiteral("limit-%1.bin").arg(QTest::currentDataTag()));
+        Received received;
+        QVERIFY(ResetProcessPeak());
+        const qint64 before = ProcessStatusKb("VmRSS:");
+        if (road == "download") {
+            service_->route("GET", "/v3/file/{team}/{id}", reply);
+            get_file_Arg arg;
+            arg.team = 9;
+            arg.fileId = "f";
+            arg.msg = 1;
+            arg.savePath = path;
+            QVERIFY(client_->get_file(arg, nullptr, nullptr, &received, &Received::Keep<get_file_Ret>));
+        } else {
+            service_->route(road.toLatin1(), "/v3/probe", reply);
+            probe_Arg arg = road == "GET" ? probe_Arg() : bodyOf(ApiMethod::Post, 100, false);
+            arg.retry = false;
+            QVERIFY(send(arg));
+        }
+        const auto answered = [&] { return road == "download" ? received.results.size() : answers_.size(); };
+        QVERIFY(WaitFor([&] { return answered() >= 1; }, 60000));
+        const qint64 grown = ProcessStatusKb("VmHWM:") - before;
         QVERIFY(testkit::settle(*service_));
-        QCOMPARE(answers_.size(), 1);
-        QCOMPARE(service_->requestCount(), 1);
+        QCOMPARE(answered(), 1);
+        const int got = road == "download" ? received.results.first() : answers_.first().result;
+        QCOMPARE(got, result);
+        if (fileSize > 0)
+            QCOMPARE(QFileInfo(path).size(), fileSize);
+        else if (road != "download")
+            QVERIFY(ReadTraceLog().contains("The answer is too large"));
+        // The bound, its growth and a decoder's step: far below every body.
+        QVERIFY2(grown < 40 * 1024, qPrintable(QStringLiteral("%1 KB above").arg(grown)));
+    }
+
+    // Every request takes the desktop's proxy from the environment, as curl
+    // and Qt read it, or none: a GET, a POST, an upload and a download all
+    // arrive through it, over HTTP (named in absolute form) and HTTPS (in a
+    // tunnel); no_proxy sends them to the service direct.
+    void proxyRoute_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<bool>("bypass");
+        QTest::newRow("HTTP through the proxy") << false << false;
+        QTest::newRow("HTTPS through a tunnel") << true << false;
+        QTest::newRow("no_proxy names the service") << false << true;
+    }
+
+    void proxyRoute()
+    {
+        QFETCH(bool, tls);
+        QFETCH(bool, bypass);
+        TestProxy proxy;
+        QVERIFY(proxy.start());
+        if (tls) {
+            TestService::trustTestCa();
+            service_ = std::make_unique<TestService>();
+            QVERIFY(service_->listenTls());
+        }
+        useServer(service_->hostAndPort(), tls);
+        const QByteArray names[] = { "http_proxy", "https_proxy", "no_proxy" };
+        QByteArray before[3];
+        for (int i = 0; i < 3; ++i)
+            before[i] = qgetenv(names[i].constData());
+        const auto restore = qScopeGuard([&] {
+            for (int i = 0; i < 3; ++i) {
+                if (before[i].isEmpty())
+                    qunsetenv(names[i].constData());
+                else
+                    qputenv(names[i].constData(), before[i]);
+            }
+            ThreadNetworkManager::Renew();
+        });
+        qputenv("http_proxy", proxy.address().toLatin1());
+        qputenv("https_proxy", proxy.address().toLatin1());
+        qputenv("no_proxy", bypass ? "127.0.0.1" : "");
+        // Connections kept from before went direct.
+        ThreadNetworkManager::Renew();
+
+        service_->route("GET", "/v3/probe", TestReply::json(QJsonObject { { "name", "got" } }));
+        service_->route("POST", "/v3/probe", TestReply::json(QJsonObject { { "name", "posted" } }));
+        service_->route("POST", "/v3/files/{team}",
+                        TestReply::raw(R"({"files":[{"id":"f1","type":"normal","name":"a.txt","size":3}]})"));
+        service_->routeDownload("/v3/file/{team}/{id}", QByteArray("downloaded"));
+        QVERIFY(send(probe_Arg()));
+        QVERIFY(waitAnswers(1));
+        QVERIFY(send(bodyOf(ApiMethod::Post, 100, false)));
+        QVERIFY(waitAnswers(2));
+        const QString local = dir_.filePath("proxied.txt");
+        QFile file(local);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("abc") == 3);
+        file.close();
+        Received transfers;
+        post_files_Arg up;
+        up.team = 42;
+        up.localPath = local;
+        QVERIFY(client_->post_files(up, nullptr, nullptr, &transfers, &Received::Keep<post_files_Ret>));
+        QVERIFY(transfers.Wait(1));
+        get_file_Arg down;
+        down.team = 9;
+        down.fileId = "f";
+        down.msg = 1;
+        down.savePath = dir_.filePath("proxied.bin");
+        down.file.size = 10;
+        QVERIFY(client_->get_file(down, nullptr, nullptr, &transfers, &Received::Keep<get_file_Ret>));
+        QVERIFY(transfers.Wait(2));
+
+        QCOMPARE(answers_.at(0).name, QString("got"));
+        QCOMPARE(answers_.at(1).name, QString("posted"));
+        QCOMPARE(transfers.results, (QList<int> { 0, 0 }));
+        const QList<TestRequest> requests = service_->requests();
+        QCOMPARE(requests.size(), 4);
+        const QSet<quint16> proxied = proxy.upstreamPorts();
+        for (const TestRequest& request : requests) {
+            const QString what = QString::fromLatin1(request.method + ' ' + request.rawPath);
+            const bool through = tls ? proxied.contains(request.peerPort) : request.absoluteForm;
+            QVERIFY2(through == !bypass, qPrintable(what));
+        }
+        if (bypass) {
+            QVERIFY(proxy.asked().isEmpty());
+        } else {
+            QVERIFY(!proxy.asked().isEmpty());
+            for (const QString& line : proxy.asked())
+                QVERIFY2(line.startsWith(tls ? "CONNECT 127.0.0.1:" : "GET http://127.0.0.1:")
+                             || (!tls && line.startsWith("POST http://127.0.0.1:")),
+                         qPrintable(line));
+        }
+    }
+
+    // A request sent without a callback has the idle limit too: a server
+    // that never answers does not hold a connection for ever.
+    void stalledRequestWithoutACallback()
+    {
+        ApiReply::SetIdleTimeouts(150, 900000);
+        service_->route("GET", "/v3/probe", TestReply::never());
+        probe_Arg arg;
+        QVERIFY(client_->probe(arg, nullptr, nullptr));
+        QVERIFY(service_->waitForRequests(1));
+        QCOMPARE(Zentroapi::RequestsInFlight(), 1);
+        QVERIFY(WaitFor([] { return Zentroapi::RequestsInFlight() == 0; }, 10000));
     }
 
     // Failures before an answer, each as the classification read Qt's:
@@ -598,5 +843,5 @@ private slots:
     }
 };
 
-ZENTRO_TEST_MAIN(TestCurlReply)
-#include "tst_curlreply.moc"
+ZENTRO_TEST_MAIN(TestTransport)
+#include "tst_transport.moc"

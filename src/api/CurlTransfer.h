@@ -1,0 +1,105 @@
+#pragma once
+
+#include "api/HttpHeadReader.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QMutex>
+#include <QNetworkReply>
+#include <QPair>
+#include <QString>
+
+#include <curl/curl.h>
+#include <memory>
+
+class QIODevice;
+class QObject;
+
+// One request between its reply, on the thread that sent it, and its
+// session's worker, which runs libcurl on a thread of its own: how the
+// request goes out (set up before the worker has it, not changed after) and
+// what came of it so far (under the mutex). libcurl's callbacks run on the
+// worker's thread and only touch this object; the reply is told to look
+// again by an event, at most one pending at a time.
+class CurlTransfer
+{
+public:
+    CurlTransfer() = default;
+    ~CurlTransfer();
+    CurlTransfer(const CurlTransfer&) = delete;
+    CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+    // What the answer's body may hold that its reader has not taken, where
+    // the reader sets no read buffer of its own: an answer beyond it fails.
+    static qint64 MaxAnswerBytes();
+    static void SetMaxAnswerBytes(qint64 bytes); // tests lower it; 0 restores 64 MiB
+    // The event the reply is sent when something changed.
+    static int EventType();
+
+    // Set up on the reply's thread before the transfer starts.
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    QByteArray body; // a body sent whole
+    // A body streamed from a device as it goes out (a file's form): from the
+    // start on only the worker reads it, straight into libcurl's buffer, and
+    // the transfer keeps it as long as the worker may.
+    std::unique_ptr<QIODevice> source;
+    bool streamed = false;
+    qint64 uploadSize = 0;
+    bool replayable = true;
+    bool decodes = false; // compressed answers asked for and decoded
+    char errorText[CURL_ERROR_SIZE] {};
+    // The options every transfer takes; false when libcurl refused one.
+    bool Configure(CURL* handle);
+
+    // Under the mutex from here on.
+    QMutex mutex;
+    QObject* receiver = nullptr; // the reply, until it goes
+    bool notifyPending = false;
+    // The answer's head, once it is whole.
+    bool headReady = false;
+    int status = 0;
+    QByteArray reason;
+    QList<QPair<QByteArray, QByteArray>> answerHeaders;
+    qint64 contentLength = -1;
+    // Body bytes not yet handed to the reply, and all received so far.
+    QByteArray received;
+    qint64 receivedTotal = 0;
+    // What the reply holds that its reader has not read, and the most it may
+    // (its read buffer size; 0: MaxAnswerBytes(), past which the answer
+    // fails). With a read buffer, what is on its way to the reply is held to
+    // the same size, so that the connection goes on while the reader reads.
+    qint64 held = 0;
+    qint64 readLimit = 0;
+    bool recvPaused = false;
+    qint64 sent = 0;
+    // The end: libcurl's code, and why a callback stopped it in Qt's terms.
+    bool finished = false;
+    CURLcode code = CURLE_OK;
+    QNetworkReply::NetworkError stopCode = QNetworkReply::NoError;
+    QString stopText;
+
+    // Asks the reply's thread to look again (the mutex held).
+    void NotifyLocked();
+    // The receive limit allows more now: false when nothing waits for it.
+    bool ReleaseRecvLocked();
+
+    // The worker's side.
+    void Finish(CURLcode result);
+
+private:
+    static size_t OnHeader(char* data, size_t size, size_t count, void* transfer);
+    static size_t OnBody(char* data, size_t size, size_t count, void* transfer);
+    static size_t OnRead(char* data, size_t size, size_t count, void* transfer);
+    static int OnAttempt(void* transfer, char* peer, char* local, int peerPort, int localPort);
+    static int OnProgress(void* transfer, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal,
+                          curl_off_t upNow);
+    void StopLocked(QNetworkReply::NetworkError error, const QString& text);
+
+    // The worker's own.
+    HttpHeadReader head_;
+    int attempts_ = 0;
+    qint64 uploadRead_ = 0; // of the source
+    QElapsedTimer progressClock_; // upload progress goes on at most every 20 ms
+};

@@ -1,0 +1,326 @@
+// Texts that must fit the widgets they are drawn in, in English at 96 and
+// 192 dpi: each row builds the real window, takes the text as the program
+// shows it in the font it is drawn in, and compares its size with the room
+// its widget leaves it. The widths of a form hold one language's words at
+// one resolution; these widgets are sized to their texts instead.
+
+#include "../common/EnglishAtScale.h"
+#include "TestMain.h"
+#include "api/records/file_records.h"
+#include "app/AppConfig.h"
+#include "common/AppFont.h"
+#include "common/DateTexts.h"
+#include "common/PaintHelpers.h"
+#include "files/FeedFileList.h"
+#include "files/FeedFileListItemDelegate.h"
+#include "image/DpiScale.h"
+#include "main/ChangeViewWidget.h"
+#include "main/CoachMarkWidget.h"
+#include "note/NewNoteWidget.h"
+#include "pickers/FeedGroupUserDlg.h"
+#include "prefs/MCPage.h"
+#include "prefs/MainConfigDlg.h"
+#include "schedule/NewScheduleDlg.h"
+#include "vote/VoteWidget.h"
+#include "widgets/ContentsEdit.h"
+#include "widgets/QSkinButton.h"
+#include "widgets/QSkinComboBox.h"
+#include "widgets/SearchEdit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr qint64 kTeam = 1;
+
+// The program at a resolution: the English catalogue, the DPI factor and
+// the text scale, and the application's font grown with them, as a screen
+// of that resolution gives it.
+class AtResolution
+{
+public:
+    explicit AtResolution(int percent) : english_(percent), font_(QApplication::font())
+    {
+        QFont grown = font_;
+        grown.setPointSizeF(font_.pointSizeF() * percent / 100.0);
+        QApplication::setFont(grown);
+    }
+    ~AtResolution() { QApplication::setFont(font_); }
+    bool Loaded() const { return english_.Loaded(); }
+
+private:
+    EnglishAtScale english_;
+    QFont font_;
+};
+
+// What one row measures: a text in a font, and the room for it.
+struct Fit
+{
+    QString text;
+    QFont font;
+    int room = 0;
+    bool vertical = false; // a line's height against the room's height
+};
+
+int widthOf(const Fit& fit)
+{
+    return QFontMetrics(fit.font).horizontalAdvance(fit.text);
+}
+
+template<class T> T* child(QObject* parent, const char* name)
+{
+    return parent->findChild<T*>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestTextFits : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> window_;
+
+    template<class W> W* keep(W* window)
+    {
+        window_.reset(window);
+        return window;
+    }
+
+    // The row's widget built at the current resolution, and what it holds.
+    Fit measure(const QString& what)
+    {
+        if (what == "post files: Save to computer") {
+            auto* list = keep(new FeedFileList);
+            list->teamIndex = kTeam;
+            list->resize(DpiScaled(500), DpiScaled(300));
+            file_info file;
+            file.id = QStringLiteral("f1");
+            file.name = QStringLiteral("plan.pdf");
+            file.size = 10;
+            file.owner = 2;
+            list->AddFile(file);
+            list->show();
+            list->doItemsLayout();
+            FeedFileListItemDelegate* delegate = list->Delegate();
+            const QModelIndex header = list->model()->index(0, 0);
+            const QRect button = delegate->HeaderSaveRect(header);
+            const QFont font = AppFont(list->viewport()).SetPointSize(9, true);
+            // The icon and its gap before the text (PaintHeaderButton).
+            const int icon = QPixmap(QStringLiteral(":/Zentro/image/icon_all_down.png")).width();
+            return { FeedFileList::tr("Save to pc"), font, button.width() - icon - DpiScaled(5) };
+        }
+        if (what == "note: Clear formatting") {
+            auto* note = keep(new NewNoteWidget(kTeam));
+            auto* clear = child<QPushButton>(note, "clearButton_");
+            return { clear->text(), clear->font(), clear->width() - 4 };
+        }
+        if (what == "note: the subject's hint, its height") {
+            auto* note = keep(new NewNoteWidget(kTeam));
+            note->show();
+            if (!QTest::qWaitForWindowExposed(note))
+                return {};
+            auto* subject = child<ContentsEdit>(note, "titleEdit_");
+            const int margins = 2 * qCeil(subject->document()->documentMargin());
+            return { subject->placeholderText(), subject->font(), subject->viewport()->height() - margins,
+                     true };
+        }
+        if (what == "vote: Save the vote on this computer") {
+            auto* vote = keep(new VoteWidget(7));
+            auto* save = child<QPushButton>(vote, "downloadButton_");
+            // Its icon of 20 and the gap after it (PaintDownloadButton).
+            return { save->text(), save->font(), save->width() - 20 - DpiScaled(5) - DpiScaled(10) };
+        }
+        if (what == "schedule: Does not repeat") {
+            auto* editor = keep(new NewScheduleDlg(kTeam));
+            auto* repeat = child<QSkinComboBox>(editor, "repeatComboBox_");
+            QString widest;
+            for (int i = 0; i < repeat->count(); ++i) {
+                if (QFontMetrics(repeat->font()).horizontalAdvance(repeat->itemText(i))
+                    > QFontMetrics(repeat->font()).horizontalAdvance(widest))
+                    widest = repeat->itemText(i);
+            }
+            return { widest, repeat->font(), repeat->TextRect().width() };
+        }
+        if (what == "schedule: 2026.12.30 (Wednesday)") {
+            auto* editor = keep(new NewScheduleDlg(kTeam));
+            auto* start = child<QPushButton>(editor, "startDateButton_");
+            const QDate date(2026, 12, 30);
+            const QString text
+                = QStringLiteral("%0 (%1)").arg(DateDashText(date), ShortWeekdayName(date.dayOfWeek()));
+            const int calendar = QPixmap(QStringLiteral(":/Zentro/image/btn_calendar.png")).width();
+            // Its margin of 5 and the calendar at its margin of 8 (PaintDateButton).
+            return { text, AppFont(start).SetPointSize(9, true),
+                     start->width() - DpiScaled(5) - calendar - DpiScaled(8) };
+        }
+        if (what == "view tabs: Conversations") {
+            auto* views = keep(new ChangeViewWidget);
+            views->resize(views->minimumWidth(), DpiScaled(570));
+            views->show();
+            if (!QTest::qWaitForWindowExposed(views))
+                return {};
+            auto* tab = child<QPushButton>(views, "viewButton2_");
+            QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&probe);
+            painter.setFont(tab->font());
+            const int badge = CountBadgeSize(&painter, 7, 100).width();
+            painter.end();
+            // Its icon, the gap after it and the widest badge (PaintViewButton).
+            return { ChangeViewWidget::tr("Conversation"), AppFont(views).SetPointSize(9, true).SetBold(true),
+                     tab->width() - 22 - 3 - badge };
+        }
+        if (what == "coach mark: the title, its height") {
+            auto* mark = keep(new CoachMarkWidget);
+            auto* title = child<QLabel>(mark, "titleLabel_");
+            return { title->text(), title->font(), title->height(), true };
+        }
+        if (what == "coach mark: its words, their height") {
+            auto* mark = keep(new CoachMarkWidget);
+            mark->show();
+            if (!QTest::qWaitForWindowExposed(mark))
+                return {};
+            auto* words = child<QLabel>(mark, "textLabel_");
+            // Wrapped to the label's width; the room is the label's height.
+            const int needed = words->heightForWidth(words->width());
+            Fit fit { words->text(), words->font(), words->height(), true };
+            fit.text = QString::number(needed);
+            return fit;
+        }
+        return {};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        new AppConfig(this);
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void textFitsItsWidget_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("percent");
+        const char* const rows[] = { "post files: Save to computer",
+                                     "note: Clear formatting",
+                                     "note: the subject's hint, its height",
+                                     "vote: Save the vote on this computer",
+                                     "schedule: Does not repeat",
+                                     "schedule: 2026.12.30 (Wednesday)",
+                                     "view tabs: Conversations",
+                                     "coach mark: the title, its height",
+                                     "coach mark: its words, their height" };
+        for (const char* row : rows) {
+            for (int percent : { 100, 200 })
+                QTest::newRow(qPrintable(QStringLiteral("%1 at %2 dpi").arg(row).arg(96 * percent / 100)))
+                    << QString::fromLatin1(row) << percent;
+        }
+    }
+
+    void textFitsItsWidget()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, percent);
+        AtResolution resolution(percent);
+        QVERIFY(resolution.Loaded());
+        const Fit fit = measure(what);
+        QVERIFY2(!fit.text.isEmpty(), "nothing measured");
+        int needed = fit.vertical ? QFontMetrics(fit.font).height() : widthOf(fit);
+        if (what.startsWith(QLatin1String("coach mark: its words")))
+            needed = fit.text.toInt();
+        QVERIFY2(
+            needed <= fit.room,
+            qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3").arg(fit.text).arg(needed).arg(fit.room)));
+    }
+
+    // The settings' reminder rows: each control beside the one before it,
+    // none drawn over another (the choice over its help icon), all inside
+    // the page, and the labels holding their words.
+    void reminderRowsKeepApart_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("96 dpi") << 100;
+        QTest::newRow("192 dpi") << 200;
+    }
+
+    void reminderRowsKeepApart()
+    {
+        QFETCH(int, percent);
+        AtResolution resolution(percent);
+        QVERIFY(resolution.Loaded());
+        auto* settings = keep(new MainConfigDlg);
+        settings->show();
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        QTest::mouseClick(settings->NoticeButton(), Qt::LeftButton);
+        QWidget* page = settings->CurrentPage();
+        QVERIFY(page);
+        for (const char* row : { "todo", "vote", "schedule" }) {
+            const QString p = QLatin1String(row);
+            QList<QWidget*> controls;
+            for (const QString& name : { p + "RemindLabel_", p + "DeadlineLabel_", p + "RemindAlarmCombo_",
+                                         p + "HelpButton_", p + "ContentsViewCheck_" }) {
+                auto* control = page->findChild<QWidget*>(name);
+                QVERIFY2(control, qPrintable(name));
+                controls << control;
+            }
+            for (int i = 1; i < controls.size(); ++i) {
+                QVERIFY2(controls[i - 1]->geometry().right() < controls[i]->geometry().left(),
+                         qPrintable(QStringLiteral("%1 reaches over %2")
+                                        .arg(controls[i - 1]->objectName(), controls[i]->objectName())));
+            }
+            QVERIFY2(controls.last()->geometry().right() < page->width(),
+                     qPrintable(controls.last()->objectName()));
+            for (QLabel* label : { static_cast<QLabel*>(controls[0]), static_cast<QLabel*>(controls[1]) }) {
+                const int words
+                    = label->fontMetrics().horizontalAdvance(label->text()) + qMax(0, label->indent());
+                QVERIFY2(words <= label->width(), qPrintable(label->text()));
+            }
+            auto* combo = static_cast<QComboBox*>(controls[2]);
+            QVERIFY2(combo->sizeHint().width() <= combo->width(), qPrintable(combo->currentText()));
+        }
+    }
+
+    // A search field's hint begins after its magnifier, not under it: the
+    // first inked column of the empty field's hint lies right of the icon.
+    void searchHintsStartAfterTheMagnifier()
+    {
+        EnglishAtScale english(100);
+        auto* members = keep(new FeedGroupUserDlg);
+        members->show();
+        QVERIFY(QTest::qWaitForWindowExposed(members));
+        auto* search = members->findChild<SearchEdit*>();
+        QVERIFY(search);
+        search->clearFocus();
+        QVERIFY(search->placeholderText().isEmpty());
+        QVERIFY(!search->guideText.isEmpty());
+        const QImage shown = search->grab().toImage();
+        const QRect icon = search->SearchIconRect();
+        // Light grey ink (the hint's colour) from the icon's right edge on.
+        int first = -1;
+        for (int x = 0; x < shown.width() && first < 0; ++x) {
+            for (int y = 0; y < shown.height(); ++y) {
+                const QColor c = shown.pixelColor(x, y);
+                if (!icon.contains(x, y) && qAbs(c.red() - 211) < 20 && c.red() == c.green()
+                    && c.green() == c.blue()) {
+                    first = x;
+                    break;
+                }
+            }
+        }
+        QVERIFY2(first > icon.right(),
+                 qPrintable(QStringLiteral("hint at %1, icon ends at %2").arg(first).arg(icon.right())));
+    }
+};
+
+ZENTRO_TEST_MAIN(TestTextFits)
+#include "tst_textfits.moc"
