@@ -1,3 +1,4 @@
+#include "../common/EnglishAtScale.h"
 #include "../support/XvfbDisplay.h"
 #include "TestMain.h"
 #include "app/GlobalConfig.h"
@@ -164,6 +165,14 @@ private:
 
     void startTray() { QVERIFY2(x_.StartTray(), qPrintable(x_.Error())); }
 
+    // The sign-in window's title as the program shows it: in the words of its
+    // English catalogue, which the other languages fall back on.
+    static QString loginTitle()
+    {
+        const EnglishAtScale english(100);
+        return QCoreApplication::translate("LoginDlg", "Zentro Login");
+    }
+
     void stopAll()
     {
         for (auto& process : programs_) {
@@ -195,6 +204,7 @@ private slots:
             if (QStandardPaths::findExecutable(tool).isEmpty())
                 QSKIP("Xvfb, trayer and xdotool are needed (scripts/deps installs them)");
         }
+        Q_INIT_RESOURCE(zentro);
         QCoreApplication::setApplicationName("Zentro_qel");
         SetTraceLevel(3);
         QVERIFY2(x_.Start(QStringLiteral("1024x768x24")), qPrintable(x_.Error()));
@@ -256,7 +266,7 @@ private slots:
         QProcess* first = start(ZENTRO_BINARY);
         const qint64 firstPid = pid(first);
         QVERIFY(waitForLine(firstPid, "MainWindow::Start :"));
-        QVERIFY(windowShown("Zentro Login", 30000));
+        QVERIFY(windowShown(loginTitle(), 30000));
         const QList<QByteArray> order { "start : 4.1.6.4",
                                         "Application::IsRunning : running copy",
                                         "Application::InitializeLanguage : language:",
@@ -361,7 +371,7 @@ private slots:
         }
         QProcess* program = start(ZENTRO_BINARY);
         QVERIFY(waitForLine(pid(program), "MainWindow::Start :"));
-        QVERIFY(windowShown("Zentro Login", 30000));
+        QVERIFY(windowShown(loginTitle(), 30000));
         QVERIFY(QFile::exists(segmentFile));
         QVERIFY(QFile::exists(semaphoreFile));
         QCOMPARE(::kill(pid_t(pid(program)), number), 0);
@@ -424,7 +434,7 @@ private slots:
     // entry as it found it, at the start and at the exit.
     void runScriptLeavesAutostartAlone()
     {
-        if (tray_.state() != QProcess::Running)
+        if (!x_.TrayRunning())
             startTray();
         QFile::remove(TraceLogFilePath());
         const QString path = platform::AutostartEntryPath("Zentro_qel");
