@@ -1,3 +1,4 @@
+#include "../common/EnglishAtScale.h"
 #include "../support/XvfbDisplay.h"
 #include "TestMain.h"
 #include "app/GlobalConfig.h"
@@ -100,9 +101,8 @@ class TestStartup : public QObject
 {
     Q_OBJECT
 private:
-    QProcess xvfb_;
-    QProcess tray_;
-    QString display_;
+    // The private display and its tray host.
+    XvfbDisplay x_;
     std::vector<std::unique_ptr<QProcess>> programs_;
     QHash<const QProcess*, qint64> pids_; // processId() is 0 once a process has ended
 
@@ -111,7 +111,7 @@ private:
     QProcessEnvironment environment(const QString& locale = QString()) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display_);
+        env.insert("DISPLAY", x_.Name());
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.remove("XAUTHORITY");
         if (!locale.isEmpty()) {
@@ -163,14 +163,14 @@ private:
         return false;
     }
 
-    void startTray()
+    void startTray() { QVERIFY2(x_.StartTray(), qPrintable(x_.Error())); }
+
+    // The sign-in window's title as the program shows it: in the words of its
+    // English catalogue, which the other languages fall back on.
+    static QString loginTitle()
     {
-        tray_.setProcessEnvironment(environment());
-        tray_.start("trayer", { "--edge", "bottom", "--align", "right" });
-        QVERIFY(tray_.waitForStarted(5000));
-        QVERIFY(windowShown("panel", 30000));
-        // The tray selection follows the panel.
-        QVERIFY(QTest::qWaitFor([this] { return XvfbDisplay::TrayOwnedOn(display_); }, 30000));
+        const EnglishAtScale english(100);
+        return QCoreApplication::translate("LoginDlg", "Zentro Login");
     }
 
     void stopAll()
@@ -204,19 +204,10 @@ private slots:
             if (QStandardPaths::findExecutable(tool).isEmpty())
                 QSKIP("Xvfb, trayer and xdotool are needed (scripts/deps installs them)");
         }
+        Q_INIT_RESOURCE(zentro);
         QCoreApplication::setApplicationName("Zentro_qel");
         SetTraceLevel(3);
-        xvfb_.start("Xvfb", { "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp" });
-        QVERIFY(xvfb_.waitForStarted(5000));
-        QElapsedTimer timer;
-        timer.start();
-        QByteArray number;
-        while (!number.contains('\n') && timer.elapsed() < 30000) {
-            xvfb_.waitForReadyRead(200);
-            number += xvfb_.readAllStandardOutput();
-        }
-        QVERIFY2(number.contains('\n'), "Xvfb gave no display number");
-        display_ = ":" + QString::fromLatin1(number.trimmed());
+        QVERIFY2(x_.Start(QStringLiteral("1024x768x24")), qPrintable(x_.Error()));
     }
 
     void cleanup() { stopAll(); }
@@ -224,10 +215,7 @@ private slots:
     void cleanupTestCase()
     {
         stopAll();
-        tray_.kill();
-        tray_.waitForFinished();
-        xvfb_.terminate();
-        xvfb_.waitForFinished();
+        x_.Stop();
         // Nobody is attached any more: let the command block go.
         IpcMemory block;
         block.SetKey(platform::InstanceLock::SessionBlockName(kKey + "_Command"));
@@ -278,7 +266,7 @@ private slots:
         QProcess* first = start(ZENTRO_BINARY);
         const qint64 firstPid = pid(first);
         QVERIFY(waitForLine(firstPid, "MainWindow::Start :"));
-        QVERIFY(windowShown("Zentro Login", 30000));
+        QVERIFY(windowShown(loginTitle(), 30000));
         const QList<QByteArray> order { "start : 4.1.6.4",
                                         "Application::IsRunning : running copy",
                                         "Application::InitializeLanguage : language:",
@@ -341,7 +329,7 @@ private slots:
 
     void noCatalogueEndsSilently()
     {
-        if (tray_.state() != QProcess::Running)
+        if (!x_.TrayRunning())
             startTray();
         QFile::remove(TraceLogFilePath());
         QProcess* program = start(ZENTRO_NOCATALOGUE_BINARY);
@@ -367,7 +355,7 @@ private slots:
     void endedBySignal()
     {
         QFETCH(int, number);
-        if (tray_.state() != QProcess::Running)
+        if (!x_.TrayRunning())
             startTray();
         removeLeftBlock();
         const QString segmentFile = ipcKeyFile(commandBlockName(), "qipc_sharedmemory_");
@@ -383,7 +371,7 @@ private slots:
         }
         QProcess* program = start(ZENTRO_BINARY);
         QVERIFY(waitForLine(pid(program), "MainWindow::Start :"));
-        QVERIFY(windowShown("Zentro Login", 30000));
+        QVERIFY(windowShown(loginTitle(), 30000));
         QVERIFY(QFile::exists(segmentFile));
         QVERIFY(QFile::exists(semaphoreFile));
         QCOMPARE(::kill(pid_t(pid(program)), number), 0);
@@ -417,7 +405,7 @@ private slots:
     void desktopTurnedAutostartOff()
     {
         QFETCH(QByteArray, key);
-        if (tray_.state() != QProcess::Running)
+        if (!x_.TrayRunning())
             startTray();
         QFile::remove(TraceLogFilePath());
         const QString path = platform::AutostartEntryPath("Zentro_qel");
@@ -446,7 +434,7 @@ private slots:
     // entry as it found it, at the start and at the exit.
     void runScriptLeavesAutostartAlone()
     {
-        if (tray_.state() != QProcess::Running)
+        if (!x_.TrayRunning())
             startTray();
         QFile::remove(TraceLogFilePath());
         const QString path = platform::AutostartEntryPath("Zentro_qel");
@@ -490,7 +478,7 @@ private slots:
     {
         QFETCH(QString, locale);
         QFETCH(QString, code);
-        if (tray_.state() != QProcess::Running)
+        if (!x_.TrayRunning())
             startTray();
         QFile::remove(TraceLogFilePath());
         // No language chosen yet: the system's decides.

@@ -622,12 +622,15 @@ private slots:
         PixPool::Instance()->LoadEmojiFrom(emoji.path());
         openRoom();
         dlg_->InputEdit()->setFocus();
-        auto* button = dlg_->findChild<QSkinButton*>(QStringLiteral("emojiButton_"));
+        // Guarded: kept across turns of the event loop.
+        QPointer<QSkinButton> button = dlg_->findChild<QSkinButton*>(QStringLiteral("emojiButton_"));
         QVERIFY(button);
         desktopinput::Click(button);
         QCOMPARE(ShownPopups<EmojiPickWidget>().size(), 1);
+        QVERIFY(button);
         desktopinput::Click(button);
         QTRY_COMPARE(ShownPopups<EmojiPickWidget>().size(), 0);
+        QVERIFY(button);
         desktopinput::Click(button);
         QCOMPARE(ShownPopups<EmojiPickWidget>().size(), 1);
 

@@ -537,23 +537,27 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         w->Editor()->setFocus();
-        auto* button = w->findChild<QSkinButton*>(QStringLiteral("emojiButton_"));
+        // Guarded: the button and the picker are kept across turns of the event loop.
+        QPointer<QSkinButton> button = w->findChild<QSkinButton*>(QStringLiteral("emojiButton_"));
         QVERIFY(button);
 
         desktopinput::Click(button);
         QCOMPARE(ShownPopups<EmojiPickWidget>().size(), 1);
+        QVERIFY(button);
         desktopinput::Click(button);
         QTRY_COMPARE(ShownPopups<EmojiPickWidget>().size(), 0);
+        QVERIFY(button);
         desktopinput::Click(button);
         QCOMPARE(ShownPopups<EmojiPickWidget>().size(), 1);
-        EmojiPickWidget* picker = ShownPopups<EmojiPickWidget>().first();
+        QPointer<EmojiPickWidget> picker = ShownPopups<EmojiPickWidget>().first();
 
         QListWidget* list = picker->CategoryList(1);
         QCOMPARE(list->count(), 1);
         desktopinput::Click(list->viewport(), list->visualItemRect(list->item(0)).center());
         QVERIFY(desktopinput::Type(QStringLiteral("ok")));
         QCOMPARE(w->Editor()->ToPostText(nullptr), QString::fromUcs4(U"\U0001F600") + QStringLiteral("ok"));
-        QCOMPARE(ShownPopups<EmojiPickWidget>(), QList<EmojiPickWidget*> { picker });
+        QVERIFY(picker);
+        QCOMPARE(ShownPopups<EmojiPickWidget>(), QList<EmojiPickWidget*> { picker.data() });
 
         QVERIFY(desktopinput::Key(Qt::Key_Escape));
         QTRY_COMPARE(ShownPopups<EmojiPickWidget>().size(), 0);

@@ -10,6 +10,33 @@ namespace {
 
 const char ChildMarker[] = "ZENTRO_PRIVATE_DISPLAY_CHILD";
 
+// The X library's calls for the checks of a display, loaded at run time:
+// the tests build without its headers.
+struct XCalls
+{
+    using Open = void* (*)(const char*);
+    using Atom = unsigned long (*)(void*, const char*, int);
+    using Owner = unsigned long (*)(void*, unsigned long);
+    using Close = int (*)(void*);
+
+    XCalls() : library(QStringLiteral("X11"), 6)
+    {
+        open = reinterpret_cast<Open>(library.resolve("XOpenDisplay"));
+        atom = reinterpret_cast<Atom>(library.resolve("XInternAtom"));
+        owner = reinterpret_cast<Owner>(library.resolve("XGetSelectionOwner"));
+        close = reinterpret_cast<Close>(library.resolve("XCloseDisplay"));
+    }
+    bool loaded() const { return open && atom && owner && close; }
+
+    QLibrary library;
+    Open open = nullptr;
+    Atom atom = nullptr;
+    Owner owner = nullptr;
+    Close close = nullptr;
+};
+
+constexpr int kTries = 3;
+
 } // namespace
 
 XvfbDisplay::~XvfbDisplay()
@@ -34,38 +61,81 @@ bool XvfbDisplay::Start(const QString& screen)
 
 bool XvfbDisplay::StartWith(const QStringList& serverArguments)
 {
-    server_.start(QStringLiteral("Xvfb"),
-                  QStringList { QStringLiteral("-displayfd"), QStringLiteral("1") } + serverArguments
-                      + QStringList { QStringLiteral("-nolisten"), QStringLiteral("tcp") });
-    if (!server_.waitForStarted(5000)) {
-        error_ = QStringLiteral("Xvfb did not start");
-        return false;
-    }
-    QByteArray number;
-    QElapsedTimer timer;
-    timer.start();
-    while (!number.contains('\n') && timer.elapsed() < 30000 && server_.state() == QProcess::Running) {
-        server_.waitForReadyRead(200);
-        number += server_.readAllStandardOutput();
-    }
-    if (!number.contains('\n')) {
-        error_ = QStringLiteral("Xvfb gave no display number");
+    serverArguments_ = serverArguments;
+    // A server that cannot be reached on the number it took (another
+    // server's socket of that number, on a machine shared with other runs)
+    // is replaced by a new one on another number.
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        server_.start(QStringLiteral("Xvfb"),
+                      QStringList { QStringLiteral("-displayfd"), QStringLiteral("1") } + serverArguments
+                          + QStringList { QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+        if (!server_.waitForStarted(5000)) {
+            error_ = QStringLiteral("Xvfb did not start");
+            return false;
+        }
+        QByteArray number;
+        QElapsedTimer timer;
+        timer.start();
+        while (!number.contains('\n') && timer.elapsed() < 30000 && server_.state() == QProcess::Running) {
+            server_.waitForReadyRead(200);
+            number += server_.readAllStandardOutput();
+        }
+        if (!number.contains('\n')) {
+            error_ = QStringLiteral("Xvfb gave no display number");
+            Stop();
+            return false;
+        }
+        name_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+        if (QTest::qWaitFor([this] { return OpensOn(name_); }, 10000))
+            return true;
+        error_ = QStringLiteral("Xvfb on %1 took no connection: %2")
+                     .arg(name_, QString::fromLocal8Bit(server_.readAllStandardError().trimmed().right(600)));
         Stop();
-        return false;
     }
-    name_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-    return true;
+    return false;
 }
 
 bool XvfbDisplay::StartTray()
 {
-    tray_.setProcessEnvironment(Environment());
-    tray_.start(QStringLiteral("trayer"),
-                { QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"),
-                  QStringLiteral("right") });
-    if (!tray_.waitForStarted(5000) || !WaitForWindow(QStringLiteral("panel"), 30000)) {
-        error_ = QStringLiteral("trayer did not show its panel");
-        return false;
+    // A tray host that ends before its panel shows (it found no display) is
+    // started again.
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        tray_.setProcessEnvironment(Environment());
+        tray_.start(QStringLiteral("trayer"),
+                    { QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"),
+                      QStringLiteral("right") });
+        if (!tray_.waitForStarted(5000)) {
+            error_ = QStringLiteral("trayer did not start");
+            return false;
+        }
+        QElapsedTimer waited;
+        waited.start();
+        bool shown = false;
+        while (!shown && tray_.state() == QProcess::Running && waited.elapsed() < 30000) {
+            shown = WaitForWindow(QStringLiteral("panel"), 0);
+            if (!shown)
+                QTest::qWait(100);
+        }
+        if (shown && tray_.state() == QProcess::Running)
+            break;
+        error_ = QStringLiteral("trayer did not show its panel on %1 (%2): %3; the server %4, %5: %6")
+                     .arg(name_,
+                          tray_.state() == QProcess::NotRunning
+                              ? QStringLiteral("it ended with %1").arg(tray_.exitCode())
+                              : QStringLiteral("it runs"),
+                          QString::fromLocal8Bit(tray_.readAllStandardError().trimmed()),
+                          server_.state() == QProcess::Running ? QStringLiteral("runs")
+                                                               : QStringLiteral("ended"),
+                          OpensOn(name_) ? QStringLiteral("reachable") : QStringLiteral("unreachable"),
+                          QString::fromLocal8Bit(server_.readAllStandardError().trimmed().right(400)));
+        if (tray_.state() == QProcess::Running || attempt == kTries)
+            return false;
+        // Ended: on a display no longer reached, a new server first.
+        if (!OpensOn(name_)) {
+            Stop();
+            if (!StartWith(serverArguments_))
+                return false;
+        }
     }
     // The tray selection follows the panel window.
     if (!QTest::qWaitFor([this] { return TrayOwnedOn(name_); }, 30000)) {
@@ -75,26 +145,29 @@ bool XvfbDisplay::StartTray()
     return true;
 }
 
-bool XvfbDisplay::TrayOwnedOn(const QString& display)
+bool XvfbDisplay::TrayRunning() const
 {
-    // Asked of the X server through the X library, loaded at run time: the
-    // tests build without its headers.
-    using Open = void* (*)(const char*);
-    using Atom = unsigned long (*)(void*, const char*, int);
-    using Owner = unsigned long (*)(void*, unsigned long);
-    using Close = int (*)(void*);
-    QLibrary x11(QStringLiteral("X11"), 6);
-    const auto open = reinterpret_cast<Open>(x11.resolve("XOpenDisplay"));
-    const auto atom = reinterpret_cast<Atom>(x11.resolve("XInternAtom"));
-    const auto owner = reinterpret_cast<Owner>(x11.resolve("XGetSelectionOwner"));
-    const auto close = reinterpret_cast<Close>(x11.resolve("XCloseDisplay"));
-    if (!open || !atom || !owner || !close)
-        return false;
-    void* connection = open(display.toLocal8Bit().constData());
+    return tray_.state() == QProcess::Running;
+}
+
+bool XvfbDisplay::OpensOn(const QString& display)
+{
+    const XCalls x;
+    void* connection = x.loaded() ? x.open(display.toLocal8Bit().constData()) : nullptr;
     if (!connection)
         return false;
-    const bool owned = owner(connection, atom(connection, "_NET_SYSTEM_TRAY_S0", 0)) != 0;
-    close(connection);
+    x.close(connection);
+    return true;
+}
+
+bool XvfbDisplay::TrayOwnedOn(const QString& display)
+{
+    const XCalls x;
+    void* connection = x.loaded() ? x.open(display.toLocal8Bit().constData()) : nullptr;
+    if (!connection)
+        return false;
+    const bool owned = x.owner(connection, x.atom(connection, "_NET_SYSTEM_TRAY_S0", 0)) != 0;
+    x.close(connection);
     return owned;
 }
 
@@ -141,7 +214,7 @@ bool XvfbDisplay::WaitForWindow(const QString& title, int timeoutMs) const
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < timeoutMs) {
+    for (;;) {
         QByteArray ids;
         if (Run(QStringLiteral("xdotool"),
                 { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
@@ -150,9 +223,10 @@ bool XvfbDisplay::WaitForWindow(const QString& title, int timeoutMs) const
                 == 0
             && !ids.trimmed().isEmpty())
             return true;
+        if (timer.elapsed() >= timeoutMs)
+            return false;
         QTest::qWait(100);
     }
-    return false;
 }
 
 bool XvfbDisplay::IsPrivateDisplayChild()

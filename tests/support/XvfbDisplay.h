@@ -27,8 +27,13 @@ public:
     // The same with the server's own arguments for its screens and
     // extensions ("-screen 0 800x600x24 -screen 1 ..."), after -displayfd.
     bool StartWith(const QStringList& serverArguments);
-    // A tray host (trayer), returned once it owns the notification area.
+    // A tray host (trayer), returned once it owns the notification area; on
+    // a display that can no longer be reached, on a new server (Name() then
+    // changes).
     bool StartTray();
+    bool TrayRunning() const;
+    // Whether a client can connect to the display.
+    static bool OpensOn(const QString& display);
     // Whether something owns the notification area (the system tray
     // selection of screen 0) of the display.
     static bool TrayOwnedOn(const QString& display);
@@ -42,7 +47,7 @@ public:
     // not end in time or crashed.
     int Run(const QString& program, const QStringList& arguments, int timeoutMs = 10000,
             QByteArray* output = nullptr) const;
-    // Waits for a visible window of that exact title.
+    // Waits for a visible window of that exact title (looks once at least).
     bool WaitForWindow(const QString& title, int timeoutMs) const;
 
     // A test program whose QApplication must live on X: the first run starts
@@ -59,6 +64,7 @@ public:
 
 private:
     QProcess server_;
+    QStringList serverArguments_;
     QProcess tray_;
     QString name_;
     QString error_;

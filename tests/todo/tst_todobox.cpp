@@ -110,7 +110,8 @@ private slots:
         open();
         box_->resize(900, 520);
         QVERIFY(todoRows() > 0);
-        auto* add = box_->findChild<QSkinButton*>(QStringLiteral("addButton_"));
+        // Guarded: kept across turns of the event loop.
+        QPointer<QSkinButton> add = box_->findChild<QSkinButton*>(QStringLiteral("addButton_"));
         QVERIFY(add && add->isVisible());
         // Also once further pages of rows came in, and after another resize.
         for (int step = 0; step < 3; ++step) {
@@ -120,6 +121,7 @@ private slots:
             } else if (step == 2) {
                 box_->resize(900, 560);
             }
+            QVERIFY(add);
             QScrollBar* bar = list()->verticalScrollBar();
             bar->setValue(bar->maximum());
             QTreeWidgetItem* last = list()->topLevelItem(list()->topLevelItemCount() - 1);

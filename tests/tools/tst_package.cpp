@@ -3,18 +3,19 @@
 // validator and its URL scheme by xdg-mime, its programs and libraries read
 // for Debian's hardening, and the program started from it.
 
+#include "../common/EnglishAtScale.h"
 #include "../support/DebianPackage.h"
 #include "../support/XvfbDisplay.h"
 
 #include "app/AppConfig.h"
 
+#include "TestMain.h"
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
-#include "TestMain.h"
 #include <QtTest>
 
 #include <csignal>
@@ -53,6 +54,7 @@ class TestPackage : public QObject
 private slots:
     void initTestCase()
     {
+        Q_INIT_RESOURCE(zentro);
         const QStringList missing = XvfbDisplay::Missing(
             { "dpkg-deb", "dpkg-shlibdeps", "dpkg-parsechangelog", "desktop-file-validate",
               "update-desktop-database", "xdg-mime", "ldd", "readelf", "gzip" });
@@ -316,7 +318,13 @@ private slots:
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(path("usr/bin/zentro"), QStringList());
         QVERIFY(program.waitForStarted(5000));
-        const bool shown = display.WaitForWindow(QStringLiteral("Zentro Login"), 30000);
+        // The sign-in window, by its title in the words of the English catalogue.
+        QString title;
+        {
+            const EnglishAtScale english(100);
+            title = QCoreApplication::translate("LoginDlg", "Zentro Login");
+        }
+        const bool shown = display.WaitForWindow(title, 30000);
         if (!shown)
             program.kill();
         QVERIFY(shown);

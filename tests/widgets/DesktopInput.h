@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
@@ -15,18 +16,26 @@
 // not to a chosen widget.
 namespace desktopinput {
 
+// A widget the press takes away (its pop-up closed and deleted) gets no release.
 inline void Click(QWidget* widget, QPoint pos = QPoint())
 {
-    QWidget* window = widget->window();
+    const QPointer<QWidget> target(widget);
+    QPointer<QWidget> window = widget->window();
     if (!(window->windowFlags() & Qt::WindowDoesNotAcceptFocus) && QApplication::activeWindow() != window) {
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window))
             qWarning("the clicked window did not become active");
     }
-    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, pos);
+    if (!target) {
+        qWarning("the clicked widget went before the press");
+        return;
+    }
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, pos);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, pos);
+    if (!target)
+        return;
+    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, pos);
     QCoreApplication::processEvents();
 }
 
