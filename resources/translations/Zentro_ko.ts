@@ -322,18 +322,8 @@ Do you want to proceed?</source>
         <source>Select date</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%0users</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>Press [+]button to enter manager.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1(%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -358,12 +348,6 @@ Do you want to proceed?</source>
     <message>
         <source>Modify Member</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>(%0users)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>No results were found for your search.</source>
@@ -1125,12 +1109,6 @@ Please check and try again.</source>
         <source>chat room out.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>Total %0Count</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>chat room block.</source>
         <translation type="unfinished"></translation>
@@ -1704,26 +1682,6 @@ Notifications from other teams will appear on your profile icon.</source>
 </context>
 <context>
     <name>DateTimePickWidget</name>
-    <message>
-        <source>Year</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>apply</source>
         <translation type="unfinished"></translation>
@@ -2504,12 +2462,6 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
         <source>unknown error.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%0People</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>FGConfigChangeNamePage</name>
@@ -2727,10 +2679,6 @@ deleting posts and exit of this groupfeed.</source>
         <source>Remove from Group</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Persons</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>FGConfigQuitPage</name>
@@ -2819,12 +2767,6 @@ Are you sure you want to leave?</source>
     <message>
         <source>Administrator settings was success.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%0People</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -3241,12 +3183,6 @@ If you don&apos;t want it, please create a private group feed.</source>
     <message>
         <source>Member</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>peoples</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>Group Member Invite</source>
@@ -3717,12 +3653,6 @@ all sub-items are released from Favorites.</source>
             <numerusform></numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>Public</source>
         <translation type="unfinished"></translation>
@@ -4150,18 +4080,6 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>PM %0:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AM %0hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PM %0hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%0min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4754,12 +4672,6 @@ Press the button below and attach a file.</source>
     <message>
         <source>member</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%0users</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>No results were found for your search.</source>
@@ -6150,12 +6062,6 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
         <source>Press [+]button to enter bcc.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%0users</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please set the reservation time to a time later than the current time.</source>
         <translation type="unfinished"></translation>
@@ -6409,12 +6315,6 @@ Are you sure you want to save your changes?</source>
     <message>
         <source>Select date</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%0users</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>Add attendees by clicking the [+]button.</source>
@@ -7381,14 +7281,6 @@ Cannot reset password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%0year %1 %2day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You do not have permission.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7576,14 +7468,6 @@ Cannot reset password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>year</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please complete your %0.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7709,12 +7593,6 @@ Cannot reset password.</source>
     </message>
     <message numerus="yes">
         <source>%0 piece</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>members</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
@@ -7979,6 +7857,18 @@ If you wish to extend your account, please ask your administrator to extend your
     <message>
         <source>%0TB</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%0 members</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%0 people</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8453,12 +8343,6 @@ Do you exit the chatting room?</source>
     <message>
         <source>Managers</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%0people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -9188,12 +9072,6 @@ In Preferences Please check the path.</source>
         <source>unknown</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%0People</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>TimePickWidget</name>
@@ -9347,10 +9225,6 @@ In Preferences Please check the path.</source>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1(%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TodoChangeLogWidget</name>
@@ -9473,12 +9347,6 @@ In Preferences Please check the path.</source>
     <message>
         <source>Managers</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%0people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>Are you sure you want to delete a to-do?</source>
@@ -9705,12 +9573,6 @@ Press the [%0] button to receive the verification code again.</source>
     <message>
         <source>Close</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%0People</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -10082,12 +9944,6 @@ If you delete a vote, the vote you created will be deleted and participants will
         <source>join</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>name</source>
         <translation type="unfinished"></translation>
@@ -10135,12 +9991,6 @@ If you delete a vote, the vote you created will be deleted and participants will
     <message>
         <source>Fail to add vote item.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%0people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>Not join people</source>

@@ -322,18 +322,8 @@ Do you want to proceed?</source>
         <source>Select date</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%0users</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>Press [+]button to enter manager.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1(%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -358,12 +348,6 @@ Do you want to proceed?</source>
     <message>
         <source>Modify Member</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>(%0users)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>No results were found for your search.</source>
@@ -1117,12 +1101,6 @@ Please check and try again.</source>
         <source>chat room out.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>Total %0Count</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>chat room block.</source>
         <translation type="unfinished"></translation>
@@ -1696,26 +1674,6 @@ Notifications from other teams will appear on your profile icon.</source>
 </context>
 <context>
     <name>DateTimePickWidget</name>
-    <message>
-        <source>Year</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>apply</source>
         <translation type="unfinished"></translation>
@@ -2496,12 +2454,6 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
         <source>unknown error.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%0People</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>FGConfigChangeNamePage</name>
@@ -2719,10 +2671,6 @@ deleting posts and exit of this groupfeed.</source>
         <source>Remove from Group</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Persons</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>FGConfigQuitPage</name>
@@ -2811,12 +2759,6 @@ Are you sure you want to leave?</source>
     <message>
         <source>Administrator settings was success.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%0People</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -3233,12 +3175,6 @@ If you don&apos;t want it, please create a private group feed.</source>
     <message>
         <source>Member</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>peoples</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>Group Member Invite</source>
@@ -3709,12 +3645,6 @@ all sub-items are released from Favorites.</source>
             <numerusform></numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>Public</source>
         <translation type="unfinished"></translation>
@@ -4142,18 +4072,6 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>PM %0:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AM %0hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PM %0hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%0min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4746,12 +4664,6 @@ Press the button below and attach a file.</source>
     <message>
         <source>member</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%0users</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>No results were found for your search.</source>
@@ -6142,12 +6054,6 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
         <source>Press [+]button to enter bcc.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%0users</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please set the reservation time to a time later than the current time.</source>
         <translation type="unfinished"></translation>
@@ -6401,12 +6307,6 @@ Are you sure you want to save your changes?</source>
     <message>
         <source>Select date</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%0users</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>Add attendees by clicking the [+]button.</source>
@@ -7373,14 +7273,6 @@ Cannot reset password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%0year %1 %2day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You do not have permission.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7568,14 +7460,6 @@ Cannot reset password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>year</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please complete your %0.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7701,12 +7585,6 @@ Cannot reset password.</source>
     </message>
     <message numerus="yes">
         <source>%0 piece</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>members</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
@@ -7971,6 +7849,18 @@ If you wish to extend your account, please ask your administrator to extend your
     <message>
         <source>%0TB</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%0 members</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%0 people</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8445,12 +8335,6 @@ Do you exit the chatting room?</source>
     <message>
         <source>Managers</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%0people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -9180,12 +9064,6 @@ In Preferences Please check the path.</source>
         <source>unknown</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%0People</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>TimePickWidget</name>
@@ -9339,10 +9217,6 @@ In Preferences Please check the path.</source>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1(%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TodoChangeLogWidget</name>
@@ -9465,12 +9339,6 @@ In Preferences Please check the path.</source>
     <message>
         <source>Managers</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%0people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>Are you sure you want to delete a to-do?</source>
@@ -9697,12 +9565,6 @@ Press the [%0] button to receive the verification code again.</source>
     <message>
         <source>Close</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%0People</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -10074,12 +9936,6 @@ If you delete a vote, the vote you created will be deleted and participants will
         <source>join</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>name</source>
         <translation type="unfinished"></translation>
@@ -10127,12 +9983,6 @@ If you delete a vote, the vote you created will be deleted and participants will
     <message>
         <source>Fail to add vote item.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%0people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>Not join people</source>

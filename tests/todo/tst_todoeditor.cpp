@@ -12,8 +12,8 @@
 #include "widgets/QSkinComboBox.h"
 
 #include "Settle.h"
-#include "TodoTestKit.h"
 #include "TestMain.h"
+#include "TodoTestKit.h"
 
 #include "../common/EnglishAtScale.h"
 #include "widgets/DatePickWidget.h"
@@ -108,7 +108,7 @@ private slots:
     void initTestCase()
     {
         new AppConfig(this);
-                todokit::SetUp(this, &header_, QStringLiteral("todo-editor@zentro.example"), kTeam);
+        todokit::SetUp(this, &header_, QStringLiteral("todo-editor@zentro.example"), kTeam);
         AddNewTodoDlg::SetNow([] { return kNow; });
     }
 
@@ -158,21 +158,27 @@ private slots:
         QTest::addColumn<int>("stateIndex");
         QTest::addColumn<QString>("message"); // empty: sent
         QTest::addColumn<QJsonArray>("users");
-        QTest::newRow("nobody chosen") << "Plan the trip" << "  notes \n" << QVector<qint64>() << -1 << 0 << ""
-                                       << ids({ kMe });
-        QTest::newRow("no limit, many persons") << "Plan" << "" << QVector<qint64> { 1, 2, 3, 4, 5 } << -1 << 2
-                                                << "" << ids({ 1, 2, 3, 4, 5 });
-        QTest::newRow("at the limit") << "Plan" << "" << QVector<qint64> { 1, 2, 3 } << 3 << 3 << ""
-                                      << ids({ 1, 2, 3 });
-        QTest::newRow("over the limit") << "Plan" << "" << QVector<qint64> { 1, 2, 3, 4 } << 3 << 0
+        QTest::newRow("nobody chosen") << "Plan the trip"
+                                       << "  notes \n"
+                                       << QVector<qint64>() << -1 << 0 << "" << ids({ kMe });
+        QTest::newRow("no limit, many persons")
+            << "Plan"
+            << "" << QVector<qint64> { 1, 2, 3, 4, 5 } << -1 << 2 << "" << ids({ 1, 2, 3, 4, 5 });
+        QTest::newRow("at the limit")
+            << "Plan"
+            << "" << QVector<qint64> { 1, 2, 3 } << 3 << 3 << "" << ids({ 1, 2, 3 });
+        QTest::newRow("over the limit") << "Plan"
+                                        << "" << QVector<qint64> { 1, 2, 3, 4 } << 3 << 0
                                         << "You can set up to 3 people in charge of tasks." << QJsonArray();
-        QTest::newRow("empty title") << "" << "" << QVector<qint64>() << -1 << 0 << "Enter a to-do title."
+        QTest::newRow("empty title") << ""
+                                     << "" << QVector<qint64>() << -1 << 0 << "Enter a to-do title."
                                      << QJsonArray();
         // Blanks make no title: it would be stored nameless.
-        QTest::newRow("title of blanks") << "   " << "" << QVector<qint64>() << -1 << 0 << "Enter a to-do title."
-                                         << QJsonArray();
-        QTest::newRow("title with blanks around") << "  Plan  " << "" << QVector<qint64>() << -1 << 0 << ""
-                                                  << ids({ kMe });
+        QTest::newRow("title of blanks")
+            << "   "
+            << "" << QVector<qint64>() << -1 << 0 << "Enter a to-do title." << QJsonArray();
+        QTest::newRow("title with blanks around") << "  Plan  "
+                                                  << "" << QVector<qint64>() << -1 << 0 << "" << ids({ kMe });
     }
 
     void createBodies()
@@ -208,7 +214,8 @@ private slots:
         QCOMPARE(body.value("users").toArray(), users);
         QCOMPARE(body.value("todoType").toString(),
                  QStringList({ "PLAN", "PROGRESS", "DONE", "HOLD" }).at(stateIndex));
-        QCOMPARE(qint64(body.value("deadline").toDouble()), QDateTime(kNow.date().addDays(7), QTime(18, 0)).toSecsSinceEpoch());
+        QCOMPARE(qint64(body.value("deadline").toDouble()),
+                 QDateTime(kNow.date().addDays(7), QTime(18, 0)).toSecsSinceEpoch());
         QCOMPARE(header_.calls, QStringList { QStringLiteral("event 54 %1 0").arg(kTeam) });
         QTRY_VERIFY(!dlg_->isVisible());
     }
@@ -236,7 +243,8 @@ private slots:
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(posts().size(), sent ? 1 : 0);
         if (sent)
-            QCOMPARE(qint64(posts().first().json().value("deadline").toDouble()), deadline.toSecsSinceEpoch());
+            QCOMPARE(qint64(posts().first().json().value("deadline").toDouble()),
+                     deadline.toSecsSinceEpoch());
         else
             QCOMPARE(messages(), QStringList { "The deadline can be set up to one year from now." });
     }
@@ -292,7 +300,8 @@ private slots:
         if (change == QLatin1String("description"))
             QCOMPARE(body.value("description").toString(), QStringLiteral("All of them, twice"));
         if (change == QLatin1String("reorder"))
-            QCOMPARE(body.value("users").toArray(), (QJsonArray { QString::number(kColleague), QString::number(kMe) }));
+            QCOMPARE(body.value("users").toArray(),
+                     (QJsonArray { QString::number(kColleague), QString::number(kMe) }));
         QCOMPARE(header_.calls.size(), 2);
         QVERIFY(header_.calls.at(0).startsWith(QStringLiteral("update %1 8100").arg(kTeam)));
         QCOMPARE(header_.calls.at(1), QStringLiteral("event 56 %1 8100").arg(kTeam));
@@ -329,7 +338,8 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("1316 without a limit") << QByteArray(R"({"errorCode":1316})") << 413 << "Too many recipients.";
+        QTest::newRow("1316 without a limit")
+            << QByteArray(R"({"errorCode":1316})") << 413 << "Too many recipients.";
         QTest::newRow("1316 with a limit") << QByteArray(R"({"errorCode":1316,"val":"30"})") << 413
                                            << "You can set up to 30 people in charge of tasks.";
         QTest::newRow("another failure") << QByteArray(R"({"errorCode":9})") << 500 << "unknown error.";
@@ -394,8 +404,9 @@ private slots:
         QCOMPARE(messages().size(), 1);
         QVERIFY(messages().first().startsWith(QStringLiteral("To-do registration is complete.")));
         QVERIFY(messages().first().endsWith(QStringLiteral("\nDo you want to go to your to-do box?")));
-        QCOMPARE(header_.calls, (QStringList { QStringLiteral("box %1").arg(kTeam),
-                                               QStringLiteral("event 54 %1 0").arg(kTeam) }));
+        QCOMPARE(header_.calls,
+                 (QStringList { QStringLiteral("box %1").arg(kTeam),
+                                QStringLiteral("event 54 %1 0").arg(kTeam) }));
     }
 
     // Under the English catalogue, as users run: the deadline shown is the
@@ -441,10 +452,8 @@ private slots:
         }
         const QDate shown
             = day.isValid() ? day : QDateTime::fromSecsSinceEpoch(stored(kMe, {}).deadline).date();
-        // The catalogue's wording, a blank before the weekday.
-        QCOMPARE(label->text(),
-                 QStringLiteral("%1 (%2)").arg(shown.toString("yyyy.MM.dd"),
-                                               QLocale(QLocale::English).dayName(shown.dayOfWeek())));
+        // The catalogue's date: day, short month, year.
+        QCOMPARE(label->text(), QLocale(QLocale::English).toString(shown, QStringLiteral("d MMM yyyy")));
         save();
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(messages(), QStringList());
