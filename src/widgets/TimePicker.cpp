@@ -38,11 +38,10 @@ TimePicker::TimePicker(QWidget* parent) : QComboBox(parent)
     SetSkinPalette(view());
     SetLineEditStyle(lineEdit(), Qt::white, 0, 0, 0, 0, QColor());
     setInsertPolicy(QComboBox::NoInsert);
-    // A row chosen gives its own time, never its text read back.
-    connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
-        if (index >= 0)
-            SetTime(itemData(index).toTime());
-    });
+    // A row chosen gives its own time, never its text read back; no row
+    // (a time between the quarters) shows the kept time again.
+    connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { SetTime(index >= 0 ? itemData(index).toTime() : QTime()); });
     connect(lineEdit(), &QLineEdit::editingFinished, this, [this]() { SetTime(currentText()); });
     FillTimes();
     setItemDelegate(new QSkinComboItemDelegate(this));

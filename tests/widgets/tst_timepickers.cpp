@@ -326,6 +326,11 @@ private slots:
         QCOMPARE(picker.currentText(), QStringLiteral("PM 2:05"));
         QCOMPARE(set.last().at(0).toTime(), QTime(14, 5));
 
+        // No row (a time between the quarters): the kept time stays shown.
+        picker.setCurrentIndex(-1);
+        QCOMPARE(picker.currentText(), QStringLiteral("PM 2:05"));
+        QCOMPARE(picker.GetTime(), QTime(14, 5));
+
         // Choosing an item reports even the time already kept.
         picker.setCurrentIndex(4);
         QCOMPARE(picker.GetTime(), QTime(1, 0));
