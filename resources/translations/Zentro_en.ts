@@ -328,7 +328,7 @@ Do you want to continue?</translation>
     </message>
     <message numerus="yes">
         <source>%0users</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0 person</numerusform>
             <numerusform>%0 people</numerusform>
         </translation>
@@ -339,7 +339,7 @@ Do you want to continue?</translation>
     </message>
     <message>
         <source>%1(%2)</source>
-        <translation>%1 (%2)</translation>
+        <translation type="vanished">%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -366,7 +366,7 @@ Do you want to continue?</translation>
     </message>
     <message numerus="yes">
         <source>(%0users)</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>(%0 person)</numerusform>
             <numerusform>(%0 people)</numerusform>
         </translation>
@@ -1142,7 +1142,7 @@ Please choose another period.</translation>
     </message>
     <message numerus="yes">
         <source>Total %0Count</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0 member</numerusform>
             <numerusform>%0 members</numerusform>
         </translation>
@@ -1725,23 +1725,23 @@ Notifications from other teams appear on your profile picture.</translation>
     <name>DateTimePickWidget</name>
     <message>
         <source>Year</source>
-        <translation>Year</translation>
+        <translation type="vanished">Year</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation>Month</translation>
+        <translation type="vanished">Month</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation>Day</translation>
+        <translation type="vanished">Day</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation>Hour</translation>
+        <translation type="vanished">Hour</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minute</translation>
+        <translation type="vanished">Minute</translation>
     </message>
     <message>
         <source>apply</source>
@@ -2579,7 +2579,7 @@ Colleagues who do not meet the conditions can be removed in the Remove menu.</tr
     </message>
     <message numerus="yes">
         <source>%0People</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0 member</numerusform>
             <numerusform>%0 members</numerusform>
         </translation>
@@ -2809,7 +2809,7 @@ or leave this group feed.</translation>
     </message>
     <message>
         <source>Persons</source>
-        <translation>Members</translation>
+        <translation type="vanished">Members</translation>
     </message>
 </context>
 <context>
@@ -2907,7 +2907,7 @@ Please try again.</translation>
     </message>
     <message numerus="yes">
         <source>%0People</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0 member</numerusform>
             <numerusform>%0 members</numerusform>
         </translation>
@@ -3335,7 +3335,7 @@ If that is not what you want, create a private group feed.</translation>
     </message>
     <message numerus="yes">
         <source>peoples</source>
-        <translation>
+        <translation type="vanished">
             <numerusform> person</numerusform>
             <numerusform> people</numerusform>
         </translation>
@@ -3828,7 +3828,7 @@ New notifications will appear here.</translation>
     </message>
     <message numerus="yes">
         <source>members</source>
-        <translation>
+        <translation type="vanished">
             <numerusform> member</numerusform>
             <numerusform> members</numerusform>
         </translation>
@@ -4275,15 +4275,15 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>AM %0hour</source>
-        <translation>%0:%1 AM</translation>
+        <translation type="vanished">%0:%1 AM</translation>
     </message>
     <message>
         <source>PM %0hour</source>
-        <translation>%0:%1 PM</translation>
+        <translation type="vanished">%0:%1 PM</translation>
     </message>
     <message>
         <source>%0min</source>
-        <translation>%0 min</translation>
+        <translation type="vanished">%0 min</translation>
     </message>
     <message>
         <source>mon</source>
@@ -4877,7 +4877,7 @@ Use the button below to attach a file.</translation>
     </message>
     <message numerus="yes">
         <source>%0users</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0 person</numerusform>
             <numerusform>%0 people</numerusform>
         </translation>
@@ -6365,7 +6365,7 @@ It leaves your vote box and you can no longer vote in it.</translation>
     </message>
     <message numerus="yes">
         <source>%0users</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0 person</numerusform>
             <numerusform>%0 people</numerusform>
         </translation>
@@ -6683,7 +6683,7 @@ Do you want to save the change?</translation>
     </message>
     <message numerus="yes">
         <source>%0users</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0 person</numerusform>
             <numerusform>%0 people</numerusform>
         </translation>
@@ -7693,11 +7693,11 @@ so the password cannot be reset.</translation>
     </message>
     <message>
         <source>%0year %1 %2day</source>
-        <translation>%2 %1 %0</translation>
+        <translation type="vanished">%2 %1 %0</translation>
     </message>
     <message>
         <source>%1 %2day</source>
-        <translation>%2 %1</translation>
+        <translation type="vanished">%2 %1</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -7876,11 +7876,11 @@ so the password cannot be reset.</translation>
     </message>
     <message>
         <source>year</source>
-        <translation>Year</translation>
+        <translation type="vanished">Year</translation>
     </message>
     <message>
         <source>day</source>
-        <translation>Day</translation>
+        <translation type="vanished">Day</translation>
     </message>
     <message>
         <source>Please complete your %0.</source>
@@ -8015,7 +8015,7 @@ so the password cannot be reset.</translation>
     </message>
     <message numerus="yes">
         <source>members</source>
-        <translation>
+        <translation type="vanished">
             <numerusform> member</numerusform>
             <numerusform> members</numerusform>
         </translation>
@@ -8283,6 +8283,20 @@ To extend it, please ask your administrator.</translation>
     <message>
         <source>%0TB</source>
         <translation>%1 TB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%0 members</source>
+        <translation>
+            <numerusform>%0 member</numerusform>
+            <numerusform>%0 members</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%0 people</source>
+        <translation>
+            <numerusform>%0 person</numerusform>
+            <numerusform>%0 people</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8652,7 +8666,7 @@ Do you want to leave the chat room?</translation>
     </message>
     <message numerus="yes">
         <source>%0people</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0 person</numerusform>
             <numerusform>%0 people</numerusform>
         </translation>
@@ -9504,7 +9518,7 @@ Please check its path in Settings.</translation>
     </message>
     <message numerus="yes">
         <source>%0People</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0 member</numerusform>
             <numerusform>%0 members</numerusform>
         </translation>
@@ -9665,7 +9679,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>%1(%2)</source>
-        <translation>%1 (%2)</translation>
+        <translation type="vanished">%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -9756,7 +9770,7 @@ Please check its path in Settings.</translation>
     </message>
     <message numerus="yes">
         <source>%0people</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0 person</numerusform>
             <numerusform>%0 people</numerusform>
         </translation>
@@ -10026,7 +10040,7 @@ Press [%0] to get a new one.</translation>
     </message>
     <message numerus="yes">
         <source>%0People</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0 person</numerusform>
             <numerusform>%0 people</numerusform>
         </translation>
@@ -10409,7 +10423,7 @@ Once it is deleted, nobody can vote in it.</translation>
     </message>
     <message numerus="yes">
         <source>people</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>person</numerusform>
             <numerusform>people</numerusform>
         </translation>
@@ -10464,7 +10478,7 @@ Once it is deleted, nobody can vote in it.</translation>
     </message>
     <message numerus="yes">
         <source>%0people</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0 person</numerusform>
             <numerusform>%0 people</numerusform>
         </translation>

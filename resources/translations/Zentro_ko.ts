@@ -328,7 +328,7 @@ Do you want to proceed?</source>
     </message>
     <message numerus="yes">
         <source>%0users</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0명</numerusform>
         </translation>
     </message>
@@ -338,7 +338,7 @@ Do you want to proceed?</source>
     </message>
     <message>
         <source>%1(%2)</source>
-        <translation>%1(%2)</translation>
+        <translation type="vanished">%1(%2)</translation>
     </message>
 </context>
 <context>
@@ -365,7 +365,7 @@ Do you want to proceed?</source>
     </message>
     <message numerus="yes">
         <source>(%0users)</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>(%0명)</numerusform>
         </translation>
     </message>
@@ -1141,7 +1141,7 @@ Please check and try again.</source>
     </message>
     <message numerus="yes">
         <source>Total %0Count</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0명</numerusform>
         </translation>
     </message>
@@ -1724,23 +1724,23 @@ Notifications from other teams will appear on your profile icon.</source>
     <name>DateTimePickWidget</name>
     <message>
         <source>Year</source>
-        <translation>년</translation>
+        <translation type="vanished">년</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation>월</translation>
+        <translation type="vanished">월</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation>일</translation>
+        <translation type="vanished">일</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation>시</translation>
+        <translation type="vanished">시</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation>분</translation>
+        <translation type="vanished">분</translation>
     </message>
     <message>
         <source>apply</source>
@@ -2533,7 +2533,7 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     </message>
     <message numerus="yes">
         <source>%0People</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0명</numerusform>
         </translation>
     </message>
@@ -2761,7 +2761,7 @@ deleting posts and exit of this groupfeed.</source>
     </message>
     <message>
         <source>Persons</source>
-        <translation>명</translation>
+        <translation type="vanished">명</translation>
     </message>
 </context>
 <context>
@@ -2860,7 +2860,7 @@ Are you sure you want to leave?</source>
     </message>
     <message numerus="yes">
         <source>%0People</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0명</numerusform>
         </translation>
     </message>
@@ -3286,7 +3286,7 @@ If you don&apos;t want it, please create a private group feed.</source>
     </message>
     <message numerus="yes">
         <source>peoples</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>명</numerusform>
         </translation>
     </message>
@@ -3766,7 +3766,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message numerus="yes">
         <source>members</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>명</numerusform>
         </translation>
     </message>
@@ -4205,15 +4205,15 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>AM %0hour</source>
-        <translation>오전 %0시</translation>
+        <translation type="vanished">오전 %0시</translation>
     </message>
     <message>
         <source>PM %0hour</source>
-        <translation>오후 %0시</translation>
+        <translation type="vanished">오후 %0시</translation>
     </message>
     <message>
         <source>%0min</source>
-        <translation>%0분</translation>
+        <translation type="vanished">%0분</translation>
     </message>
     <message>
         <source>mon</source>
@@ -4811,7 +4811,7 @@ Press the button below and attach a file.</source>
     </message>
     <message numerus="yes">
         <source>%0users</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0명</numerusform>
         </translation>
     </message>
@@ -6232,7 +6232,7 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message numerus="yes">
         <source>%0users</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0명</numerusform>
         </translation>
     </message>
@@ -6495,7 +6495,7 @@ Are you sure you want to save your changes?</source>
     </message>
     <message numerus="yes">
         <source>%0users</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0명</numerusform>
         </translation>
     </message>
@@ -7493,11 +7493,11 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>%0year %1 %2day</source>
-        <translation>%0년 %1 %2일</translation>
+        <translation type="vanished">%0년 %1 %2일</translation>
     </message>
     <message>
         <source>%1 %2day</source>
-        <translation>%1 %2일</translation>
+        <translation type="vanished">%1 %2일</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
@@ -7688,11 +7688,11 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>year</source>
-        <translation>년</translation>
+        <translation type="vanished">년</translation>
     </message>
     <message>
         <source>day</source>
-        <translation>일</translation>
+        <translation type="vanished">일</translation>
     </message>
     <message>
         <source>Please complete your %0.</source>
@@ -7826,7 +7826,7 @@ Cannot reset password.</source>
     </message>
     <message numerus="yes">
         <source>members</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>명</numerusform>
         </translation>
     </message>
@@ -8092,6 +8092,18 @@ If you wish to extend your account, please ask your administrator to extend your
     <message>
         <source>%0TB</source>
         <translation>%1TB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%0 members</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%0 people</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8572,7 +8584,7 @@ Do you exit the chatting room?</source>
     </message>
     <message numerus="yes">
         <source>%0people</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0명</numerusform>
         </translation>
     </message>
@@ -9310,7 +9322,7 @@ In Preferences Please check the path.</source>
     </message>
     <message numerus="yes">
         <source>%0People</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0명</numerusform>
         </translation>
     </message>
@@ -9469,7 +9481,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>%1(%2)</source>
-        <translation>%1(%2)</translation>
+        <translation type="vanished">%1(%2)</translation>
     </message>
 </context>
 <context>
@@ -9596,7 +9608,7 @@ In Preferences Please check the path.</source>
     </message>
     <message numerus="yes">
         <source>%0people</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0명</numerusform>
         </translation>
     </message>
@@ -9829,7 +9841,7 @@ Press the [%0] button to receive the verification code again.</source>
     </message>
     <message numerus="yes">
         <source>%0People</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0명</numerusform>
         </translation>
     </message>
@@ -10210,7 +10222,7 @@ If you delete a vote, the vote you created will be deleted and participants will
     </message>
     <message numerus="yes">
         <source>people</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>명</numerusform>
         </translation>
     </message>
@@ -10264,7 +10276,7 @@ If you delete a vote, the vote you created will be deleted and participants will
     </message>
     <message numerus="yes">
         <source>%0people</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0명</numerusform>
         </translation>
     </message>

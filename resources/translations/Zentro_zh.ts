@@ -328,7 +328,7 @@ Do you want to proceed?</source>
     </message>
     <message numerus="yes">
         <source>%0users</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0人</numerusform>
         </translation>
     </message>
@@ -338,7 +338,7 @@ Do you want to proceed?</source>
     </message>
     <message>
         <source>%1(%2)</source>
-        <translation>%1（%2）</translation>
+        <translation type="vanished">%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -365,7 +365,7 @@ Do you want to proceed?</source>
     </message>
     <message numerus="yes">
         <source>(%0users)</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>（%0人）</numerusform>
         </translation>
     </message>
@@ -1138,7 +1138,7 @@ Please check and try again.</source>
     </message>
     <message numerus="yes">
         <source>Total %0Count</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0名成员</numerusform>
         </translation>
     </message>
@@ -1721,23 +1721,23 @@ Notifications from other teams will appear on your profile icon.</source>
     <name>DateTimePickWidget</name>
     <message>
         <source>Year</source>
-        <translation>年</translation>
+        <translation type="vanished">年</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation>月</translation>
+        <translation type="vanished">月</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation>日</translation>
+        <translation type="vanished">日</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation>时</translation>
+        <translation type="vanished">时</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation>分</translation>
+        <translation type="vanished">分</translation>
     </message>
     <message>
         <source>apply</source>
@@ -2530,7 +2530,7 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     </message>
     <message numerus="yes">
         <source>%0People</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0名成员</numerusform>
         </translation>
     </message>
@@ -2758,7 +2758,7 @@ deleting posts and exit of this groupfeed.</source>
     </message>
     <message>
         <source>Persons</source>
-        <translation>名成员</translation>
+        <translation type="vanished">名成员</translation>
     </message>
 </context>
 <context>
@@ -2857,7 +2857,7 @@ Are you sure you want to leave?</source>
     </message>
     <message numerus="yes">
         <source>%0People</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0名成员</numerusform>
         </translation>
     </message>
@@ -3283,7 +3283,7 @@ If you don&apos;t want it, please create a private group feed.</source>
     </message>
     <message numerus="yes">
         <source>peoples</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>人</numerusform>
         </translation>
     </message>
@@ -3763,7 +3763,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message numerus="yes">
         <source>members</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>名成员</numerusform>
         </translation>
     </message>
@@ -4202,15 +4202,15 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>AM %0hour</source>
-        <translation>上午%0:%1</translation>
+        <translation type="vanished">上午%0:%1</translation>
     </message>
     <message>
         <source>PM %0hour</source>
-        <translation>下午%0:%1</translation>
+        <translation type="vanished">下午%0:%1</translation>
     </message>
     <message>
         <source>%0min</source>
-        <translation>%0分</translation>
+        <translation type="vanished">%0分</translation>
     </message>
     <message>
         <source>mon</source>
@@ -4808,7 +4808,7 @@ Press the button below and attach a file.</source>
     </message>
     <message numerus="yes">
         <source>%0users</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0人</numerusform>
         </translation>
     </message>
@@ -6229,7 +6229,7 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message numerus="yes">
         <source>%0users</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0人</numerusform>
         </translation>
     </message>
@@ -6492,7 +6492,7 @@ Are you sure you want to save your changes?</source>
     </message>
     <message numerus="yes">
         <source>%0users</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0人</numerusform>
         </translation>
     </message>
@@ -7490,11 +7490,11 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>%0year %1 %2day</source>
-        <translation>%0年%1%2日</translation>
+        <translation type="vanished">%0年%1%2日</translation>
     </message>
     <message>
         <source>%1 %2day</source>
-        <translation>%1%2日</translation>
+        <translation type="vanished">%1%2日</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
@@ -7685,11 +7685,11 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>year</source>
-        <translation>年</translation>
+        <translation type="vanished">年</translation>
     </message>
     <message>
         <source>day</source>
-        <translation>日</translation>
+        <translation type="vanished">日</translation>
     </message>
     <message>
         <source>Please complete your %0.</source>
@@ -7823,7 +7823,7 @@ Cannot reset password.</source>
     </message>
     <message numerus="yes">
         <source>members</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>名成员</numerusform>
         </translation>
     </message>
@@ -8089,6 +8089,18 @@ If you wish to extend your account, please ask your administrator to extend your
     <message>
         <source>%0TB</source>
         <translation>%1 TB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%0 members</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%0 people</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8569,7 +8581,7 @@ Do you exit the chatting room?</source>
     </message>
     <message numerus="yes">
         <source>%0people</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0人</numerusform>
         </translation>
     </message>
@@ -9307,7 +9319,7 @@ In Preferences Please check the path.</source>
     </message>
     <message numerus="yes">
         <source>%0People</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0名成员</numerusform>
         </translation>
     </message>
@@ -9466,7 +9478,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>%1(%2)</source>
-        <translation>%1（%2）</translation>
+        <translation type="vanished">%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -9593,7 +9605,7 @@ In Preferences Please check the path.</source>
     </message>
     <message numerus="yes">
         <source>%0people</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0人</numerusform>
         </translation>
     </message>
@@ -9826,7 +9838,7 @@ Press the [%0] button to receive the verification code again.</source>
     </message>
     <message numerus="yes">
         <source>%0People</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0人</numerusform>
         </translation>
     </message>
@@ -10207,7 +10219,7 @@ If you delete a vote, the vote you created will be deleted and participants will
     </message>
     <message numerus="yes">
         <source>people</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>人</numerusform>
         </translation>
     </message>
@@ -10261,7 +10273,7 @@ If you delete a vote, the vote you created will be deleted and participants will
     </message>
     <message numerus="yes">
         <source>%0people</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%0人</numerusform>
         </translation>
     </message>

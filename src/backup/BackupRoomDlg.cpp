@@ -4,7 +4,7 @@
 #include "app/HeaderLink.h"
 #include "chat/MsgListModel.h"
 #include "common/DelayedCall.h"
-#include "common/LocalDashTimes.h"
+#include "common/LocalDateTimes.h"
 #include "common/LocalFiles.h"
 #include "common/PaintHelpers.h"
 #include "common/ShellHelpers.h"
@@ -48,7 +48,7 @@ QString crlfLines(QString text)
 // without a text document for each message: its plain-text round trip
 // only turns the line ends into line feeds and no-break spaces into
 // spaces, and the feed-number tokens become "#" and their digits.
-QString textLine(const msg_info& m, LocalDashTimes& times)
+QString textLine(const msg_info& m, LocalDateTimes& times)
 {
     static const QRegularExpression token(QStringLiteral("#\\{(\\d+)\\}"));
     QString content = m.content;
@@ -72,7 +72,7 @@ QString textLine(const msg_info& m, LocalDashTimes& times)
              content);
 }
 
-QString messageLine(const msg_info& m, LocalDashTimes& times)
+QString messageLine(const msg_info& m, LocalDateTimes& times)
 {
     switch (m.type) {
     case 2:
@@ -299,13 +299,13 @@ void BackupRoomDlg::WriteMessages(const RoomBackupItem& room, QVector<msg_info>&
 
 QString BackupRoomDlg::MessageLine(const msg_info& message)
 {
-    LocalDashTimes times;
+    LocalDateTimes times;
     return messageLine(message, times);
 }
 
 void BackupRoomDlg::WritePage(QTextStream& stream, qint64 team, qint64 room, QVector<msg_info>& messages)
 {
-    LocalDashTimes times;
+    LocalDateTimes times;
     for (msg_info& m : messages) {
         m.team = team;
         m.room = room;

@@ -278,8 +278,7 @@ void ChattingBackupDlg::PaintDateButton(QSkinButton* button, const QDate& date)
     const QRect area = button->rect();
     painter.setPen(QColor(217, 217, 217));
     painter.drawRect(area.adjusted(0, 0, -1, -1));
-    const QString text
-        = QStringLiteral("%0 (%1)").arg(DateDashText(date), ShortWeekdayName(date.dayOfWeek()));
+    const QString text = DateText(date);
     DrawTextInRect(&painter, area.adjusted(DpiScaled(5), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text, 9,
                    false, button->isEnabled() ? QColor(Qt::black) : QColor(160, 160, 164), false, false);
     painter.drawPixmap(area.right() - DpiScaled(8) - calendarIcon_.width(), area.top() + DpiScaled(8),

@@ -751,7 +751,7 @@ QString ChattingDlg::HeaderStatusText() const
     if (room_.state != 1)
         return tr("chat room out.");
     if (room_.roomtype == 2)
-        return tr("Total %0Count", nullptr, int(room_.users.size()) + 1).arg(room_.users.size() + 1);
+        return MemberCountText(room_.users.size() + 1);
     const qint64 person
         = room_.roomtype == 0 ? myUserId() : (room_.users.isEmpty() ? 0 : room_.users.first());
     const user_info* user

@@ -55,7 +55,8 @@ LongMsgView::LongMsgView(QWidget* parent) : QDialog(parent), client_(new Zentroa
     connect(browser_, &ContentsBrowser::sig_TagOver, this, &LongMsgView::OnTagOver);
     connect(browser_, &ContextBrowser::sig_schedule, this,
             [this](const QString& text) { RegisterSelection(text, true); });
-    connect(browser_, &ContextBrowser::sig_todo, this, [this](const QString& text) { RegisterSelection(text, false); });
+    connect(browser_, &ContextBrowser::sig_todo, this,
+            [this](const QString& text) { RegisterSelection(text, false); });
 
     SetScrollBarStyle(this);
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMinimizeButtonHint
@@ -71,7 +72,7 @@ void LongMsgView::SetMessage(const QString& title, const QString& subtitle, cons
     if (!subtitle.isEmpty()) {
         if (time != 0) {
             const QDateTime at = QDateTime::fromSecsSinceEpoch(time);
-            caption += QStringLiteral(" - %0 (%1)").arg(subtitle, DateTextWithWeekday(at.date(), at));
+            caption += QStringLiteral(" - %0 (%1)").arg(subtitle, DateTimeText(at));
         } else {
             caption += QStringLiteral(" - %0").arg(subtitle);
         }
@@ -104,7 +105,8 @@ void LongMsgView::SetBackground(const QColor& colour)
     if (colour != QColor(Qt::white))
         return;
     browser_->setStyleSheet(
-        QStringLiteral("QWidget#textEdit_ {background-color: %0;border-top: 1px solid lightgray;}").arg(colour.name()));
+        QStringLiteral("QWidget#textEdit_ {background-color: %0;border-top: 1px solid lightgray;}")
+            .arg(colour.name()));
 }
 
 void LongMsgView::OnContentsAnchorClicked(const QUrl& url)

@@ -190,7 +190,7 @@ QString voteSecondLine(const msg_info& m)
         return MsgListModel::DeletedVoteText();
     if (voteEnded(m))
         return Texts::tr("Vote has been ended. Check out the results.");
-    return Texts::tr("%0 deadline").arg(DateTextWithWeekdayFromTime(m.vote.endTime));
+    return Texts::tr("%0 deadline").arg(DateTimeText(m.vote.endTime));
 }
 
 QString voteOptionLine(const msg_info& m)

@@ -34,7 +34,7 @@ QString nameOf(const msg_info& m, qint64 user)
 
 QString dateOf(const msg_info& m)
 {
-    return DateTimeDashText(QDateTime::fromSecsSinceEpoch(m.created));
+    return DateTimeText(m.created);
 }
 
 constexpr int kMaxListedInvitees = 500;
@@ -260,7 +260,8 @@ void MsgListModel::ForgetRowLayouts() const
 
 int MsgListModel::MeasuredRowCount() const
 {
-    return int(std::count_if(rows_.cbegin(), rows_.cend(), [](const Row* r) { return r->layout.width >= 0; }));
+    return int(
+        std::count_if(rows_.cbegin(), rows_.cend(), [](const Row* r) { return r->layout.width >= 0; }));
 }
 
 // ---- the id index

@@ -43,7 +43,7 @@ QDate MsgPageMerger::LocalDate(qint64 seconds)
 
 QString MsgPageMerger::DateText(const QDate& date)
 {
-    return DateTextWithWeekday(date, QDateTime());
+    return WeekdayDateText(date);
 }
 
 int MsgPageMerger::appendPosition() const

@@ -3,6 +3,10 @@
 #include "platform/LocalTime.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <QVector>
+
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -80,21 +84,42 @@ QString twoDigits(int value)
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
-// Whether the pattern has the placeholder %<number> (not the start of %10).
-bool hasPlaceholder(const QString& pattern, int number)
+// Where the placeholder %<number> starts in the pattern; -1 without one.
+int placeholderAt(const QString& pattern, int number)
 {
     const QString mark = QStringLiteral("%%1").arg(number);
     for (int at = pattern.indexOf(mark); at >= 0; at = pattern.indexOf(mark, at + 1)) {
         const int next = at + mark.size();
         if (next >= pattern.size() || !pattern.at(next).isDigit())
-            return true;
+            return at;
     }
-    return false;
+    return -1;
 }
 
+// The AM or PM key without its placeholders and the colon: "AM".
+QString halfDayWord(const QString& key)
+{
+    static const QRegularExpression pieces(QStringLiteral("%\\d(\\{MMMM?\\})?|:"));
+    return QString(key).remove(pieces).simplified();
+}
+
+// Whether the pattern has the placeholder %<number> (not the start of %10).
+bool hasPlaceholder(const QString& pattern, int number)
+{
+    return placeholderAt(pattern, number) >= 0;
+}
+
+// The source keys put the minutes after the key ("AM 9:05"); a catalogue
+// that writes the half of the day after the time gives the whole pattern,
+// with %1 where the minutes go ("%0:%1 AM").
 QString amPmText(const QTime& time)
 {
-    return AmPmTimeText(time, amPmKey(time.hour()));
+    const QString key = amPmKey(time.hour());
+    const QString hour = QString::number(hour12(time.hour()));
+    const QString minutes = twoDigits(time.minute());
+    if (hasPlaceholder(key, 1))
+        return FillDatePattern(key, { hour, minutes });
+    return FillDatePattern(key, { hour }) + minutes;
 }
 
 QString monthKeyName(const char* const* keys, int month)
@@ -270,11 +295,6 @@ QString shortDateTimeText(const Moment& time, qint64 s, qint64 sinceMidnight, qi
     return yearMonthDayText(time.date);
 }
 
-QString dashDay(const QDate& date)
-{
-    return QStringLiteral("%0 (%1)").arg(DateDashText(date), ShortWeekdayName(date.dayOfWeek()));
-}
-
 } // namespace
 
 QString FillDatePattern(const QString& pattern, const QStringList& values)
@@ -308,6 +328,16 @@ QString FillDatePattern(const QString& pattern, const QStringList& values)
     return text;
 }
 
+QString DateText(const QDate& date)
+{
+    return yearMonthDayText(date);
+}
+
+QString WeekdayDateText(const QDate& date)
+{
+    return dateTextWithWeekday(date, nullptr);
+}
+
 QString AmPmTimeText(qint64 seconds)
 {
     return AmPmTimeText(localMoment(seconds).time);
@@ -318,36 +348,30 @@ QString AmPmTimeText(const QTime& time)
     return amPmText(time);
 }
 
-QString AmPmKey(int hour)
+QString DateTimeText(const QDateTime& time)
 {
-    return amPmKey(hour);
+    return DateTimeText(time.date(), time.time());
 }
 
-// The source keys put the minutes after the key ("AM 9:05"); a catalogue
-// that writes the half of the day after the time gives the whole pattern,
-// with %1 where the minutes go ("%0:%1 AM").
-QString AmPmTimeText(const QTime& time, const QString& key)
+QString DateTimeText(const QDate& date, const QTime& time)
 {
-    const QString hour = QString::number(hour12(time.hour()));
-    const QString minutes = twoDigits(time.minute());
-    if (hasPlaceholder(key, 1))
-        return FillDatePattern(key, { hour, minutes });
-    return FillDatePattern(key, { hour }) + minutes;
+    return dateTextWithWeekday(date, &time);
 }
 
-QString AmPmHourText(qint64 seconds)
+QString DateTimeText(qint64 seconds)
 {
-    const QTime time = localMoment(seconds).time;
-    const QString hourKey = time.hour() < 12 ? QCoreApplication::translate("HeadWidget", "AM %0hour")
-                                             : QCoreApplication::translate("HeadWidget", "PM %0hour");
-    const QString hour = number(hour12(time.hour()));
-    const QString mm = twoDigits(time.minute());
-    // As with the AM and PM keys, a catalogue may give the whole time in
-    // the hour key, with %1 for the minutes.
-    if (hasPlaceholder(hourKey, 1))
-        return FillDatePattern(hourKey, { hour, mm });
-    const QString minutes = FillDatePattern(QCoreApplication::translate("HeadWidget", "%0min"), { mm });
-    return QStringLiteral("%0 %1").arg(FillDatePattern(hourKey, { hour }), minutes);
+    const Moment time = localMoment(seconds);
+    return dateTextWithWeekday(time.date, &time.time);
+}
+
+QString MonthDayText(const QDate& date)
+{
+    return monthDayText(date);
+}
+
+QString MonthDayText(qint64 seconds)
+{
+    return monthDayText(localMoment(seconds).date);
 }
 
 QString TimeRangeText(const QTime& start, const QTime& end)
@@ -360,25 +384,6 @@ QString TimeRangeText(const QTime& start, const QTime& end)
         ? amPmText(end)
         : QStringLiteral("%0:").arg(hour12(end.hour())) + twoDigits(end.minute());
     return amPmText(start) + QStringLiteral(" ~ ") + to;
-}
-
-QString MonthDayText(qint64 seconds)
-{
-    return monthDayText(localMoment(seconds).date);
-}
-
-QString DateTextWithWeekday(const QDate& date, const QDateTime& time)
-{
-    if (time.isNull())
-        return dateTextWithWeekday(date, nullptr);
-    const QTime clock = time.time();
-    return dateTextWithWeekday(date, &clock);
-}
-
-QString DateTextWithWeekdayFromTime(qint64 seconds)
-{
-    const Moment time = localMoment(seconds);
-    return dateTextWithWeekday(time.date, &time.time);
 }
 
 QString RelativeTimeText(const QDateTime& time)
@@ -425,36 +430,13 @@ QString ShortDateTimeText(const QDateTime& time, const QDateTime& now)
 QString ScheduleRangeText(const QDateTime& start, const QDateTime& end, bool allDay)
 {
     const bool oneDay = start.date() >= end.date();
-    if (allDay) {
-        const QString first = DateTextWithWeekday(start.date(), QDateTime());
-        if (oneDay)
-            return first;
-        return QStringLiteral("%0 ~ %1").arg(first, DateTextWithWeekday(end.date(), QDateTime()));
-    }
-    if (oneDay)
-        return QStringLiteral("%0 %1").arg(DateTextWithWeekday(start.date(), QDateTime()),
-                                           TimeRangeText(start.time(), end.time()));
-    const QString from = QStringLiteral("%0 %1").arg(DateTextWithWeekday(start.date(), QDateTime()),
-                                                     AmPmTimeText(start.time()));
-    const QString to
-        = QStringLiteral("%0 %1").arg(DateTextWithWeekday(end.date(), QDateTime()), AmPmTimeText(end.time()));
-    return QStringLiteral("%0 ~ %1").arg(from, to);
-}
-
-QString ScheduleRangeDashText(const QDateTime& start, const QDateTime& end, bool allDay)
-{
-    const bool oneDay = start.date() >= end.date();
+    const QString first = WeekdayDateText(start.date());
     if (allDay)
-        return oneDay ? dashDay(start.date())
-                      : QStringLiteral("%0 ~ %1").arg(dashDay(start.date()), dashDay(end.date()));
+        return oneDay ? first : QStringLiteral("%0 ~ %1").arg(first, WeekdayDateText(end.date()));
     if (oneDay)
-        return QStringLiteral("%0 %1").arg(dashDay(start.date()), TimeRangeText(start.time(), end.time()));
-    const QString from = QStringLiteral("%0 (%1) %2")
-                             .arg(DateDashText(start.date()), ShortWeekdayName(start.date().dayOfWeek()),
-                                  AmPmTimeText(start.time()));
-    const QString to = QStringLiteral("%0 (%1) %2")
-                           .arg(DateDashText(end.date()), ShortWeekdayName(end.date().dayOfWeek()),
-                                AmPmTimeText(end.time()));
+        return QStringLiteral("%0 %1").arg(first, TimeRangeText(start.time(), end.time()));
+    const QString from = QStringLiteral("%0 %1").arg(first, AmPmTimeText(start.time()));
+    const QString to = QStringLiteral("%0 %1").arg(WeekdayDateText(end.date()), AmPmTimeText(end.time()));
     return QStringLiteral("%0 ~ %1").arg(from, to);
 }
 
@@ -480,17 +462,43 @@ QString MonthAbbrevName(int month)
     return listedText(kMonthKeys, 12, month);
 }
 
-QString DateDashText(const QDate& date)
+QString DateFieldOrder()
 {
-    return QStringLiteral("%0-%1-%2")
-        .arg(date.year(), 4, 10, QLatin1Char('0'))
-        .arg(date.month(), 2, 10, QLatin1Char('0'))
-        .arg(date.day(), 2, 10, QLatin1Char('0'));
+    // Each field where the pattern puts it; a pattern that leaves one out
+    // gets the source keys' order.
+    const QString pattern = QCoreApplication::translate("HeadWidget", "%0Y %1M %2D");
+    const QString fields = QStringLiteral("yMd");
+    QVector<QPair<int, QChar>> placed;
+    for (int n = 0; n < 3; ++n) {
+        const int at = placeholderAt(pattern, n);
+        if (at < 0)
+            return fields;
+        placed.append({ at, fields.at(n) });
+    }
+    std::sort(placed.begin(), placed.end());
+    QString order;
+    for (const auto& field : placed)
+        order += field.second;
+    return order;
 }
 
-QString DateTimeDashText(const QDateTime& time)
+bool DateNamesMonth()
 {
-    return QStringLiteral("%0 %1").arg(DateDashText(time.date()), AmPmTimeText(time.time()));
+    const QString pattern = QCoreApplication::translate("HeadWidget", "%0Y %1M %2D");
+    return pattern.contains(QLatin1String("%1{MMM"));
+}
+
+QString HalfDayWord(int hour)
+{
+    return halfDayWord(amPmKey(hour));
+}
+
+bool HalfDayFirst()
+{
+    const QString key = amPmKey(0);
+    const QString word = halfDayWord(key);
+    const int at = placeholderAt(key, 0);
+    return word.isEmpty() || at < 0 || key.indexOf(word) < at;
 }
 
 QString CurrentTimestampText()

@@ -22,26 +22,31 @@
 // without a value stays as it is.
 QString FillDatePattern(const QString& pattern, const QStringList& values);
 
-// "AM 9:05": the AM or PM key with the hour, then two-digit minutes (or the
-// key's whole pattern, minutes at %1, where the catalogue gives one).
+// One text per kind of moment, each filled from one pattern (the English
+// forms are in resources/translations/glossary-en.md):
+
+// A date: "%0Y %1M %2D", in English "29 Dec 2026".
+QString DateText(const QDate& date);
+// A date with its weekday: "%0Y %1M %2D (%3)" with the short weekday name at
+// %3 and the full one at %4, in English "Tuesday, 29 December 2026".
+QString WeekdayDateText(const QDate& date);
+// A time of day: "AM 9:05", the AM or PM key with the hour, then two-digit
+// minutes (or the key's whole pattern, minutes at %1, where the catalogue
+// gives one: "9:05 AM").
 QString AmPmTimeText(qint64 seconds);
 QString AmPmTimeText(const QTime& time);
-// The same through the AM or PM key as translated already (AmPmKey of the
-// time's hour): a run of many times translates the two keys once.
-QString AmPmKey(int hour);
-QString AmPmTimeText(const QTime& time, const QString& key);
-// The AM or PM hour key and the minutes key.
-QString AmPmHourText(qint64 seconds);
-// "AM 9:00 ~ 11:30", "AM 11:00 ~ PM 1:00": the second AM/PM key only when
-// the halves of the day differ.
-QString TimeRangeText(const QTime& start, const QTime& end);
+// A date and time: "%0Y %1M %2D %3" with the time of day at %3 (and the
+// full weekday at %4), in English "29 Dec 2026, 9:05 AM".
+QString DateTimeText(const QDateTime& time);
+QString DateTimeText(const QDate& date, const QTime& time);
+QString DateTimeText(qint64 seconds);
+// A month and day of this year: "%0M %1D", in English "29 Dec".
+QString MonthDayText(const QDate& date);
 QString MonthDayText(qint64 seconds);
-// With a null time, the date and its short weekday name; else the date and
-// the time of day. Both patterns also get %4, the weekday's full name.
-QString DateTextWithWeekday(const QDate& date, const QDateTime& time);
-QString DateTextWithWeekdayFromTime(qint64 seconds);
-// "n secs", "n mins", "n hrs" within today, else month and day (this year)
-// or the full date.
+// A relative time: "n secs", "n mins", "n hrs" ago within today, else the
+// month and day with the time (this year, "%0M %1D %2", "27 Dec, 6:16 PM"),
+// else the date and time. A null QDateTime reads as its date with the
+// weekday.
 QString RelativeTimeText(const QDateTime& time);
 QString RelativeTimeText(qint64 seconds);
 // The same as seen at the moment now.
@@ -51,9 +56,12 @@ QString RelativeTimeText(qint64 seconds, qint64 now);
 QString ShortDateTimeText(qint64 seconds);
 QString ShortDateTimeText(const QDateTime& time, const QDateTime& now);
 QString ShortDateTimeText(qint64 seconds, qint64 now);
-// The period of a schedule or to-do.
+
+// "AM 9:00 ~ 11:30", "AM 11:00 ~ PM 1:00": the second AM/PM key only when
+// the halves of the day differ (and always where it follows the time).
+QString TimeRangeText(const QTime& start, const QTime& end);
+// The period of a schedule or to-do: dates with their weekday, and times.
 QString ScheduleRangeText(const QDateTime& start, const QDateTime& end, bool allDay);
-QString ScheduleRangeDashText(const QDateTime& start, const QDateTime& end, bool allDay);
 // The to-do's caption by its state (1 plan, 2 progress, 3 done, 4 hold);
 // empty for an empty title or another state.
 QString TodoCaptionText(const QString& title, int todoType);
@@ -64,10 +72,18 @@ QString ShortWeekdayName(int day);
 // 1 to 12; "invalid" otherwise.
 QString MonthAbbrevName(int month);
 
-// "2024-03-07".
-QString DateDashText(const QDate& date);
-// The dashed date and the AM/PM time.
-QString DateTimeDashText(const QDateTime& time);
+// For a form whose fields make up a date or a time, laid out as the
+// patterns above read:
+// The date's fields in the order the date pattern writes them: 'y' year,
+// 'M' month, 'd' day ("yMd" for the source keys, "dMy" in English).
+QString DateFieldOrder();
+// Whether the month is written by name in the date pattern.
+bool DateNamesMonth();
+// The AM or PM word of the time pattern alone ("AM", "PM"), and whether it
+// comes before the time (the source keys' "AM 9:05") or after it.
+QString HalfDayWord(int hour);
+bool HalfDayFirst();
+
 // "yyyyMMdd_hhmmss_z" of now, for names of captured images and saved files.
 QString CurrentTimestampText();
 bool IsSameDate(const QDate& a, const QDate& b);

@@ -1,5 +1,6 @@
 #include "common/NameTexts.h"
 
+#include "common/DateTexts.h"
 #include "common/LocalFileName.h"
 #include "common/PaintHelpers.h"
 #include "constants/TextPatterns.h"
@@ -10,6 +11,8 @@
 #include <QObject>
 #include <QRegExp>
 #include <QUuid>
+
+#include <limits>
 
 namespace {
 
@@ -51,13 +54,14 @@ QString FileSizeText(quint64 bytes)
 {
     // One translated pattern per unit: %0 is the value with two decimals
     // (the source form, "1.50KB"), %1 as a reader writes it: whole bytes,
-    // else one decimal without a trailing ".0" ("1.5 KB", "2 MB").
+    // else one decimal without a trailing ".0" ("1.5 KB", "2 MB"). Nothing
+    // is counted in bytes, as one byte is: "0 bytes".
     static const char* const units[]
         = { QT_TRANSLATE_N_NOOP("QObject", "%0bytes"), QT_TRANSLATE_NOOP("QObject", "%0KB"),
             QT_TRANSLATE_NOOP("QObject", "%0MB"), QT_TRANSLATE_NOOP("QObject", "%0GB"),
             QT_TRANSLATE_NOOP("QObject", "%0TB") };
     float value = float(bytes);
-    int unit = bytes == 0 ? 2 : 0;
+    int unit = 0;
     while (value >= 1024.0f && unit < 4) {
         value /= 1024.0f;
         ++unit;
@@ -65,10 +69,24 @@ QString FileSizeText(quint64 bytes)
     QString shortValue = unit == 0 ? QString::number(bytes) : QString::number(double(value), 'f', 1);
     if (shortValue.endsWith(QLatin1String(".0")))
         shortValue.chop(2);
-    QString pattern = unit == 0 ? QCoreApplication::translate("QObject", units[0], nullptr, int(bytes))
-                                : QCoreApplication::translate("QObject", units[unit]);
-    return pattern.replace(QLatin1String("%0"), QString::number(double(value), 'f', 2))
-        .replace(QLatin1String("%1"), shortValue);
+    const int count = int(qMin<quint64>(bytes, quint64(std::numeric_limits<int>::max())));
+    const QString pattern = unit == 0 ? QCoreApplication::translate("QObject", units[0], nullptr, count)
+                                      : QCoreApplication::translate("QObject", units[unit]);
+    return FillDatePattern(pattern, { QString::number(double(value), 'f', 2), shortValue });
+}
+
+QString MemberCountText(qint64 count)
+{
+    const int n = int(qBound<qint64>(0, count, std::numeric_limits<int>::max()));
+    return QCoreApplication::translate("QObject", "%0 members", nullptr, n)
+        .replace(QLatin1String("%0"), QString::number(n));
+}
+
+QString PeopleCountText(qint64 count)
+{
+    const int n = int(qBound<qint64>(0, count, std::numeric_limits<int>::max()));
+    return QCoreApplication::translate("QObject", "%0 people", nullptr, n)
+        .replace(QLatin1String("%0"), QString::number(n));
 }
 
 QString ElidedDepartmentPathText(int pointSize, bool bold, const QStringList& names, int width)

@@ -7,11 +7,17 @@
 
 // Texts of sizes, names and identifiers shared by every window.
 
-// "0.00MB" for 0; else two decimals and the largest unit of bytes, KB, MB,
-// GB and TB that keeps the value at 1024 or more below it: "1.50KB". Each
-// unit's pattern is translated (context QObject), so that a catalogue can
-// write "1.5 KB" (build it after the catalogue is installed).
+// A size: two decimals and the largest unit of bytes, KB, MB, GB and TB
+// that keeps the value at 1024 or more below it: "1.50KB", "0.00bytes".
+// Each unit's pattern is translated (context QObject), so that a catalogue
+// can write "1.5 KB", "0 bytes" (build it after the catalogue is installed).
 QString FileSizeText(quint64 bytes);
+// A count of the members of a room, group feed or team: "%0 members" with
+// the count's plural form, in English "1 member", "40 members".
+QString MemberCountText(qint64 count);
+// A count of people chosen or listed (attendees, recipients, assignees,
+// voters, readers): "%0 people", in English "1 person", "2 people".
+QString PeopleCountText(qint64 count);
 // Department names from the top down, joined with " > ", shortened from
 // the inside until they fit the width.
 QString ElidedDepartmentPathText(int pointSize, bool bold, const QStringList& names, int width);

@@ -110,7 +110,7 @@ void PopupNoticeDlg::InitOnFirstShow()
     SetPlainLabelText(titleLabel_,
                       ElidedText(titleLabel_->font(), notice_.title, Qt::ElideRight, titleLabel_->width()));
     SetPlainLabelText(dateLabel_,
-                      DateDashText(QDateTime::fromSecsSinceEpoch(qint64(notice_.update_date)).date()));
+                      DateText(QDateTime::fromSecsSinceEpoch(qint64(notice_.update_date)).date()));
     contentsBrowser_->document()->setPlainText(notice_.contents);
     InsertEmojiImages(contentsBrowser_->document(), 18, 18);
     QPalette band = titleWidget_->palette();

@@ -3,6 +3,7 @@
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "common/ConfigValues.h"
+#include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
@@ -37,7 +38,8 @@ const QPixmap& filterPixmap(bool on)
 
 } // namespace
 
-FGConfigBanishPage::FGConfigBanishPage(feedgroup_info* group, QWidget* parent) : FGConfigMemberPage(group, parent)
+FGConfigBanishPage::FGConfigBanishPage(feedgroup_info* group, QWidget* parent)
+    : FGConfigMemberPage(group, parent)
 {
     BuildForm();
     BecomeChild();
@@ -106,8 +108,8 @@ void FGConfigBanishPage::BuildForm()
     top->addWidget(userListWidget_);
     outer->addWidget(topWidget_);
 
-    bottomWidget_ = MakeButtonBar("bottomWidget_", 10, &applyButton_, "applyButton_", &closeButton_,
-                                  "closeButton_");
+    bottomWidget_
+        = MakeButtonBar("bottomWidget_", 10, &applyButton_, "applyButton_", &closeButton_, "closeButton_");
     applyButton_->setEnabled(false);
     outer->addWidget(bottomWidget_);
     // At least 100 wide, and as wide as a longer translation of "Banish" needs.
@@ -158,7 +160,8 @@ void FGConfigBanishPage::OnAutoJoinSettingReceived(void* userData, get_feedgroup
 
 void FGConfigBanishPage::RequestMemberList()
 {
-    RequestMembers(1, AppConfig::instance()->autoJoinEnabled ? 1 : -1, &FGConfigBanishPage::OnMembersReceived);
+    RequestMembers(1, AppConfig::instance()->autoJoinEnabled ? 1 : -1,
+                   &FGConfigBanishPage::OnMembersReceived);
 }
 
 void FGConfigBanishPage::OnMembersReceived(void* userData, get_feedgroup_users_Ret* record)
@@ -167,7 +170,8 @@ void FGConfigBanishPage::OnMembersReceived(void* userData, get_feedgroup_users_R
     page->waitCursor.Restore();
     if (record->result != 0)
         return;
-    page->LoadMembers(*record, [page](const QVector<feedgroup_user_info>& members) { page->FillMemberList(members); });
+    page->LoadMembers(*record,
+                      [page](const QVector<feedgroup_user_info>& members) { page->FillMemberList(members); });
 }
 
 void FGConfigBanishPage::FillMemberList(const QVector<feedgroup_user_info>& members)
@@ -342,8 +346,9 @@ void FGConfigBanishPage::OnApplyButtonClicked()
     if (arg.users.isEmpty())
         return;
     const QPointer<FGConfigBanishPage> guard(this);
-    const int answer = MsgBox::Question(this, ConfiguredApplicationName(),
-                                        tr("Do you banish selected members? When you invite can join again."));
+    const int answer
+        = MsgBox::Question(this, ConfiguredApplicationName(),
+                           tr("Do you banish selected members? When you invite can join again."));
     if (!guard || answer != QMessageBox::Yes)
         return;
     applyButton_->setEnabled(false);
@@ -390,11 +395,10 @@ void FGConfigBanishPage::OnCloseButtonClicked()
 
 QString FGConfigBanishPage::HeaderText() const
 {
-    QString text = tr("%0People", nullptr, int(checkedCount))
-                       .replace(QLatin1String("%0"), QString::number(checkedCount));
+    QString text = MemberCountText(checkedCount);
     if (checkedCount >= kMaxBanish)
         text += QStringLiteral(" (") + tr("You can not export more than %0 at a time.").arg(kMaxBanish)
-                + QLatin1Char(')');
+            + QLatin1Char(')');
     return text;
 }
 

@@ -1,7 +1,9 @@
 #include "feed/FGConfigDlg.h"
 
+#include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "common/AppFont.h"
+#include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/StyleSheets.h"
 #include "constants/Palette.h"
@@ -12,7 +14,6 @@
 #include "feed/FGConfigChangePermissionPage.h"
 #include "feed/FGConfigQuitPage.h"
 #include "feed/FGConfigSelectManagerPage.h"
-#include "app/AppConfig.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "widgets/FGConfigTabButton.h"
@@ -54,8 +55,8 @@ FGConfigDlg::FGConfigDlg(const feedgroup_info& record, QWidget* parent) : QDialo
             tab->hide();
         // The two tabs a member has sit at the left, as narrow as their texts.
         for (FGConfigTabButton* tab : { alarmButton_, quitButton_ }) {
-            const QRect bounds = TextBoundingRect(tab->font(), buttonWidget_->rect(), Qt::AlignLeft | Qt::AlignTop,
-                                                  tab->text());
+            const QRect bounds = TextBoundingRect(tab->font(), buttonWidget_->rect(),
+                                                  Qt::AlignLeft | Qt::AlignTop, tab->text());
             tab->setMinimumWidth(0);
             tab->setMaximumWidth(bounds.width() + 30);
         }
@@ -94,7 +95,8 @@ void FGConfigDlg::BuildForm()
     buttonWidget_ = new QWidget(this);
     buttonWidget_->setObjectName(QStringLiteral("buttonWidget_"));
     buttonWidget_->setFixedHeight(50);
-    buttonWidget_->setStyleSheet(QStringLiteral("QWidget#buttonWidget_{ background-color: rgb(234, 234, 234); }"));
+    buttonWidget_->setStyleSheet(
+        QStringLiteral("QWidget#buttonWidget_{ background-color: rgb(234, 234, 234); }"));
     tabRow_ = new QHBoxLayout(buttonWidget_);
     tabRow_->setObjectName(QStringLiteral("horizontalLayout_3"));
     tabRow_->setSpacing(0);
@@ -142,8 +144,8 @@ FGConfigAutoJoinPage* FGConfigDlg::AutoJoinPage() const
 
 QList<FGConfigTabButton*> FGConfigDlg::Tabs() const
 {
-    return { alarmButton_, quitButton_, changeInfoButton_, autoJoinButton_, permissionButton_, managerButton_,
-             banishButton_ };
+    return { alarmButton_,      quitButton_,    changeInfoButton_, autoJoinButton_,
+             permissionButton_, managerButton_, banishButton_ };
 }
 
 QList<FGConfigTabButton*> FGConfigDlg::VisibleTabs() const
@@ -183,10 +185,10 @@ void FGConfigDlg::PaintGroupInfo()
     QPainter painter(groupInfoWidget_);
     const QRect rect = groupInfoWidget_->rect();
     painter.fillRect(rect, CurrentMainThemeColor);
-    const QString count = QStringLiteral("%0%1").arg(group.usercount).arg(tr("Persons"));
-    const QRect countBounds
-        = DrawTextInRectWithFont(&painter, rect.adjusted(0, 0, -20, 0), Qt::AlignRight | Qt::AlignVCenter, count,
-                                 AppFont(&painter).SetPointSize(8, true).ToFont(), Qt::white, false, true);
+    const QString count = MemberCountText(group.usercount);
+    const QRect countBounds = DrawTextInRectWithFont(
+        &painter, rect.adjusted(0, 0, -20, 0), Qt::AlignRight | Qt::AlignVCenter, count,
+        AppFont(&painter).SetPointSize(8, true).ToFont(), Qt::white, false, true);
     QRect nameRect = rect;
     nameRect.setLeft(rect.left() + 20);
     nameRect.setRight(countBounds.left() - 100);

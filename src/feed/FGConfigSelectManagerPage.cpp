@@ -2,6 +2,7 @@
 
 #include "app/HeaderLink.h"
 #include "common/ConfigValues.h"
+#include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "constants/Palette.h"
 #include "pickers/JoinList.h"
@@ -27,14 +28,19 @@ FGConfigSelectManagerPage::FGConfigSelectManagerPage(feedgroup_info* group, QWid
     BecomeChild();
     for (QWidget* w : { w1_, w3_, inputWidget_, adminCountWidget_ })
         w->installEventFilter(this);
-    connect(inputEdit_, &QLineEdit::returnPressed, this, &FGConfigSelectManagerPage::OnSearchEditReturnPressed);
-    connect(inputEdit_, &SearchEdit::sig_deleteClicked, this, &FGConfigSelectManagerPage::OnSearchEditReturnPressed);
+    connect(inputEdit_, &QLineEdit::returnPressed, this,
+            &FGConfigSelectManagerPage::OnSearchEditReturnPressed);
+    connect(inputEdit_, &SearchEdit::sig_deleteClicked, this,
+            &FGConfigSelectManagerPage::OnSearchEditReturnPressed);
     connect(retList_, &QListWidget::itemChanged, this, &FGConfigSelectManagerPage::OnListItemChanged);
-    connect(retList_, &ScrollListWidget::sig_scrollStop, this, &FGConfigSelectManagerPage::OnRetListScrollStop);
-    connect(selectList_, &JoinList::sig_XRectClicked, this, &FGConfigSelectManagerPage::OnJoinItemRemoveClicked);
+    connect(retList_, &ScrollListWidget::sig_scrollStop, this,
+            &FGConfigSelectManagerPage::OnRetListScrollStop);
+    connect(selectList_, &JoinList::sig_XRectClicked, this,
+            &FGConfigSelectManagerPage::OnJoinItemRemoveClicked);
     connect(selectList_, &ScrollListWidget::sig_scrollStop, this,
             &FGConfigSelectManagerPage::OnSelectListScrollStop);
-    connect(cancelButton_, &QAbstractButton::clicked, this, &FGConfigSelectManagerPage::OnCancelButtonClicked);
+    connect(cancelButton_, &QAbstractButton::clicked, this,
+            &FGConfigSelectManagerPage::OnCancelButtonClicked);
     connect(applyButton_, &QAbstractButton::clicked, this, &FGConfigSelectManagerPage::OnApplyButtonClicked);
 }
 
@@ -44,7 +50,8 @@ void FGConfigSelectManagerPage::BuildForm()
 {
     setObjectName(QStringLiteral("FGConfigSelectManagerPage"));
     resize(560, 358);
-    setStyleSheet(QStringLiteral("QDialog#FGConfigSelectManagerPage{ background-color: rgb(255, 255, 255); }"));
+    setStyleSheet(
+        QStringLiteral("QDialog#FGConfigSelectManagerPage{ background-color: rgb(255, 255, 255); }"));
     auto* outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout"));
     outer->setSpacing(0);
@@ -109,7 +116,8 @@ void FGConfigSelectManagerPage::OnMembersReceived(void* userData, get_feedgroup_
     page->waitCursor.Restore();
     if (record->result != 0)
         return;
-    page->LoadMembers(*record, [page](const QVector<feedgroup_user_info>& members) { page->FillLists(members); });
+    page->LoadMembers(*record,
+                      [page](const QVector<feedgroup_user_info>& members) { page->FillLists(members); });
 }
 
 void FGConfigSelectManagerPage::AppendChosen(qint64 user)
@@ -202,12 +210,14 @@ void FGConfigSelectManagerPage::OnJoinItemRemoveClicked(JoinListItem* item)
         row->setCheckState(Qt::Unchecked);
 }
 
-void FGConfigSelectManagerPage::OnRetListScrollStop(const QModelIndex& firstIndex, const QModelIndex& lastIndex)
+void FGConfigSelectManagerPage::OnRetListScrollStop(const QModelIndex& firstIndex,
+                                                    const QModelIndex& lastIndex)
 {
     OnScrollStop(memberScrollStops, retList_, firstIndex, lastIndex);
 }
 
-void FGConfigSelectManagerPage::OnSelectListScrollStop(const QModelIndex& firstIndex, const QModelIndex& lastIndex)
+void FGConfigSelectManagerPage::OnSelectListScrollStop(const QModelIndex& firstIndex,
+                                                       const QModelIndex& lastIndex)
 {
     OnScrollStop(chosenScrollStops, selectList_, firstIndex, lastIndex);
 }
@@ -266,8 +276,7 @@ void FGConfigSelectManagerPage::OnCancelButtonClicked()
 
 QString FGConfigSelectManagerPage::CountText() const
 {
-    return tr("%0People", nullptr, selectList_->count())
-        .replace(QLatin1String("%0"), QString::number(selectList_->count()));
+    return MemberCountText(selectList_->count());
 }
 
 bool FGConfigSelectManagerPage::eventFilter(QObject* watched, QEvent* event)
@@ -288,8 +297,9 @@ bool FGConfigSelectManagerPage::eventFilter(QObject* watched, QEvent* event)
     } else if (widget == inputWidget_) {
         painter.drawLine(rect.bottomLeft(), rect.bottomRight());
     } else {
-        const QRect first = DrawTextInRect(&painter, rect.adjusted(10, 0, 10, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                                           tr("Administrator"), 9, false, Qt::black, false, true);
+        const QRect first
+            = DrawTextInRect(&painter, rect.adjusted(10, 0, 10, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                             tr("Administrator"), 9, false, Qt::black, false, true);
         QRect second = rect;
         second.moveLeft(first.right() + 10);
         DrawTextInRect(&painter, second, Qt::AlignLeft | Qt::AlignVCenter, CountText(), 9, false, AccentColor,

@@ -2460,9 +2460,8 @@ void FeedDetailView::PaintVoteBox()
                        grey, true, false);
         return;
     }
-    const QRect deadline = DrawTextInRect(&painter, line, flags,
-                                          tr("%0 deadline").arg(DateTextWithWeekdayFromTime(vote.endTime)), 9,
-                                          true, grey, true, true);
+    const QRect deadline = DrawTextInRect(
+        &painter, line, flags, tr("%0 deadline").arg(DateTimeText(vote.endTime)), 9, true, grey, true, true);
     QString options;
     for (const vote_option_info& o : vote.voteOptionInfoList) {
         if (o.status != QLatin1String("YES"))

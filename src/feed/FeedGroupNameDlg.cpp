@@ -5,6 +5,7 @@
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
 #include "common/ConfigValues.h"
+#include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
@@ -448,10 +449,9 @@ void FeedGroupNameDlg::PaintMemberCount()
     const QRect used = DrawTextInRect(&painter, r, Qt::AlignLeft | Qt::AlignVCenter, tr("Member"), 10, true,
                                       Qt::black, false, true);
     const QRect rest(used.right() + 1, r.top(), qMax(0, r.right() - used.right()), r.height());
-    DrawTextInRect(
-        &painter, rest, Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral(" %0%1").arg(joinList_->count()).arg(tr("peoples", nullptr, joinList_->count())), 9,
-        false, SecondaryTextColor, false, false);
+    DrawTextInRect(&painter, rest, Qt::AlignLeft | Qt::AlignVCenter,
+                   QLatin1Char(' ') + PeopleCountText(joinList_->count()), 9, false, SecondaryTextColor,
+                   false, false);
 }
 
 void FeedGroupNameDlg::OnJoinButtonClicked()

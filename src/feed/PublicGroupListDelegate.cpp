@@ -1,6 +1,7 @@
 #include "feed/PublicGroupListDelegate.h"
 
 #include "common/AppFont.h"
+#include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "feed/PublicGroupList.h"
@@ -133,9 +134,8 @@ void PublicGroupListDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     painter->drawPixmap(memberAt, memberIcon_);
     const int memberLeft = memberAt.x() + memberIcon_.width() + DpiScaled(5);
     DrawTextInRect(painter, QRect(memberLeft, feedAt.y(), qMax(0, limit - memberLeft), iconHeight),
-                   Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("%0%1").arg(g.usercount).arg(tr("members", nullptr, int(g.usercount))), 8,
-                   false, kSecondary, false, false);
+                   Qt::AlignLeft | Qt::AlignVCenter, MemberCountText(g.usercount), 8, false, kSecondary,
+                   false, false);
 
     if (g.state) {
         DrawRoundedRect(painter, Qt::gray, 1, 15, subscribe, QColor());

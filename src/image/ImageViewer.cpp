@@ -315,7 +315,7 @@ QPixmap ImageViewer::ComposeFileCard(const file_info& file, const QPixmap& icon,
         return card;
     }
     const QString lines[] = { file.name, ownerName_,
-                              DateTextWithWeekdayFromTime(file.created) + QStringLiteral(" | ")
+                              DateTimeText(file.created) + QStringLiteral(" | ")
                                   + FileSizeText(quint64(std::max<qint64>(0, file.size))) };
     for (const QString& text : lines) {
         const QRect box = DrawTextInRect(&painter, line, flags, text, 11, true, Qt::white, false, true);

@@ -5,6 +5,7 @@
 #include "api/records/server_records.h"
 #include "api/records/storage_records.h"
 #include "app/AppConfig.h"
+#include "common/AppFont.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
@@ -12,7 +13,6 @@
 #include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "customer/user_extra.h"
-#include "common/AppFont.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
@@ -431,12 +431,8 @@ void SwitchTeamDlg::ShowMemberUsage(qint64 team, int count)
 {
     license_info plan;
     const bool known = findPlan(team, &plan);
-    memberUsage_->setText(
-        tr("%0People", nullptr, int(count)).replace(QLatin1String("%0"), QString::number(count)));
-    memberTotal_->setText(known ? QStringLiteral("/")
-                                  + tr("%0People", nullptr, int(plan.user_count))
-                                        .replace(QLatin1String("%0"), QString::number(plan.user_count))
-                                : QStringLiteral("/") + tr("unknown"));
+    memberUsage_->setText(MemberCountText(count));
+    memberTotal_->setText(QStringLiteral("/") + (known ? MemberCountText(plan.user_count) : tr("unknown")));
     memberUsage_->setFixedWidth(TextBoundingRect(boldFont_, QRect(0, 0, 2000, 200),
                                                  Qt::AlignLeft | Qt::AlignVCenter, memberUsage_->text())
                                     .width());

@@ -597,8 +597,7 @@ QString NewNoteWidget::BuildQuoteHeader() const
                           .arg(list.size() - shown.size());
             return text;
         };
-        header += QStringLiteral("\n%0 %1").arg(tr("Sent date:"),
-                                                DateTextWithWeekdayFromTime(sourceNote_.created));
+        header += QStringLiteral("\n%0 %1").arg(tr("Sent date:"), DateTimeText(sourceNote_.created));
         header += QStringLiteral("\n%0 ").arg(tr("Recipients:")) + names(sourceNote_.to);
         if (!sourceNote_.cc.isEmpty())
             header += QStringLiteral("\n%0: ").arg(tr("Cc")) + names(sourceNote_.cc);
@@ -629,7 +628,7 @@ QString NewNoteWidget::RowCountText(int row) const
 {
     if (row < 0 || row > 2 || RowUsers(row).isEmpty())
         return QString();
-    return tr("%0users", nullptr, int(RowUsers(row).size())).arg(RowUsers(row).size());
+    return PeopleCountText(RowUsers(row).size());
 }
 
 QString NewNoteWidget::RowHint(int row) const
@@ -853,11 +852,8 @@ void NewNoteWidget::PostLoadedNote()
         else if (tag.kind == 3 && !n.tagfeeds.contains(id))
             n.tagfeeds.append(id);
     }
-    if (IsReserved() && !reserveDateTime_.isEmpty()) {
-        const QDateTime local = QDateTime::fromString(reserveDateTime_, QStringLiteral("yyyy-MM-dd hh:mm"));
-        if (local.isValid())
-            n.sendtime = local.toSecsSinceEpoch();
-    }
+    if (IsReserved() && reserveMoment_.isValid())
+        n.sendtime = reserveMoment_.toSecsSinceEpoch();
     arg.team = teamId_;
     n.team = teamId_;
     n.title = titleEdit_->ToPostText(nullptr);
@@ -926,10 +922,9 @@ void NewNoteWidget::HandlePostResult(post_note_Ret* record)
         }
         // A reserved note waits for its time: the user is told when it goes.
         const qint64 sendTime = record->arg.note.sendtime;
-        MsgBox::Information(
-            this, title,
-            sendTime > 0 ? tr("The note will be sent on %0.").arg(DateTextWithWeekdayFromTime(sendTime))
-                         : tr("A note has been sent."));
+        MsgBox::Information(this, title,
+                            sendTime > 0 ? tr("The note will be sent on %0.").arg(DateTimeText(sendTime))
+                                         : tr("A note has been sent."));
         if (self)
             forceClose();
         return;
@@ -1409,13 +1404,13 @@ void NewNoteWidget::OnClickedReserveDateButton()
         PlaceReservePicker();
 }
 
-void NewNoteWidget::OnSelectedReserveDateTime(const QString& text)
+void NewNoteWidget::OnSelectedReserveDateTime(const QDateTime& moment)
 {
     if (!reservePicker_)
         return;
-    reserveDateTime_ = text;
+    reserveMoment_ = moment;
     reserveButton_->hide();
-    reserveDateButton_->setText(QStringLiteral("%0 %1").arg(text, tr("Reservation")));
+    reserveDateButton_->setText(QStringLiteral("%0 %1").arg(DateTimeText(moment), tr("Reservation")));
     reserveDateButton_->adjustSize();
     cancelReserveButton_->show();
     reserveDateButton_->show();

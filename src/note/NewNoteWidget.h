@@ -4,6 +4,7 @@
 #include "api/records/note_records.h"
 #include "composer/ComposerHost.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QList>
 #include <QPixmap>
@@ -146,7 +147,7 @@ public slots:
     void AdjustSizeFilelist();
     void OnShowFileListWidget();
     void OnClickedReserveButton();
-    void OnSelectedReserveDateTime(const QString& text);
+    void OnSelectedReserveDateTime(const QDateTime& moment);
     void OnClickedCancelReserveButton();
     void OnClickedReserveDateButton();
     void OnVoteButtonClicked();
@@ -199,7 +200,7 @@ private:
     QVector<qint64> toUsers_;
     QVector<qint64> ccUsers_;
     QVector<qint64> bccUsers_;
-    QString reserveDateTime_; // "yyyy-MM-dd hh:mm", local time
+    QDateTime reserveMoment_; // local time
     bool busy_ = false;
     bool loadingRecipients_ = false; // SendNote waits for the team cache
     QPixmap peopleAddPixmap_;

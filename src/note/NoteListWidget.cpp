@@ -127,7 +127,7 @@ NoteListItem* NoteListWidget::CreateNoteItem(const notes_info& note) const
     }
     item->setText(1, note.title);
     const qint64 when = note.sendtime != 0 ? note.sendtime : note.created;
-    item->setText(3, DateTimeDashText(QDateTime::fromSecsSinceEpoch(when)));
+    item->setText(3, DateTimeText(when));
     return item;
 }
 
@@ -346,7 +346,8 @@ void NoteListWidget::OnDeleteReadNotes()
 
 void NoteListWidget::OnDeleteReserveNotes()
 {
-    if (Ask(tr("Are you sure you want to delete the reservation note? If you delete it, your reservation will be "
+    if (Ask(tr("Are you sure you want to delete the reservation note? If you delete it, your reservation "
+               "will be "
                "cancelled.")))
         DeleteBatch(4);
 }

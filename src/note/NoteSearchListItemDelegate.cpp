@@ -30,7 +30,9 @@ QVector<qint64> NoteSearchListItemDelegate::DisplayUserIds(bool sentBox, const n
 {
     if (!sentBox)
         return { note.user };
-    const QVector<note_user_info>& shown = !note.to.isEmpty() ? note.to : !note.cc.isEmpty() ? note.cc : note.bcc;
+    const QVector<note_user_info>& shown = !note.to.isEmpty() ? note.to
+        : !note.cc.isEmpty()                                  ? note.cc
+                                                              : note.bcc;
     QVector<qint64> ids;
     for (const note_user_info& e : shown)
         ids.append(e.user);
@@ -121,14 +123,15 @@ void NoteSearchListItemDelegate::paint(QPainter* painter, const QStyleOptionView
     const QRect names(QPoint(avatar.right() + DpiScaled(10), r.top()),
                       QPoint(r.right(), avatar.bottom() - DpiScaled(5)));
     QFont bold = AppFont(painter).SetPointSize(9, true).SetBold(true).ToFont();
-    QRect drawn = DrawSearchHighlightedText(painter, names, NamesText(note->team, ids), query, bold, Qt::black,
-                                            kMarkColour, 16, false, false);
+    QRect drawn = DrawSearchHighlightedText(painter, names, NamesText(note->team, ids), query, bold,
+                                            Qt::black, kMarkColour, 16, false, false);
     if (drawn.isNull())
         drawn = QRect(names.left(), names.center().y(), 0, 0);
     if (ids.size() == 1) {
         TeamPool* pool = TeamPool::instance();
         const user_info& user = pool->GetUser(quint64(note->team), quint64(ids.first()));
-        const QString department = pool->GetDepartmentName(quint64(note->team), quint64(user.department_index));
+        const QString department
+            = pool->GetDepartmentName(quint64(note->team), quint64(user.department_index));
         if (!department.isEmpty())
             DrawTextInRect(painter,
                            QRect(QPoint(drawn.right() + DpiScaled(5), drawn.top()),
@@ -139,14 +142,15 @@ void NoteSearchListItemDelegate::paint(QPainter* painter, const QStyleOptionView
     const QRect title(QPoint(avatar.right() + DpiScaled(10), titleTop),
                       QPoint(r.right() - DpiScaled(20), titleTop + DpiScaled(17) - 1));
     const QFont normal = AppFont(painter).SetPointSize(9, true).SetBold(false).ToFont();
-    DrawSearchHighlightedText(painter, title, note->title, query, normal, Qt::black, kMarkColour, 16, false, false);
+    DrawSearchHighlightedText(painter, title, note->title, query, normal, Qt::black, kMarkColour, 16, false,
+                              false);
 
     const qint64 seconds = note->sendtime != 0 ? note->sendtime : note->created;
     const QDateTime when = QDateTime::fromSecsSinceEpoch(seconds);
     const QRect dateRect(QPoint(title.left(), title.bottom() + DpiScaled(6)),
                          QPoint(r.right() - DpiScaled(10), r.bottom() - DpiScaled(10)));
-    const QRect date = DrawTextInRect(painter, dateRect, Qt::AlignLeft | Qt::AlignTop,
-                                      DateTextWithWeekday(when.date(), when), 8, true, kGreyText, true, true);
+    const QRect date = DrawTextInRect(painter, dateRect, Qt::AlignLeft | Qt::AlignTop, DateTimeText(when), 8,
+                                      true, kGreyText, true, true);
     if (Header()->IsMyUserId(note->user)) {
         QColor colour;
         const QString label = StatusText(note->status, &colour);

@@ -702,7 +702,7 @@ void NoteWidget::UpdateView()
         statusWidget_->hide();
         reserveCancelButton_->hide();
     }
-    dateWidget_->setText(DateTimeDashText(QDateTime::fromSecsSinceEpoch(shown)));
+    dateWidget_->setText(DateTimeText(shown));
 
     if (mode_ == 1) {
         for (QWidget* w : { reserveCancelButton_, retrieveButton_, resendButton_, replyAllButton_,

@@ -68,5 +68,5 @@ QString NoticeSsoAddress(const QString& base, const QString& token, const QStrin
 
 QString NoticeDateText(qint64 seconds)
 {
-    return DateTextWithWeekday(QDateTime::fromSecsSinceEpoch(seconds).date(), QDateTime());
+    return DateTimeText(seconds);
 }

@@ -25,6 +25,5 @@ QString NoticeLink(const system_notice_info& notice, int serverIndex);
 // can add a segment or a parameter; empty for an empty base or token.
 QString NoticeSsoAddress(const QString& base, const QString& token, const QString& link);
 
-// The local date of a notice's creation time (64-bit seconds) with its
-// weekday, no time of day.
+// The local date and time of a notice's creation (64-bit seconds).
 QString NoticeDateText(qint64 seconds);

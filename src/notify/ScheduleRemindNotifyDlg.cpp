@@ -13,7 +13,7 @@ void ScheduleRemindText(const QString& title, qint64 startTime, int count, bool 
     if (locked || count == 0 || (count == 1 && !showContents)) {
         text = QCoreApplication::translate("QObject", "There are schedule notifications.");
     } else if (count == 1) {
-        const QString time = AmPmHourText(startTime);
+        const QString time = AmPmTimeText(startTime);
         text = QCoreApplication::translate("QObject", "%0 Schedule closes at %1.").arg(title, time);
         boldTexts << title << time;
     } else {

@@ -24,7 +24,7 @@ void TodoRemindNotifyDlg::ReminderText(const QString& title, qint64 deadline, in
     if (locked || count == 0 || (count == 1 && !contentView)) {
         *text = QCoreApplication::translate("QObject", "There are todo notifications.");
     } else if (count == 1) {
-        const QString time = AmPmHourText(deadline);
+        const QString time = AmPmTimeText(deadline);
         *text = QCoreApplication::translate("QObject", "%0 Todo closes at %1.").arg(title, time);
         *bold << title << time;
     } else {

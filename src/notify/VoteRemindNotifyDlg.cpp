@@ -31,7 +31,7 @@ void VoteRemindNotifyDlg::ReminderText(const VoteRemindInfo& one, int count, boo
     if (locked || count == 0 || (count == 1 && !showContent)) {
         *text = QCoreApplication::translate("QObject", "There are voting notifications.");
     } else if (count == 1) {
-        const QString time = AmPmHourText(one.endTime);
+        const QString time = AmPmTimeText(one.endTime);
         *text = one.endTime == 0
             ? QCoreApplication::translate("QObject", "%0 Voting has closed. Check out the results.")
                   .arg(one.title)

@@ -442,9 +442,12 @@ QString ProfileDlg::BirthdayText(const QString& birthday, int birthdayMode)
     const bool withYear = birthdayMode == 0;
     if (!ParseUserBirthday(birthday, withYear, &year, &month, &day))
         return QString();
-    if (withYear)
-        return tr("%0year %1 %2day").arg(year).arg(MonthAbbrevName(month)).arg(day);
-    return tr("%1 %2day").arg(MonthAbbrevName(month)).arg(day);
+    // A birthday without its year is a month and day of any year, 29
+    // February too; a day no calendar has shows nothing.
+    const QDate date(withYear ? year : 2000, month, day);
+    if (!date.isValid())
+        return QString();
+    return withYear ? DateText(date) : MonthDayText(date);
 }
 
 void ProfileDlg::showEvent(QShowEvent* event)

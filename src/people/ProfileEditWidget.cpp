@@ -377,8 +377,11 @@ void ProfileEditWidget::SetupForm()
     dayCombo_ = new QSkinComboBox(birthdayWidget_);
     dayCombo_->setObjectName(QStringLiteral("dayCombo_"));
     dayCombo_->setMinimumSize(70, 28);
-    for (QSkinComboBox* box : { yearCombo_, monthCombo_, dayCombo_ })
-        birthdayWidget_->layout()->addWidget(box);
+    // In the date pattern's order ("24 Dec 1990").
+    for (const QChar field : DateFieldOrder())
+        birthdayWidget_->layout()->addWidget(field == QLatin1Char('y')       ? yearCombo_
+                                                 : field == QLatin1Char('M') ? monthCombo_
+                                                                             : dayCombo_);
     static_cast<QHBoxLayout*>(birthdayWidget_->layout())->addStretch();
 
     row = AddRow(infoWidget, QStringLiteral("etcWidget_"));
@@ -567,18 +570,21 @@ void ProfileEditWidget::FillBirthdayCombos()
         month = -1;
         day = -1;
     }
+    // Each row holds its number, which is what is read back; the texts are
+    // the date pattern's: numbers, the month by name where it names it.
+    const bool monthNames = DateNamesMonth();
     yearCombo_->clear();
-    yearCombo_->addItem(QString());
+    yearCombo_->addItem(QString(), 0);
     for (int y = kFirstYear; y <= kLastYear; ++y)
-        yearCombo_->addItem(QStringLiteral("%0%1").arg(y).arg(tr("year")));
+        yearCombo_->addItem(QString::number(y), y);
     monthCombo_->clear();
-    monthCombo_->addItem(QString());
+    monthCombo_->addItem(QString(), 0);
     for (int m = 1; m <= 12; ++m)
-        monthCombo_->addItem(MonthAbbrevName(m));
+        monthCombo_->addItem(monthNames ? MonthAbbrevName(m) : QString::number(m), m);
     dayCombo_->clear();
-    dayCombo_->addItem(QString());
+    dayCombo_->addItem(QString(), 0);
     for (int d = 1; d <= 31; ++d)
-        dayCombo_->addItem(QStringLiteral("%0%1").arg(d).arg(tr("day")));
+        dayCombo_->addItem(QString::number(d), d);
     if (year >= kFirstYear && year <= kLastYear)
         yearCombo_->setCurrentIndex(year - kFirstYear + 1);
     if (month >= 1 && month <= 12)
@@ -609,7 +615,7 @@ QString ProfileEditWidget::BirthdayText(bool withYear) const
         return monthDay;
     if (yearCombo_->currentIndex() < 1)
         return QString();
-    const int year = yearCombo_->currentText().remove(tr("year")).trimmed().toInt();
+    const int year = yearCombo_->currentData().toInt();
     if (year < 1)
         return QString();
     return QStringLiteral("%0-%1").arg(year, 4, 10, QLatin1Char('0')).arg(monthDay);

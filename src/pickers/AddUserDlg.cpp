@@ -1,5 +1,6 @@
 #include "pickers/AddUserDlg.h"
 
+#include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
@@ -174,9 +175,7 @@ void AddUserDlg::AddUsers(const QVector<qint64>& ids)
 
 void AddUserDlg::RenewTitle()
 {
-    const QString count = tr("(%0users)", nullptr, userList_->count())
-                              .replace(QLatin1String("%0"), QString::number(userList_->count()));
-    setWindowTitle(QStringLiteral("%1 %2").arg(baseTitle, count));
+    setWindowTitle(QStringLiteral("%1 (%2)").arg(baseTitle, PeopleCountText(userList_->count())));
 }
 
 void AddUserDlg::UpdateApplyButton()

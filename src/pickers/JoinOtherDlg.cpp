@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
+#include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
@@ -538,8 +539,7 @@ bool JoinOtherDlg::eventFilter(QObject* watched, QEvent* event)
             return qMax(DpiScaled(least), fits.width());
         };
         const QString member = tr("member");
-        const QString users = tr("%0users", nullptr, joinList_->count())
-                                  .replace(QLatin1String("%0"), QString::number(joinList_->count()));
+        const QString users = PeopleCountText(joinList_->count());
         const QRect label(DpiScaled(10), 0, width(member, 30), DpiScaled(50));
         DrawTextInRect(&painter, label, Qt::AlignLeft | Qt::AlignVCenter, member, 9, false,
                        SkinTextColor(widget), false, false);

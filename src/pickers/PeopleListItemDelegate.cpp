@@ -147,7 +147,7 @@ void PeopleListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
             DrawTextInRectWithFont(painter, box, Qt::AlignRight | Qt::AlignTop, retrieved, dateFont,
                                    SecondaryTextColor, false, false);
         }
-        const QString date = DateTextWithWeekdayFromTime(info.time);
+        const QString date = DateTimeText(info.time);
         dateBox = textBox(metrics, date);
         dateBox.moveBottomRight(QPoint(r.right() - DpiScaled(15), r.bottom() - DpiScaled(10)));
         DrawTextInRectWithFont(painter, dateBox, Qt::AlignRight | Qt::AlignBottom, date, dateFont,

@@ -1,6 +1,7 @@
 #include "pickers/UserPickerDlg.h"
 
 #include "app/AppConfig.h"
+#include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
@@ -151,8 +152,7 @@ void UserPickerDlg::SetSelectButtonText(const QString& text)
 
 QString UserPickerDlg::CountText() const
 {
-    return tr("%0People", nullptr, int(checkedCount))
-        .replace(QLatin1String("%0"), QString::number(checkedCount));
+    return PeopleCountText(checkedCount);
 }
 
 void UserPickerDlg::OnSearchUser()

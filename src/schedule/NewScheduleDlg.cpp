@@ -5,6 +5,7 @@
 #include "app/HeaderLink.h"
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
+#include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
@@ -127,13 +128,9 @@ void NewScheduleDlg::FitToTexts()
 {
     const QFontMetrics dateMetrics(AppFont(startDateButton_).SetPointSize(9, true));
     int widestDate = 0;
-    const QDate week(2026, 12, 28);
-    for (int day = 0; day < 7; ++day) {
-        const QDate date = week.addDays(day);
-        widestDate = qMax(widestDate,
-                          dateMetrics.horizontalAdvance(QStringLiteral("%0 (%1)").arg(
-                              DateDashText(date), ShortWeekdayName(date.dayOfWeek()))));
-    }
+    // Every month's name, and a two-digit day.
+    for (int month = 1; month <= 12; ++month)
+        widestDate = qMax(widestDate, dateMetrics.horizontalAdvance(DateText(QDate(2026, month, 28))));
     // The text's margin, the text, a gap and the calendar at its margin (PaintDateButton).
     const int dateWidth = DpiScaled(5) + widestDate + DpiScaled(6) + calendarPixmap_.width() + DpiScaled(8);
     for (QPushButton* button : { static_cast<QPushButton*>(startDateButton_),
@@ -355,8 +352,11 @@ void NewScheduleDlg::ShowTimes()
 {
     startTimeComboBox_->SetTime(start_.time());
     endTimeComboBox_->SetTime(end_.time());
-    startTimeComboBox_->setCurrentIndex(startTimeComboBox_->findText(startTimeComboBox_->TimeText()));
-    endTimeComboBox_->setCurrentIndex(endTimeComboBox_->findText(endTimeComboBox_->TimeText()));
+    // The row of the time, found by its time, not its text.
+    for (TimePicker* picker : { startTimeComboBox_, endTimeComboBox_ }) {
+        const QTime time = picker->GetTime();
+        picker->setCurrentIndex(picker->findData(QTime(time.hour(), time.minute())));
+    }
 }
 
 void NewScheduleDlg::SetStartDateTime(const QDateTime& start)
@@ -738,8 +738,7 @@ bool NewScheduleDlg::eventFilter(QObject* watched, QEvent* event)
         PaintWeekdays();
     else if (watched == addUserButton_) {
         static const QPixmap add = ResourcePixmap(QStringLiteral("btn_people_add.png"));
-        PaintUserListButton(addUserButton_, team_, attendees_,
-                            tr("%0users", nullptr, int(attendees_.size())).arg(attendees_.size()), add,
+        PaintUserListButton(addUserButton_, team_, attendees_, PeopleCountText(attendees_.size()), add,
                             tr("Add attendees by clicking the [+]button."));
     } else if (watched == createButton_)
         PaintCreateButton();
@@ -754,9 +753,7 @@ void NewScheduleDlg::PaintDateButton(QPushButton* button, const QDateTime& date)
     const QRect rect = button->rect();
     painter.setPen(LineColor);
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    const QString text = date.isValid()
-        ? QStringLiteral("%0 (%1)").arg(DateDashText(date.date()), ShortWeekdayName(date.date().dayOfWeek()))
-        : QString();
+    const QString text = date.isValid() ? DateText(date.date()) : QString();
     DrawTextInRect(&painter, rect.adjusted(DpiScaled(5), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text, 9,
                    false, button->isEnabled() ? QColor(Qt::black) : QColor(160, 160, 164), false, false);
     painter.drawPixmap(rect.right() - DpiScaled(8) - calendarPixmap_.width() + 1, rect.top() + DpiScaled(8),

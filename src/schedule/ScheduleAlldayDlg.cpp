@@ -42,7 +42,7 @@ ScheduleAlldayDlg::ScheduleAlldayDlg(QWidget* parent) : QDialog(parent)
 void ScheduleAlldayDlg::SetDate(const QDate& day)
 {
     day_ = day;
-    dateLabel_->setText(DateTextWithWeekday(day, QDateTime()));
+    dateLabel_->setText(WeekdayDateText(day));
     list_->SetDate(day);
 }
 

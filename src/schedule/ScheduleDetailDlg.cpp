@@ -3,6 +3,7 @@
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "common/DateTexts.h"
+#include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
 #include "common/ShellHelpers.h"
@@ -300,7 +301,7 @@ void ScheduleDetailDlg::OnScheduleReply(void* userData, get_schedule_Ret* ret)
 
 QString ScheduleDetailDlg::RepeatText(const schedule_info& s)
 {
-    const QString end = DateTextWithWeekday(s.repeatEndDate.date(), QDateTime());
+    const QString end = WeekdayDateText(s.repeatEndDate.date());
     const QString endWord = tr("end date");
     switch (s.repeatStatus) {
     case 1:
@@ -514,8 +515,8 @@ void ScheduleDetailDlg::OnMorePeopleClicked()
     if (peopleView_)
         peopleView_->close();
     auto* view = new PeopleDetailView(team_, this);
-    view->setWindowTitle(QStringLiteral("%0 (%1)").arg(
-        tr("Managers"), tr("%0people", nullptr, int(entry_.attendees.size())).arg(entry_.attendees.size())));
+    view->setWindowTitle(
+        QStringLiteral("%0 (%1)").arg(tr("Managers"), PeopleCountText(entry_.attendees.size())));
     view->setAttribute(Qt::WA_DeleteOnClose);
     QList<people_info> attendees;
     for (qint64 id : qAsConst(entry_.attendees))

@@ -335,9 +335,7 @@ void ScheduleSearchDlg::PaintDateButton(QPushButton* button, const QDate& date)
     QPainter painter(button);
     painter.setPen(Qt::lightGray);
     painter.drawRect(QRect(0, 0, button->width() - 1, button->height() - 1));
-    const QString text = date.isValid()
-        ? QStringLiteral("%0 (%1)").arg(DateDashText(date), ShortWeekdayName(date.dayOfWeek()))
-        : button->text();
+    const QString text = date.isValid() ? DateText(date) : button->text();
     DrawTextInRect(&painter, button->rect().adjusted(DpiScaled(5), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    text, 9, false, Qt::black, false, false);
     painter.drawPixmap(button->rect().right() - DpiScaled(8) - calendar.width() + 1, DpiScaled(8), calendar);

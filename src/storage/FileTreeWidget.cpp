@@ -1,5 +1,6 @@
 #include "storage/FileTreeWidget.h"
 
+#include "common/NameTexts.h"
 #include "common/StyleSheets.h"
 #include "storage/FileTreeList.h"
 #include "storage/FileTreeWidgetItem.h"
@@ -45,7 +46,7 @@ FileTreeWidgetItem* FileTreeWidget::AddItem(FileTreeWidgetItem* parent, bool isF
     item->setText(NameColumn, name);
     item->setIcon(NameColumn, FileTypeIcon(name, isFile ? kFileKind : kFolderKind));
     if (isFile) {
-        item->setText(SizeColumn, SizeText(size));
+        item->setText(SizeColumn, FileSizeText(quint64(qMax<qint64>(0, size))));
         item->setTextAlignment(SizeColumn, Qt::AlignRight | Qt::AlignVCenter);
         item->setText(ProgressColumn, QStringLiteral("0%"));
     }
@@ -93,9 +94,4 @@ FileTreeWidgetItem* FileTreeWidget::NextListItem()
 FileTreeWidgetItem* FileTreeWidget::NextTransferItem()
 {
     return Next(nextStart_, nextAt_);
-}
-
-QString FileTreeWidget::SizeText(qint64 size)
-{
-    return QStringLiteral("%L1 Byte").arg(size);
 }

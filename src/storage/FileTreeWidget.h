@@ -35,9 +35,6 @@ public:
     int ItemCount() const { return items_.size(); }
     const QMap<int, FileTreeWidgetItem*>& Items() const { return items_; }
 
-    // "1,234,567 Byte" in the locale's digit grouping.
-    static QString SizeText(qint64 size);
-
 private:
     // Each cursor is the index it returned last.
     FileTreeWidgetItem* Next(bool& start, int& at) const;

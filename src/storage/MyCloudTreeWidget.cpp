@@ -36,8 +36,9 @@ void MyCloudTreeWidget::AddFile(const file_info& file)
     auto* item = new MyCloudTreeWidgetItem(file);
     item->setText(0, file.name);
     // Dates are 64-bit on the service; the text is read from the whole value.
-    item->setText(1, DateTextWithWeekday(QDateTime::fromSecsSinceEpoch(file.created).date(), QDateTime()));
-    item->setText(2, file.type == kFolder ? QStringLiteral("-") : FileSizeText(quint64(qMax<qint64>(0, file.size))));
+    item->setText(1, DateTimeText(file.created));
+    item->setText(
+        2, file.type == kFolder ? QStringLiteral("-") : FileSizeText(quint64(qMax<qint64>(0, file.size))));
     addTopLevelItem(item);
     itemsById.insert(file.id, item);
 }
@@ -118,7 +119,8 @@ void MyCloudTreeWidget::paintEvent(QPaintEvent* event)
         const QRect textRect(r.left(), top + picture.height() + DpiScaled(20), r.width(),
                              r.bottom() - (top + picture.height() + DpiScaled(20)));
         DrawTextInRect(&painter, textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere,
-                       tr("there are no files in the current path."), 9, true, QColor(176, 176, 176), true, false);
+                       tr("there are no files in the current path."), 9, true, QColor(176, 176, 176), true,
+                       false);
     }
 }
 

@@ -90,10 +90,8 @@ QVariant StorageFileModel::data(const QModelIndex& index, int role) const
         case 1:
             return file.owner == -1 ? QString()
                                     : TeamPool::instance()->GetUserName(quint64(teamId), quint64(file.owner));
-        case 2: {
-            const QDateTime time = QDateTime::fromSecsSinceEpoch(file.created);
-            return DateTextWithWeekday(time.date(), time);
-        }
+        case 2:
+            return DateTimeText(file.created);
         case 3:
             return FileSizeText(quint64(qMax<qint64>(0, file.size)));
         default:

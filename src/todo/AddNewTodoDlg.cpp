@@ -4,6 +4,7 @@
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "common/DateTexts.h"
+#include "common/NameTexts.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
@@ -89,16 +90,18 @@ AddNewTodoDlg::AddNewTodoDlg(qint64 team, QWidget* parent) : QDialog(parent), te
     saveAction_->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_S));
     connect(saveAction_, &QAction::triggered, this, &AddNewTodoDlg::OnCreateAction);
     addAction(saveAction_);
-    createButton_->setToolTip(QStringLiteral("%1 (%2)").arg(createButton_->text(),
-                                                            saveAction_->shortcut().toString()));
-    createButton_->setStyleSheet(QStringLiteral("QPushButton{ border: 1px solid lightgray; border-radius: 3px; "
-                                                "background-color: %1; color: white; }")
-                                     .arg(AccentColor.name())
-                                 + QStringLiteral("QPushButton:hover { color: black; }")
-                                 + QStringLiteral("QPushButton:pressed { color: black; }"));
+    createButton_->setToolTip(
+        QStringLiteral("%1 (%2)").arg(createButton_->text(), saveAction_->shortcut().toString()));
+    createButton_->setStyleSheet(
+        QStringLiteral("QPushButton{ border: 1px solid lightgray; border-radius: 3px; "
+                       "background-color: %1; color: white; }")
+            .arg(AccentColor.name())
+        + QStringLiteral("QPushButton:hover { color: black; }")
+        + QStringLiteral("QPushButton:pressed { color: black; }"));
     connect(createButton_, &QPushButton::clicked, this, &AddNewTodoDlg::OnCreateAction);
     Header()->OnClose(this, [this] { close(); });
-    setWindowTitle(tr("Todo Create") + QStringLiteral(" [%1]").arg(TeamPool::instance()->GetTeamName(quint64(team_))));
+    setWindowTitle(tr("Todo Create")
+                   + QStringLiteral(" [%1]").arg(TeamPool::instance()->GetTeamName(quint64(team_))));
     ScaleWidgetTreeForDpi(this);
 }
 
@@ -167,7 +170,8 @@ void AddNewTodoDlg::BuildForm()
     deadlineDateWidget_->setObjectName(QStringLiteral("deadlineDateWidget_"));
     deadlineDateWidget_->setFixedSize(150, 30);
     deadlineDateWidget_->setAttribute(Qt::WA_StyledBackground, true);
-    deadlineDateWidget_->setStyleSheet(QStringLiteral("#deadlineDateWidget_\n{\n\tborder: 1px solid lightgray;\n}"));
+    deadlineDateWidget_->setStyleSheet(
+        QStringLiteral("#deadlineDateWidget_\n{\n\tborder: 1px solid lightgray;\n}"));
     auto* dateLayout = new QHBoxLayout(deadlineDateWidget_);
     dateLayout->setSpacing(5);
     dateLayout->setContentsMargins(5, 0, 5, 0);
@@ -231,11 +235,6 @@ void AddNewTodoDlg::BuildForm()
     layout->addWidget(bottom);
 }
 
-QString AddNewTodoDlg::DateText(const QDate& date)
-{
-    return tr("%1(%2)").arg(date.toString(QStringLiteral("yyyy.MM.dd")), WeekdayName(date.dayOfWeek()));
-}
-
 void AddNewTodoDlg::SetDeadline(const QDateTime& deadline)
 {
     SetDeadlineDate(deadline.date());
@@ -271,8 +270,8 @@ void AddNewTodoDlg::SetMode(int mode)
     } else {
         createButton_->setText(tr("Create"));
     }
-    createButton_->setToolTip(QStringLiteral("%1 (%2)").arg(createButton_->text(),
-                                                            saveAction_->shortcut().toString()));
+    createButton_->setToolTip(
+        QStringLiteral("%1 (%2)").arg(createButton_->text(), saveAction_->shortcut().toString()));
 }
 
 void AddNewTodoDlg::SetTodo(const todo_info& todo)
@@ -292,7 +291,8 @@ void AddNewTodoDlg::SetTodo(const todo_info& todo)
     // still changes state, deadline and persons.
     if (todo_.todoSeq != 0 && Header()->MyUserId() != todo_.userSeq) {
         const QString grey = QStringLiteral("background-color: #FAFAFA; border: 1px solid lightgray;");
-        for (QWidget* w : { static_cast<QWidget*>(titleLineEdit_), static_cast<QWidget*>(descriptionEdit_) }) {
+        for (QWidget* w :
+             { static_cast<QWidget*>(titleLineEdit_), static_cast<QWidget*>(descriptionEdit_) }) {
             w->setEnabled(false);
             w->setStyleSheet(grey);
             w->setCursor(Qt::ForbiddenCursor);
@@ -382,11 +382,11 @@ void AddNewTodoDlg::Modify()
     const qint64 me = Header()->MyUserId();
     if (me != todo_.userSeq && !managers_.contains(me)) {
         QPointer<AddNewTodoDlg> guard(this);
-        const int answer
-            = MsgBox::Question(this, AppConfig::instance()->ApplicationName(),
-                               tr("If you exclude yourself from the person in charge,\nyou will not be able to "
-                                  "check your to-dos.\nDo you want to proceed?"),
-                               QMessageBox::Yes | QMessageBox::No);
+        const int answer = MsgBox::Question(
+            this, AppConfig::instance()->ApplicationName(),
+            tr("If you exclude yourself from the person in charge,\nyou will not be able to "
+               "check your to-dos.\nDo you want to proceed?"),
+            QMessageBox::Yes | QMessageBox::No);
         if (!guard || answer != QMessageBox::Yes)
             return;
     }
@@ -448,7 +448,7 @@ void AddNewTodoDlg::OnPosted(void* userData, post_todo_Ret* record)
     QPointer<AddNewTodoDlg> guard(self);
     if (self->mode_ == 2) {
         const QString question = tr("To-do registration is complete.") + QString(71, QLatin1Char(' '))
-                                 + QLatin1Char('\n') + tr("Do you want to go to your to-do box?");
+            + QLatin1Char('\n') + tr("Do you want to go to your to-do box?");
         const int answer = MsgBox::Question(self, AppConfig::instance()->ApplicationName(), question,
                                             QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes)
@@ -565,8 +565,7 @@ bool AddNewTodoDlg::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (watched == addUserButton_ && event->type() == QEvent::Paint) {
         static const QPixmap add = ResourcePixmap(QStringLiteral("btn_people_add.png"));
-        PaintUserListButton(addUserButton_, team_, managers_,
-                            tr("%0users", nullptr, int(managers_.size())).arg(managers_.size()), add,
+        PaintUserListButton(addUserButton_, team_, managers_, PeopleCountText(managers_.size()), add,
                             tr("Press [+]button to enter manager."));
         return true;
     }

@@ -65,7 +65,6 @@ private:
     void ShowDatePicker();
     void ShowFailure(const common_Ret& record);
     void SetDeadlineDate(const QDate& date);
-    static QString DateText(const QDate& date);
     static void OnPosted(void* userData, post_todo_Ret* record);
     static void OnPut(void* userData, put_todo_Ret* record);
 

@@ -35,7 +35,9 @@ bool isOwnComment(const todo_changelog_info& e)
 } // namespace
 
 ChangeLogListItemDelegate::ChangeLogListItemDelegate(ChangeLogListWidget* list)
-    : QStyledItemDelegate(list), list_(list), defaultAvatar_(ResourcePixmap(QStringLiteral("img_profile.png")))
+    : QStyledItemDelegate(list),
+      list_(list),
+      defaultAvatar_(ResourcePixmap(QStringLiteral("img_profile.png")))
 {
     QTextDocument document;
     commentFont_ = AppFont(&document).SetPointSize(9, true).ToFont();
@@ -73,9 +75,9 @@ QRect ChangeLogListItemDelegate::TimeRect(const QRect& row)
 QRect ChangeLogListItemDelegate::DeleteRect(const QRect& row)
 {
     const QRect time = TimeRect(row);
-    QRect area(QPoint(row.left(), time.bottom() + DpiScaled(5)), QPoint(row.right() - DpiScaled(10), time.bottom() + DpiScaled(5) + time.height() - 1));
-    const QRect text = TextBoundingRectBySize(9, true, area, Qt::AlignLeft | Qt::AlignVCenter,
-                                              tr("Delete"));
+    QRect area(QPoint(row.left(), time.bottom() + DpiScaled(5)),
+               QPoint(row.right() - DpiScaled(10), time.bottom() + DpiScaled(5) + time.height() - 1));
+    const QRect text = TextBoundingRectBySize(9, true, area, Qt::AlignLeft | Qt::AlignVCenter, tr("Delete"));
     area.setLeft(area.right() - text.width() + 1);
     return area;
 }
@@ -84,8 +86,7 @@ QRect ChangeLogListItemDelegate::UpdateRect(const QRect& row)
 {
     const QRect del = DeleteRect(row);
     QRect area(QPoint(row.left(), del.top()), QPoint(del.left() - DpiScaled(10), del.bottom()));
-    const QRect text = TextBoundingRectBySize(9, true, area, Qt::AlignLeft | Qt::AlignVCenter,
-                                              tr("Update"));
+    const QRect text = TextBoundingRectBySize(9, true, area, Qt::AlignLeft | Qt::AlignVCenter, tr("Update"));
     area.setLeft(area.right() - text.width() + 1);
     return area;
 }
@@ -105,19 +106,21 @@ QStringList ChangeLogListItemDelegate::ChangeLines(const todo_changelog_info& e)
                 break;
             case 1: {
                 const QStringList words { tr("plan"), tr("progress"), tr("done"), tr("hold") };
-                const QString word = e.detailStatus >= 1 && e.detailStatus <= 4 ? words.at(e.detailStatus - 1) : QString();
+                const QString word
+                    = e.detailStatus >= 1 && e.detailStatus <= 4 ? words.at(e.detailStatus - 1) : QString();
                 lines << tr("%0 : %1").arg(tr("Status Update"), word);
                 break;
             }
             case 2: {
                 const QDateTime when = localTime(e.detailExpired);
-                lines << tr("%0 : %1").arg(tr("Deadline Update"), DateTextWithWeekday(when.date(), when));
+                lines << tr("%0 : %1").arg(tr("Deadline Update"), DateTimeText(when));
                 break;
             }
             case 3: {
                 QString names;
                 for (qint64 id : e.detailUser) {
-                    const user_info* u = TeamPool::instance()->FindUser(quint64(list_->Team()), quint64(id), 0);
+                    const user_info* u
+                        = TeamPool::instance()->FindUser(quint64(list_->Team()), quint64(id), 0);
                     if (!u)
                         continue;
                     names += names.isEmpty() ? u->name : QStringLiteral(", %1").arg(u->name);
@@ -147,7 +150,8 @@ void ChangeLogListItemDelegate::LayoutComment(QTextDocument* document, const QSt
     document->setDefaultFont(commentFont_);
     document->setDefaultStyleSheet(QStringLiteral("body { color : #707070; }"));
     // A comment is the member's own text: escaped, never read as markup.
-    document->setHtml(QStringLiteral("<body>%1</body>").arg(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal)));
+    document->setHtml(
+        QStringLiteral("<body>%1</body>").arg(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal)));
     document->setTextWidth(width);
 }
 
@@ -185,25 +189,27 @@ void ChangeLogListItemDelegate::paint(QPainter* painter, const QStyleOptionViewI
         item->linkRect = QRect();
         for (int i = 0; i < lines.size(); ++i) {
             line.translate(0, line.height() - 1);
-            const QRect drawn = DrawTextInRect(painter, line, kAlignLeft, lines.at(i), 9, false, kGrey, true, true);
+            const QRect drawn
+                = DrawTextInRect(painter, line, kAlignLeft, lines.at(i), 9, false, kGrey, true, true);
             if (e.detailType == 1 && i < kinds.size() && kinds.at(i) == 4) {
                 const QRect link(drawn.right() + DpiScaled(3), line.top(), DpiScaled(100), line.height());
-                item->linkRect = DrawTextInRect(painter, link, kAlignLeft, tr("View Contents") + QStringLiteral(" >"),
-                                                9, true, AccentColor, true, true);
+                item->linkRect
+                    = DrawTextInRect(painter, link, kAlignLeft, tr("View Contents") + QStringLiteral(" >"), 9,
+                                     true, AccentColor, true, true);
             }
         }
     }
     const QDateTime created = localTime(e.created);
-    DrawTextInRect(painter, TimeRect(row), Qt::AlignRight | Qt::AlignVCenter,
-                   DateTextWithWeekday(created.date(), created), 8, false, kGrey, true, false);
+    DrawTextInRect(painter, TimeRect(row), Qt::AlignRight | Qt::AlignVCenter, DateTimeText(created), 8, false,
+                   kGrey, true, false);
     if (isOwnComment(e)) {
         const QPoint mouse = list_->viewport()->mapFromGlobal(QCursor::pos());
         const QRect update = UpdateRect(row);
         const QRect del = DeleteRect(row);
-        const QRect u = DrawTextInRect(painter, update, Qt::AlignCenter, tr("Update"), 9, false,
-                                       Qt::black, true, true);
-        const QRect d = DrawTextInRect(painter, del, Qt::AlignCenter, tr("Delete"), 9, false,
-                                       Qt::black, true, true);
+        const QRect u
+            = DrawTextInRect(painter, update, Qt::AlignCenter, tr("Update"), 9, false, Qt::black, true, true);
+        const QRect d
+            = DrawTextInRect(painter, del, Qt::AlignCenter, tr("Delete"), 9, false, Qt::black, true, true);
         if (u.contains(mouse))
             painter->fillRect(u, QColor(128, 128, 128, 100));
         if (d.contains(mouse))
@@ -228,8 +234,8 @@ QSize ChangeLogListItemDelegate::sizeHint(const QStyleOptionViewItem& option, co
     } else if (e.detailType == 2) {
         QTextDocument document;
         LayoutComment(&document, CommentText(e), CommentRect(option.rect).width());
-        const int text
-            = int(document.documentLayout()->frameBoundingRect(document.rootFrame()).height()) + DpiScaled(40);
+        const int text = int(document.documentLayout()->frameBoundingRect(document.rootFrame()).height())
+            + DpiScaled(40);
         height = text > DpiScaled(60) ? text : DpiScaled(60);
     }
     return QSize(option.rect.width(), height);

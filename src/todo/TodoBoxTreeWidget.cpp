@@ -86,8 +86,8 @@ void TodoBoxTreeWidget::SetTexts(TodoBoxTreeWidgetItem* item, bool keepUnknownSt
 {
     const todo_info& t = item->todo;
     item->setText(0, t.title);
-    item->setText(1, DateTimeDashText(QDateTime::fromSecsSinceEpoch(t.deadline)));
-    item->setText(2, DateTimeDashText(QDateTime::fromSecsSinceEpoch(t.lastUpdate)));
+    item->setText(1, DateTimeText(t.deadline));
+    item->setText(2, DateTimeText(t.lastUpdate));
     item->setText(3, TeamPool::instance()->GetUserName(quint64(team_), quint64(t.userSeq)));
     const QString state = StateName(t.todoType);
     if (!state.isEmpty() || !keepUnknownState)
@@ -106,7 +106,7 @@ void TodoBoxTreeWidget::AddTodos(const QVector<todo_info>& todos)
                 auto* dateRow = new TodoBoxTreeWidgetItem;
                 dateRow->isDateRow = 1;
                 dateRow->date = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
-                dateRow->setText(0, tr("%1(%2)").arg(DateDashText(day), WeekdayName(day.dayOfWeek())));
+                dateRow->setText(0, WeekdayDateText(day));
                 rows << dateRow;
                 lastDate_ = day;
             }

@@ -4,6 +4,7 @@
 #include "app/HeaderLink.h"
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
+#include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
 #include "common/ShellHelpers.h"
@@ -310,7 +311,7 @@ void TodoWidget::OnLoaded(void* userData, get_todo_Ret* reply)
     self->record_ = reply->todo;
     const todo_info& t = self->record_;
     self->statusLabel_->setText(StateName(t.todoType));
-    self->dateLabel_->setText(DateTimeDashText(QDateTime::fromSecsSinceEpoch(t.deadline)));
+    self->dateLabel_->setText(DateTimeText(t.deadline));
     // The description is the writer's text: plain, its addresses made links.
     self->contentsBrowser_->setPlainText(t.describe);
     LinkifyDocumentUrls(self->contentsBrowser_->document());
@@ -476,9 +477,8 @@ void TodoWidget::ShowPeople()
     if (peopleView_)
         peopleView_->close();
     auto* view = new PeopleDetailView(team_, this);
-    view->setWindowTitle(QStringLiteral("%0 (%1)").arg(
-        tr("Managers"),
-        tr("%0people", nullptr, int(record_.assignUsers.size())).arg(record_.assignUsers.size())));
+    view->setWindowTitle(
+        QStringLiteral("%0 (%1)").arg(tr("Managers"), PeopleCountText(record_.assignUsers.size())));
     view->setAttribute(Qt::WA_DeleteOnClose);
     QList<people_info> managers;
     for (qint64 id : qAsConst(record_.assignUsers))

@@ -1,6 +1,7 @@
 #include "vote/NewVoteDlg.h"
 
 #include "common/ConfigValues.h"
+#include "common/DateTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
@@ -8,7 +9,6 @@
 #include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
-#include "vote/VoteCheckWidget.h"
 #include "vote/VoteListItemWidget.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/DatePickWidget.h"
@@ -45,17 +45,6 @@ QLabel* boldLabel(const QString& text, QWidget* parent, const char* name)
     label->setFont(font);
     label->setFixedWidth(80);
     return label;
-}
-
-QString dateText(const QDate& date)
-{
-    return VoteCheckWidget::ItemText(date.toString(QStringLiteral("yyyy.MM.dd")));
-}
-
-QDate dateOfText(const QString& text)
-{
-    const int bracket = text.indexOf(QLatin1Char('('));
-    return QDate::fromString(bracket < 0 ? text : text.left(bracket), QStringLiteral("yyyy.MM.dd"));
 }
 
 bool forbiddenInTitle(const QString& title)
@@ -317,8 +306,15 @@ VoteListItemWidget* NewVoteDlg::Row(int index) const
 
 void NewVoteDlg::SetDeadline(const QDateTime& when)
 {
-    dateLabel_->setText(dateText(when.date()));
+    SetDeadlineDate(when.date());
     timePickWidget_->SetTime(when.time());
+}
+
+void NewVoteDlg::SetDeadlineDate(const QDate& date)
+{
+    // Kept as chosen: the label shows the catalogue's text, never read back.
+    deadlineDate_ = date;
+    dateLabel_->setText(DateText(date));
 }
 
 void NewVoteDlg::SetDefaultDeadline()
@@ -477,10 +473,9 @@ void NewVoteDlg::OpenDeadlinePopup()
         popup->setAttribute(Qt::WA_DeleteOnClose);
         popup->setWindowFlags(popup->windowFlags() & ~Qt::WindowMinimizeButtonHint);
         popup->setWindowTitle(tr("Select date"));
-        const QDate shown = dateOfText(dateLabel_->text());
-        popup->SetDate(shown.isValid() ? shown : QDate::currentDate());
+        popup->SetDate(deadlineDate_.isValid() ? deadlineDate_ : QDate::currentDate());
         connect(popup, &DatePickWidget::sig_singleSelected, this, [this](QDate date) {
-            dateLabel_->setText(dateText(date));
+            SetDeadlineDate(date);
             if (datePopup)
                 datePopup->close();
         });
@@ -605,7 +600,7 @@ bool NewVoteDlg::BuildVoteData()
     }
     voteData.itemType
         = textRadioButton_->isChecked() ? QStringLiteral("TEXT_TYPE") : QStringLiteral("DATE_TYPE");
-    const QDateTime deadline(dateOfText(dateLabel_->text()), timePickWidget_->GetTime());
+    const QDateTime deadline(deadlineDate_, timePickWidget_->GetTime());
     const QDateTime now = Now();
     if (!deadline.isValid() || deadline < now || deadline > now.addMonths(1)) {
         MsgBox::Information(this, appName, tr("The deadline can be set at now and within a month at most."));

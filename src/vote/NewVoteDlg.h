@@ -68,6 +68,7 @@ public:
     bool IsBusy() const { return waitCursor.IsActive(); }
     // Sets the deadline as the date box and the time picker show it.
     void SetDeadline(const QDateTime& when);
+    QDate DeadlineDate() const { return deadlineDate_; }
 
 signals:
     void sig_createVote();
@@ -80,6 +81,7 @@ protected:
 private:
     void SetupForm();
     void SetDefaultDeadline();
+    void SetDeadlineDate(const QDate& date);
     void AddItemRow(const vote_item_info& item, bool focus);
     void ResetItems();
     void UpdateListHeight(int emptyHeight);
@@ -102,6 +104,7 @@ private:
     WaitCursor waitCursor { true };
     std::function<QDateTime()> clock;
     bool dateKind = false; // the kind the rows have now
+    QDate deadlineDate_;
 
     QScrollArea* scrollArea_ = nullptr;
     QLineEdit* titleLineEdit_ = nullptr;

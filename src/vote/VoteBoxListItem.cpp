@@ -14,7 +14,7 @@ QString listText(const char* text)
 
 QString timeText(qint64 seconds)
 {
-    return DateTimeDashText(QDateTime::fromSecsSinceEpoch(seconds));
+    return DateTimeText(seconds);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "common/ConfigValues.h"
 #include "common/DateTexts.h"
 #include "common/LocalFiles.h"
+#include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
@@ -548,9 +549,7 @@ void VoteWidget::OnPeopleButtonClicked()
         peopleView = nullptr;
     }
     auto* view = new PeopleDetailView(teamId, this);
-    const auto people = [](int count) {
-        return tr("%0people", nullptr, count).replace(QLatin1String("%0"), QString::number(count));
-    };
+    const auto people = [](int count) { return PeopleCountText(count); };
     auto header = [](const QString& text) {
         people_row_info row;
         row.is_header = 1;
@@ -979,8 +978,8 @@ void VoteWidget::PaintOptions()
     QPainter painter(optionWidget_);
     const QColor grey(119, 119, 119);
     const QRect area = optionWidget_->rect().adjusted(0, 0, -2 * DpiScaled(16), 0);
-    const QString deadline = fill(
-        tr("%0 deadline"), voteData.endTime ? DateTextWithWeekdayFromTime(voteData.endTime) : QString());
+    const QString deadline
+        = fill(tr("%0 deadline"), voteData.endTime ? DateTimeText(voteData.endTime) : QString());
     const QRect deadlineRect = DrawTextInRect(&painter, area, Qt::AlignLeft | Qt::AlignVCenter, deadline, 9,
                                               true, grey, true, true);
     const QString options = OptionsText();
@@ -1004,10 +1003,8 @@ void VoteWidget::FitPeopleButton()
                                       text)
             .width();
     };
-    const int count = int(participants.size());
     const int needed = peoplePixmap.width() + DpiScaled(5) + advance(tr("join")) + DpiScaled(5)
-        + advance(QString::number(count)) + DpiScaled(2) + advance(tr("people", nullptr, count))
-        + DpiScaled(4) + morePixmap.width();
+        + advance(PeopleCountText(participants.size())) + DpiScaled(4) + morePixmap.width();
     peopleButton_->setFixedWidth(qMax(DpiScaled(90), needed));
 }
 
@@ -1025,8 +1022,15 @@ void VoteWidget::PaintPeopleButton()
         x = drawn.right() + gap;
     };
     word(tr("join"), Qt::black, DpiScaled(5));
-    word(QString::number(participants.size()), AccentColor, DpiScaled(2));
-    word(tr("people", nullptr, int(participants.size())), Qt::black, 0);
+    // The count as every window writes it, its number in the accent colour.
+    const QString count = PeopleCountText(participants.size());
+    const QString number = QString::number(participants.size());
+    const int at = qMax(0, count.indexOf(number));
+    const QStringList parts { count.left(at), count.mid(at, number.size()), count.mid(at + number.size()) };
+    for (int i = 0; i < parts.size(); ++i) {
+        if (!parts.at(i).isEmpty())
+            word(parts.at(i), i == 1 ? AccentColor : QColor(Qt::black), 0);
+    }
     painter.drawPixmap(r.right() - morePixmap.width(), DpiScaled(4), morePixmap);
 }
 

@@ -137,8 +137,7 @@ void BoxInfoWidget::SetDeadline(const qint64& endTime)
 {
     if (endTime == 0)
         return;
-    deadlineLabel_->setText(
-        tr("%0 deadline").replace(QLatin1String("%0"), DateTextWithWeekdayFromTime(endTime)));
+    deadlineLabel_->setText(tr("%0 deadline").replace(QLatin1String("%0"), DateTimeText(endTime)));
     deadlineLabel_->show();
 }
 

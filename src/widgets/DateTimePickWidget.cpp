@@ -1,6 +1,7 @@
 #include "widgets/DateTimePickWidget.h"
 
 #include "app/AppConfig.h"
+#include "common/DateTexts.h"
 #include "constants/Palette.h"
 #include "widgets/DialogButtonStyles.h"
 #include "widgets/MsgBox.h"
@@ -24,12 +25,6 @@ QString twoDigits(int value)
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
-void fillNumbers(QComboBox* list, int first, int last)
-{
-    for (int n = first; n <= last; ++n)
-        list->addItem(QIcon(), twoDigits(n), n);
-}
-
 // Every field of the pop-up is in the default font made bold.
 QFont boldFont()
 {
@@ -38,8 +33,8 @@ QFont boldFont()
     return font;
 }
 
-// A text that is no number counts as 0.
-int fieldNumber(const QString& text)
+// A typed year that is no number counts as 0.
+int yearNumber(const QString& text)
 {
     return text.toInt();
 }
@@ -71,27 +66,31 @@ DateTimePickWidget::DateTimePickWidget(QWidget* parent) : QWidget(parent)
 {
     SetupForm();
     setWindowFlags(Qt::FramelessWindowHint);
-    yearLabel_->setText(tr("Year"));
-    monthLabel_->setText(tr("Month"));
-    dayLabel_->setText(tr("Day"));
-    hourLabel_->setText(tr("Hour"));
-    minuteLabel_->setText(tr("Minute"));
 
-    fillNumbers(monthCombo_, 1, 12);
-    fillNumbers(hourCombo_, 0, 23);
-    fillNumbers(minCombo_, 0, 59);
+    // As the date and time patterns write them: the month by name or number,
+    // the day and the hour as numbers, the minutes with two digits.
+    const bool monthNames = DateNamesMonth();
+    for (int month = 1; month <= 12; ++month)
+        monthCombo_->addItem(QIcon(), monthNames ? MonthAbbrevName(month) : QString::number(month), month);
+    halfCombo_->addItem(QIcon(), HalfDayWord(0), 0);
+    halfCombo_->addItem(QIcon(), HalfDayWord(12), 12);
+    for (int hour = 0; hour < 12; ++hour)
+        hourCombo_->addItem(QIcon(), QString::number(hour == 0 ? 12 : hour), hour);
+    for (int minute = 0; minute < 60; ++minute)
+        minCombo_->addItem(QIcon(), twoDigits(minute), minute);
 
     // An hour ahead, the minute rounded down to ten: between 50 and 60
     // minutes from now, so "apply" without changes passes.
     QDateTime initial = Now().addSecs(3600);
     initial.setTime(QTime(initial.time().hour(), initial.time().minute() / 10 * 10, 0));
     const QDate date = initial.date();
-    minCombo_->setCurrentText(twoDigits(initial.time().minute()));
-    hourCombo_->setCurrentText(twoDigits(initial.time().hour()));
-    monthCombo_->setCurrentText(twoDigits(date.month()));
+    Choose(minCombo_, initial.time().minute());
+    Choose(halfCombo_, initial.time().hour() / 12 * 12);
+    Choose(hourCombo_, initial.time().hour() % 12);
+    Choose(monthCombo_, date.month());
     yearLineEdit_->setText(QString::number(date.year()));
     FillDays(date.year(), date.month());
-    dayCombo_->setCurrentText(twoDigits(date.day()));
+    Choose(dayCombo_, date.day());
 
     SetAccentButtonStyle(acceptButton_);
     SetWhiteButtonStyle(closeButton_);
@@ -100,8 +99,24 @@ DateTimePickWidget::DateTimePickWidget(QWidget* parent) : QWidget(parent)
     infoLabel_->setText(tr("Reservations will be sent at the set time."));
 
     // Connected last, so the initial filling does not refill the days.
-    connect(monthCombo_, &QComboBox::currentTextChanged, this, &DateTimePickWidget::OnChangedMonthText);
+    connect(monthCombo_, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DateTimePickWidget::OnChangedMonth);
     connect(yearLineEdit_, &QLineEdit::textChanged, this, &DateTimePickWidget::OnChangedYearText);
+}
+
+int DateTimePickWidget::Chosen(const QSkinComboBox* list)
+{
+    return list->currentIndex() < 0 ? 0 : list->currentData().toInt();
+}
+
+void DateTimePickWidget::Choose(QSkinComboBox* list, int value)
+{
+    list->setCurrentIndex(list->findData(value));
+}
+
+int DateTimePickWidget::Year() const
+{
+    return yearNumber(yearLineEdit_->text());
 }
 
 QSkinComboBox* DateTimePickWidget::MakeList(QWidget* parent, const QString& name)
@@ -154,32 +169,38 @@ void DateTimePickWidget::SetupForm()
     yearLineEdit_->setFocusPolicy(Qt::ClickFocus);
     yearLineEdit_->setInputMethodHints(Qt::ImhDate);
     yearLineEdit_->setFont(boldFont());
-    dateRow->addWidget(yearLineEdit_);
-    yearLabel_ = MakeLabel(widget_2, QStringLiteral("yearLabel_"));
-    dateRow->addWidget(yearLabel_);
     monthCombo_ = MakeList(widget_2, QStringLiteral("monthCombo_"));
-    monthCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    dateRow->addWidget(monthCombo_);
-    monthLabel_ = MakeLabel(widget_2, QStringLiteral("monthLabel_"));
-    dateRow->addWidget(monthLabel_);
+    monthCombo_->setFixedWidth(90);
     dayCombo_ = MakeList(widget_2, QStringLiteral("dayCombo_"));
-    dateRow->addWidget(dayCombo_);
-    dayLabel_ = MakeLabel(widget_2, QStringLiteral("dayLabel_"));
-    dateRow->addWidget(dayLabel_);
+    // The fields in the date pattern's order ("29 Dec 2026", "2026Y 12M 29D").
+    for (const QChar field : DateFieldOrder()) {
+        if (field == QLatin1Char('y'))
+            dateRow->addWidget(yearLineEdit_);
+        else if (field == QLatin1Char('M'))
+            dateRow->addWidget(monthCombo_);
+        else
+            dateRow->addWidget(dayCombo_);
+    }
     dateRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     verticalLayout->addWidget(widget_2);
 
     auto* widget_3 = new QWidget(this);
     widget_3->setObjectName(QStringLiteral("widget_3"));
     QBoxLayout* timeRow = rowLayout(widget_3, QStringLiteral("horizontalLayout_3"));
+    halfCombo_ = MakeList(widget_3, QStringLiteral("halfCombo_"));
     hourCombo_ = MakeList(widget_3, QStringLiteral("hourCombo_"));
-    timeRow->addWidget(hourCombo_);
-    hourLabel_ = MakeLabel(widget_3, QStringLiteral("hourLabel_"));
-    timeRow->addWidget(hourLabel_);
+    auto* colon = MakeLabel(widget_3, QStringLiteral("colonLabel_"));
+    colon->setText(QStringLiteral(":"));
     minCombo_ = MakeList(widget_3, QStringLiteral("minCombo_"));
+    // The half of the day where the time pattern puts it ("7:30 AM").
+    const bool halfFirst = HalfDayFirst();
+    if (halfFirst)
+        timeRow->addWidget(halfCombo_);
+    timeRow->addWidget(hourCombo_);
+    timeRow->addWidget(colon);
     timeRow->addWidget(minCombo_);
-    minuteLabel_ = MakeLabel(widget_3, QStringLiteral("minuteLabel_"));
-    timeRow->addWidget(minuteLabel_);
+    if (!halfFirst)
+        timeRow->addWidget(halfCombo_);
     timeRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     verticalLayout->addWidget(widget_3);
 
@@ -214,8 +235,7 @@ bool DateTimePickWidget::IsBeyondSixMonths(const QDateTime& moment)
 
 bool DateTimePickWidget::IsDateValid() const
 {
-    return QDate::isValid(fieldNumber(yearLineEdit_->text()), fieldNumber(monthCombo_->currentText()),
-                          fieldNumber(dayCombo_->currentText()));
+    return QDate::isValid(Year(), Chosen(monthCombo_), Chosen(dayCombo_));
 }
 
 void DateTimePickWidget::FillDays(int year, int month)
@@ -227,21 +247,22 @@ void DateTimePickWidget::FillDays(int year, int month)
         int days = lengths[month - 1];
         if (month == 2 && QDate::isLeapYear(year))
             days = 29;
-        fillNumbers(dayCombo_, 1, days);
+        for (int day = 1; day <= days; ++day)
+            dayCombo_->addItem(QIcon(), QString::number(day), day);
     }
     // Day 31 turns into day 01 in a shorter month; a list that had no
     // current row gets none.
     dayCombo_->setCurrentIndex(row < dayCombo_->count() ? row : 0);
 }
 
-void DateTimePickWidget::OnChangedMonthText()
+void DateTimePickWidget::OnChangedMonth()
 {
-    FillDays(fieldNumber(yearLineEdit_->text()), fieldNumber(monthCombo_->currentText()));
+    FillDays(Year(), Chosen(monthCombo_));
 }
 
 void DateTimePickWidget::OnChangedYearText(const QString& text)
 {
-    FillDays(fieldNumber(text), fieldNumber(monthCombo_->currentText()));
+    FillDays(yearNumber(text), Chosen(monthCombo_));
 }
 
 void DateTimePickWidget::Inform(const QString& text)
@@ -252,18 +273,13 @@ void DateTimePickWidget::Inform(const QString& text)
 
 void DateTimePickWidget::OnAccepted()
 {
-    const QString text = QStringLiteral("%0-%1-%2 %3:%4")
-                             .arg(yearLineEdit_->text(), monthCombo_->currentText(), dayCombo_->currentText(),
-                                  hourCombo_->currentText(), minCombo_->currentText());
     if (!IsDateValid()) {
         Inform(tr("Please enter the date and time correctly."));
         return;
     }
-    const QDate date(fieldNumber(yearLineEdit_->text()), fieldNumber(monthCombo_->currentText()),
-                     fieldNumber(dayCombo_->currentText()));
-    const QDateTime moment(
-        date, QTime(fieldNumber(hourCombo_->currentText()), fieldNumber(minCombo_->currentText())),
-        Qt::LocalTime);
+    const QDate date(Year(), Chosen(monthCombo_), Chosen(dayCombo_));
+    const QDateTime moment(date, QTime(Chosen(halfCombo_) + Chosen(hourCombo_), Chosen(minCombo_)),
+                           Qt::LocalTime);
     if (!IsLaterThanNow(moment)) {
         Inform(tr("Please set the reservation time to a time later than the current time."));
         return;
@@ -273,7 +289,7 @@ void DateTimePickWidget::OnAccepted()
         return;
     }
     acceptedMoment_ = moment;
-    emit sig_selectedDateTime(text);
+    emit sig_selectedDateTime(moment);
 }
 
 void DateTimePickWidget::OnClosed()

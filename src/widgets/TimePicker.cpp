@@ -1,16 +1,17 @@
 #include "widgets/TimePicker.h"
 
 #include "app/GlobalConfig.h"
+#include "common/DateTexts.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "constants/Palette.h"
-#include "constants/TimeFormats.h"
 #include "widgets/QSkinComboItemDelegate.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -26,14 +27,6 @@ QLocale languageLocale()
     return locale;
 }
 
-// With the locale's AM or PM word in upper case.
-QString formatTime(const QLocale& locale, const QTime& time)
-{
-    if (!time.isValid())
-        return QString();
-    return locale.toString(time, TimePickerDisplayFormat);
-}
-
 } // namespace
 
 TimePicker::TimePicker(QWidget* parent) : QComboBox(parent)
@@ -45,8 +38,10 @@ TimePicker::TimePicker(QWidget* parent) : QComboBox(parent)
     SetSkinPalette(view());
     SetLineEditStyle(lineEdit(), Qt::white, 0, 0, 0, 0, QColor());
     setInsertPolicy(QComboBox::NoInsert);
+    // A row chosen gives its own time, never its text read back; no row
+    // (a time between the quarters) shows the kept time again.
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { SetTime(itemText(index)); });
+            [this](int index) { SetTime(index >= 0 ? itemData(index).toTime() : QTime()); });
     connect(lineEdit(), &QLineEdit::editingFinished, this, [this]() { SetTime(currentText()); });
     FillTimes();
     setItemDelegate(new QSkinComboItemDelegate(this));
@@ -55,31 +50,56 @@ TimePicker::TimePicker(QWidget* parent) : QComboBox(parent)
 
 void TimePicker::FillTimes()
 {
-    const QLocale locale = languageLocale();
-    for (int seconds = 0; seconds < 24 * 3600; seconds += 900)
-        addItem(QIcon(), formatTime(locale, QTime(0, 0).addSecs(seconds)));
+    for (int seconds = 0; seconds < 24 * 3600; seconds += 900) {
+        const QTime time = QTime(0, 0).addSecs(seconds);
+        addItem(QIcon(), FormatTime(time), time);
+    }
 }
 
 QString TimePicker::FormatTime(const QTime& time)
 {
-    return formatTime(languageLocale(), time);
+    if (!time.isValid())
+        return QString();
+    return AmPmTimeText(time);
 }
 
 QTime TimePicker::ParseTime(const QString& text)
 {
+    // The half of the day before or after the time, as the catalogue, the
+    // language's locale or English words it; the hour on the 12-hour clock.
+    QString rest = text.simplified();
     const QLocale locale = languageLocale();
-    QString english = text;
-    if (!locale.amText().isEmpty())
-        english.replace(locale.amText(), QStringLiteral("AM"), Qt::CaseSensitive);
-    if (!locale.pmText().isEmpty())
-        english.replace(locale.pmText(), QStringLiteral("PM"), Qt::CaseSensitive);
-    const QLocale reader(QLocale::English);
-    for (const QString& format : TimePickerInputFormats) {
-        const QTime time = reader.toTime(english, format);
-        if (time.isValid())
-            return time;
-    }
-    return QTime();
+    const auto take = [&rest](const QStringList& words) {
+        for (const QString& word : words) {
+            if (word.isEmpty())
+                continue;
+            if (rest.startsWith(word, Qt::CaseInsensitive)) {
+                rest.remove(0, word.size());
+                return true;
+            }
+            if (rest.endsWith(word, Qt::CaseInsensitive)) {
+                rest.chop(word.size());
+                return true;
+            }
+        }
+        return false;
+    };
+    int half = 0;
+    if (take({ HalfDayWord(0), QStringLiteral("AM"), locale.amText() }))
+        half = 0;
+    else if (take({ HalfDayWord(12), QStringLiteral("PM"), locale.pmText() }))
+        half = 12;
+    else
+        return QTime();
+    static const QRegularExpression clock(QStringLiteral("^\\s*(\\d{1,2}):(\\d{1,2})\\s*$"));
+    const QRegularExpressionMatch match = clock.match(rest);
+    if (!match.hasMatch())
+        return QTime();
+    const int hour = match.captured(1).toInt();
+    const int minute = match.captured(2).toInt();
+    if (hour > 12 || minute > 59)
+        return QTime();
+    return QTime(hour % 12 + half, minute);
 }
 
 void TimePicker::SetTime(const QTime& time)

@@ -4,10 +4,11 @@
 #include <QPixmap>
 #include <QTime>
 
-// An editable time-of-day field: its list holds the 96 quarter hours and
-// its text takes a typed time in the 12-hour form "AP hh:mm". It keeps the
-// last valid time and reports every setting, also an unchanged or refused
-// one, with sig_SetTime.
+// An editable time-of-day field: its list holds the 96 quarter hours, each
+// row with its time, and its text takes a typed time on the 12-hour clock
+// with the half of the day before or after it ("PM 2:05", "2:05 pm"). It
+// keeps the last valid time and reports every setting, also an unchanged or
+// refused one, with sig_SetTime.
 class TimePicker : public QComboBox
 {
     Q_OBJECT
@@ -17,9 +18,12 @@ public:
     QTime GetTime() const { return time_; }
     QString TimeText() const { return FormatTime(time_); }
 
-    // "AP hh:mm" in the language setting's locale; empty for an invalid time.
+    // The time of day as every window writes it (AmPmTimeText); empty for
+    // an invalid time.
     static QString FormatTime(const QTime& time);
-    // The time of a text that starts with the AM/PM word; invalid otherwise.
+    // The time of a text with the AM or PM word before or after it (the
+    // catalogue's, the language locale's or English, any case); invalid
+    // otherwise.
     static QTime ParseTime(const QString& text);
 
 signals:

@@ -137,7 +137,7 @@ private slots:
         m.created = 1798226340; // 2026-12-25 19:19 UTC
         m.content = QStringLiteral("Merry Christmas");
         const QString line = BackupRoomDlg::MessageLine(m);
-        QVERIFY2(line.endsWith(QStringLiteral("] [2026-12-25 7:19 PM] Merry Christmas")), qPrintable(line));
+        QVERIFY2(line.endsWith(QStringLiteral("] [25 Dec 2026, 7:19 PM] Merry Christmas")), qPrintable(line));
         // A page of them, as the room's file gets it.
         QString page;
         QTextStream stream(&page);
@@ -145,9 +145,9 @@ private slots:
         messages[1].created += 60 * 41;
         BackupRoomDlg::WritePage(stream, kTeam, kEveryKind, messages);
         stream.flush();
-        QVERIFY2(page.contains(QStringLiteral("] [2026-12-25 7:19 PM] Merry Christmas\r\n")),
+        QVERIFY2(page.contains(QStringLiteral("] [25 Dec 2026, 7:19 PM] Merry Christmas\r\n")),
                  qPrintable(page));
-        QVERIFY2(page.contains(QStringLiteral("] [2026-12-25 8:00 PM] Merry Christmas\r\n")),
+        QVERIFY2(page.contains(QStringLiteral("] [25 Dec 2026, 8:00 PM] Merry Christmas\r\n")),
                  qPrintable(page));
     }
 
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(lines.at(2), QString());
         // Each message a line of its kind, oldest first.
         QVERIFY2(QRegularExpression(
-                     QStringLiteral("^\\[[^\\]]+\\] \\[\\d{4}-\\d\\d-\\d\\d (AM|PM) \\d+:\\d\\d\\] "))
+                     QStringLiteral("^\\[[^\\]]+\\] \\[\\d{4}Y \\d+M \\d+D (AM|PM) \\d+:\\d\\d\\] "))
                      .match(lines.at(3))
                      .hasMatch(),
                  qPrintable(lines.at(3)));

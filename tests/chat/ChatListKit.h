@@ -398,7 +398,7 @@ inline QVector<msg_info> fetchRoom(qint64 room = kEveryKindRoom, qint64 team = k
             day = date;
             msg_info dateLine;
             dateLine.type = MsgKind::DateLine;
-            dateLine.content = DateTextWithWeekday(date, QDateTime());
+            dateLine.content = WeekdayDateText(date);
             dateLine.team = team;
             dateLine.room = room;
             rows.append(dateLine);

@@ -138,11 +138,7 @@ class TestChatWindow : public QObject
             .size();
     }
 
-    template<class T>
-    T* part(const char* name) const
-    {
-        return dlg_->findChild<T*>(QLatin1String(name));
-    }
+    template<class T> T* part(const char* name) const { return dlg_->findChild<T*>(QLatin1String(name)); }
 
 private slots:
     void initTestCase()
@@ -265,9 +261,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("debug");
         QTest::addColumn<QString>("status");
-        QTest::newRow("named group") << 2 << 3 << QStringLiteral("Design") << false << QStringLiteral("Total 4Count");
-        QTest::newRow("debug adds the room id") << 2 << 1 << QStringLiteral("Ops") << true
-                                                << QStringLiteral("Total 2Count");
+        QTest::newRow("named group") << 2 << 3 << QStringLiteral("Design") << false
+                                     << QStringLiteral("4 members");
+        QTest::newRow("debug adds the room id")
+            << 2 << 1 << QStringLiteral("Ops") << true << QStringLiteral("2 members");
         QTest::newRow("one-to-one") << 1 << 1 << QString() << false << QString();
     }
 
@@ -351,7 +348,8 @@ private slots:
         QVector<qint64> users;
         for (int i = 0; i < members; ++i)
             users << colleague_ + i;
-        open(row(makeRoom(users.isEmpty() ? QVector<qint64>() : QVector<qint64> { colleague_ }), type, users));
+        open(
+            row(makeRoom(users.isEmpty() ? QVector<qint64>() : QVector<qint64> { colleague_ }), type, users));
         QTRY_VERIFY(dlg_->HeaderPictureRect().isValid());
         QWidget* header = dlg_->TitleWidget();
         header->setCursor(Qt::ArrowCursor);
@@ -491,8 +489,9 @@ private slots:
         const qint64 room = makeRoom({ colleague_ });
         heldPath_ = QStringLiteral("/v3/messages/%1/20/0/0").arg(room);
         fixture_.service->route("GET", heldPath_, [](const TestRequest&) {
-            return TestReply::held(QStringLiteral("page"), 30000, TestReply::empty(204),
-                                   [] { return TestReply::empty(204); }, [] { return false; });
+            return TestReply::held(
+                QStringLiteral("page"), 30000, TestReply::empty(204), [] { return TestReply::empty(204); },
+                [] { return false; });
         });
         open(row(room, 1, { colleague_ }));
         QTRY_COMPARE_WITH_TIMEOUT(fixture_.service->heldCount(QStringLiteral("page")), 1, 15000);
@@ -515,8 +514,9 @@ private slots:
         const qint64 room = makeRoom({ colleague_ });
         heldPath_ = QStringLiteral("/v3/messages/%1/20/0/0").arg(room);
         fixture_.service->route("GET", heldPath_, [](const TestRequest&) {
-            return TestReply::held(QStringLiteral("later"), 30000, TestReply::empty(204),
-                                   [] { return TestReply::empty(204); }, [] { return false; });
+            return TestReply::held(
+                QStringLiteral("later"), 30000, TestReply::empty(204), [] { return TestReply::empty(204); },
+                [] { return false; });
         });
         open(row(room, 1, { colleague_ }));
         QTRY_COMPARE_WITH_TIMEOUT(fixture_.service->heldCount(QStringLiteral("later")), 1, 15000);
@@ -755,7 +755,8 @@ private slots:
         AppConfig::instance()->customType = 2;
         const auto restore = qScopeGuard([] { AppConfig::instance()->SetCustomData(nullptr); });
         data->StartSync();
-        QTRY_COMPARE_WITH_TIMEOUT(data->FindUser(team_, colleague_).absence, QStringLiteral("on leave"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(data->FindUser(team_, colleague_).absence, QStringLiteral("on leave"),
+                                  20000);
         open(row(makeRoom({ colleague_ }), 1, { colleague_ }));
         const auto notices = [this] {
             const MsgListModel& rows = *dlg_->ListView()->Model();

@@ -63,9 +63,9 @@ private slots:
         QTest::addColumn<bool>("debug");
         QTest::addColumn<QString>("expected");
         const QDateTime at = QDateTime::fromSecsSinceEpoch(kCreated);
-        const QString date = DateTextWithWeekday(at.date(), at);
-        QTest::newRow("room and date") << "Every kind" << kCreated << false
-                                       << QStringLiteral("All View - Every kind (%1)").arg(date);
+        const QString date = DateTimeText(at);
+        QTest::newRow("room and date")
+            << "Every kind" << kCreated << false << QStringLiteral("All View - Every kind (%1)").arg(date);
         QTest::newRow("no time") << "Every kind" << qint64(0) << false << "All View - Every kind";
         QTest::newRow("no subtitle") << "" << kCreated << false << "All View";
         QTest::newRow("debug id") << "Room" << qint64(0) << true << "All View - Room - [42]";
@@ -79,7 +79,8 @@ private slots:
         QFETCH(QString, expected);
         GlobalConfig::instance()->SetDebug(debug);
         LongMsgView view;
-        view.SetMessage(QStringLiteral("All View"), subtitle, QStringLiteral("text"), 42, time, kTeam, kOther);
+        view.SetMessage(QStringLiteral("All View"), subtitle, QStringLiteral("text"), 42, time, kTeam,
+                        kOther);
         QCOMPARE(view.windowTitle(), expected);
         QCOMPARE(view.MessageId(), qint64(42));
     }
@@ -108,7 +109,10 @@ private slots:
         QVERIFY(red.save(path));
         LongMsgView view;
         view.SetMessage(QStringLiteral("All View"), QString(), QStringLiteral("x"), 1, 0, kTeam, kOther);
-        QVERIFY(!view.Browser()->document()->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(path)).isValid());
+        QVERIFY(!view.Browser()
+                     ->document()
+                     ->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(path))
+                     .isValid());
     }
 
     void linksOpenOnlyThroughOpenUrl()
@@ -146,7 +150,8 @@ private slots:
         QVERIFY(session_.start());
         signIn();
         LongMsgView view;
-        view.SetMessage(QStringLiteral("All View"), QString(), QStringLiteral("#{9002}"), 1, 0, kTeam, kOther);
+        view.SetMessage(QStringLiteral("All View"), QString(), QStringLiteral("#{9002}"), 1, 0, kTeam,
+                        kOther);
         const QString pattern = QStringLiteral("/v3/feed/summary/{feed}/{flag}");
         const auto requests = [&] { return session_.service->requests("GET", pattern).size(); };
         view.OnTagOver(QPoint(5, 5), feedTag(9002));
@@ -194,8 +199,8 @@ private slots:
     {
         LongMsgView view;
         view.resize(300, 200);
-        view.SetMessage(QStringLiteral("All View"), QString(), QStringLiteral("line\n").repeated(200), 1, 0, kTeam,
-                        kOther);
+        view.SetMessage(QStringLiteral("All View"), QString(), QStringLiteral("line\n").repeated(200), 1, 0,
+                        kTeam, kOther);
         view.Browser()->verticalScrollBar()->setValue(view.Browser()->verticalScrollBar()->maximum());
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));

@@ -19,7 +19,7 @@ QString sir()
 
 QString dateOf(qint64 created)
 {
-    return DateTimeDashText(QDateTime::fromSecsSinceEpoch(created));
+    return DateTimeText(created);
 }
 
 void fill(MsgListModel& model, int count)
@@ -61,8 +61,10 @@ private slots:
         QTest::newRow("to the end with -1") << 2 << -1 << true << QVector<int> { 100, 101 } << 2 << 4;
         QTest::newRow("past the end") << 3 << 10 << true << QVector<int> { 100, 101, 102 } << 3 << 4;
         QTest::newRow("one in the middle") << 1 << 1 << true << QVector<int> { 100, 102, 103, 104 } << 1 << 1;
-        QTest::newRow("row = count") << 5 << 1 << false << QVector<int> { 100, 101, 102, 103, 104 } << -1 << -1;
-        QTest::newRow("negative row") << -1 << 1 << false << QVector<int> { 100, 101, 102, 103, 104 } << -1 << -1;
+        QTest::newRow("row = count") << 5 << 1 << false << QVector<int> { 100, 101, 102, 103, 104 } << -1
+                                     << -1;
+        QTest::newRow("negative row")
+            << -1 << 1 << false << QVector<int> { 100, 101, 102, 103, 104 } << -1 << -1;
         QTest::newRow("count 0") << 0 << 0 << false << QVector<int> { 100, 101, 102, 103, 104 } << -1 << -1;
     }
 
@@ -236,9 +238,10 @@ private slots:
         QCOMPARE(MsgListModel::ExitNoticeText(notice(MsgKind::Exit, 1012, {})),
                  MsgListModel::tr("%0 quit.").arg(QStringLiteral("Sofia Lindqvist") + s));
         // C banished A and B: the honorific after C and after B only.
-        QCOMPARE(MsgListModel::ExitNoticeText(notice(MsgKind::Exit, 1011, { 1011, 1012 }, kOther)),
-                 MsgListModel::tr("%0 banish %1.")
-                     .arg(QStringLiteral("Jonas Weber") + s, QStringLiteral("Kenji Tanaka, Sofia Lindqvist") + s));
+        QCOMPARE(
+            MsgListModel::ExitNoticeText(notice(MsgKind::Exit, 1011, { 1011, 1012 }, kOther)),
+            MsgListModel::tr("%0 banish %1.")
+                .arg(QStringLiteral("Jonas Weber") + s, QStringLiteral("Kenji Tanaka, Sofia Lindqvist") + s));
     }
 
     void inviteCap_data()
@@ -255,7 +258,8 @@ private slots:
         QVector<qint64> users;
         for (int i = 0; i < count; ++i)
             users << (i % 2 ? 1011 : 1012);
-        const QString notice = MsgListModel::InviteNoticeText(chatkit::notice(MsgKind::Invite, kOther, users));
+        const QString notice
+            = MsgListModel::InviteNoticeText(chatkit::notice(MsgKind::Invite, kOther, users));
         const int listed = qMin(count, 500);
         QStringList names;
         for (int i = 0; i < listed; ++i)

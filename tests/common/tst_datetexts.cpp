@@ -73,11 +73,6 @@ private slots:
             "noon", [] { return AmPmTimeText(QTime(12, 5)); }, "PM 12:05", "12:05 PM");
         row(
             "late evening", [] { return AmPmTimeText(QTime(23, 59)); }, "PM 11:59", "11:59 PM");
-        row(
-            "hour morning", [] { return AmPmHourText(secs(2024, 3, 7, 9, 5)); }, "AM 9hour 05min", "9:05 AM");
-        row(
-            "hour afternoon", [] { return AmPmHourText(secs(2024, 3, 7, 13, 30)); }, "PM 1hour 30min",
-            "1:30 PM");
 
         row(
             "range in the morning", [] { return TimeRangeText(QTime(9, 0), QTime(11, 30)); },
@@ -92,14 +87,14 @@ private slots:
         row(
             "month day", [] { return MonthDayText(secs(2024, 3, 7, 9, 5)); }, "3M 7D", "7 Mar");
         row(
-            "date with weekday", [] { return DateTextWithWeekday(QDate(2024, 3, 7), QDateTime()); },
-            "2024Y 3M 7D (thu)", "Thursday, 7 March 2024");
+            "date with weekday", [] { return WeekdayDateText(QDate(2024, 3, 7)); }, "2024Y 3M 7D (thu)",
+            "Thursday, 7 March 2024");
         row(
-            "date with time", [] { return DateTextWithWeekday(QDate(2024, 3, 7), local(2024, 3, 7, 9, 5)); },
-            "2024Y 3M 7D AM 9:05", "7 Mar 2024, 9:05 AM");
+            "date with time", [] { return DateTimeText(local(2024, 3, 7, 9, 5)); }, "2024Y 3M 7D AM 9:05",
+            "7 Mar 2024, 9:05 AM");
         row(
-            "date from seconds", [] { return DateTextWithWeekdayFromTime(secs(2024, 3, 5, 14, 0)); },
-            "2024Y 3M 5D PM 2:00", "5 Mar 2024, 2:00 PM");
+            "date from seconds", [] { return DateTimeText(secs(2024, 3, 5, 14, 0)); }, "2024Y 3M 5D PM 2:00",
+            "5 Mar 2024, 2:00 PM");
 
         row(
             "59 seconds ago", [] { return RelativeTimeText(kNow.addSecs(-59), kNow); }, "59 before Sec",
@@ -162,21 +157,6 @@ private slots:
             "2024Y 3M 7D (thu) AM 9:00 ~ 2024Y 3M 8D (fri) PM 1:00",
             "Thursday, 7 March 2024 9:00 AM ~ Friday, 8 March 2024 1:00 PM");
         row(
-            "dash all day", [=] { return ScheduleRangeDashText(start, local(2024, 3, 7, 18, 0), true); },
-            "2024-03-07 (thu)", "2024-03-07 (Thu)");
-        row(
-            "dash two whole days",
-            [=] { return ScheduleRangeDashText(start, local(2024, 3, 8, 18, 0), true); },
-            "2024-03-07 (thu) ~ 2024-03-08 (fri)", "2024-03-07 (Thu) ~ 2024-03-08 (Fri)");
-        row(
-            "dash one day", [=] { return ScheduleRangeDashText(start, local(2024, 3, 7, 11, 30), false); },
-            "2024-03-07 (thu) AM 9:00 ~ 11:30", "2024-03-07 (Thu) 9:00 AM ~ 11:30 AM");
-        row(
-            "dash over days", [=] { return ScheduleRangeDashText(start, local(2024, 3, 8, 13, 0), false); },
-            "2024-03-07 (thu) AM 9:00 ~ 2024-03-08 (fri) PM 1:00",
-            "2024-03-07 (Thu) 9:00 AM ~ 2024-03-08 (Fri) 1:00 PM");
-
-        row(
             "weekday", [] { return WeekdayName(2); }, "tuesday", "Tuesday");
         row(
             "short weekday uses tus", [] { return ShortWeekdayName(2); }, "tus", "Tue");
@@ -190,14 +170,18 @@ private slots:
         row(
             "month out of range", [] { return MonthAbbrevName(13); }, "invalid", "invalid");
         row(
-            "dashed date", [] { return DateDashText(QDate(987, 1, 2)); }, "0987-01-02", "0987-01-02");
+            "date", [] { return DateText(QDate(2024, 3, 7)); }, "2024Y 3M 7D", "7 Mar 2024");
         row(
-            "dashed date and time", [] { return DateTimeDashText(local(2024, 3, 7, 15, 4)); },
-            "2024-03-07 PM 3:04", "2024-03-07 3:04 PM");
+            "early year", [] { return DateText(QDate(987, 1, 2)); }, "987Y 1M 2D", "2 Jan 987");
+        row(
+            "date and time", [] { return DateTimeText(local(2024, 3, 7, 15, 4)); }, "2024Y 3M 7D PM 3:04",
+            "7 Mar 2024, 3:04 PM");
+        row(
+            "month and day of a date", [] { return MonthDayText(QDate(2024, 2, 29)); }, "2M 29D", "29 Feb");
         // The day separator and toasts, a time of this year and a time of day.
         row(
-            "spelled-out day", [] { return DateTextWithWeekday(QDate(2026, 12, 28), QDateTime()); },
-            "2026Y 12M 28D (mon)", "Monday, 28 December 2026");
+            "spelled-out day", [] { return WeekdayDateText(QDate(2026, 12, 28)); }, "2026Y 12M 28D (mon)",
+            "Monday, 28 December 2026");
         row(
             "earlier this year",
             [] { return RelativeTimeText(local(2026, 12, 27, 18, 16), local(2026, 12, 29, 9, 0)); },
@@ -227,6 +211,18 @@ private slots:
                                        { QStringLiteral("13"), QStringLiteral("b") });
             },
             "[] %2 b", "[] %2 b");
+        // What a form of date or time fields is laid out by.
+        row(
+            "date field order", [] { return DateFieldOrder(); }, "yMd", "dMy");
+        row(
+            "month by name", [] { return QString(DateNamesMonth() ? "names" : "numbers"); }, "numbers",
+            "names");
+        row(
+            "half-day words", [] { return HalfDayWord(0) + QLatin1Char('/') + HalfDayWord(23); }, "AM/PM",
+            "AM/PM");
+        row(
+            "half of the day first", [] { return QString(HalfDayFirst() ? "first" : "after"); }, "first",
+            "after");
         row(
             "to-do done", [] { return TodoCaptionText(QStringLiteral("Report"), 3); }, "[done] Report",
             "[done] Report");
@@ -326,8 +322,7 @@ private slots:
             QVERIFY2(ShortDateTimeText(t, now) == ShortDateTimeText(at(t), at(now)), qPrintable(which));
             QVERIFY2(RelativeTimeText(t, now) == RelativeTimeText(at(t), at(now)), qPrintable(which));
             QVERIFY2(AmPmTimeText(t) == AmPmTimeText(at(t).time()), qPrintable(which));
-            QVERIFY2(DateTextWithWeekdayFromTime(t) == DateTextWithWeekday(at(t).date(), at(t)),
-                     qPrintable(which));
+            QVERIFY2(DateTimeText(t) == DateTimeText(at(t)), qPrintable(which));
         }
         // Seen at the clock's own moment, the same.
         SetDateTextsClock([at, now] { return at(now); });

@@ -44,8 +44,8 @@ private slots:
         QTest::addColumn<quint64>("bytes");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("english");
-        QTest::newRow("zero") << quint64(0) << "0.00MB"
-                              << "0 MB";
+        QTest::newRow("zero") << quint64(0) << "0.00bytes"
+                              << "0 bytes";
         QTest::newRow("one byte") << quint64(1) << "1.00bytes"
                                   << "1 byte";
         QTest::newRow("72") << quint64(72) << "72.00bytes"

@@ -1,13 +1,14 @@
 // A group's settings window: which tabs a member and a manager get, the
 // page shown first and on each tab, the header it paints.
 
-#include "FGConfigTestKit.h"
 #include "../main/HeaderTestKit.h"
+#include "FGConfigTestKit.h"
 #include "Settle.h"
 #include "TestMain.h"
 #include "TestService.h"
 #include "app/AppConfig.h"
 #include "common/AppFont.h"
+#include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "constants/Palette.h"
 #include "feed/FGConfigAlarmPage.h"
@@ -76,7 +77,8 @@ private slots:
         noAutoJoin.removeAll("autoJoinButton_");
         QTest::newRow("manager, no batch invitation: six") << 2 << false << noAutoJoin;
         QTest::newRow("member: two") << 1 << true << QStringList { "alarmButton_", "quitButton_" };
-        QTest::newRow("unknown member type: two") << 0 << true << QStringList { "alarmButton_", "quitButton_" };
+        QTest::newRow("unknown member type: two")
+            << 0 << true << QStringList { "alarmButton_", "quitButton_" };
     }
 
     void tabsByMemberType()
@@ -170,8 +172,8 @@ private slots:
         QWidget* header = dlg->GroupInfoWidget();
         const QImage image = header->grab().toImage();
         const QRect count = TextBoundingRect(AppFont(header).SetPointSize(8, true).ToFont(),
-                                             header->rect().adjusted(0, 0, -20, 0), Qt::AlignRight | Qt::AlignVCenter,
-                                             QStringLiteral("5Persons"));
+                                             header->rect().adjusted(0, 0, -20, 0),
+                                             Qt::AlignRight | Qt::AlignVCenter, MemberCountText(5));
         // The 100 pixels before the count hold only the theme colour; the
         // name reaches up to them.
         bool nameSeen = false;

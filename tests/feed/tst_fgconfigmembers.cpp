@@ -102,7 +102,7 @@ class TestFGConfigMembers : public QObject
     AppConfig* config_ = nullptr;
     SettingsHeader header_;
 
-    template <class Page> std::unique_ptr<FGConfigDlg> shownAt(Page** page)
+    template<class Page> std::unique_ptr<FGConfigDlg> shownAt(Page** page)
     {
         auto dlg = fgconfig::shownAt(group(2), page);
         if (!dlg || !QTest::qWaitFor([&] { return !(*page)->IsWaiting(); }, 10000))
@@ -127,8 +127,9 @@ class TestFGConfigMembers : public QObject
         service_.route("GET", kUsersPath, TestReply::json(members(list)));
         auto dlg = shownAt(page);
         if (!dlg
-            || !QTest::qWaitFor([&] { return (*page)->ChosenList()->count() > 0 || (*page)->MemberList()->count() > 0; },
-                                10000))
+            || !QTest::qWaitFor(
+                [&] { return (*page)->ChosenList()->count() > 0 || (*page)->MemberList()->count() > 0; },
+                10000))
             return nullptr;
         return dlg;
     }
@@ -165,7 +166,8 @@ private slots:
     void removalFillsPlainMembersOnly()
     {
         FGConfigBanishPage* page = nullptr;
-        auto dlg = removalLoaded({ { 503, 1, 0 }, { kMe, 1, 0 }, { 502, 2, 0 }, { 501, 1, 1 }, { 504, 1, 0 } }, &page);
+        auto dlg = removalLoaded(
+            { { 503, 1, 0 }, { kMe, 1, 0 }, { 502, 2, 0 }, { 501, 1, 1 }, { 504, 1, 0 } }, &page);
         QVERIFY(dlg);
         const TestRequest asked = service_.requests("GET", kUsersPath).first();
         QCOMPARE(asked.path, QString("/v3/feedgroup/users/40/1"));
@@ -175,7 +177,7 @@ private slots:
         QVERIFY(!page->FilterButton()->isVisibleTo(page));
         QVERIFY(page->SelectAllBox()->isEnabled());
         QVERIFY(!page->ApplyButton()->isEnabled());
-        QCOMPARE(page->HeaderText(), QString("0People"));
+        QCOMPARE(page->HeaderText(), QString("0 members"));
     }
 
     void removalEmptyList()
@@ -357,7 +359,7 @@ private slots:
         // The user's own entry has no remove mark.
         QVERIFY(page->ChosenList()->RemoveMarkRect(page->ChosenList()->FindById(kMe)).isNull());
         QVERIFY(!page->ChosenList()->RemoveMarkRect(page->ChosenList()->FindById(501)).isNull());
-        QCOMPARE(page->CountText(), QString("2People"));
+        QCOMPARE(page->CountText(), QString("2 members"));
         // Filtering narrows the members, never the chosen.
         page->SearchField()->setText("tester");
         QTest::keyClick(page->SearchField(), Qt::Key_Return);
@@ -371,7 +373,7 @@ private slots:
         emit page->ChosenList()->sig_XRectClicked(page->ChosenList()->FindById(501));
         QCOMPARE(page->MemberList()->FindUser(501)->checkState(), Qt::Unchecked);
         QCOMPARE(chosenUsers(page->ChosenList()), (QVector<qint64> { kMe, 502 }));
-        QCOMPARE(page->CountText(), QString("2People"));
+        QCOMPARE(page->CountText(), QString("2 members"));
     }
 
     void managersSelfRelease_data()
@@ -390,7 +392,8 @@ private slots:
         QVERIFY(dlg);
         MsgBox::AnswerNext(answer);
         page->MemberList()->FindUser(kMe)->setCheckState(Qt::Unchecked);
-        QCOMPARE(MsgBox::ShownBoxes().last().text, QString("do you release yourself in from administrator group?"));
+        QCOMPARE(MsgBox::ShownBoxes().last().text,
+                 QString("do you release yourself in from administrator group?"));
         const bool released = answer == QMessageBox::Yes;
         QCOMPARE(page->MemberList()->FindUser(kMe)->checkState(), released ? Qt::Unchecked : Qt::Checked);
         QCOMPARE(page->ChosenList()->FindById(kMe) != nullptr, !released);
@@ -444,7 +447,8 @@ private slots:
         QCOMPARE(page->ChosenList()->count(), 0);
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(page->ApplyButton(), Qt::LeftButton);
-        QCOMPARE(MsgBox::ShownBoxes().last().text, QString("There is no designated administrator. Please try again."));
+        QCOMPARE(MsgBox::ShownBoxes().last().text,
+                 QString("There is no designated administrator. Please try again."));
         QVERIFY(testkit::settle(service_));
         QVERIFY(service_.requests("PUT", kAdminsPath).isEmpty());
     }
@@ -459,7 +463,8 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(page->ApplyButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(MsgBox::ShownBoxes().size(), 1, 10000);
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QString("Administrator settings failed. Please try again."));
+        QCOMPARE(MsgBox::ShownBoxes().first().text,
+                 QString("Administrator settings failed. Please try again."));
         QVERIFY(dlg->isVisible());
         QCOMPARE(chosenUsers(page->ChosenList()), (QVector<qint64> { 501, 502 }));
         QCOMPARE(service_.requests("PUT", kAdminsPath).first().json().value("users").toArray(),

@@ -139,8 +139,8 @@ private slots:
         dialog.ShowStorageUsage(7, 8589934592LL);
         QVERIFY(!dialog.storageWarning()->isHidden());
         dialog.ShowMemberUsage(7, 8);
-        QCOMPARE(dialog.memberUsage()->text(), QString("8People"));
-        QCOMPARE(dialog.memberTotal()->text(), QString("/10People"));
+        QCOMPARE(dialog.memberUsage()->text(), QString("8 members"));
+        QCOMPARE(dialog.memberTotal()->text(), QString("/10 members"));
         // Only a team administrator sees the member warning.
         QVERIFY(dialog.memberWarning()->isHidden());
         dialog.ShowLicenseInfo(7);
@@ -164,7 +164,7 @@ private slots:
     {
         setPlan(7, 10737418240LL, 10);
         QPointer<SwitchTeamDlg> first = openPanel();
-        QTRY_COMPARE_WITH_TIMEOUT(first->memberUsage()->text(), QString("8People"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(first->memberUsage()->text(), QString("8 members"), 10000);
         QCOMPARE(first->storageUsage()->text(), QString("1.50GB"));
         QCOMPARE(service_->requests("GET", "/v3/storage/{team}").size(), 1);
         QCOMPARE(service_->requests("GET", "/v3/status/usercount").size(), 1);
@@ -174,7 +174,7 @@ private slots:
         now_ += 9999;
         QPointer<SwitchTeamDlg> second = openPanel();
         QCOMPARE(second->storageUsage()->text(), QString("1.50GB"));
-        QCOMPARE(second->memberUsage()->text(), QString("8People"));
+        QCOMPARE(second->memberUsage()->text(), QString("8 members"));
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requests("GET", "/v3/storage/{team}").size(), 1);
         second->close();

@@ -151,12 +151,11 @@ class TestTextFits : public QObject
             }
             return { widest, repeat->font(), repeat->TextRect().width() };
         }
-        if (what == "schedule: 2026.12.30 (Wednesday)") {
+        if (what == "schedule: 30 Sep 2026") {
             auto* editor = keep(new NewScheduleDlg(kTeam));
             auto* start = child<QPushButton>(editor, "startDateButton_");
-            const QDate date(2026, 12, 30);
-            const QString text
-                = QStringLiteral("%0 (%1)").arg(DateDashText(date), ShortWeekdayName(date.dayOfWeek()));
+            // The month of the widest name.
+            const QString text = DateText(QDate(2026, 9, 30));
             const int calendar = QPixmap(QStringLiteral(":/Zentro/image/btn_calendar.png")).width();
             // Its margin of 5 and the calendar at its margin of 8 (PaintDateButton).
             return { text, AppFont(start).SetPointSize(9, true),
@@ -216,7 +215,7 @@ private slots:
                                      "note: the subject's hint, its height",
                                      "vote: Save the vote on this computer",
                                      "schedule: Does not repeat",
-                                     "schedule: 2026.12.30 (Wednesday)",
+                                     "schedule: 30 Sep 2026",
                                      "view tabs: Conversations",
                                      "coach mark: the title, its height",
                                      "coach mark: its words, their height" };

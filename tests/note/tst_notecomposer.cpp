@@ -3,6 +3,7 @@
 // service receives it, the answers to every result, the recipient limit,
 // log-out while a question is open, closing, and the text tools.
 
+#include "../common/EnglishAtScale.h"
 #include "NoteTestKit.h"
 #include "PanelTestKit.h"
 #include "Settle.h"
@@ -146,7 +147,7 @@ private slots:
         QCOMPARE(w->RowText(0).split(", ").size(), 50);
         QVERIFY(w->RowText(0).startsWith("Mina Park, Jonas Weber, Mina Park"));
         QVERIFY(w->RowText(0).endsWith("Jonas Weber..."));
-        QCOMPARE(w->RowCountText(0), QString("60users"));
+        QCOMPARE(w->RowCountText(0), QString("60 people"));
         // An empty row shows its hint, no count.
         QCOMPARE(w->RowText(1), QString());
         QCOMPARE(w->RowCountText(1), QString());
@@ -181,7 +182,7 @@ private slots:
         auto w = composer(many);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QImage image = w->RowButton(0)->grab().toImage();
-        // The accent colour's extent is the count's: "60users" whole.
+        // The accent colour's extent is the count's: "60 people" whole.
         int left = image.width(), right = -1;
         for (int x = 0; x < image.width(); ++x) {
             for (int y = 0; y < image.height(); ++y) {
@@ -192,7 +193,7 @@ private slots:
                 }
             }
         }
-        const int advance = QFontMetrics(w->RowButton(0)->font()).horizontalAdvance("60users");
+        const int advance = QFontMetrics(w->RowButton(0)->font()).horizontalAdvance("60 people");
         QVERIFY2(right - left + 1 >= advance - 3,
                  qPrintable(QStringLiteral("%1 of %2").arg(right - left + 1).arg(advance)));
     }
@@ -724,16 +725,15 @@ private slots:
     static void pickTime(DateTimePickWidget* picker, int year, int month, int day, int hour, int minute)
     {
         picker->findChild<QLineEdit*>("yearLineEdit_")->setText(QString::number(year));
+        // Each row holds its number.
         const auto choose = [picker](const char* name, int value) {
             auto* list = picker->findChild<QComboBox*>(QLatin1String(name));
-            for (int i = 0; i < list->count(); ++i) {
-                if (list->itemText(i).toInt() == value)
-                    list->setCurrentIndex(i);
-            }
+            list->setCurrentIndex(list->findData(value));
         };
         choose("monthCombo_", month);
         choose("dayCombo_", day);
-        choose("hourCombo_", hour);
+        choose("halfCombo_", hour / 12 * 12);
+        choose("hourCombo_", hour % 12);
         choose("minCombo_", minute);
         picker->findChild<QAbstractButton*>("acceptButton_")->click();
     }
@@ -751,7 +751,7 @@ private slots:
         QVERIFY(w->IsReserved());
         QVERIFY(w->ReserveButton()->isHidden());
         QVERIFY(!w->CancelReserveButton()->isHidden());
-        QCOMPARE(w->ReserveDateButton()->text(), QString("2040-03-01 09:30 Reservation"));
+        QCOMPARE(w->ReserveDateButton()->text(), QString("2040Y 3M 1D AM 9:30 Reservation"));
         // Time passes beyond the reservation: refused first of all.
         s_pickerNow = QDateTime(QDate(2040, 3, 1), QTime(9, 31), Qt::LocalTime);
         w->SetBusy(true);
@@ -771,6 +771,28 @@ private slots:
         QCOMPARE(lastBody().value("sendtime").toVariant().toLongLong(), qint64(2214174600));
         // Not sent yet: the user is told when it goes (the source keys' date).
         QTRY_COMPARE(shownTexts().value(1), QStringLiteral("The note will be sent on 2040Y 3M 1D AM 9:30."));
+    }
+
+    // In English the button reads the chosen moment as every date and time
+    // reads, and the note goes at the moment the rows hold: an evening hour
+    // is the picker's 9 and PM.
+    void aScheduledNoteReadsItsMomentInEnglish()
+    {
+        const EnglishAtScale english(100);
+        QVERIFY(english.Loaded());
+        s_pickerNow = QDateTime(QDate(2040, 1, 15), QTime(10, 0), Qt::LocalTime);
+        DateTimePickWidget::SetClock(&TestNoteComposer::pickerNow);
+        auto w = composer({ kMina }, {}, "Plan", "Body");
+        w->ReserveButton()->click();
+        pickTime(w->ReservePicker(), 2040, 2, 29, 21, 5);
+        QCOMPARE(w->ReserveDateButton()->text(), QString("29 Feb 2040, 9:05 PM (scheduled)"));
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        DateTimePickWidget::SetClock(nullptr);
+        QCOMPARE(posts().size(), 1);
+        QCOMPARE(lastBody().value("sendtime").toVariant().toLongLong(),
+                 QDateTime(QDate(2040, 2, 29), QTime(21, 5), Qt::LocalTime).toSecsSinceEpoch());
+        QTRY_COMPARE(shownTexts().value(0), QStringLiteral("The note will be sent on 29 Feb 2040, 9:05 PM."));
     }
 
     void aCancelledReservationSendsAtOnce()

@@ -55,8 +55,8 @@ class RecordingHeader : public HeaderLink
 {
 public:
     qint64 MyUserId() const override { return kMe; }
-    void ShowNewNote(qint64 team, const QVector<qint64>& to, const QVector<qint64>& cc, const QVector<qint64>& bcc,
-                     int mode, const note_info* source) override
+    void ShowNewNote(qint64 team, const QVector<qint64>& to, const QVector<qint64>& cc,
+                     const QVector<qint64>& bcc, int mode, const note_info* source) override
     {
         auto text = [](const QVector<qint64>& ids) {
             QStringList out;
@@ -131,17 +131,28 @@ QJsonArray people(const QVector<qint64>& ids, const QVector<qint64>& read = {},
 QJsonObject baseNote()
 {
     return QJsonObject {
-        { "team", kTeam }, { "note", kNote }, { "user", kMina },  { "to", people({ kMe }) },
-        { "cc", QJsonArray() }, { "bcc", QJsonArray() }, { "type", 1 }, { "title", "Quarter planning" },
-        { "content", "See https://zentro.example/plan" }, { "created", 1700000000 }, { "sendtime", 0 },
+        { "team", kTeam },
+        { "note", kNote },
+        { "user", kMina },
+        { "to", people({ kMe }) },
+        { "cc", QJsonArray() },
+        { "bcc", QJsonArray() },
+        { "type", 1 },
+        { "title", "Quarter planning" },
+        { "content", "See https://zentro.example/plan" },
+        { "created", 1700000000 },
+        { "sendtime", 0 },
         { "status", 0 },
     };
 }
 
 QJsonObject voteOf(const QString& status)
 {
-    return QJsonObject { { "voteSeq", 66 }, { "userSeq", kMina }, { "title", "Where?" },
-                         { "endTime", 1900000000 }, { "status", status } };
+    return QJsonObject { { "voteSeq", 66 },
+                         { "userSeq", kMina },
+                         { "title", "Where?" },
+                         { "endTime", 1900000000 },
+                         { "status", status } };
 }
 
 QString noteRoute()
@@ -242,20 +253,31 @@ private slots:
         QTest::addColumn<QString>("shown"); // the bar's buttons shown, in order; "-" the bar hidden
         QTest::addColumn<QString>("statusText");
 
-        QTest::newRow("recipient, alone") << kMina << "" << 0 << 0 << false << "Reply|Forwarding" << "";
+        QTest::newRow("recipient, alone") << kMina << "" << 0 << 0 << false << "Reply|Forwarding"
+                                          << "";
         QTest::newRow("recipient, with another")
-            << kMina << "" << 0 << 0 << true << "Reply all|Reply|Forwarding" << "";
-        QTest::newRow("recipient, vote") << kMina << "OPEN" << 0 << 0 << true << "Reply all|Reply" << "";
-        QTest::newRow("sender") << kMe << "" << 0 << 0 << true << "Re-send" << "";
-        QTest::newRow("sender, vote") << kMe << "OPEN" << 0 << 0 << true << "-" << "";
-        QTest::newRow("sender, reserved waiting")
-            << kMe << "" << 1 << 0 << true << "Cancel reservation" << "Reservation";
-        QTest::newRow("sender, reserved sent") << kMe << "" << 2 << 0 << true << "Re-send" << "Complete";
-        QTest::newRow("sender, reservation cancelled") << kMe << "" << 3 << 0 << true << "Re-send" << "Cancel";
-        QTest::newRow("sender, reservation failed") << kMe << "" << 4 << 0 << true << "Re-send" << "Failure";
-        QTest::newRow("recipient, reserved") << kMina << "" << 1 << 0 << false << "Reply|Forwarding" << "";
-        QTest::newRow("search pane, recipient") << kMina << "" << 0 << 1 << true << "" << "";
-        QTest::newRow("search pane, sender reserved") << kMe << "" << 1 << 1 << true << "" << "Reservation";
+            << kMina << "" << 0 << 0 << true << "Reply all|Reply|Forwarding"
+            << "";
+        QTest::newRow("recipient, vote") << kMina << "OPEN" << 0 << 0 << true << "Reply all|Reply"
+                                         << "";
+        QTest::newRow("sender") << kMe << "" << 0 << 0 << true << "Re-send"
+                                << "";
+        QTest::newRow("sender, vote") << kMe << "OPEN" << 0 << 0 << true << "-"
+                                      << "";
+        QTest::newRow("sender, reserved waiting") << kMe << "" << 1 << 0 << true << "Cancel reservation"
+                                                  << "Reservation";
+        QTest::newRow("sender, reserved sent") << kMe << "" << 2 << 0 << true << "Re-send"
+                                               << "Complete";
+        QTest::newRow("sender, reservation cancelled") << kMe << "" << 3 << 0 << true << "Re-send"
+                                                       << "Cancel";
+        QTest::newRow("sender, reservation failed") << kMe << "" << 4 << 0 << true << "Re-send"
+                                                    << "Failure";
+        QTest::newRow("recipient, reserved") << kMina << "" << 1 << 0 << false << "Reply|Forwarding"
+                                             << "";
+        QTest::newRow("search pane, recipient") << kMina << "" << 0 << 1 << true << ""
+                                                << "";
+        QTest::newRow("search pane, sender reserved") << kMe << "" << 1 << 1 << true << ""
+                                                      << "Reservation";
     }
 
     void buttonsByRoleVoteStatusAndMode()
@@ -269,8 +291,9 @@ private slots:
         QFETCH(QString, statusText);
         QJsonObject note = baseNote();
         note["user"] = sender;
-        note["to"] = sender == kMe ? people({ kMina, 3001 }) : people(twoRecipients ? QVector<qint64> { kMe, 3001 }
-                                                                                     : QVector<qint64> { kMe });
+        note["to"] = sender == kMe
+            ? people({ kMina, 3001 })
+            : people(twoRecipients ? QVector<qint64> { kMe, 3001 } : QVector<qint64> { kMe });
         if (!vote.isEmpty())
             note["vote"] = voteOf(vote);
         if (status != 0) {
@@ -297,7 +320,8 @@ private slots:
         QCOMPARE(w->GoButton()->isVisible(), mode == 1);
         QCOMPARE(w->ReadButton()->isVisible(), sender == kMe);
         QCOMPARE(w->VoteBox()->isVisible(), !vote.isEmpty());
-        QCOMPARE(w->windowTitle(), QString("Note: %1 [Bluefield Ltd]").arg(sender == kMe ? "Alex Morgan" : "Mina Park"));
+        QCOMPARE(w->windowTitle(),
+                 QString("Note: %1 [Bluefield Ltd]").arg(sender == kMe ? "Alex Morgan" : "Mina Park"));
         QVERIFY(header_.calls.contains("news 1"));
     }
 
@@ -306,13 +330,13 @@ private slots:
         QJsonObject note = baseNote();
         NoteWidget* w = open(note);
         QTRY_VERIFY(w->BaseWidget()->isVisible());
-        QCOMPARE(w->DateLabel()->text(), DateTimeDashText(QDateTime::fromSecsSinceEpoch(1700000000)));
+        QCOMPARE(w->DateLabel()->text(), DateTimeText(1700000000));
         note["sendtime"] = 1700003600;
         note["status"] = 2;
         service_->route("GET", noteRoute(), TestReply::json(note));
         w->LoadNote(kNote);
         QVERIFY(testkit::settle(*service_));
-        QTRY_COMPARE(w->DateLabel()->text(), DateTimeDashText(QDateTime::fromSecsSinceEpoch(1700003600)));
+        QTRY_COMPARE(w->DateLabel()->text(), DateTimeText(1700003600));
     }
 
     void failedLoads_data()
@@ -544,14 +568,16 @@ private slots:
         QTest::addColumn<bool>("done");
         QTest::addColumn<QStringList>("texts");
         const QString plain = "Do you delete the message?";
-        const QString voteQ = "Are you sure you want to delete your vote?\nIf you delete a vote, it will be deleted "
-                              "from the vote box and you will not be able to participate in voting.";
+        const QString voteQ
+            = "Are you sure you want to delete your vote?\nIf you delete a vote, it will be deleted "
+              "from the vote box and you will not be able to participate in voting.";
         QTest::newRow("0") << false << 200 << 0 << true << QStringList { plain };
         QTest::newRow("404 is done") << false << 404 << 0 << true << QStringList { plain };
         QTest::newRow("403 is refused")
             << false << 403 << 0 << false << QStringList { plain, "You do not have permission." };
         QTest::newRow("500") << false << 500 << 0 << false << QStringList { plain, "unknown error." };
-        QTest::newRow("with vote") << true << 200 << 0 << true << QStringList { voteQ, "Vote has been removed." };
+        QTest::newRow("with vote") << true << 200 << 0 << true
+                                   << QStringList { voteQ, "Vote has been removed." };
     }
 
     void deleting()
@@ -625,8 +651,9 @@ private slots:
         QTest::addColumn<int>("cnt");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<int>("loads"); // get_note requests in all
-        const QString ask = "Only notes from people who have not yet read will be retrieved.\nWould you like to "
-                            "retrieve the note?";
+        const QString ask
+            = "Only notes from people who have not yet read will be retrieved.\nWould you like to "
+              "retrieve the note?";
         QTest::newRow("all read") << false << 0 << QStringList { "There is no note to retrieve." } << 1;
         QTest::newRow("cnt 0") << true << 0 << QStringList { ask, "There is no note to retrieve." } << 1;
         QTest::newRow("cnt 2") << true << 2 << QStringList { ask, "The note has been retrieved." } << 2;
@@ -641,7 +668,8 @@ private slots:
         AppConfig::instance()->allowNoteRetrieve = true;
         QJsonObject note = baseNote();
         note["user"] = kMe;
-        note["to"] = possible ? people({ kMina, 3001 }, { kMina }) : people({ kMina, 3001 }, { kMina }, { 3001 });
+        note["to"]
+            = possible ? people({ kMina, 3001 }, { kMina }) : people({ kMina, 3001 }, { kMina }, { 3001 });
         NoteWidget* w = open(note);
         QTRY_VERIFY(w->RetrieveButton()->isVisible());
         service_->route("POST", "/v3/note/retrieve/{id}", TestReply::json(QJsonObject { { "cnt", cnt } }));
@@ -661,9 +689,10 @@ private slots:
     {
         QJsonObject note = baseNote();
         note["type"] = 2;
-        note["content"] = "<p onclick=\"steal()\">Hello <b>team</b><script>alert(1)</script>"
-                          "<a href=\"javascript:alert(2)\">bad</a> <a href=\"https://zentro.example/x\">good</a>"
-                          "<img src=\"file:///etc/passwd\"><img src=\"https://tracker.example/p.png\"></p>";
+        note["content"]
+            = "<p onclick=\"steal()\">Hello <b>team</b><script>alert(1)</script>"
+              "<a href=\"javascript:alert(2)\">bad</a> <a href=\"https://zentro.example/x\">good</a>"
+              "<img src=\"file:///etc/passwd\"><img src=\"https://tracker.example/p.png\"></p>";
         NoteWidget* w = open(note);
         QTRY_VERIFY(w->BaseWidget()->isVisible());
         const QString html = w->ContentsView()->toHtml();
@@ -802,18 +831,20 @@ private slots:
         QJsonObject note = baseNote();
         QJsonArray files;
         auto file = [this](const QString& id, const QString& type, const QJsonValue& owner) {
-            return QJsonObject { { "id", id },
-                                 { "owner", owner },
-                                 { "type", type },
-                                 { "name", id + ".bin" },
-                                 { "size", 100 },
-                                 { "thumbnail", QJsonObject { { "host", thumbHost_ },
-                                                              { "path", "/t/" + id },
-                                                              { "width", 300 },
-                                                              { "height", 200 } } } };
+            return QJsonObject {
+                { "id", id },
+                { "owner", owner },
+                { "type", type },
+                { "name", id + ".bin" },
+                { "size", 100 },
+                { "thumbnail",
+                  QJsonObject {
+                      { "host", thumbHost_ }, { "path", "/t/" + id }, { "width", 300 }, { "height", 200 } } }
+            };
         };
-        files << file("img-a", "image", "1002") << file("img-b", "image", "1002") << file("vid-c", "video", "1002")
-              << file("doc-d", "file", "1002") << file("img-gone", "image", QJsonValue());
+        files << file("img-a", "image", "1002") << file("img-b", "image", "1002")
+              << file("vid-c", "video", "1002") << file("doc-d", "file", "1002")
+              << file("img-gone", "image", QJsonValue());
         note["files"] = files;
         QImage png(8, 8, QImage::Format_RGB32);
         png.fill(Qt::red);

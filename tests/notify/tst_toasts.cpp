@@ -480,7 +480,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, bold);
         const qint64 deadline = QDateTime(QDate(2026, 1, 5), QTime(15, 30)).toSecsSinceEpoch();
-        const QString time = AmPmHourText(deadline);
+        const QString time = AmPmTimeText(deadline);
         QString got;
         QStringList gotBold;
         TodoRemindNotifyDlg::ReminderText(QStringLiteral("Report"), deadline, count, locked, contentView,
@@ -494,7 +494,7 @@ private slots:
     void scheduleAndVoteReminderTexts()
     {
         const qint64 at = QDateTime(QDate(2026, 1, 5), QTime(9, 0)).toSecsSinceEpoch();
-        const QString time = AmPmHourText(at);
+        const QString time = AmPmTimeText(at);
         QString text;
         QStringList bold;
         ScheduleRemindText(QStringLiteral("Planning"), at, 1, false, true, text, bold);

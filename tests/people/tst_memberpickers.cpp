@@ -266,7 +266,8 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(dlg->ApplyButton(), Qt::LeftButton);
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
-        QCOMPARE(MsgBox::ShownBoxes().constFirst().text, QStringLiteral("There is no selected user. Please try again."));
+        QCOMPARE(MsgBox::ShownBoxes().constFirst().text,
+                 QStringLiteral("There is no selected user. Please try again."));
         QVERIFY(dlg->isVisible());
     }
 
@@ -370,9 +371,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("requests");
-        QTest::newRow("one character") << "M" << "One character searches are not supported." << 0;
-        QTest::newRow("no hits") << "Nobody by this name" << "No results were found for your search." << 1;
-        QTest::newRow("empty") << "" << "" << 0;
+        QTest::newRow("one character") << "M"
+                                       << "One character searches are not supported." << 0;
+        QTest::newRow("no hits") << "Nobody by this name"
+                                 << "No results were found for your search." << 1;
+        QTest::newRow("empty") << ""
+                               << "" << 0;
     }
 
     void searchWithoutHitsOrWithOneCharacterShowsOnlyAMessage()
@@ -719,7 +723,7 @@ private slots:
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QVERIFY(!dlg.SelectButton()->isEnabled());
-        QCOMPARE(dlg.CountText(), QStringLiteral("0People"));
+        QCOMPARE(dlg.CountText(), QStringLiteral("0 people"));
         QCOMPARE(dlg.SelectButton()->text(), QStringLiteral("Banish"));
 
         // Mina's check box, clicked for real.
@@ -728,7 +732,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
         QCOMPARE(list->item(0)->checkState(), Qt::Checked);
         QVERIFY(dlg.SelectButton()->isEnabled());
-        QCOMPARE(dlg.CountText(), QStringLiteral("1People"));
+        QCOMPARE(dlg.CountText(), QStringLiteral("1 people"));
 
         dlg.SearchField()->setText(QStringLiteral("Desktop QA"));
         QTest::keyClick(dlg.SearchField(), Qt::Key_Return);
@@ -736,7 +740,7 @@ private slots:
         QTest::mouseClick(dlg.SelectAllBox(), Qt::LeftButton, Qt::NoModifier,
                           dlg.SelectAllBox()->IndicatorRect().center());
         QVERIFY(dlg.SelectAllBox()->isChecked());
-        QCOMPARE(dlg.CountText(), QStringLiteral("3People"));
+        QCOMPARE(dlg.CountText(), QStringLiteral("3 people"));
         QCOMPARE(list->FindUser(kKenji)->checkState(), Qt::Unchecked);
 
         // Clearing the search changes no check; not all rows are checked then.
@@ -762,7 +766,7 @@ private slots:
         QCOMPARE(dlg.CheckedCount(), 3);
         dlg.Candidates()->FindUser(kKenji)->setCheckState(Qt::Unchecked);
         QVERIFY(!dlg.SelectAllBox()->isChecked());
-        QCOMPARE(dlg.CountText(), QStringLiteral("2People"));
+        QCOMPARE(dlg.CountText(), QStringLiteral("2 people"));
         // Unchecking everything disables Select again.
         dlg.SelectAllBox()->setChecked(false);
         dlg.OnCheckSelectAll();

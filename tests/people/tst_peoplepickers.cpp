@@ -148,9 +148,9 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("no title") << QStringLiteral("") << QStringLiteral("Modify Member (3users)");
+        QTest::newRow("no title") << QStringLiteral("") << QStringLiteral("Modify Member (3 people)");
         QTest::newRow("the caller's")
-            << QStringLiteral("Modify attendees") << QStringLiteral("Modify attendees (3users)");
+            << QStringLiteral("Modify attendees") << QStringLiteral("Modify attendees (3 people)");
     }
 
     void titleCountsTheRows()
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(rowIds(dlg->List()), (QVector<qint64> { kMina, kKenji, kSofia }));
         QCOMPARE(dlg->windowTitle(), shown);
         QVERIFY(clickRemoveMark(dlg->List(), 1));
-        QCOMPARE(dlg->windowTitle(), QString(shown).replace("3users", "2users"));
+        QCOMPARE(dlg->windowTitle(), QString(shown).replace("3 people", "2 people"));
         QTest::mouseClick(dlg->ApplyButton(), Qt::LeftButton);
         QCOMPARE(dlg->result(), int(QDialog::Accepted));
         QCOMPARE(dlg->users, (QVector<qint64> { kMina, kSofia }));
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(ids.count(kKenji), 1);
         QVERIFY(ids.contains(kMina) && ids.contains(kSofia) && ids.contains(kAhmed));
         QVERIFY(!ids.contains(DemoOrganisation::kMe));
-        QCOMPARE(dlg->windowTitle(), QStringLiteral("Modify Member (%1users)").arg(ids.size()));
+        QCOMPARE(dlg->windowTitle(), QStringLiteral("Modify Member (%1 people)").arg(ids.size()));
 
         // Closed without Apply, the picker adds nobody.
         auto closed = answerModal<JoinOtherDlg>([](JoinOtherDlg* picker) {

@@ -534,7 +534,7 @@ private slots:
         PeopleListWidget* list = view->FirstList();
         const QImage shot = list->viewport()->grab().toImage();
         const QRect r = list->visualRect(indexOf(list, 0));
-        const QString date = DateTextWithWeekdayFromTime(dated.time);
+        const QString date = DateTimeText(dated.time);
         const QFont font = AppFont(list->viewport()).SetPointSize(8, true).SetBold(false).ToFont();
         // The same text alone and unclipped, right and bottom where the row has it.
         QImage alone(shot.size(), QImage::Format_ARGB32_Premultiplied);

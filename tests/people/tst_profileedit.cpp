@@ -36,6 +36,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -154,7 +155,8 @@ class TestProfileEdit : public QObject
                 // The frame over the whole height of the fitted picture.
                 ImageCropper* cropper = crop->Cropper();
                 const int side = std::min(cropper->width(), cropper->height());
-                cropper->SetCropFrame(QRect((cropper->width() - side) / 2, (cropper->height() - side) / 2, side, side));
+                cropper->SetCropFrame(
+                    QRect((cropper->width() - side) / 2, (cropper->height() - side) / 2, side, side));
                 crop->CropButton()->click();
                 timer->deleteLater();
             }
@@ -243,9 +245,9 @@ private slots:
         QCOMPARE(editor->PhoneEdit()->text(), FormatPhoneNumber(QStringLiteral("0212345678")));
         QCOMPARE(editor->EmailValue()->text(), QStringLiteral("mira@example.com"));
         QCOMPARE(editor->DepartmentValue()->text(), QStringLiteral("Harbour"));
-        QCOMPARE(editor->YearCombo()->currentText(), QStringLiteral("1985year"));
+        QCOMPARE(editor->YearCombo()->currentText(), QStringLiteral("1985"));
         QCOMPARE(editor->MonthCombo()->currentIndex(), 3);
-        QCOMPARE(editor->DayCombo()->currentText(), QStringLiteral("7day"));
+        QCOMPARE(editor->DayCombo()->currentText(), QStringLiteral("7"));
         QCOMPARE(editor->YearCombo()->count(), 132);
         QVERIFY(editor->windowTitle().endsWith(QStringLiteral(" [Harbour team]")));
         QCOMPARE(changed.size(), 1);
@@ -256,6 +258,34 @@ private slots:
         QVERIFY(cached);
         QCOMPARE(cached->etc, QStringLiteral("Keys at the desk"));
         editor->close();
+    }
+
+    // In English the birthday's boxes read as a date does, day, month and
+    // year, and what is saved is the rows' numbers, not their texts.
+    void theBirthdayBoxesReadAsAnEnglishDate()
+    {
+        const EnglishAtScale english(100);
+        QVERIFY(english.Loaded());
+        QPointer<ProfileEditWidget> editor = openLoaded(QJsonObject { { "birthday", "1996-02-29" } });
+        QVERIFY(editor);
+        const QLayout* row = editor->YearCombo()->parentWidget()->layout();
+        QVector<QWidget*> boxes;
+        for (int i = 0; i < row->count(); ++i) {
+            QWidget* w = row->itemAt(i)->widget();
+            if (w == editor->YearCombo() || w == editor->MonthCombo() || w == editor->DayCombo())
+                boxes << w;
+        }
+        QCOMPARE(boxes,
+                 (QVector<QWidget*> { editor->DayCombo(), editor->MonthCombo(), editor->YearCombo() }));
+        QCOMPARE(QStringList({ editor->DayCombo()->currentText(), editor->MonthCombo()->currentText(),
+                               editor->YearCombo()->currentText() }),
+                 QStringList({ "29", "Feb", "1996" }));
+        QCOMPARE(editor->MonthCombo()->itemText(12), QStringLiteral("Dec"));
+        editor->DayCombo()->setCurrentIndex(31);
+        editor->MonthCombo()->setCurrentIndex(12);
+        editor->YearCombo()->setCurrentIndex(editor->YearCombo()->findData(2001));
+        const QJsonObject body = savedBody(editor);
+        QCOMPARE(body.value("birthday").toString(), QStringLiteral("2001-12-31"));
     }
 
     void aBirthdayWithoutYearShowsEmptyBoxes()
@@ -774,8 +804,7 @@ private slots:
             QVERIFY(started.isEmpty());
         } else {
             QCOMPARE(started.size(), 1);
-            QCOMPARE(started.first().arguments,
-                     QStringList({ folder, "C", "me@zentro.example", extension }));
+            QCOMPARE(started.first().arguments, QStringList({ folder, "C", "me@zentro.example", extension }));
         }
         if (editor)
             editor->close();

@@ -287,7 +287,7 @@ private slots:
         PageArea<MCPageFile> page;
         QCOMPARE(page->CacheButtonText(), QString("clear cache (3.00KB)"));
         QTest::mouseClick(button(page.page, "cacheClearButton_"), Qt::LeftButton);
-        QCOMPARE(page->CacheButtonText(), QString("clear cache (0.00MB)"));
+        QCOMPARE(page->CacheButtonText(), QString("clear cache (0.00bytes)"));
         // The transfer folder is no cache.
         QVERIFY(QFile::exists(FileTempDir() + "/kept.bin"));
         QVERIFY(shownTexts().isEmpty());

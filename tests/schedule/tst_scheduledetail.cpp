@@ -149,7 +149,7 @@ private slots:
         QFETCH(int, period);
         QFETCH(QString, pattern);
         QString expected = pattern;
-        expected.replace("%E", DateTextWithWeekday(QDate(2027, 3, 31), QDateTime()));
+        expected.replace("%E", WeekdayDateText(QDate(2027, 3, 31)));
         for (int d = 1; d <= 7; ++d)
             expected.replace(QStringLiteral("%%1").arg(d), WeekdayName(d));
         QCOMPARE(ScheduleDetailDlg::RepeatText(rule(status, type, info, period)), expected);
@@ -198,7 +198,7 @@ private slots:
         QPointer<PeopleDetailView> first = dlg->PeopleView();
         QVERIFY(first);
         QVERIFY(first->isVisible());
-        QCOMPARE(first->windowTitle(), QString("Managers (3people)"));
+        QCOMPARE(first->windowTitle(), QString("Managers (3 people)"));
         QStringList users;
         for (const people_row_info& row : first->FirstEntries())
             users << QString::number(row.user_id);

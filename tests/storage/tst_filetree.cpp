@@ -4,6 +4,7 @@
 
 #include "P2PTestKit.h"
 #include "TestMain.h"
+#include "common/NameTexts.h"
 #include "storage/FileListPart.h"
 #include "storage/FileTreeList.h"
 #include "storage/FileTreeWidget.h"
@@ -213,8 +214,7 @@ private slots:
         QCOMPARE(one->index, 1);
         QCOMPARE(one->parentIndex, 0);
         QCOMPARE(one->text(FileTreeWidget::ProgressColumn), QStringLiteral("0%"));
-        QCOMPARE(one->text(FileTreeWidget::SizeColumn), QLocale().toString(qlonglong(1234567)) + " Byte");
-        QCOMPARE(FileTreeWidget::SizeText(1234567), QStringLiteral("%L1 Byte").arg(1234567));
+        QCOMPARE(one->text(FileTreeWidget::SizeColumn), FileSizeText(1234567));
         FileTreeWidgetItem* folder = tree.AddItem(nullptr, false, QStringLiteral("docs"), QString(), 0, 7);
         QVERIFY(folder->text(FileTreeWidget::ProgressColumn).isEmpty());
         QVERIFY(folder->text(FileTreeWidget::SizeColumn).isEmpty());

@@ -3,6 +3,7 @@
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "app/UserConfig.h"
+#include "common/DateTexts.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "pickers/PeopleDetailView.h"
@@ -107,8 +108,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("To-do [Bluefield Ltd]"));
         QCOMPARE(w->Todo().title, QStringLiteral("Review the release notes"));
         QCOMPARE(w->StatusLabel()->text(), QStringLiteral("Progress"));
-        QVERIFY(w->DateLabel()->text().startsWith(
-            QDateTime::fromSecsSinceEpoch(1797616800).date().toString("yyyy-MM-dd")));
+        QCOMPARE(w->DateLabel()->text(), DateTimeText(1797616800));
         // Written by the colleague: no Delete for the user.
         QVERIFY(w->DeleteButton()->isHidden());
         QCOMPARE(w->Browser()->toPlainText(), QStringLiteral("Check every item against the change log."));
@@ -198,7 +198,7 @@ private slots:
         QVERIFY(testkit::settle(*service_));
         w->ShowPeople();
         QVERIFY(w->PeopleWindow());
-        QCOMPARE(w->PeopleWindow()->windowTitle(), QStringLiteral("Managers (2people)"));
+        QCOMPARE(w->PeopleWindow()->windowTitle(), QStringLiteral("Managers (2 people)"));
         w->ShowHistory();
         QPointer<TodoChangeLogWidget> history = w->HistoryWindow();
         QVERIFY(history);

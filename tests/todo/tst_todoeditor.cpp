@@ -455,10 +455,8 @@ private slots:
         QVERIFY(label);
         const QDate shown
             = day.isValid() ? day : QDateTime::fromSecsSinceEpoch(stored(kMe, {}).deadline).date();
-        // The catalogue's wording, a blank before the weekday.
-        QCOMPARE(label->text(),
-                 QStringLiteral("%1 (%2)").arg(shown.toString("yyyy.MM.dd"),
-                                               QLocale(QLocale::English).dayName(shown.dayOfWeek())));
+        // The catalogue's date: day, short month, year.
+        QCOMPARE(label->text(), QLocale(QLocale::English).toString(shown, QStringLiteral("d MMM yyyy")));
         save();
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(messages(), QStringList());

@@ -39,7 +39,8 @@ QStringList shape(const TodoBoxTreeWidget& list)
     QStringList rows;
     for (int i = 0; i < list.topLevelItemCount(); ++i) {
         const TodoBoxTreeWidgetItem* row = list.Row(i);
-        rows << (row->isDateRow ? QStringLiteral("D ") + QDateTime::fromSecsSinceEpoch(row->date).date().toString(Qt::ISODate)
+        rows << (row->isDateRow ? QStringLiteral("D ")
+                         + QDateTime::fromSecsSinceEpoch(row->date).date().toString(Qt::ISODate)
                                 : QString::number(row->todo.todoSeq));
     }
     return rows;
@@ -91,7 +92,8 @@ private slots:
         QTest::addColumn<QVector<todo_info>>("first");
         QTest::addColumn<QVector<todo_info>>("second");
         QTest::addColumn<QStringList>("rows");
-        const QVector<todo_info> page1 { todo(1, at(2016, 3, 4)), todo(2, at(2016, 3, 4, 18)), todo(3, at(2016, 3, 5)) };
+        const QVector<todo_info> page1 { todo(1, at(2016, 3, 4)), todo(2, at(2016, 3, 4, 18)),
+                                         todo(3, at(2016, 3, 5)) };
         const QVector<todo_info> page2 { todo(4, at(2016, 3, 5, 20)), todo(5, at(2016, 3, 7)) };
         QTest::newRow("by deadline, a page continuing the day")
             << 1 << 0 << page1 << page2
@@ -99,13 +101,13 @@ private slots:
         QTest::newRow("by title") << 0 << 0 << page1 << page2 << QStringList { "1", "2", "3", "4", "5" };
         QTest::newRow("flat") << 1 << 1 << page1 << page2 << QStringList { "1", "2", "3", "4", "5" };
         // Rows group by the last change, not the deadline.
-        QTest::newRow("by last update")
-            << 2 << 0 << QVector<todo_info> { todo(1, at(2016, 3, 4), at(2016, 2, 1)), todo(2, at(2016, 3, 9), at(2016, 2, 1)) }
-            << QVector<todo_info>() << QStringList { "D 2016-02-01", "1", "2" };
+        QTest::newRow("by last update") << 2 << 0
+                                        << QVector<todo_info> { todo(1, at(2016, 3, 4), at(2016, 2, 1)),
+                                                                todo(2, at(2016, 3, 9), at(2016, 2, 1)) }
+                                        << QVector<todo_info>() << QStringList { "D 2016-02-01", "1", "2" };
         // A deadline past 2106 is not folded back into the 32-bit range.
-        QTest::newRow("a deadline after 2106")
-            << 1 << 0 << QVector<todo_info> { todo(1, at(2110, 6, 1)) } << QVector<todo_info>()
-            << QStringList { "D 2110-06-01", "1" };
+        QTest::newRow("a deadline after 2106") << 1 << 0 << QVector<todo_info> { todo(1, at(2110, 6, 1)) }
+                                               << QVector<todo_info>() << QStringList { "D 2110-06-01", "1" };
     }
 
     void dateRows()
@@ -134,11 +136,11 @@ private slots:
         unknown.userSeq = 4242; // not cached
         list_->AddTodos({ todo(1, at(2016, 3, 4), 0, 3), unknown });
         const TodoBoxTreeWidgetItem* date = list_->Row(0);
-        QCOMPARE(date->text(0), QStringLiteral("2016-03-04(friday)"));
+        QCOMPARE(date->text(0), QStringLiteral("2016Y 3M 4D (fri)"));
         QCOMPARE(date->date, QDateTime(QDate(2016, 3, 4), QTime(0, 0)).toSecsSinceEpoch());
         const TodoBoxTreeWidgetItem* done = list_->Row(1);
         QCOMPARE(done->text(0), QStringLiteral("To-do 1"));
-        QVERIFY(done->text(1).startsWith(QStringLiteral("2016-03-04 ")));
+        QVERIFY(done->text(1).startsWith(QStringLiteral("2016Y 3M 4D ")));
         QCOMPARE(done->text(3), QStringLiteral("Mina Park"));
         QCOMPARE(done->text(4), QStringLiteral("Done"));
         const TodoBoxTreeWidgetItem* other = list_->Row(2);

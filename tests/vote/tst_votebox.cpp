@@ -138,8 +138,8 @@ private slots:
         list_->AppendVotes({ entry(7, QStringLiteral("Lunch, Friday"), status, voted) });
         VoteBoxListItem* row = list_->Row(0);
         QCOMPARE(row->text(0), QStringLiteral("Lunch, Friday"));
-        QCOMPARE(row->text(1), DateTimeDashText(QDateTime::fromSecsSinceEpoch(1900000007)));
-        QCOMPARE(row->text(2), DateTimeDashText(QDateTime::fromSecsSinceEpoch(1900086407)));
+        QCOMPARE(row->text(1), DateTimeText(1900000007));
+        QCOMPARE(row->text(2), DateTimeText(1900086407));
         QCOMPARE(row->text(3), statusText);
         QCOMPARE(row->text(4), participation);
         QVERIFY(!list_->grab().isNull());

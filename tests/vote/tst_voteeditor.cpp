@@ -5,6 +5,7 @@
 
 #include "TestMain.h"
 #include "VoteTestKit.h"
+#include "common/DateTexts.h"
 #include "vote/NewVoteDlg.h"
 #include "vote/VoteListItemWidget.h"
 #include "widgets/ContentsEdit.h"
@@ -103,7 +104,8 @@ private slots:
         QVERIFY(dlg);
         QCOMPARE(dlg->RowCount(), 2);
         QVERIFY(dlg->TextRadio()->isChecked());
-        QCOMPARE(dlg->DeadlineLabel()->text(), VoteCheckWidget::ItemText(QStringLiteral("2030.05.08")));
+        QCOMPARE(dlg->DeadlineDate(), QDate(2030, 5, 8));
+        QCOMPARE(dlg->DeadlineLabel()->text(), DateText(QDate(2030, 5, 8)));
         QCOMPARE(dlg->TimePick()->GetTime(), QTime(10, 0, 0));
         QCOMPARE(dlg->GetVoteData().endTime, fixedNow().addDays(7).toSecsSinceEpoch());
     }

@@ -67,14 +67,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("bold");
         const qint64 at = QDateTime(QDate(2030, 5, 1), QTime(15, 30)).toSecsSinceEpoch();
-        const QString time = AmPmHourText(at);
+        const QString time = AmPmTimeText(at);
         QTest::newRow("one closing") << 1 << false << true << at
                                      << QStringLiteral("Lunch Voting closes at %1.").arg(time)
                                      << QStringList { "Lunch", time };
         QTest::newRow("one closed") << 1 << false << true << qint64(0)
                                     << "Lunch Voting has closed. Check out the results."
                                     << QStringList { "Lunch",
-                                                     AmPmHourText(0) }; // the time is not in it: no bold
+                                                     AmPmTimeText(0) }; // the time is not in it: no bold
         QTest::newRow("contents hidden")
             << 1 << false << false << at << "There are voting notifications." << QStringList();
         QTest::newRow("locked") << 1 << true << true << at << "There are voting notifications."
@@ -112,7 +112,7 @@ private slots:
         VoteRemindNotifyDlg* one = center()->voteRemindNotifyDlg(kTeam);
         VoteRemindNotifyDlg* two = center()->voteRemindNotifyDlg(2);
         QVERIFY(one && two && one != two);
-        QCOMPARE(one->Text(), QStringLiteral("Lunch Voting closes at %1.").arg(AmPmHourText(soon)));
+        QCOMPARE(one->Text(), QStringLiteral("Lunch Voting closes at %1.").arg(AmPmTimeText(soon)));
         // The end of the same vote replaces its reminder.
         center()->showVoteRemindNotify(remindOf(51, kTeam, QStringLiteral("Lunch"), soon), true, true);
         QCOMPARE(center()->voteRemindNotifyDlg(kTeam), one);
@@ -122,7 +122,7 @@ private slots:
         center()->showVoteRemindNotify(remindOf(53, kTeam, QStringLiteral("Snacks"), soon), false, true);
         QCOMPARE(one->Text(), QStringLiteral("There are 2 voting notifications."));
         center()->removeVoteRemind(kTeam, 51);
-        QCOMPARE(one->Text(), QStringLiteral("Snacks Voting closes at %1.").arg(AmPmHourText(soon)));
+        QCOMPARE(one->Text(), QStringLiteral("Snacks Voting closes at %1.").arg(AmPmTimeText(soon)));
         QPointer<VoteRemindNotifyDlg> gone(one);
         center()->removeVoteRemind(kTeam, 53);
         testkit::deliverPostedEvents();
@@ -182,8 +182,7 @@ private slots:
         QCOMPARE(box.InfoText(), info);
         QCOMPARE(box.DeadlineLabel()->isVisible(), deadlineShown);
         if (deadlineShown) {
-            QCOMPARE(box.DeadlineLabel()->text(),
-                     QStringLiteral("%1 deadline").arg(DateTextWithWeekdayFromTime(v.endTime)));
+            QCOMPARE(box.DeadlineLabel()->text(), QStringLiteral("%1 deadline").arg(DateTimeText(v.endTime)));
             QCOMPARE(box.OptionsLabel()->text(), optionsText);
             QCOMPARE(box.SeparateLine()->isVisible(), !optionsText.isEmpty());
         }

@@ -37,13 +37,26 @@ QLineEdit* yearField(DateTimePickWidget* picker)
     return picker->findChild<QLineEdit*>(QStringLiteral("yearLineEdit_"));
 }
 
+// The row of the list that holds the value.
+void choose(DateTimePickWidget* picker, const char* name, int value)
+{
+    QSkinComboBox* box = list(picker, name);
+    box->setCurrentIndex(box->findData(value));
+}
+
+int chosen(DateTimePickWidget* picker, const char* name)
+{
+    return list(picker, name)->currentData().toInt();
+}
+
 void setFields(DateTimePickWidget* picker, const QString& year, int month, int day, int hour, int minute)
 {
     yearField(picker)->setText(year);
-    list(picker, "monthCombo_")->setCurrentIndex(month - 1);
-    list(picker, "dayCombo_")->setCurrentIndex(day - 1);
-    list(picker, "hourCombo_")->setCurrentIndex(hour);
-    list(picker, "minCombo_")->setCurrentIndex(minute);
+    choose(picker, "monthCombo_", month);
+    choose(picker, "dayCombo_", day);
+    choose(picker, "halfCombo_", hour / 12 * 12);
+    choose(picker, "hourCombo_", hour % 12);
+    choose(picker, "minCombo_", minute);
 }
 
 void clickApply(DateTimePickWidget* picker)
@@ -85,20 +98,15 @@ private slots:
     {
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<QString>("year");
-        QTest::addColumn<QString>("month");
-        QTest::addColumn<QString>("day");
-        QTest::addColumn<QString>("hour");
-        QTest::addColumn<QString>("minute");
-        QTest::newRow("afternoon") << QDateTime(QDate(2024, 6, 10), QTime(14, 37, 12)) << "2024"
-                                   << "06"
-                                   << "10"
-                                   << "15"
-                                   << "30";
-        QTest::newRow("next day, month and year") << QDateTime(QDate(2024, 12, 31), QTime(23, 55)) << "2025"
-                                                  << "01"
-                                                  << "01"
-                                                  << "00"
-                                                  << "50";
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("half");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::newRow("afternoon") << QDateTime(QDate(2024, 6, 10), QTime(14, 37, 12)) << "2024" << 6 << 10
+                                   << 12 << 3 << 30;
+        QTest::newRow("next day, month and year")
+            << QDateTime(QDate(2024, 12, 31), QTime(23, 55)) << "2025" << 1 << 1 << 0 << 0 << 50;
     }
     void proposedMoment()
     {
@@ -106,10 +114,11 @@ private slots:
         fixedNow = now;
         DateTimePickWidget picker;
         QTEST(yearField(&picker)->text(), "year");
-        QTEST(list(&picker, "monthCombo_")->currentText(), "month");
-        QTEST(list(&picker, "dayCombo_")->currentText(), "day");
-        QTEST(list(&picker, "hourCombo_")->currentText(), "hour");
-        QTEST(list(&picker, "minCombo_")->currentText(), "minute");
+        QTEST(chosen(&picker, "monthCombo_"), "month");
+        QTEST(chosen(&picker, "dayCombo_"), "day");
+        QTEST(chosen(&picker, "halfCombo_"), "half");
+        QTEST(chosen(&picker, "hourCombo_"), "hour");
+        QTEST(chosen(&picker, "minCombo_"), "minute");
         // Applying the proposal as it stands passes.
         QSignalSpy accepted(&picker, &DateTimePickWidget::sig_selectedDateTime);
         clickApply(&picker);
@@ -167,14 +176,16 @@ private slots:
         }
     }
 
-    void reportedTextKeepsTheTypedYear()
+    void reportedMomentIsTheFieldsValues()
     {
         fixedNow = QDateTime(QDate(2024, 3, 1), QTime(8, 0));
         DateTimePickWidget picker;
-        setFields(&picker, QStringLiteral("2024"), 3, 5, 9, 30);
+        setFields(&picker, QStringLiteral("2024"), 3, 5, 21, 30);
         QSignalSpy accepted(&picker, &DateTimePickWidget::sig_selectedDateTime);
         clickApply(&picker);
-        QCOMPARE(accepted.at(0).at(0).toString(), QStringLiteral("2024-03-05 09:30"));
+        QCOMPARE(accepted.at(0).at(0).toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(21, 30)));
+        setFields(&picker, QStringLiteral("2024"), 3, 5, 9, 30);
+        clickApply(&picker);
         QCOMPARE(picker.DateTime(), QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
         QVERIFY(DateTimePickWidget::IsLaterThanNow(picker.DateTime()));
     }
@@ -185,13 +196,13 @@ private slots:
         QTest::addColumn<int>("dayBefore");
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("days");
-        QTest::addColumn<QString>("dayAfter");
-        QTest::newRow("leap February") << "2024" << 29 << 2 << 29 << "29";
-        QTest::newRow("29 into plain February") << "2025" << 29 << 2 << 28 << "01";
-        QTest::newRow("31 into April") << "2024" << 31 << 4 << 30 << "01";
-        QTest::newRow("30 into May") << "2024" << 30 << 5 << 31 << "30";
-        QTest::newRow("1900 is no leap year") << "1900" << 10 << 2 << 28 << "10";
-        QTest::newRow("2000 is one") << "2000" << 10 << 2 << 29 << "10";
+        QTest::addColumn<int>("dayAfter");
+        QTest::newRow("leap February") << "2024" << 29 << 2 << 29 << 29;
+        QTest::newRow("29 into plain February") << "2025" << 29 << 2 << 28 << 1;
+        QTest::newRow("31 into April") << "2024" << 31 << 4 << 30 << 1;
+        QTest::newRow("30 into May") << "2024" << 30 << 5 << 31 << 30;
+        QTest::newRow("1900 is no leap year") << "1900" << 10 << 2 << 28 << 10;
+        QTest::newRow("2000 is one") << "2000" << 10 << 2 << 29 << 10;
     }
     void daysFollowMonthAndYear()
     {
@@ -199,15 +210,15 @@ private slots:
         QFETCH(int, dayBefore);
         QFETCH(int, month);
         QFETCH(int, days);
-        QFETCH(QString, dayAfter);
+        QFETCH(int, dayAfter);
         fixedNow = QDateTime(QDate(2024, 1, 10), QTime(8, 0));
         DateTimePickWidget picker;
-        list(&picker, "monthCombo_")->setCurrentIndex(0);
-        list(&picker, "dayCombo_")->setCurrentIndex(dayBefore - 1);
+        choose(&picker, "monthCombo_", 1);
+        choose(&picker, "dayCombo_", dayBefore);
         yearField(&picker)->setText(year);
-        list(&picker, "monthCombo_")->setCurrentIndex(month - 1);
+        choose(&picker, "monthCombo_", month);
         QCOMPARE(list(&picker, "dayCombo_")->count(), days);
-        QCOMPARE(list(&picker, "dayCombo_")->currentText(), dayAfter);
+        QCOMPARE(chosen(&picker, "dayCombo_"), dayAfter);
     }
 
     void fillDaysOutsideTheYear()
@@ -242,7 +253,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("midnight") << QTime(0, 0) << "AM 12:00";
         QTest::newRow("noon") << QTime(12, 0) << "PM 12:00";
-        QTest::newRow("afternoon") << QTime(13, 5) << "PM 01:05";
+        QTest::newRow("afternoon") << QTime(13, 5) << "PM 1:05";
         QTest::newRow("last quarter") << QTime(23, 45) << "PM 11:45";
         QTest::newRow("invalid") << QTime() << "";
     }
@@ -262,6 +273,10 @@ private slots:
         QTest::newRow("lower case") << "pm 1:05" << QTime(13, 5);
         QTest::newRow("one-digit minute") << "PM 1:5" << QTime(13, 5);
         QTest::newRow("lower-case marker") << "am 7:30" << QTime(7, 30);
+        QTest::newRow("marker after the time") << "2:05 PM" << QTime(14, 5);
+        QTest::newRow("marker after, lower case") << "12:45 am" << QTime(0, 45);
+        QTest::newRow("hour past 12") << "PM 13:05" << QTime();
+        QTest::newRow("minute past 59") << "AM 9:60" << QTime();
         QTest::newRow("no marker") << "3:30" << QTime();
         QTest::newRow("24-hour text") << "13:05" << QTime();
         QTest::newRow("digits only") << "0930" << QTime();
@@ -273,17 +288,19 @@ private slots:
         QTEST(TimePicker::ParseTime(text), "time");
     }
 
+    // The field writes the time as every window does, whatever the
+    // language setting's locale, and reads back what it writes; a typed
+    // word of the language's locale counts too.
     void localeWordsRoundTrip()
     {
         config_->SetLanguage(QStringLiteral("ko"));
         const QLocale korean(QStringLiteral("ko"));
         const QString text = TimePicker::FormatTime(QTime(15, 20));
-        QCOMPARE(text, korean.pmText().toUpper() + QStringLiteral(" 03:20"));
+        QCOMPARE(text, QStringLiteral("PM 3:20"));
         QCOMPARE(TimePicker::ParseTime(text), QTime(15, 20));
-        // The word as the language writes it is read by the English formats.
         QCOMPARE(TimePicker::ParseTime(korean.pmText() + QStringLiteral(" 3:30")), QTime(15, 30));
         config_->SetLanguage(QStringLiteral("xx-nowhere"));
-        QCOMPARE(TimePicker::FormatTime(QTime(15, 20)), QStringLiteral("PM 03:20"));
+        QCOMPARE(TimePicker::FormatTime(QTime(15, 20)), QStringLiteral("PM 3:20"));
     }
 
     void timePickerKeepsTheLastValidTime()
@@ -300,14 +317,19 @@ private slots:
         QTest::keyClicks(picker.lineEdit(), QStringLiteral("PM 2:5"));
         emit picker.lineEdit()->editingFinished();
         QCOMPARE(picker.GetTime(), QTime(14, 5));
-        QCOMPARE(picker.currentText(), QStringLiteral("PM 02:05"));
+        QCOMPARE(picker.currentText(), QStringLiteral("PM 2:05"));
 
         // A text no format reads: the kept time comes back, still reported.
         picker.lineEdit()->setText(QStringLiteral("1405"));
         emit picker.lineEdit()->editingFinished();
         QCOMPARE(picker.GetTime(), QTime(14, 5));
-        QCOMPARE(picker.currentText(), QStringLiteral("PM 02:05"));
+        QCOMPARE(picker.currentText(), QStringLiteral("PM 2:05"));
         QCOMPARE(set.last().at(0).toTime(), QTime(14, 5));
+
+        // No row (a time between the quarters): the kept time stays shown.
+        picker.setCurrentIndex(-1);
+        QCOMPARE(picker.currentText(), QStringLiteral("PM 2:05"));
+        QCOMPARE(picker.GetTime(), QTime(14, 5));
 
         // Choosing an item reports even the time already kept.
         picker.setCurrentIndex(4);

@@ -3,6 +3,7 @@
 #include "app/UserConfig.h"
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
+#include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
 #include "common/SkinImages.h"
@@ -606,7 +607,7 @@ void FeedListItemDelegate::PaintVoteBox(QPainter* painter, const QRect& box, con
                        true, optionGrey, true, false);
         return;
     }
-    const QString deadline = tr("%0 deadline").arg(DateTextWithWeekdayFromTime(vote.endTime));
+    const QString deadline = tr("%0 deadline").arg(DateTimeText(vote.endTime));
     const QRect drawn
         = DrawTextInRect(painter, parts.second, flags, deadline, 9, true, optionGrey, true, true);
     QStringList options;
@@ -831,7 +832,7 @@ void FeedListItemDelegate::PaintGroupCard(QPainter* painter, const QStyleOptionV
     const int y = last.bottom() + DpiScaled(10);
     const QPair<const QPixmap*, QString> counts[] = {
         { &cache.posts, tr("%0 piece", nullptr, int(group.feedcount)).arg(group.feedcount) },
-        { &cache.members, QString::number(group.usercount) + tr("members", nullptr, int(group.usercount)) },
+        { &cache.members, MemberCountText(group.usercount) },
         { group.ispublic ? &cache.publicGroup : &cache.privateGroup,
           group.ispublic ? tr("Public") : tr("Private") },
     };

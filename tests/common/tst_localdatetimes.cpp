@@ -1,7 +1,7 @@
 #include "EnglishAtScale.h"
 #include "TestMain.h"
 #include "common/DateTexts.h"
-#include "common/LocalDashTimes.h"
+#include "common/LocalDateTimes.h"
 
 #include <QtTest>
 
@@ -36,10 +36,10 @@ QVector<qint64> moments()
 
 } // namespace
 
-// The dashed times of a run of moments are those of DateTimeDashText, in
+// The date and time texts of a run of moments are those of DateTimeText, in
 // zones with and without daylight saving, with changes on the hour and on
 // the half hour.
-class TestLocalDashTimes : public QObject
+class TestLocalDateTimes : public QObject
 {
     Q_OBJECT
 private slots:
@@ -60,9 +60,9 @@ private slots:
         QFETCH(QByteArray, zone);
         qputenv("TZ", zone);
         tzset();
-        LocalDashTimes times;
+        LocalDateTimes times;
         for (qint64 s : moments()) {
-            const QString expected = DateTimeDashText(QDateTime::fromSecsSinceEpoch(s));
+            const QString expected = DateTimeText(QDateTime::fromSecsSinceEpoch(s));
             QCOMPARE(times.Text(s), expected);
         }
     }
@@ -73,9 +73,9 @@ private slots:
         qputenv("TZ", "UTC0");
         tzset();
         const qint64 s = 1700000000; // 2023-11-14 22:13:20 UTC
-        QCOMPARE(LocalDashTimes().Text(s), QStringLiteral("2023-11-14 PM 10:13"));
+        QCOMPARE(LocalDateTimes().Text(s), QStringLiteral("2023Y 11M 14D PM 10:13"));
         qputenv("TZ", "KST-9");
-        QCOMPARE(LocalDashTimes().Text(s), QStringLiteral("2023-11-15 AM 7:13"));
+        QCOMPARE(LocalDateTimes().Text(s), QStringLiteral("2023Y 11M 15D AM 7:13"));
     }
 
     // The English catalogue writes the half of the day after the time, the
@@ -84,10 +84,10 @@ private slots:
     {
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<QString>("text");
-        QTest::newRow("evening") << qint64(1798226340) << "2026-12-25 7:19 PM";
-        QTest::newRow("after midnight") << qint64(1798157100) << "2026-12-25 12:05 AM";
-        QTest::newRow("noon") << qint64(1798200000) << "2026-12-25 12:00 PM";
-        QTest::newRow("morning, one digit") << qint64(1798189740) << "2026-12-25 9:09 AM";
+        QTest::newRow("evening") << qint64(1798226340) << "25 Dec 2026, 7:19 PM";
+        QTest::newRow("after midnight") << qint64(1798157100) << "25 Dec 2026, 12:05 AM";
+        QTest::newRow("noon") << qint64(1798200000) << "25 Dec 2026, 12:00 PM";
+        QTest::newRow("morning, one digit") << qint64(1798189740) << "25 Dec 2026, 9:09 AM";
     }
 
     void underTheEnglishCatalogue()
@@ -98,13 +98,13 @@ private slots:
         tzset();
         const EnglishAtScale english(100);
         QVERIFY(english.Loaded());
-        LocalDashTimes times;
+        LocalDateTimes times;
         // A run within one hour and one minute, as a room's page has them.
         QCOMPARE(times.Text(seconds), text);
         QCOMPARE(times.Text(seconds + 30), text);
-        QCOMPARE(times.Text(seconds + 60), DateTimeDashText(QDateTime::fromSecsSinceEpoch(seconds + 60)));
+        QCOMPARE(times.Text(seconds + 60), DateTimeText(QDateTime::fromSecsSinceEpoch(seconds + 60)));
         for (qint64 s : moments())
-            QCOMPARE(times.Text(s), DateTimeDashText(QDateTime::fromSecsSinceEpoch(s)));
+            QCOMPARE(times.Text(s), DateTimeText(QDateTime::fromSecsSinceEpoch(s)));
     }
 
     void cleanupTestCase()
@@ -114,5 +114,5 @@ private slots:
     }
 };
 
-ZENTRO_TEST_MAIN(TestLocalDashTimes)
-#include "tst_localdashtimes.moc"
+ZENTRO_TEST_MAIN(TestLocalDateTimes)
+#include "tst_localdatetimes.moc"
