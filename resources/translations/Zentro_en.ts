@@ -2809,7 +2809,14 @@ or leave this group feed.</translation>
     </message>
     <message>
         <source>Persons</source>
-        <translation>Members</translation>
+        <translation type="vanished">Members</translation>
+    </message>
+    <message numerus="yes">
+        <source>%0People</source>
+        <translation>
+            <numerusform>%0 member</numerusform>
+            <numerusform>%0 members</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -183,7 +183,7 @@ void FGConfigDlg::PaintGroupInfo()
     QPainter painter(groupInfoWidget_);
     const QRect rect = groupInfoWidget_->rect();
     painter.fillRect(rect, CurrentMainThemeColor);
-    const QString count = QStringLiteral("%0%1").arg(group.usercount).arg(tr("Persons"));
+    const QString count = tr("%0People", nullptr, group.usercount).arg(group.usercount);
     const QRect countBounds
         = DrawTextInRectWithFont(&painter, rect.adjusted(0, 0, -20, 0), Qt::AlignRight | Qt::AlignVCenter, count,
                                  AppFont(&painter).SetPointSize(8, true).ToFont(), Qt::white, false, true);

@@ -111,7 +111,7 @@ private slots:
             QVERIFY(two.last()->geometry().right() < dlg->width() / 2);
         }
         QCOMPARE(dlg->size(), QSize(700, 470));
-        QVERIFY(dlg->windowTitle().startsWith("GroupFeedSettings ["));
+        QVERIFY(dlg->windowTitle().startsWith(FGConfigDlg::tr("GroupFeedSettings") + " ["));
     }
 
     void firstPageAndSwitching()
@@ -170,8 +170,8 @@ private slots:
         QWidget* header = dlg->GroupInfoWidget();
         const QImage image = header->grab().toImage();
         const QRect count = TextBoundingRect(AppFont(header).SetPointSize(8, true).ToFont(),
-                                             header->rect().adjusted(0, 0, -20, 0), Qt::AlignRight | Qt::AlignVCenter,
-                                             QStringLiteral("5Persons"));
+                                             header->rect().adjusted(0, 0, -20, 0),
+                                             Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("5 members"));
         // The 100 pixels before the count hold only the theme colour; the
         // name reaches up to them.
         bool nameSeen = false;
