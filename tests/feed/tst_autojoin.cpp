@@ -108,26 +108,26 @@ private slots:
         QTest::addColumn<QString>("jobSummary");
         QTest::newRow("off") << QJsonObject { { "auto_join", 0 }, { "department", QJsonArray { "3" } } }
                              << "off"
-                             << "Division 0 piece"
-                             << "JobTitle 0 piece, Position 0 piece";
+                             << "Division (0)"
+                             << "Job title (0), Position (0)";
         QTest::newRow("all") << QJsonObject { { "auto_join", 1 }, { "join_all", 1 } } << "all"
-                             << "Division 0 piece"
-                             << "JobTitle 0 piece, Position 0 piece";
+                             << "Division (0)"
+                             << "Job title (0), Position (0)";
         QTest::newRow("departments win over job titles")
             << QJsonObject { { "auto_join", 1 },
                              { "join_all", 0 },
                              { "department", QJsonArray { "3", "4", "5" } },
                              { "job_title", QJsonArray { "8" } } }
             << "department"
-            << "Division 3 piece"
-            << "JobTitle 0 piece, Position 0 piece";
+            << "Division (3)"
+            << "Job title (0), Position (0)";
         QTest::newRow("job titles only")
             << QJsonObject { { "auto_join", 1 }, { "job_title", QJsonArray { "8", "9" } } } << "job"
-            << "Division 0 piece"
-            << "JobTitle 2 piece, Position 0 piece";
+            << "Division (0)"
+            << "Job title (2), Position (0)";
         QTest::newRow("on, nothing chosen") << QJsonObject { { "auto_join", 1 } } << "none"
-                                            << "Division 0 piece"
-                                            << "JobTitle 0 piece, Position 0 piece";
+                                            << "Division (0)"
+                                            << "Job title (0), Position (0)";
     }
 
     void states()
@@ -156,8 +156,8 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("403") << 403 << "You do not have permission.";
-        QTest::newRow("500") << 500 << "Failed to load auto invite settings.";
+        QTest::newRow("403") << 403 << FGConfigAutoJoinPage::tr("You do not have permission.");
+        QTest::newRow("500") << 500 << FGConfigAutoJoinPage::tr("Failed to load auto invite settings.");
     }
 
     void loadErrors()
@@ -215,7 +215,7 @@ private slots:
         const auto sent = service_.requests("PUT", kPath);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(compact(sent.first().json()), body);
-        QCOMPARE(MsgBox::ShownBoxes().last().text, QString("Config setting success."));
+        QCOMPARE(MsgBox::ShownBoxes().last().text, FGConfigAutoJoinPage::tr("Config setting success."));
         // Success closes the whole settings window.
         QTRY_VERIFY_WITH_TIMEOUT(!guard, 10000);
     }
@@ -237,7 +237,8 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(page->ApplyButton(), Qt::LeftButton);
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QString("No item selected. please try again."));
+        QCOMPARE(MsgBox::ShownBoxes().first().text,
+                 FGConfigAutoJoinPage::tr("No item selected. please try again."));
         QVERIFY(testkit::settle(service_));
         QVERIFY(service_.requests("PUT", kPath).isEmpty());
     }
@@ -248,14 +249,15 @@ private slots:
         QTest::addColumn<QJsonObject>("reply");
         QTest::addColumn<QString>("message");
         QTest::newRow("400") << 400 << QJsonObject { { "error", "x" } }
-                             << "The setup failed. Please check your selection.";
-        QTest::newRow("403") << 403 << QJsonObject { { "error", "x" } } << "You do not have permission.";
+                             << FGConfigAutoJoinPage::tr("The setup failed. Please check your selection.");
+        QTest::newRow("403") << 403 << QJsonObject { { "error", "x" } }
+                             << FGConfigAutoJoinPage::tr("You do not have permission.");
         QTest::newRow("413 with a maximum")
             << 413 << QJsonObject { { "error", "max_usercount" }, { "max_usercount", 50 } }
-            << "You can not invite more than 50 people.";
+            << "You cannot invite more than 50 people.";
         QTest::newRow("413 without") << 413 << QJsonObject { { "error", "max_usercount" } }
-                                     << "Too many users in group.";
-        QTest::newRow("500") << 500 << QJsonObject() << "unknown error.";
+                                     << FGConfigAutoJoinPage::tr("Too many users in group.");
+        QTest::newRow("500") << 500 << QJsonObject() << FGConfigAutoJoinPage::tr("unknown error.");
     }
 
     void applyRefusals()
@@ -290,7 +292,7 @@ private slots:
         QTest::mouseClick(page->DepartmentAddButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(asked, 10000);
         QCOMPARE(page->selectedDepartments, (QVector<qint64> { 3, 4 }));
-        QCOMPARE(page->DepartmentSummary(), QString("Division 2 piece"));
+        QCOMPARE(page->DepartmentSummary(), QString("Division (2)"));
     }
 
     // Close on the page closes the settings window, which holds it a level deeper.

@@ -1,5 +1,5 @@
 // The guide card of an empty feed list: its text by kind, team and edition,
-// a team name that looks like markup, the "Show more" link as the build
+// a team name that looks like markup, the "See more" link as the build
 // gives it, its button, its height, and which links of a guide or a post
 // reach the browser.
 
@@ -104,25 +104,25 @@ private slots:
         QTest::addColumn<bool>("link");
         QTest::addColumn<QString>("button");
         const QString url = "https://www.zentro.example/?utm_source=client";
-        const QString groups = "Create a feed group,\nTake advantage of the variety the job.";
+        const QString groups = "Create a group feed,\nand use it for every kind of work.";
         QTest::newRow("news feed of a known team")
-            << 0 << kTeam << 0 << url << "You have created a Bluefield Ltd team!\n" + groups + " Show more"
-            << true << "Create a feed group";
+            << 0 << kTeam << 0 << url << "You have created the team Bluefield Ltd!\n" + groups + " See more"
+            << true << "Create a group feed";
         QTest::newRow("team unknown")
-            << 0 << qint64(99) << 0 << url << groups + " Show more" << true << "Create a feed group";
-        QTest::newRow("no team") << 0 << qint64(0) << 0 << url << groups + " Show more" << true
-                                 << "Create a feed group";
+            << 0 << qint64(99) << 0 << url << groups + " See more" << true << "Create a group feed";
+        QTest::newRow("no team") << 0 << qint64(0) << 0 << url << groups + " See more" << true
+                                 << "Create a group feed";
         QTest::newRow("another edition")
-            << 0 << kTeam << 3 << url << "You have created a Bluefield Ltd team!\n" + groups << false
-            << "Create a feed group";
+            << 0 << kTeam << 3 << url << "You have created the team Bluefield Ltd!\n" + groups << false
+            << "Create a group feed";
         QTest::newRow("no promotion page")
             << 0 << kTeam << 0 << ""
-            << "You have created a Bluefield Ltd team!\n" + groups << false << "Create a feed group";
+            << "You have created the team Bluefield Ltd!\n" + groups << false << "Create a group feed";
         QTest::newRow("empty group")
             << 1 << kTeam << 0 << url
-            << "Now you can create an feed.\nShare a video, image and file containing the job description,\n"
-               "Please share your thoughts with like and comment!"
-            << false << "Create the first feed";
+            << "Now you can write a post.\nShare videos, pictures and files about your work,\n"
+               "and share your thoughts with likes and comments!"
+            << false << "Write the first post";
         QTest::newRow("unknown kind") << 2 << kTeam << 0 << url << "" << false << "";
     }
 
@@ -155,7 +155,7 @@ private slots:
     void teamNameIsNoMarkup()
     {
         FeedListGuideItemWidget* g = guide(0, kMarkupTeam);
-        QVERIFY(g->Document()->toPlainText().startsWith("You have created a <b>x</b> team!"));
+        QVERIFY(g->Document()->toPlainText().startsWith("You have created the team <b>x</b>!"));
         QTextCursor at(g->Document());
         at.setPosition(g->Document()->toPlainText().indexOf("x</b>") + 1);
         QVERIFY(at.charFormat().fontWeight() < QFont::Bold);

@@ -95,58 +95,58 @@ private slots:
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("sentence");
         QTest::newRow("post") << 0 << 1 << kActor << kAuthor << qint64(0) << ""
-                              << "Mina wrote a new post in Desktop client.";
+                              << "Mina posted in Desktop client.";
         QTest::newRow("post, three") << 0 << 3 << kActor << kAuthor << qint64(0) << ""
-                                     << "Mina wrote a new post in Desktop client with 2 others.";
+                                     << "Mina and 2 others posted in Desktop client.";
         QTest::newRow("reply to my post") << 1 << 1 << kActor << kMe << qint64(0) << ""
-                                          << "Mina was reply in your posting.";
+                                          << "Mina commented on your post.";
         QTest::newRow("reply to my post, three") << 1 << 3 << kActor << kMe << qint64(0) << ""
-                                                 << "Mina was reply in your posting with 2 others.";
+                                                 << "Mina and 2 others commented on your post.";
         QTest::newRow("reply to a post") << 1 << 1 << kActor << kAuthor << qint64(0) << ""
-                                         << "Mina was reply in Jonas's posting.";
+                                         << "Mina commented on Jonas's post.";
         QTest::newRow("reply to a post, three") << 1 << 3 << kActor << kAuthor << qint64(0) << ""
-                                                << "Mina was reply in Jonas's posting with 2 others.";
+                                                << "Mina and 2 others commented on Jonas's post.";
         QTest::newRow("reply to my comment") << 1 << 1 << kActor << kAuthor << kMe << ""
                                              << "Mina replied to your comment.";
         QTest::newRow("reply to a comment") << 1 << 3 << kActor << kAuthor << kCommenter << ""
-                                            << "Mina replied to Kenji's comment with 2 others.";
+                                            << "Mina and 2 more replied to Kenji's comment.";
         QTest::newRow("reply to an unknown comment") << 1 << 1 << kActor << kAuthor << kStranger << ""
-                                                     << "Mina replied to comment.";
+                                                     << "Mina replied to a comment.";
         QTest::newRow("like of my post") << 2 << 3 << kActor << kMe << qint64(0) << ""
-                                         << "Mina like your posting with 2 others.";
+                                         << "Mina and 2 others like your post.";
         QTest::newRow("like of another's post") << 2 << 1 << kActor << kAuthor << qint64(0) << ""
                                                 << "";
         QTest::newRow("like of my comment") << 3 << 1 << kActor << kAuthor << qint64(0) << ""
-                                            << "Mina like your comment.";
+                                            << "Mina likes your comment.";
         QTest::newRow("tag in a post") << 4 << 1 << kActor << kAuthor << qint64(0) << ""
-                                       << "Mina tagged you in post.";
+                                       << "Mina tagged you in a post.";
         QTest::newRow("tag in a reply") << 5 << 3 << kActor << kAuthor << qint64(0) << ""
-                                        << "Mina was tagging you in a reply with 2 others.";
+                                        << "Mina and 2 others tagged you in a comment.";
         QTest::newRow("tag in a reply to a comment") << 5 << 1 << kActor << kAuthor << kCommenter << ""
-                                                     << "Mina was tagging you in a reply in Kenji's comment.";
+                                                     << "Mina tagged you in a reply to Kenji's comment.";
         QTest::newRow("automatic join") << 6 << 1 << kActor << kAuthor << qint64(0) << ""
-                                        << "You are automatically invited to groupfeed Desktop client.";
+                                        << "You were invited to the group feed Desktop client automatically.";
         QTest::newRow("invitation") << 7 << 1 << kActor << kAuthor << qint64(0) << ""
-                                    << "Mina invite you in Desktop client.";
+                                    << "Mina invited you to the group feed Desktop client.";
         QTest::newRow("removal") << 8 << 1 << kActor << kAuthor << qint64(0) << ""
-                                 << "Mina banish you in Desktop client.";
+                                 << "Mina removed you from Desktop client.";
         QTest::newRow("manager set") << 9 << 1 << kActor << kAuthor << qint64(0) << "join"
-                                     << "Mina set the manager in Desktop client.";
+                                     << "Mina made you an admin of Desktop client.";
         QTest::newRow("manager released") << 9 << 1 << kActor << kAuthor << qint64(0) << "exit"
-                                          << "Mina release the manager in Desktop client.";
+                                          << "Mina removed you as an admin of Desktop client.";
         QTest::newRow("manager, other") << 9 << 1 << kActor << kAuthor << qint64(0) << "other"
                                         << "";
         QTest::newRow("renamed") << 10 << 1 << kActor << kAuthor << qint64(0) << "Old %2 name"
-                                 << "Mina change notice board's name Old %2 name to Desktop client.";
+                                 << "Mina renamed the group feed Old %2 name to Desktop client.";
         QTest::newRow("unknown kind") << -1 << 1 << kActor << kAuthor << qint64(0) << ""
                                       << "";
         // A name holding "%1" stays as it is; the group's name fills its own place.
         QTest::newRow("name with %1") << 0 << 1 << kPercent << kAuthor << qint64(0) << ""
-                                      << "Ann %1 wrote a new post in Desktop client.";
+                                      << "Ann %1 posted in Desktop client.";
         QTest::newRow("name with %1, reply") << 1 << 3 << kPercent << kAuthor << qint64(0) << ""
-                                             << "Ann %1 was reply in Jonas's posting with 2 others.";
+                                             << "Ann %1 and 2 others commented on Jonas's post.";
         QTest::newRow("actor unknown") << 4 << 1 << kStranger << kAuthor << qint64(0) << ""
-                                       << " tagged you in post.";
+                                       << " tagged you in a post.";
     }
 
     void sentenceOfEachKind()
@@ -260,8 +260,8 @@ private slots:
     void languageChangeRenamesTheCommands()
     {
         FeedInformList list;
-        QCOMPARE(list.DeleteReadAction()->text(), QString("DeleteRead"));
-        QCOMPARE(list.DeleteAllAction()->text(), QString("DeleteAll"));
+        QCOMPARE(list.DeleteReadAction()->text(), FeedInformList::tr("DeleteRead"));
+        QCOMPARE(list.DeleteAllAction()->text(), FeedInformList::tr("DeleteAll"));
         QSignalSpy read(&list, &FeedInformList::sig_MenuDeleteRead);
         QSignalSpy all(&list, &FeedInformList::sig_MenuDeleteAll);
         list.DeleteReadAction()->trigger();

@@ -221,8 +221,9 @@ private slots:
         clickPart(news(), 9002, &FeedListItemDelegate::BookmarkRect);
         QTRY_COMPARE_WITH_TIMEOUT(MsgBox::ShownBoxes().size(), 1, 10000);
         QCOMPARE(MsgBox::ShownBoxes().last().text,
-                 QString("When you set a bookmark, you will be notified of all comments on that post."));
-        QCOMPARE(MsgBox::ShownBoxes().last().checkBoxText, QString("Do not show again"));
+                 CustomFeedWidget::tr(
+                     "When you set a bookmark, you will be notified of all comments on that post."));
+        QCOMPARE(MsgBox::ShownBoxes().last().checkBoxText, CustomFeedWidget::tr("Do not show again"));
         QVERIFY(!UserConfig::instance()->GetShowFeedBookmarkNotice());
         QTRY_VERIFY_WITH_TIMEOUT(news()->FindItem(9002)->feed.bookmark != 0, 10000);
 
@@ -231,9 +232,10 @@ private slots:
         later();
         clickPart(news(), 9002, &FeedListItemDelegate::BookmarkRect);
         QTRY_COMPARE_WITH_TIMEOUT(MsgBox::ShownBoxes().size(), 2, 10000);
-        QCOMPARE(MsgBox::ShownBoxes().last().text,
-                 QString("When you unmark a bookmark, you will be notified according to our general post "
-                         "notification policy."));
+        QCOMPARE(
+            MsgBox::ShownBoxes().last().text,
+            CustomFeedWidget::tr("When you unmark a bookmark, you will be notified according to our general "
+                                 "post notification policy."));
         QTRY_VERIFY_WITH_TIMEOUT(news()->FindItem(9002)->feed.bookmark == 0, 10000);
         QVERIFY(UserConfig::instance()->GetShowFeedUnBookmarkNotice());
 
@@ -392,7 +394,7 @@ private slots:
         head_->ShowPersonalFeed(kTeam, 1004);
         QPointer<PersonalFeedWidget> pane = head_->GetPersonalFeedWidget();
         QTRY_VERIFY_WITH_TIMEOUT(!pane, 10000);
-        QCOMPARE(MsgBox::ShownBoxes().last().text, QString("You do not have permission."));
+        QCOMPARE(MsgBox::ShownBoxes().last().text, PersonalFeedWidget::tr("You do not have permission."));
     }
 
     void personalPaneOfTheSignedInUser()

@@ -739,7 +739,7 @@ private slots:
         QVERIFY(testkit::startCounting(service));
         QTest::mouseMove(view->viewport(), textPoint(view.get(), 1, "And"));
         QTest::mouseMove(view->viewport(), gone + QPoint(0, 1));
-        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QStringLiteral("the post was deleted."), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), FeedListView::tr("the post was deleted."), 10000);
         QVERIFY(testkit::settle(service));
         QCOMPARE(service.requests("GET", "/v3/feed/summary/{feed}/{flag}").size(), 0);
 

@@ -252,7 +252,8 @@ private slots:
         QCOMPARE(page->CheckedCount(), 1000);
         QCOMPARE(page->List()->item(999)->checkState(), Qt::Checked);
         QCOMPARE(page->List()->item(1000)->checkState(), Qt::Unchecked);
-        QVERIFY(page->HeaderText().endsWith("(You can not export more than 1000 at a time.)"));
+        QCOMPARE(page->HeaderText(),
+                 QString("1000 members (You cannot remove more than 1000 members at a time.)"));
         page->List()->item(1200)->setCheckState(Qt::Checked);
         QCOMPARE(page->List()->item(1200)->checkState(), Qt::Unchecked);
         QCOMPARE(page->CheckedCount(), 1000);
@@ -289,7 +290,8 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         page->OnApplyButtonClicked();
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QString("You can not export more than 1000 at a time."));
+        QCOMPARE(MsgBox::ShownBoxes().first().text,
+                 QString("You cannot remove more than 1000 members at a time."));
         QVERIFY(testkit::settle(service_));
         QVERIFY(service_.requests("DELETE", kRemovePath).isEmpty());
     }
@@ -299,10 +301,11 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("loads");
-        QTest::newRow("403") << 403 << "You do not have permission." << 1;
-        QTest::newRow("413") << 413 << "Cannot send because contents is too much." << 1;
-        QTest::newRow("404 reloads") << 404 << "unknown error." << 2;
-        QTest::newRow("500") << 500 << "unknown error." << 1;
+        QTest::newRow("403") << 403 << FGConfigBanishPage::tr("You do not have permission.") << 1;
+        QTest::newRow("413") << 413 << FGConfigBanishPage::tr("Cannot send because contents is too much.")
+                             << 1;
+        QTest::newRow("404 reloads") << 404 << FGConfigBanishPage::tr("unknown error.") << 2;
+        QTest::newRow("500") << 500 << FGConfigBanishPage::tr("unknown error.") << 1;
     }
 
     void removalAnswers()
@@ -337,7 +340,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::No);
         QTest::mouseClick(page->ApplyButton(), Qt::LeftButton);
         QCOMPARE(MsgBox::ShownBoxes().first().text,
-                 QString("Do you banish selected members? When you invite can join again."));
+                 FGConfigBanishPage::tr("Do you banish selected members? When you invite can join again."));
         QVERIFY(testkit::settle(service_));
         QVERIFY(service_.requests("DELETE", kRemovePath).isEmpty());
     }
@@ -393,7 +396,7 @@ private slots:
         MsgBox::AnswerNext(answer);
         page->MemberList()->FindUser(kMe)->setCheckState(Qt::Unchecked);
         QCOMPARE(MsgBox::ShownBoxes().last().text,
-                 QString("do you release yourself in from administrator group?"));
+                 FGConfigSelectManagerPage::tr("do you release yourself in from administrator group?"));
         const bool released = answer == QMessageBox::Yes;
         QCOMPARE(page->MemberList()->FindUser(kMe)->checkState(), released ? Qt::Unchecked : Qt::Checked);
         QCOMPARE(page->ChosenList()->FindById(kMe) != nullptr, !released);
@@ -403,7 +406,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!dlg->isVisible(), 10000);
         const QJsonObject body = service_.requests("PUT", kAdminsPath).first().json();
         QCOMPARE(body.value("users").toArray().contains(QString::number(kMe)), !released);
-        QCOMPARE(MsgBox::ShownBoxes().last().text, QString("Administrator settings was success."));
+        QCOMPARE(MsgBox::ShownBoxes().last().text,
+                 FGConfigSelectManagerPage::tr("Administrator settings was success."));
         // The user's own role changed: the header learns the group again.
         QCOMPARE(header_.calls.contains(QString("RequestFeedGroupInfo %1").arg(kGroup)), released);
     }
@@ -448,7 +452,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(page->ApplyButton(), Qt::LeftButton);
         QCOMPARE(MsgBox::ShownBoxes().last().text,
-                 QString("There is no designated administrator. Please try again."));
+                 FGConfigSelectManagerPage::tr("There is no designated administrator. Please try again."));
         QVERIFY(testkit::settle(service_));
         QVERIFY(service_.requests("PUT", kAdminsPath).isEmpty());
     }
@@ -464,7 +468,7 @@ private slots:
         QTest::mouseClick(page->ApplyButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(MsgBox::ShownBoxes().size(), 1, 10000);
         QCOMPARE(MsgBox::ShownBoxes().first().text,
-                 QString("Administrator settings failed. Please try again."));
+                 FGConfigSelectManagerPage::tr("Administrator settings failed. Please try again."));
         QVERIFY(dlg->isVisible());
         QCOMPARE(chosenUsers(page->ChosenList()), (QVector<qint64> { 501, 502 }));
         QCOMPARE(service_.requests("PUT", kAdminsPath).first().json().value("users").toArray(),

@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().path, QString("/v3/feedgroup/40"));
         QCOMPARE(compact(sent.first().json()), body);
-        QCOMPARE(MsgBox::ShownBoxes().last().text, QString("Notify setting success."));
+        QCOMPARE(MsgBox::ShownBoxes().last().text, FGConfigAlarmPage::tr("Notify setting success."));
         const feedgroup_alert_info* block = GroupInfoCache::instance()->FindByInt(kGroup);
         QVERIFY(block);
         QCOMPARE(block->feedgroup, kGroup);
@@ -184,8 +184,8 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("403") << 403 << "You do not have permission.";
-        QTest::newRow("500") << 500 << "unknown error.";
+        QTest::newRow("403") << 403 << FGConfigAlarmPage::tr("You do not have permission.");
+        QTest::newRow("500") << 500 << FGConfigAlarmPage::tr("unknown error.");
     }
 
     void alarmRefusals()
@@ -328,7 +328,8 @@ private slots:
         const auto sent = service_.requests("PUT", kBasePath);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(compact(sent.first().json()), body);
-        QCOMPARE(MsgBox::ShownBoxes().last().text, QString("Config setting success."));
+        QCOMPARE(MsgBox::ShownBoxes().last().text,
+                 FGConfigChangePermissionPage::tr("Config setting success."));
         QCOMPARE(changed.count(), 1);
         QVERIFY(header_.calls.contains("RequestFrozenFeedGroups"));
         // The block as sent is stored, with its group, in either mode.
@@ -409,7 +410,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(page->ApplyButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(MsgBox::ShownBoxes().size(), 1, 10000);
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QString("unknown error."));
+        QCOMPARE(MsgBox::ShownBoxes().first().text, FGConfigChangePermissionPage::tr("unknown error."));
         QVERIFY(dlg->isVisible());
         QVERIFY(!GroupInfoCache::instance()->FindByInt(kGroup));
     }
@@ -422,9 +423,13 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("message"); // empty: sent
         QTest::addColumn<QString>("body");
-        QTest::newRow("spaces only") << "   " << "x" << "Please enter a groupfeed name." << "";
-        QTest::newRow("nothing changed") << " Desktop client " << "The desktop client team "
-                                         << "There is no change. Please try again." << "";
+        QTest::newRow("spaces only") << "   "
+                                     << "x" << FGConfigChangeNamePage::tr("Please enter a groupfeed name.")
+                                     << "";
+        QTest::newRow("nothing changed")
+            << " Desktop client "
+            << "The desktop client team "
+            << FGConfigChangeNamePage::tr("There is no change. Please try again.") << "";
         QTest::newRow("letter case is a change")
             << "desktop Client" << "The desktop client team" << ""
             << "{\"description\":\"The desktop client team\",\"name\":\"desktop Client\"}";
@@ -484,10 +489,14 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("message");
-        QTest::newRow("9") << 400 << "size_limit_exceeded" << "You can not upload capacity is insufficient.";
-        QTest::newRow("400") << 400 << "x" << "groupFeed name can be entered only text.";
-        QTest::newRow("409") << 409 << "already_exists" << "The group name is already registered. Please re-enter.";
-        QTest::newRow("500") << 500 << "x" << "unkown error. try again.";
+        QTest::newRow("9") << 400 << "size_limit_exceeded"
+                           << FGConfigChangeNamePage::tr("You can not upload capacity is insufficient.");
+        QTest::newRow("400") << 400 << "x"
+                             << FGConfigChangeNamePage::tr("groupFeed name can be entered only text.");
+        QTest::newRow("409") << 409 << "already_exists"
+                             << FGConfigChangeNamePage::tr(
+                                    "The group name is already registered. Please re-enter.");
+        QTest::newRow("500") << 500 << "x" << FGConfigChangeNamePage::tr("unkown error. try again.");
     }
 
     void informationRefusals()
@@ -539,7 +548,8 @@ private slots:
             QCOMPARE(page->CoverState(), 0);
             MsgBox::AnswerNext(QMessageBox::Ok);
             QTest::mouseClick(page->ApplyButton(), Qt::LeftButton);
-            QCOMPARE(MsgBox::ShownBoxes().last().text, QString("There is no change. Please try again."));
+            QCOMPARE(MsgBox::ShownBoxes().last().text,
+                     FGConfigChangeNamePage::tr("There is no change. Please try again."));
             return;
         }
         QImage image(picked, QImage::Format_RGB32);
@@ -567,7 +577,7 @@ private slots:
         QTest::addColumn<QList<int>>("answers"); // one per question asked
         QTest::addColumn<QStringList>("texts"); // the boxes shown
         QTest::addColumn<bool>("left");
-        const QString first = "Are you sure you want to leave the group?";
+        const QString first = FGConfigQuitPage::tr("Are you sure you want to leave the group?");
         QTest::newRow("member, yes") << 1 << QJsonObject { { "membertype", 1 } } << QList<int> { QMessageBox::Yes }
                                      << QStringList { first } << true;
         QTest::newRow("member, no") << 1 << QJsonObject { { "membertype", 1 } } << QList<int> { QMessageBox::No }
@@ -578,22 +588,29 @@ private slots:
         QTest::newRow("manager among others, yes yes")
             << 2 << QJsonObject { { "membertype", 2 }, { "needadmin", 0 } }
             << QList<int> { QMessageBox::Yes, QMessageBox::Yes }
-            << QStringList { first, "Are you sure you want to give up and leave with administrator privileges?" }
+            << QStringList { first,
+                             FGConfigQuitPage::tr("Are you sure you want to give up and leave with "
+                                                  "administrator privileges?") }
             << true;
         QTest::newRow("manager among others, yes no")
             << 2 << QJsonObject { { "membertype", 2 }, { "needadmin", 0 } }
             << QList<int> { QMessageBox::Yes, QMessageBox::No }
-            << QStringList { first, "Are you sure you want to give up and leave with administrator privileges?" }
+            << QStringList { first,
+                             FGConfigQuitPage::tr("Are you sure you want to give up and leave with "
+                                                  "administrator privileges?") }
             << false;
         QTest::newRow("sole manager with members")
             << 2 << QJsonObject { { "membertype", 2 }, { "needadmin", 1 }, { "removegroup", 0 } }
             << QList<int> { QMessageBox::Yes, QMessageBox::Ok }
-            << QStringList { first, "After specifying the new administrator can quit." } << false;
+            << QStringList { first, FGConfigQuitPage::tr("After specifying the new administrator can quit.") }
+            << false;
         QTest::newRow("last member, yes yes")
             << 2 << QJsonObject { { "membertype", 2 }, { "needadmin", 1 }, { "removegroup", 1 } }
             << QList<int> { QMessageBox::Yes, QMessageBox::Yes }
-            << QStringList { first, "Last members leave because the group will be deleted.\nAre you sure you want to "
-                                    "leave?" }
+            << QStringList { first,
+                             FGConfigQuitPage::tr("Last members leave because the group will be "
+                                                  "deleted.\nAre you sure you want to "
+                                                  "leave?") }
             << true;
     }
 
@@ -650,8 +667,9 @@ private slots:
         QTest::mouseClick(page->QuitButton(), Qt::LeftButton);
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
         QCOMPARE(MsgBox::ShownBoxes().first().text,
-                 membertype == 1 ? QString("Only administrator is able to use\nexit of fixed groupfeed.")
-                                 : QString("Are you sure you want to leave the group?"));
+                 membertype == 1
+                     ? FGConfigQuitPage::tr("Only administrator is able to use\nexit of fixed groupfeed.")
+                     : FGConfigQuitPage::tr("Are you sure you want to leave the group?"));
     }
 
     void leavePublicGroup_data()

@@ -137,7 +137,7 @@ private slots:
     {
         auto dlg = shownDialog();
         QVERIFY(dlg);
-        QCOMPARE(dlg->windowTitle(), QString("Create a group [Bluefield]"));
+        QCOMPARE(dlg->windowTitle(), QString("Create a group feed [Bluefield]"));
         QCOMPARE(dlg->NameCounter()->text(), QString("0/60"));
         QCOMPARE(dlg->DescriptionCounter()->text(), QString("0/60"));
         QCOMPARE(dlg->Members()->count(), 1);
@@ -181,7 +181,8 @@ private slots:
         QTest::mouseClick(dlg->MakeButton(), Qt::LeftButton);
         if (sent.isEmpty()) {
             QCOMPARE(MsgBox::ShownBoxes().size(), 1);
-            QCOMPARE(MsgBox::ShownBoxes().first().text, QString("Please enter a groupfeed name."));
+            QCOMPARE(MsgBox::ShownBoxes().first().text,
+                     FeedGroupNameDlg::tr("Please enter a groupfeed name."));
             QVERIFY(!dlg->IsBusy());
             QVERIFY(testkit::settle(service_));
             QVERIFY(this->sent().isEmpty());
@@ -285,7 +286,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(this->sent().size(), 1, 10000);
             return;
         }
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QString("You can not invite more than 5 people."));
+        QCOMPARE(MsgBox::ShownBoxes().first().text, QString("You cannot invite more than 5 people."));
         QVERIFY(!dlg->IsBusy());
         QVERIFY(testkit::settle(service_));
         QVERIFY(this->sent().isEmpty());
@@ -314,7 +315,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(dlg->MakeButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!guard, 10000);
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QString("Create succeed a feed group."));
+        QCOMPARE(MsgBox::ShownBoxes().first().text, FeedGroupNameDlg::tr("Create succeed a feed group."));
         QCOMPARE(spy.size(), reload ? 1 : 0);
         if (reload)
             QCOMPARE(spy.first(), (QList<QVariant> { qulonglong(kTeam), qulonglong(500) }));
@@ -326,21 +327,22 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QJsonObject>("body");
         QTest::addColumn<QString>("message");
-        QTest::newRow("409 name taken") << 409 << QJsonObject { { "error", "already_exists" } }
-                                        << "aleady exist groupname.\nretry input groupname.";
+        QTest::newRow("409 name taken")
+            << 409 << QJsonObject { { "error", "already_exists" } }
+            << FeedGroupNameDlg::tr("aleady exist groupname.\nretry input groupname.");
         QTest::newRow("400") << 400 << QJsonObject { { "error", "bad_request" } }
-                             << "groupFeed name can be entered only text.";
-        QTest::newRow("413 without a maximum")
-            << 413 << QJsonObject { { "error", "max_usercount" } } << "Too many users in group.";
+                             << FeedGroupNameDlg::tr("groupFeed name can be entered only text.");
+        QTest::newRow("413 without a maximum") << 413 << QJsonObject { { "error", "max_usercount" } }
+                                               << FeedGroupNameDlg::tr("Too many users in group.");
         QTest::newRow("413 with a maximum")
             << 413 << QJsonObject { { "error", "max_usercount" }, { "max_usercount", 30 } }
-            << "You can not invite more than 30 people.";
-        QTest::newRow("403 without users")
-            << 403 << QJsonObject { { "error", "no_permission" } } << "You do not have permission.";
+            << "You cannot invite more than 30 people.";
+        QTest::newRow("403 without users") << 403 << QJsonObject { { "error", "no_permission" } }
+                                           << FeedGroupNameDlg::tr("You do not have permission.");
         QTest::newRow("403 everyone refused")
             << 403 << QJsonObject { { "error", "invalid_users" }, { "invalid_users", QJsonArray { kMe, 5 } } }
-            << "This user can not be invited.";
-        QTest::newRow("500") << 500 << QJsonObject() << "Unknown error has occurred.";
+            << FeedGroupNameDlg::tr("This user can not be invited.");
+        QTest::newRow("500") << 500 << QJsonObject() << FeedGroupNameDlg::tr("Unknown error has occurred.");
     }
 
     // Every refusal is told and leaves the window editable with its input.
@@ -400,8 +402,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(sent().size(), requests, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(MsgBox::ShownBoxes().size(), requests, 10000);
         QCOMPARE(MsgBox::ShownBoxes().first().text,
-                 QString("Someone can not be invited. Are you sure you want to proceed except this user?"));
-        QCOMPARE(MsgBox::ShownBoxes().first().buttonTexts, (QStringList { "yes", "no" }));
+                 FeedGroupNameDlg::tr(
+                     "Someone can not be invited. Are you sure you want to proceed except this user?"));
+        QCOMPARE(MsgBox::ShownBoxes().first().buttonTexts,
+                 (QStringList { FeedGroupNameDlg::tr("yes"), FeedGroupNameDlg::tr("no") }));
         if (requests == 2) {
             QCOMPARE(bodyUsers(sent().at(1)), (QVector<qint64> { kMe, 6 }));
             QTRY_VERIFY_WITH_TIMEOUT(!guard, 10000);

@@ -397,8 +397,8 @@ private slots:
                  favourites ? int(FeedGroupListWidget::FavoritesView) : int(FeedGroupListWidget::AllView));
         QCOMPARE(config->GetGroupFeedListTab(), favourites ? 0 : 1);
         QCOMPARE(panel.GetSearchEdit()->guideText,
-                 favourites ? QStringLiteral("GroupFeed, Folder Name Search")
-                            : QStringLiteral("GroupFeed Name Search"));
+                 favourites ? GroupListWidget::tr("GroupFeed, Folder Name Search")
+                            : GroupListWidget::tr("GroupFeed Name Search"));
         panel.SwitchTab();
         QCOMPARE(panel.FavoritesButton()->isChecked(), !favourites);
         QCOMPARE(config->GetGroupFeedListTab(), favourites ? 1 : 0);

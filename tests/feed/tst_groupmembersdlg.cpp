@@ -272,7 +272,7 @@ private slots:
         bool pickerShown = false;
         if (picker) {
             answerModal<JoinOtherDlg>([&](JoinOtherDlg* d) {
-                pickerShown = d->windowTitle() == "Group Member Invite";
+                pickerShown = d->windowTitle() == FeedGroupUserDlg::tr("Group Member Invite");
                 d->done(0);
             });
         } else {
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(pickerShown, picker);
         if (!picker)
             QCOMPARE(MsgBox::ShownBoxes().first().text,
-                     QString("You do not have permission to invite members."));
+                     FeedGroupUserDlg::tr("You do not have permission to invite members."));
         QVERIFY(header_.calls.contains("new 40 3"));
     }
 
@@ -319,7 +319,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(header_.calls.contains("refresh"), 10000);
         } else {
             QCOMPARE(MsgBox::ShownBoxes().size(), 1);
-            QCOMPARE(MsgBox::ShownBoxes().first().text, QString("You can not invite more than 5 people."));
+            QCOMPARE(MsgBox::ShownBoxes().first().text, QString("You cannot invite more than 5 people."));
             QVERIFY(testkit::settle(service_));
             QVERIFY(service_.requests().isEmpty());
         }
@@ -332,15 +332,15 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("413 with limit")
             << 413 << QJsonObject { { "error", "max_usercount" }, { "max_usercount", 30 } }
-            << "You can not invite more than 30 people.";
+            << "You cannot invite more than 30 people.";
         QTest::newRow("413 without") << 413 << QJsonObject { { "error", "too_many" } }
-                                     << "Too many users in group.";
+                                     << FeedGroupUserDlg::tr("Too many users in group.");
         QTest::newRow("403 every user")
             << 403 << QJsonObject { { "error", "invalid_users" }, { "invalid_users", QJsonArray { 2, 3 } } }
-            << "This user can not be invited.";
-        QTest::newRow("403 without users")
-            << 403 << QJsonObject { { "error", "forbidden" } } << "You do not have permission.";
-        QTest::newRow("500") << 500 << QJsonObject() << "Unknown error has occurred.";
+            << FeedGroupUserDlg::tr("This user can not be invited.");
+        QTest::newRow("403 without users") << 403 << QJsonObject { { "error", "forbidden" } }
+                                           << FeedGroupUserDlg::tr("You do not have permission.");
+        QTest::newRow("500") << 500 << QJsonObject() << FeedGroupUserDlg::tr("Unknown error has occurred.");
     }
 
     void joinRefusals()
@@ -378,7 +378,8 @@ private slots:
         dlg->OnJoinUsers({ 2, 3, 4 }, nullptr);
         QTRY_COMPARE_WITH_TIMEOUT(MsgBox::ShownBoxes().size(), 1, 10000);
         QCOMPARE(MsgBox::ShownBoxes().first().text,
-                 QString("Someone can not be invited. Are you sure you want to proceed except this user?"));
+                 FeedGroupUserDlg::tr(
+                     "Someone can not be invited. Are you sure you want to proceed except this user?"));
         if (proceed) {
             QTRY_COMPARE_WITH_TIMEOUT(service_.requests("POST", "/v3/feedgroup/join/{id}").size(), 2, 10000);
             QCOMPARE(bodyUsers(service_.requests("POST", "/v3/feedgroup/join/{id}").last()),

@@ -303,7 +303,8 @@ private slots:
         dlg->OnNewFolderButtonClikced();
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
         QCOMPARE(MsgBox::ShownBoxes().first().text,
-                 QString("The folder name you entered is already in use.\nTry using a different name."));
+                 FeedGroupOrderingList::tr(
+                     "The folder name you entered is already in use.\nTry using a different name."));
         QVERIFY(secondEmpty);
         QCOMPARE(rows(dlg->List()).mid(0, 2), (QStringList { "Trips", "Work" }));
     }

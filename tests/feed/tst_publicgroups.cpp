@@ -134,7 +134,7 @@ private slots:
     {
         auto dlg = opened(20);
         QVERIFY(dlg);
-        QCOMPARE(dlg->windowTitle(), QString("Public GroupFeed [Bluefield]"));
+        QCOMPARE(dlg->windowTitle(), QString("Public group feeds [Bluefield]"));
         QCOMPARE(dlg->List()->count(), 20);
         QCOMPARE(pages().size(), 1);
         const TestRequest r = pages().first();
@@ -152,10 +152,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("requested");
-        QTest::newRow("one character") << "a"
-                                       << "One character searches are not supported." << false;
-        QTest::newRow("one character with spaces") << "  a "
-                                                   << "One character searches are not supported." << false;
+        QTest::newRow("one character")
+            << "a" << PublicGroupDlg::tr("One character searches are not supported.") << false;
+        QTest::newRow("one character with spaces")
+            << "  a " << PublicGroupDlg::tr("One character searches are not supported.") << false;
         QTest::newRow("two characters, sent as typed") << " ab"
                                                        << "" << true;
     }
@@ -278,7 +278,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         dlg->RequestPublicGroups("road", false);
         QTRY_COMPARE_WITH_TIMEOUT(MsgBox::ShownBoxes().size(), 1, 10000);
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QString("unknown error."));
+        QCOMPARE(MsgBox::ShownBoxes().first().text, PublicGroupDlg::tr("unknown error."));
         QCOMPARE(dlg->List()->emptyState, int(PublicGroupList::Listing));
         QVERIFY(!dlg->IsLoading());
     }

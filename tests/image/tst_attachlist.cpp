@@ -115,14 +115,14 @@ private slots:
             << -1 << qint64(100) << qint64(-1) << QList<qint64> {} << QList<qint64> { 100 } << 1 << QString();
         QTest::newRow("second of three too large")
             << -1 << qint64(100) << qint64(-1) << QList<qint64> {} << QList<qint64> { 10, 101, 10 } << 0
-            << QStringLiteral("You can upload up to %1 per file.").arg(FileSizeText(100));
+            << QStringLiteral("Each file can be at most %1.").arg(FileSizeText(100));
         QTest::newRow("zero bytes under a zero maximum")
             << -1 << qint64(0) << qint64(-1) << QList<qint64> {} << QList<qint64> { 0 } << 1 << QString();
         QTest::newRow("total exactly the maximum") << -1 << qint64(-1) << qint64(100) << QList<qint64> { 40 }
                                                    << QList<qint64> { 30, 30 } << 3 << QString();
         QTest::newRow("total over with the present cells")
             << -1 << qint64(-1) << qint64(100) << QList<qint64> { 40 } << QList<qint64> { 30, 31 } << 1
-            << QStringLiteral("Files can be attached up to %1 at a time.").arg(FileSizeText(100));
+            << QStringLiteral("The files attached at one time can total at most %1.").arg(FileSizeText(100));
     }
 
     void limits()
@@ -170,8 +170,8 @@ private slots:
         const QString more = makeFile(QStringLiteral("more.bin"), 1);
         const QStringList boxes = boxesDuring([&] { QVERIFY(!list.AddFiles({ more })); });
         QCOMPARE(boxes,
-                 QStringList {
-                     QStringLiteral("Files can be attached up to %1 at a time.").arg(FileSizeText(1000)) });
+                 QStringList { QStringLiteral("The files attached at one time can total at most %1.")
+                                   .arg(FileSizeText(1000)) });
         QCOMPARE(list.CountFiles(), 1);
         QCOMPARE(list.CountItems(), 1);
         QDir::setCurrent(oldCwd);
@@ -184,10 +184,10 @@ private slots:
         const QString b = makeFile(QStringLiteral("dup-b.txt"), 3);
         QStringList boxes = boxesDuring([&] { QVERIFY(list.AddFiles({ a, a, b, a })); });
         QCOMPARE(list.count(), 2);
-        QCOMPARE(boxes, QStringList { QStringLiteral("The same file already exists.") });
+        QCOMPARE(boxes, QStringList { ImageAttachList::tr("The same file already exists.") });
         // Only duplicates: nothing changes, told once more.
         boxes = boxesDuring([&] { QVERIFY(!list.AddFiles({ b, a })); });
-        QCOMPARE(boxes, QStringList { QStringLiteral("The same file already exists.") });
+        QCOMPARE(boxes, QStringList { ImageAttachList::tr("The same file already exists.") });
         // Missing and empty paths are passed over silently.
         boxes = boxesDuring([&] {
             QVERIFY(!list.AddFiles({ QString(), dir_.filePath(QStringLiteral("none.txt")) }));
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(!ImageAttachListItem::From(list.item(0))->Image().isNull()); // the type icon
 
         const QStringList boxes = boxesDuring([&] { QVERIFY(list.AddServerFiles({ files.first() })); });
-        QCOMPARE(boxes, QStringList { QStringLiteral("The same file already exists.") });
+        QCOMPARE(boxes, QStringList { ImageAttachList::tr("The same file already exists.") });
         QCOMPARE(adjust.count(), 2);
         QCOMPARE(list.count(), 2);
         QCOMPARE(list.CountFiles(), 2);

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstring>
 #include <vector>
@@ -115,6 +116,38 @@ int skipAwareCode(const QByteArray& tap, int code)
         }
     }
     return (setUpSkipped || (ran == 0 && skipped > 0)) ? 77 : code;
+}
+
+namespace {
+
+QTranslator& english()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+} // namespace
+
+void installEnglish()
+{
+    // The resources are in the program's libraries: a test without them
+    // shows no texts of the program.
+    if (english().isEmpty() && !english().load(QStringLiteral(":/Zentro/Zentro_en.qm")))
+        return;
+    useEnglish();
+}
+
+void useSourceTexts()
+{
+    QCoreApplication::removeTranslator(&english());
+}
+
+void useEnglish()
+{
+    // Installed first, it lies beneath every catalogue a test installs after
+    // it, as in the program.
+    if (!english().isEmpty())
+        QCoreApplication::installTranslator(&english());
 }
 
 int exec(QObject* test, int argc, char** argv)

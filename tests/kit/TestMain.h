@@ -18,6 +18,15 @@ int exec(QObject* test, int argc, char** argv);
 // given code. Read by exec; public for its own test.
 int skipAwareCode(const QByteArray& tap, int code);
 
+// The tests run as users do: the main functions install the English
+// catalogue (where the test links the program's resources) before the test
+// object is made, as the program does at its start. A test that checks the
+// source texts themselves, or a catalogue of its own alone, takes it out
+// with useSourceTexts(); useEnglish() puts it back, over any other.
+void installEnglish();
+void useSourceTexts();
+void useEnglish();
+
 } // namespace testkit
 
 // The application QTEST_MAIN makes for what the test links.
@@ -38,6 +47,7 @@ int skipAwareCode(const QByteArray& tap, int code);
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                   \
         ZENTRO_TEST_APPLICATION app(argc, argv);                                                             \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
+        testkit::installEnglish();                                                                           \
         TestObject tc;                                                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return testkit::exec(&tc, argc, argv);                                                               \
@@ -49,6 +59,7 @@ int skipAwareCode(const QByteArray& tap, int code);
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                   \
         QCoreApplication app(argc, argv);                                                                    \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
+        testkit::installEnglish();                                                                           \
         TestObject tc;                                                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return testkit::exec(&tc, argc, argv);                                                               \

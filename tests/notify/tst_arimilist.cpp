@@ -77,6 +77,15 @@ QTimer* onNextMenu(const std::function<void(QMenu*)>& handle)
     return timer;
 }
 
+// The menu's entries as they are shown: the list's texts in the catalogue.
+QStringList shownEntries(const QStringList& sources)
+{
+    QStringList list;
+    for (const QString& source : sources)
+        list << ArimiListWidget::tr(source.toUtf8().constData());
+    return list;
+}
+
 QAction* entry(QMenu* menu, const QString& text)
 {
     for (QAction* a : menu->actions()) {
@@ -87,11 +96,14 @@ QAction* entry(QMenu* menu, const QString& text)
 }
 
 // Chooses the entry as the keyboard does, so that the menu's exec returns it.
-bool choose(QMenu* menu, const QString& text)
+// A menu without it is closed, so the test fails instead of waiting on it.
+bool choose(QMenu* menu, const QString& source)
 {
-    QAction* a = entry(menu, text);
-    if (!a)
+    QAction* a = entry(menu, ArimiListWidget::tr(source.toUtf8().constData()));
+    if (!a) {
+        menu->close();
         return false;
+    }
     menu->setActiveAction(a);
     QTest::keyClick(menu, Qt::Key_Return);
     return true;
@@ -248,6 +260,7 @@ private slots:
         else if (filter == 1)
             panel()->OnFilterReadNotice();
         list()->AppendNotice(notice(3, 1, QString(), read ? 1 : 0));
+        entries = shownEntries(entries);
         QCOMPARE(texts(list()->MenuEntries(read, filter)), entries);
         // The menu a right click opens is that one.
         QStringList shown;

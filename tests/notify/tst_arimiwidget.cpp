@@ -288,7 +288,8 @@ private slots:
         panel()->SearchEdit()->setText(QStringLiteral("  q "));
         QTest::keyClick(panel()->SearchEdit(), Qt::Key_Return);
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QString("One character searches are not supported."));
+        QCOMPARE(MsgBox::ShownBoxes().first().text,
+                 ArimiWidget::tr("One character searches are not supported."));
         QVERIFY(f_.settle());
         QVERIFY(requests("GET", "/v3/system/notice/search/{count}/{pivot}").isEmpty());
         QCOMPARE(panel()->ListMode(), 0);
@@ -370,7 +371,7 @@ private slots:
         ArimiNotifyDlg* shown = liveToast();
         QCOMPARE(bool(shown), toast);
         if (state == "locked") {
-            QCOMPARE(shown->Headline(), QString("There is new notification."));
+            QCOMPARE(shown->Headline(), ArimiNotifyDlg::tr("There is new notification."));
             QCOMPARE(shown->SenderLine(), QString());
             // Nothing of the notices over the lock screen.
             QVERIFY(!panel()->isVisible());
@@ -568,8 +569,8 @@ private slots:
         QVERIFY(toast->rect().contains(toast->CloseButton()->geometry()));
         QVERIFY(toast->CloseButton()->geometry().right() > 340);
         QCOMPARE(toast->Headline(), QString("A new Service notification has arrived."));
-        QVERIFY(toast->SenderLine().startsWith("sender: Mina Park("));
-        QVERIFY(toast->DateLine().startsWith("Send time: "));
+        QVERIFY(toast->SenderLine().startsWith("Sender: Mina Park("));
+        QVERIFY(toast->DateLine().startsWith("Sent: "));
         system_notice_info second = first;
         second.notice = 47;
         second.created = 1766167200;

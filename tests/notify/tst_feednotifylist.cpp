@@ -331,7 +331,7 @@ private slots:
         panel()->DeleteReadEntries();
         QVERIFY(f_.settle());
         QCOMPARE(MsgBox::ShownBoxes().last().text,
-                 QString("Do you want to delete the read item in feed list?"));
+                 NotifyWidget::tr("Do you want to delete the read item in feed list?"));
         QCOMPARE(deletes().size(), 1);
         QCOMPARE(deletes().first().query.queryItemValue("read"), QString("1"));
         // The reload after it shows what the service kept.

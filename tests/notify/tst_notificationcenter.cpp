@@ -184,11 +184,11 @@ private slots:
         QTest::addColumn<QString>("team");
         QTest::addColumn<QString>("sender"); // "app": the application's name
         QTest::addColumn<QString>("body");
-        const QString none = QStringLiteral("There is new message.");
+        const QString none = QCoreApplication::translate("QObject", "There is new message.");
         QTest::newRow("two lines on one")
             << false << true << true << 1 << "Bluefield Ltd" << kMinaName << "First line Second line";
         QTest::newRow("a file") << false << true << true << 2 << "Bluefield Ltd" << kMinaName
-                                << "[file : Agenda.pdf]";
+                                << "[File : Agenda.pdf]";
         QTest::newRow("contents off") << false << false << true << 1 << "Bluefield Ltd" << kMinaName << none;
         QTest::newRow("sound off") << false << true << false << 1 << "Bluefield Ltd" << kMinaName
                                    << "First line Second line";
@@ -265,14 +265,16 @@ private slots:
             QVERIFY(toast->Names().isEmpty());
             QCOMPARE(toast->GroupName(), QString());
             QCOMPARE(toast->TeamName(), QString());
-            QCOMPARE(toast->Body(), QString("There is new feed."));
+            QCOMPARE(toast->Body(), QCoreApplication::translate("QObject", "There is new feed."));
             QVERIFY(!toast->Forced());
         } else {
             QCOMPARE(toast->Sentence(), info.text);
             QCOMPARE(toast->Names(), info.names);
             QCOMPARE(toast->GroupName(), QString("Desktop client"));
             QCOMPARE(toast->TeamName(), QString("Bluefield Ltd"));
-            QCOMPARE(toast->Body(), contents ? QString("Release notes") : QString("There is new feed."));
+            QCOMPARE(toast->Body(),
+                     contents ? QString("Release notes")
+                              : QCoreApplication::translate("QObject", "There is new feed."));
             QVERIFY(toast->Forced());
         }
         QVERIFY(PlayedNotifySounds().isEmpty());
@@ -286,17 +288,19 @@ private slots:
         QTest::addColumn<QString>("headline");
         QTest::addColumn<QString>("detail");
         QTest::addColumn<bool>("named"); // the title and the user in bold, the team's box
-        const QString changes
-            = QStringLiteral("Status Modification, Deadline Modification, User Modification");
+        const QString changes = QStringLiteral("Status changed, Due date changed, Assignees changed");
         QTest::newRow("to-do") << "todo" << false << true << "Mina Park updated Report." << changes << true;
-        QTest::newRow("to-do, contents off") << "todo" << false << false << "There is new todo."
-                                             << "" << true;
-        QTest::newRow("to-do, locked") << "todo" << true << true << "There is new todo."
-                                       << "" << false;
-        QTest::newRow("schedule") << "schedule" << false << true << "Mina Park updated Report schedule."
-                                  << "Place Modification" << true;
-        QTest::newRow("schedule, locked") << "schedule" << true << true << "There is new schedule."
-                                          << "" << false;
+        QTest::newRow("to-do, contents off")
+            << "todo" << false << false << QCoreApplication::translate("QObject", "There is new todo.") << ""
+            << true;
+        QTest::newRow("to-do, locked")
+            << "todo" << true << true << QCoreApplication::translate("QObject", "There is new todo.") << ""
+            << false;
+        QTest::newRow("schedule") << "schedule" << false << true << "Mina Park updated the schedule Report."
+                                  << "Place changed" << true;
+        QTest::newRow("schedule, locked")
+            << "schedule" << true << true << QCoreApplication::translate("QObject", "There is new schedule.")
+            << "" << false;
     }
 
     void itemToastTexts()
@@ -358,7 +362,7 @@ private slots:
         QCOMPARE(shown.at(0).body, QString("[Note] Lunch?"));
         QCOMPARE(shown.at(1).headline, applicationName());
         QCOMPARE(shown.at(1).caption, QString());
-        QCOMPARE(shown.at(1).body, QString("[Note] There is new note."));
+        QCOMPARE(shown.at(1).body, QString("[Note] You have a new note."));
     }
 
     // A record missing an id shows nothing, and makes no sound.
@@ -475,7 +479,7 @@ private slots:
         LoginDlg::instance()->hide();
         TodoRemindNotifyDlg* reminder = liveToasts<TodoRemindNotifyDlg>().first();
         // It tells nothing of what it holds, and no team.
-        QCOMPARE(reminder->Text(), QString("There are todo notifications."));
+        QCOMPARE(reminder->Text(), QCoreApplication::translate("QObject", "There are todo notifications."));
         QTest::mouseClick(reminder, Qt::LeftButton, {}, QPoint(200, 50));
         QVERIFY(LoginDlg::instance()->isVisible());
         QVERIFY(!head->GetTodoBox());
@@ -522,8 +526,8 @@ private slots:
         center()->showTodoRemindNotify(todo(kTeam, 8002, QStringLiteral("Book the meeting room")), false);
         QCOMPARE(liveToasts<TodoRemindNotifyDlg>().size(), 1);
         TodoRemindNotifyDlg* first = liveToasts<TodoRemindNotifyDlg>().first();
-        QCOMPARE(first->Text(), QString("There are 2 todo notifications."));
-        QCOMPARE(toastsOf("todo-remind").last().headline, QString("There are 2 todo notifications."));
+        QCOMPARE(first->Text(), QString("You have 2 to-do notifications."));
+        QCOMPARE(toastsOf("todo-remind").last().headline, QString("You have 2 to-do notifications."));
         QCOMPARE(toastsOf("todo-remind").last().caption, QString("Bluefield Ltd"));
         // The other team has its own, at the same spot.
         center()->showTodoRemindNotify(todo(kOtherTeam, 8101, QStringLiteral("Renew the licences")), true);
@@ -535,7 +539,7 @@ private slots:
         center()->removeTodoRemind(kTeam, 8002);
         QCOMPARE(first->Entries().size(), 1);
         // The latest reminder's flag holds for the toast: no contents.
-        QCOMPARE(first->Text(), QString("There are todo notifications."));
+        QCOMPARE(first->Text(), QCoreApplication::translate("QObject", "There are todo notifications."));
         center()->removeTodoRemind(kTeam, 9999); // not held: nothing
         QCOMPARE(first->Entries().size(), 1);
         center()->removeTodoRemind(kTeam, 8001);
@@ -554,7 +558,7 @@ private slots:
         center()->showVoteRemindNotify(vote, true, true);
         QCOMPARE(center()->voteRemindNotifyDlg(kTeam)->Entries().value(1).endTime, qint64(0));
         QCOMPARE(center()->voteRemindNotifyDlg(kTeam)->Text(),
-                 QString("Where do we have lunch? Voting has closed. Check out the results."));
+                 QString("The vote Where do we have lunch? has closed. See the results."));
         schedule_info schedule;
         schedule.teamSeq = kTeam;
         schedule.scheduleSeq = 7001;
@@ -647,7 +651,7 @@ private slots:
 
         QVERIFY(mina.act(QStringLiteral("file")));
         QTRY_VERIFY_WITH_TIMEOUT(toastsOf("chat").size() == 2, 10000);
-        QCOMPARE(toastsOf("chat").last().body, QString("[file : Agenda.pdf]"));
+        QCOMPARE(toastsOf("chat").last().body, QString("[File : Agenda.pdf]"));
 
         QVERIFY(mina.act(QStringLiteral("forced")));
         QTRY_VERIFY_WITH_TIMEOUT(!toastsOf("feed").isEmpty(), 10000);
@@ -656,7 +660,7 @@ private slots:
         QVERIFY(mina.act(QStringLiteral("tag")));
         QTRY_VERIFY_WITH_TIMEOUT(toastsOf("feed").size() >= 2
                                      && toastsOf("feed").last().headline
-                                         == "Mina Park was tagging you in a reply.",
+                                         == "Mina Park tagged you in a comment.",
                                  10000);
 
         QVERIFY(mina.act(QStringLiteral("todo")));
@@ -665,21 +669,20 @@ private slots:
         QVERIFY(mina.act(QStringLiteral("todo-change")));
         QTRY_VERIFY_WITH_TIMEOUT(toastsOf("todo").size() == 2, 10000);
         QCOMPARE(toastsOf("todo").last().body,
-                 QString("Status Modification, Deadline Modification, User Modification"));
+                 QString("Status changed, Due date changed, Assignees changed"));
 
         QVERIFY(mina.act(QStringLiteral("todo-remind")));
         QVERIFY(mina.act(QStringLiteral("todo-remind")));
         QTRY_VERIFY_WITH_TIMEOUT(toastsOf("todo-remind").size() == 2, 10000);
-        QCOMPARE(toastsOf("todo-remind").last().headline, QString("There are 2 todo notifications."));
+        QCOMPARE(toastsOf("todo-remind").last().headline, QString("You have 2 to-do notifications."));
 
         QVERIFY(mina.act(QStringLiteral("schedule-remind")));
         QTRY_VERIFY_WITH_TIMEOUT(!toastsOf("schedule-remind").isEmpty(), 10000);
-        QVERIFY(toastsOf("schedule-remind").last().headline.contains(" Schedule closes at "));
+        QVERIFY(toastsOf("schedule-remind").last().headline.contains(" starts at "));
 
         QVERIFY(mina.act(QStringLiteral("vote-end")));
         QTRY_VERIFY_WITH_TIMEOUT(!toastsOf("vote-remind").isEmpty(), 10000);
-        QVERIFY(
-            toastsOf("vote-remind").last().headline.endsWith("Voting has closed. Check out the results."));
+        QVERIFY(toastsOf("vote-remind").last().headline.endsWith(" has closed. See the results."));
 
         QVERIFY(!mina.act(QStringLiteral("no such turn")));
     }
@@ -690,7 +693,8 @@ private slots:
     {
         QVERIFY(f_.demo->colleague().act(QStringLiteral("vote-remind")));
         QTRY_VERIFY_WITH_TIMEOUT(!toastsOf("vote-remind").isEmpty(), 10000);
-        QVERIFY(toastsOf("vote-remind").last().headline.contains(" Voting closes at "));
+        QVERIFY(toastsOf("vote-remind").last().headline.startsWith("The vote "));
+        QVERIFY(toastsOf("vote-remind").last().headline.contains(" closes at "));
         VoteRemindNotifyDlg* toast = liveToasts<VoteRemindNotifyDlg>().value(0);
         QVERIFY(toast);
         QVERIFY(toast->isVisible());
@@ -736,7 +740,7 @@ private slots:
         QVERIFY(f_.demo->colleague().act(QStringLiteral("reply")));
         QTRY_VERIFY_WITH_TIMEOUT(!toastsOf("feed").isEmpty()
                                      && toastsOf("feed").last().headline
-                                         == "Mina Park was reply in your posting.",
+                                         == "Mina Park commented on your post.",
                                  10000);
         QCOMPARE(toastsOf("feed").last().body, QString("Good idea, count me in."));
     }

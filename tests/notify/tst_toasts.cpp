@@ -460,16 +460,16 @@ private slots:
         const qint64 deadline = QDateTime(QDate(2026, 1, 5), QTime(15, 30)).toSecsSinceEpoch();
         Q_UNUSED(deadline)
         QTest::newRow("one, contents")
-            << 1 << false << true << "Report Todo closes at %1." << QStringList { "Report", "%1" };
+            << 1 << false << true << "The to-do Report is due at %1." << QStringList { "Report", "%1" };
         QTest::newRow("one, no contents")
-            << 1 << false << false << "There are todo notifications." << QStringList();
-        QTest::newRow("two") << 2 << false << true << "There are 2 todo notifications."
+            << 1 << false << false << "You have to-do notifications." << QStringList();
+        QTest::newRow("two") << 2 << false << true << "You have 2 to-do notifications."
                              << QStringList { "2" };
         QTest::newRow("two, no contents")
-            << 2 << false << false << "There are 2 todo notifications." << QStringList { "2" };
-        QTest::newRow("none") << 0 << false << true << "There are todo notifications." << QStringList();
-        QTest::newRow("one, locked") << 1 << true << true << "There are todo notifications." << QStringList();
-        QTest::newRow("two, locked") << 2 << true << true << "There are todo notifications." << QStringList();
+            << 2 << false << false << "You have 2 to-do notifications." << QStringList { "2" };
+        QTest::newRow("none") << 0 << false << true << "You have to-do notifications." << QStringList();
+        QTest::newRow("one, locked") << 1 << true << true << "You have to-do notifications." << QStringList();
+        QTest::newRow("two, locked") << 2 << true << true << "You have to-do notifications." << QStringList();
     }
 
     void todoReminderText()
@@ -498,26 +498,26 @@ private slots:
         QString text;
         QStringList bold;
         ScheduleRemindText(QStringLiteral("Planning"), at, 1, false, true, text, bold);
-        QCOMPARE(text, QString("Planning Schedule closes at %1.").arg(time));
+        QCOMPARE(text, QString("Planning starts at %1.").arg(time));
         QCOMPARE(bold, (QStringList { "Planning", time }));
         ScheduleRemindText(QStringLiteral("Planning"), at, 1, false, false, text, bold);
-        QCOMPARE(text, QString("There are schedule notifications."));
+        QCOMPARE(text, QString("You have schedule notifications."));
         ScheduleRemindText(QString(), 0, 3, false, true, text, bold);
-        QCOMPARE(text, QString("There are 3 schedule notifications."));
+        QCOMPARE(text, QString("You have 3 schedule notifications."));
         QCOMPARE(bold, QStringList { "3" });
         ScheduleRemindText(QStringLiteral("Planning"), at, 1, true, true, text, bold);
-        QCOMPARE(text, QString("There are schedule notifications."));
+        QCOMPARE(text, QString("You have schedule notifications."));
         QVERIFY(bold.isEmpty());
 
         VoteRemindNotifyDlg::ReminderText({ 1, at, QStringLiteral("Lunch") }, 1, false, true, &text, &bold);
-        QCOMPARE(text, QString("Lunch Voting closes at %1.").arg(time));
+        QCOMPARE(text, QString("The vote Lunch closes at %1.").arg(time));
         // An ended vote carries no time.
         VoteRemindNotifyDlg::ReminderText({ 1, 0, QStringLiteral("Lunch") }, 1, false, true, &text, &bold);
-        QCOMPARE(text, QString("Lunch Voting has closed. Check out the results."));
+        QCOMPARE(text, QString("The vote Lunch has closed. See the results."));
         VoteRemindNotifyDlg::ReminderText({}, 2, false, true, &text, &bold);
-        QCOMPARE(text, QString("There are 2 voting notifications."));
+        QCOMPARE(text, QString("You have 2 vote notifications."));
         VoteRemindNotifyDlg::ReminderText({ 1, at, QStringLiteral("Lunch") }, 1, true, true, &text, &bold);
-        QCOMPARE(text, QString("There are voting notifications."));
+        QCOMPARE(text, QString("You have vote notifications."));
     }
 
     // One entry per item: a second reminder of it replaces the first.
@@ -528,9 +528,9 @@ private slots:
         toast.AddRemind(kTeam, true, { 8001, 200, QStringLiteral("New title") });
         QCOMPARE(toast.Entries().size(), 1);
         QCOMPARE(toast.Entries().value(8001).title, QString("New title"));
-        QVERIFY(toast.Text().startsWith("New title"));
+        QCOMPARE(toast.Text(), QString("The to-do New title is due at %1.").arg(AmPmHourText(200)));
         toast.AddRemind(kTeam, false, { 8002, 300, QStringLiteral("Other") });
-        QCOMPARE(toast.Text(), QString("There are 2 todo notifications."));
+        QCOMPARE(toast.Text(), QString("You have 2 to-do notifications."));
     }
 
     // A toast's line is as wide as Qt's own elision makes it: whole when it

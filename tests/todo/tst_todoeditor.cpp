@@ -136,7 +136,7 @@ private slots:
     void form()
     {
         AddNewTodoDlg* e = editor();
-        QCOMPARE(e->windowTitle(), QStringLiteral("Todo Create [Bluefield Ltd]"));
+        QCOMPARE(e->windowTitle(), QStringLiteral("New to-do [Bluefield Ltd]"));
         QCOMPARE(button()->toolTip(), QStringLiteral("Create (Ctrl+S)"));
         QCOMPARE(state()->count(), 4);
         QCOMPARE(state()->itemData(1, Qt::ForegroundRole).value<QColor>(), QColor(5, 183, 108));
@@ -144,9 +144,9 @@ private slots:
         QCOMPARE(e->ChosenDeadline(), QDateTime(kNow.date().addDays(7), QTime(18, 0)));
         QCOMPARE(title()->maxLength(), 50);
         e->SetMode(1);
-        QCOMPARE(button()->text(), QStringLiteral("Modify"));
-        QCOMPARE(e->windowTitle(), QStringLiteral("Todo Modify [Bluefield Ltd]"));
-        QCOMPARE(button()->toolTip(), QStringLiteral("Modify (Ctrl+S)"));
+        QCOMPARE(button()->text(), AddNewTodoDlg::tr("Modify"));
+        QCOMPARE(e->windowTitle(), QStringLiteral("Edit to-do [Bluefield Ltd]"));
+        QCOMPARE(button()->toolTip(), QStringLiteral("Save (Ctrl+S)"));
     }
 
     void createBodies_data()
@@ -158,20 +158,16 @@ private slots:
         QTest::addColumn<int>("stateIndex");
         QTest::addColumn<QString>("message"); // empty: sent
         QTest::addColumn<QJsonArray>("users");
-        QTest::newRow("nobody chosen") << "Plan the trip"
-                                       << "  notes \n"
-                                       << QVector<qint64>() << -1 << 0 << "" << ids({ kMe });
-        QTest::newRow("no limit, many persons")
-            << "Plan"
-            << "" << QVector<qint64> { 1, 2, 3, 4, 5 } << -1 << 2 << "" << ids({ 1, 2, 3, 4, 5 });
-        QTest::newRow("at the limit")
-            << "Plan"
-            << "" << QVector<qint64> { 1, 2, 3 } << 3 << 3 << "" << ids({ 1, 2, 3 });
+        QTest::newRow("nobody chosen") << "Plan the trip" << "  notes \n" << QVector<qint64>() << -1 << 0 << ""
+                                       << ids({ kMe });
+        QTest::newRow("no limit, many persons") << "Plan" << "" << QVector<qint64> { 1, 2, 3, 4, 5 } << -1 << 2
+                                                << "" << ids({ 1, 2, 3, 4, 5 });
+        QTest::newRow("at the limit") << "Plan" << "" << QVector<qint64> { 1, 2, 3 } << 3 << 3 << ""
+                                      << ids({ 1, 2, 3 });
         QTest::newRow("over the limit") << "Plan"
                                         << "" << QVector<qint64> { 1, 2, 3, 4 } << 3 << 0
-                                        << "You can set up to 3 people in charge of tasks." << QJsonArray();
-        QTest::newRow("empty title") << ""
-                                     << "" << QVector<qint64>() << -1 << 0 << "Enter a to-do title."
+                                        << "A to-do can have at most 3 assignees." << QJsonArray();
+        QTest::newRow("empty title") << "" << "" << QVector<qint64>() << -1 << 0 << "Enter a to-do title."
                                      << QJsonArray();
         // Blanks make no title: it would be stored nameless.
         QTest::newRow("title of blanks")
@@ -246,7 +242,8 @@ private slots:
             QCOMPARE(qint64(posts().first().json().value("deadline").toDouble()),
                      deadline.toSecsSinceEpoch());
         else
-            QCOMPARE(messages(), QStringList { "The deadline can be set up to one year from now." });
+            QCOMPARE(messages(),
+                     QStringList { AddNewTodoDlg::tr("The deadline can be set up to one year from now.") });
     }
 
     void modifyBodies_data()
@@ -327,7 +324,10 @@ private slots:
         save();
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(messages().size(), 1);
-        QVERIFY(messages().first().startsWith(QStringLiteral("If you exclude yourself")));
+        QCOMPARE(messages().first(),
+                 AddNewTodoDlg::tr(
+                     "If you exclude yourself from the person in charge,\nyou will not be able to check your "
+                     "to-dos.\nDo you want to proceed?"));
         QCOMPARE(puts().size(), sent);
         if (sent)
             QCOMPARE(header_.calls.last(), QStringLiteral("event 55 %1 8100").arg(kTeam));
@@ -339,10 +339,11 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
         QTest::newRow("1316 without a limit")
-            << QByteArray(R"({"errorCode":1316})") << 413 << "Too many recipients.";
+            << QByteArray(R"({"errorCode":1316})") << 413 << AddNewTodoDlg::tr("Too many recipients.");
         QTest::newRow("1316 with a limit") << QByteArray(R"({"errorCode":1316,"val":"30"})") << 413
-                                           << "You can set up to 30 people in charge of tasks.";
-        QTest::newRow("another failure") << QByteArray(R"({"errorCode":9})") << 500 << "unknown error.";
+                                           << "A to-do can have at most 30 assignees.";
+        QTest::newRow("another failure")
+            << QByteArray(R"({"errorCode":9})") << 500 << AddNewTodoDlg::tr("unknown error.");
     }
 
     void tooManyPersons()
@@ -402,11 +403,11 @@ private slots:
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(posts().size(), 1);
         QCOMPARE(messages().size(), 1);
-        QVERIFY(messages().first().startsWith(QStringLiteral("To-do registration is complete.")));
-        QVERIFY(messages().first().endsWith(QStringLiteral("\nDo you want to go to your to-do box?")));
-        QCOMPARE(header_.calls,
-                 (QStringList { QStringLiteral("box %1").arg(kTeam),
-                                QStringLiteral("event 54 %1 0").arg(kTeam) }));
+        QVERIFY(messages().first().startsWith(AddNewTodoDlg::tr("To-do registration is complete.")));
+        QVERIFY(
+            messages().first().endsWith("\n" + AddNewTodoDlg::tr("Do you want to go to your to-do box?")));
+        QCOMPARE(header_.calls, (QStringList { QStringLiteral("box %1").arg(kTeam),
+                                               QStringLiteral("event 54 %1 0").arg(kTeam) }));
     }
 
     // Under the English catalogue, as users run: the deadline shown is the

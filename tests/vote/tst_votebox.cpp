@@ -121,12 +121,12 @@ private slots:
         QTest::addColumn<bool>("voted");
         QTest::addColumn<QString>("statusText");
         QTest::addColumn<QString>("participation");
-        QTest::newRow("open, not answered") << "YES" << false << "progress"
-                                            << "not vote";
-        QTest::newRow("open, answered") << "YES" << true << "progress"
-                                        << "voted";
-        QTest::newRow("ended") << "END" << true << "end"
-                               << "voted";
+        QTest::newRow("open, not answered")
+            << "YES" << false << VoteBoxListWidget::tr("progress") << VoteBoxListWidget::tr("not vote");
+        QTest::newRow("open, answered")
+            << "YES" << true << VoteBoxListWidget::tr("progress") << VoteBoxListWidget::tr("voted");
+        QTest::newRow("ended") << "END" << true << VoteBoxListWidget::tr("end")
+                               << VoteBoxListWidget::tr("voted");
     }
 
     void cellTexts()
@@ -306,9 +306,9 @@ private slots:
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("text");
-        QTest::newRow("not vote") << 0 << "There is no vote to participate.";
-        QTest::newRow("voted") << 1 << "There is no vote that participated.";
-        QTest::newRow("finished") << 2 << "There is no vote that ended.";
+        QTest::newRow("not vote") << 0 << VoteBoxDlg::tr("There is no vote to participate.");
+        QTest::newRow("voted") << 1 << VoteBoxDlg::tr("There is no vote that participated.");
+        QTest::newRow("finished") << 2 << VoteBoxDlg::tr("There is no vote that ended.");
     }
 
     void boxEmptyTabText()
@@ -427,9 +427,11 @@ private slots:
         QTest::addColumn<QStringList>("found");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("blanks") << "   " << QStringList() << "Search the word." << false;
-        QTest::newRow("one character in blanks") << "  e " << QStringList() << "Search the word." << true;
-        QTest::newRow("no match") << "zz-nothing" << QStringList() << "No results were found." << false;
+        QTest::newRow("blanks") << "   " << QStringList() << VoteSearchDlg::tr("Search the word.") << false;
+        QTest::newRow("one character in blanks")
+            << "  e " << QStringList() << VoteSearchDlg::tr("Search the word.") << true;
+        QTest::newRow("no match") << "zz-nothing" << QStringList()
+                                  << VoteSearchDlg::tr("No results were found.") << false;
         // Every status, newest created first.
         QTest::newRow("open and ended")
             << " en " << QStringList { "Team colour, blue or green?", "Ended, my own" } << QString() << false;
@@ -447,7 +449,7 @@ private slots:
         VoteSearchDlg dlg(kTeam);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        QCOMPARE(shownMessage(dlg), QStringLiteral("Search the word."));
+        QCOMPARE(shownMessage(dlg), VoteSearchDlg::tr("Search the word."));
         search(&dlg, text);
         QVERIFY(demo.settle());
         VoteBoxListWidget* list = dlg.ListWidget();
@@ -456,7 +458,7 @@ private slots:
         QCOMPARE(MsgBox::ShownBoxes().size(), refused ? 1 : 0);
         if (refused)
             QCOMPARE(MsgBox::ShownBoxes().first().text,
-                     QStringLiteral("One character searches are not supported."));
+                     VoteSearchDlg::tr("One character searches are not supported."));
         const QList<TestRequest> sent = demo.requests("GET", "/v3/vote/box");
         QCOMPARE(sent.size(), text.trimmed().size() >= 2 ? 1 : 0);
         if (!sent.isEmpty()) {
@@ -469,8 +471,8 @@ private slots:
             QCOMPARE(list->maximumHeight(), list->header()->height());
         } else {
             QCOMPARE(list->SearchKeyword(), text.trimmed());
-            QCOMPARE(list->Row(0)->text(3), QStringLiteral("progress"));
-            QCOMPARE(list->Row(1)->text(3), QStringLiteral("end"));
+            QCOMPARE(list->Row(0)->text(3), VoteBoxListWidget::tr("progress"));
+            QCOMPARE(list->Row(1)->text(3), VoteBoxListWidget::tr("end"));
             QVERIFY(!list->isColumnHidden(3));
         }
         demo.stop();
@@ -509,7 +511,7 @@ private slots:
         QVERIFY(demo.settle());
         QVERIFY(dlg.SearchField()->text().isEmpty());
         QCOMPARE(dlg.ListWidget()->topLevelItemCount(), 0);
-        QCOMPARE(shownMessage(dlg), QStringLiteral("Search the word."));
+        QCOMPARE(shownMessage(dlg), VoteSearchDlg::tr("Search the word."));
         demo.stop();
     }
 

@@ -119,29 +119,28 @@ private slots:
         const QStringList two { "Noodles", "Pizza" };
         const qint64 day = 86400;
         QTest::newRow("fine") << "Lunch" << two << day << "";
-        QTest::newRow("no title") << "" << two << day << "Input vote title.";
-        QTest::newRow("a title of blanks") << "   " << two << day << "Input vote title.";
-        QTest::newRow("a slash")
-            << "Lunch/dinner" << two << day
-            << "The following characters cannot be used in voting titles.\n / : * ? \" < > |";
+        QTest::newRow("no title") << "" << two << day << NewVoteDlg::tr("Input vote title.");
+        QTest::newRow("a title of blanks") << "   " << two << day << NewVoteDlg::tr("Input vote title.");
+        QTest::newRow("a slash") << "Lunch/dinner" << two << day
+                                 << "A vote title cannot contain these characters:\n / : * ? \" < > |";
         QTest::newRow("a backslash, not listed but refused")
-            << "a\\b" << two << day
-            << "The following characters cannot be used in voting titles.\n / : * ? \" < > |";
+            << "a\\b" << two << day << "A vote title cannot contain these characters:\n / : * ? \" < > |";
         QTest::newRow("one item") << "Lunch" << QStringList { "Noodles", "" } << day
-                                  << "Input at least 2 votes.";
-        QTest::newRow("an item of blanks is no item")
-            << "Lunch" << QStringList { "Noodles", "   " } << day << "Input at least 2 votes.";
+                                  << NewVoteDlg::tr("Input at least 2 votes.");
+        QTest::newRow("an item of blanks is no item") << "Lunch" << QStringList { "Noodles", "   " } << day
+                                                      << NewVoteDlg::tr("Input at least 2 votes.");
         QTest::newRow("duplicates") << "Lunch" << QStringList { "Pizza", "Pizza" } << day
-                                    << "There are duplicate votes.";
+                                    << NewVoteDlg::tr("There are duplicate votes.");
         QTest::newRow("letter case differs") << "Lunch" << QStringList { "a", "A" } << day << "";
         QTest::newRow("deadline now") << "Lunch" << two << qint64(0) << "";
         QTest::newRow("deadline one second ago")
-            << "Lunch" << two << qint64(-1) << "The deadline can be set at now and within a month at most.";
+            << "Lunch" << two << qint64(-1)
+            << NewVoteDlg::tr("The deadline can be set at now and within a month at most.");
         QTest::newRow("deadline one month ahead")
             << "Lunch" << two << fixedNow().secsTo(fixedNow().addMonths(1)) << "";
         QTest::newRow("deadline one second past a month")
             << "Lunch" << two << fixedNow().secsTo(fixedNow().addMonths(1)) + 1
-            << "The deadline can be set at now and within a month at most.";
+            << NewVoteDlg::tr("The deadline can be set at now and within a month at most.");
     }
 
     void rules()
@@ -244,7 +243,7 @@ private slots:
         dlg->TitleEdit()->setText(QStringLiteral("Lunch"));
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(dlg->CreateButton(), Qt::LeftButton);
-        QCOMPARE(lastMessage(), QStringLiteral("Input at least 2 votes."));
+        QCOMPARE(lastMessage(), NewVoteDlg::tr("Input at least 2 votes."));
     }
 
     void picturesUploadInTurn()
@@ -266,7 +265,7 @@ private slots:
         connect(dlg, &NewVoteDlg::sig_createVote, this, [dlg, &v] { v = dlg->GetVoteData(); });
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(dlg->CreateButton(), Qt::LeftButton);
-        QTRY_COMPARE(lastMessage(), QStringLiteral("File upload is fail. Please try again."));
+        QTRY_COMPARE(lastMessage(), NewVoteDlg::tr("File upload is fail. Please try again."));
         QVERIFY(!dlg->IsBusy());
         QVERIFY(dlg->CreateButton()->isEnabled());
         QVERIFY(!dlg->Row(0)->GetFileId().isEmpty());
@@ -293,10 +292,11 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("message"); // empty: the upload succeeded
         QTest::newRow("a success that names no file")
-            << 200 << QByteArray("{}") << "File upload is fail. Please try again.";
+            << 200 << QByteArray("{}") << VoteListItemWidget::tr("File upload is fail. Please try again.");
         QTest::newRow("too large") << 413 << QByteArray("{}")
-                                   << "You can not upload capacity is insufficient.";
-        QTest::newRow("service error") << 500 << QByteArray("{}") << "File upload is fail. Please try again.";
+                                   << VoteListItemWidget::tr("You can not upload capacity is insufficient.");
+        QTest::newRow("service error")
+            << 500 << QByteArray("{}") << VoteListItemWidget::tr("File upload is fail. Please try again.");
     }
 
     void rowUploadReplies()
@@ -396,7 +396,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::No);
         dlg->close();
         QVERIFY(editor_ && editor_->isVisible());
-        QCOMPARE(lastMessage(), QStringLiteral("Are you sure you want to cancel voting?"));
+        QCOMPARE(lastMessage(), NewVoteDlg::tr("Are you sure you want to cancel voting?"));
         MsgBox::AnswerNext(QMessageBox::Yes);
         dlg->close();
         QTRY_VERIFY(!editor_);

@@ -182,14 +182,14 @@ private slots:
         acceptFolderDialog(dir.path());
         QTest::mouseClick(w->DownloadButton(), Qt::LeftButton);
         QTRY_COMPARE(MsgBox::ShownBoxes().size(), 1);
-        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("Download has ended."));
-        const QString first = dir.filePath(QStringLiteral("(vote end)Ended, my own.csv"));
+        QCOMPARE(MsgBox::ShownBoxes().last().text, VoteWidget::tr("Download has ended."));
+        const QString first = dir.filePath(QStringLiteral("(Ended)Ended, my own.csv"));
         QVERIFY(QFile::exists(first));
         const QVector<QStringList> rows = readBack(first);
         // The colleagues were not in the cache: each of the three voters has
         // a line with his name, and his pick's title.
         QCOMPARE(rows.size(), 4);
-        QCOMPARE(rows.at(0), (QStringList { "name", "job", "position", "department", "vote" }));
+        QCOMPARE(rows.at(0), (QStringList { "Name", "Job title", "Position", "Department", "Vote" }));
         QStringList picks;
         for (int i = 1; i < rows.size(); ++i) {
             QVERIFY(!rows.at(i).at(0).isEmpty());

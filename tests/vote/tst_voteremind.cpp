@@ -69,22 +69,20 @@ private slots:
         const qint64 at = QDateTime(QDate(2030, 5, 1), QTime(15, 30)).toSecsSinceEpoch();
         const QString time = AmPmTimeText(at);
         QTest::newRow("one closing") << 1 << false << true << at
-                                     << QStringLiteral("Lunch Voting closes at %1.").arg(time)
+                                     << QStringLiteral("The vote Lunch closes at %1.").arg(time)
                                      << QStringList { "Lunch", time };
         QTest::newRow("one closed") << 1 << false << true << qint64(0)
-                                    << "Lunch Voting has closed. Check out the results."
+                                    << "The vote Lunch has closed. See the results."
                                     << QStringList { "Lunch",
                                                      AmPmTimeText(0) }; // the time is not in it: no bold
         QTest::newRow("contents hidden")
-            << 1 << false << false << at << "There are voting notifications." << QStringList();
-        QTest::newRow("locked") << 1 << true << true << at << "There are voting notifications."
-                                << QStringList();
-        QTest::newRow("several") << 3 << false << true << at << "There are 3 voting notifications."
+            << 1 << false << false << at << "You have vote notifications." << QStringList();
+        QTest::newRow("locked") << 1 << true << true << at << "You have vote notifications." << QStringList();
+        QTest::newRow("several") << 3 << false << true << at << "You have 3 vote notifications."
                                  << QStringList { "3" };
         QTest::newRow("several, locked")
-            << 3 << true << true << at << "There are voting notifications." << QStringList();
-        QTest::newRow("none") << 0 << false << true << at << "There are voting notifications."
-                              << QStringList();
+            << 3 << true << true << at << "You have vote notifications." << QStringList();
+        QTest::newRow("none") << 0 << false << true << at << "You have vote notifications." << QStringList();
     }
 
     void sentence()
@@ -112,17 +110,17 @@ private slots:
         VoteRemindNotifyDlg* one = center()->voteRemindNotifyDlg(kTeam);
         VoteRemindNotifyDlg* two = center()->voteRemindNotifyDlg(2);
         QVERIFY(one && two && one != two);
-        QCOMPARE(one->Text(), QStringLiteral("Lunch Voting closes at %1.").arg(AmPmTimeText(soon)));
+        QCOMPARE(one->Text(), QStringLiteral("The vote Lunch closes at %1.").arg(AmPmTimeText(soon)));
         // The end of the same vote replaces its reminder.
         center()->showVoteRemindNotify(remindOf(51, kTeam, QStringLiteral("Lunch"), soon), true, true);
         QCOMPARE(center()->voteRemindNotifyDlg(kTeam), one);
         QCOMPARE(one->Entries().size(), 1);
-        QCOMPARE(one->Text(), QStringLiteral("Lunch Voting has closed. Check out the results."));
+        QCOMPARE(one->Text(), QStringLiteral("The vote Lunch has closed. See the results."));
         // A second vote makes a count; removing one gives the other's sentence.
         center()->showVoteRemindNotify(remindOf(53, kTeam, QStringLiteral("Snacks"), soon), false, true);
-        QCOMPARE(one->Text(), QStringLiteral("There are 2 voting notifications."));
+        QCOMPARE(one->Text(), QStringLiteral("You have 2 vote notifications."));
         center()->removeVoteRemind(kTeam, 51);
-        QCOMPARE(one->Text(), QStringLiteral("Snacks Voting closes at %1.").arg(AmPmTimeText(soon)));
+        QCOMPARE(one->Text(), QStringLiteral("The vote Snacks closes at %1.").arg(AmPmTimeText(soon)));
         QPointer<VoteRemindNotifyDlg> gone(one);
         center()->removeVoteRemind(kTeam, 53);
         testkit::deliverPostedEvents();
@@ -152,12 +150,11 @@ private slots:
             << "YES" << QStringList { "ANONYMOUS=YES", "OTHER=YES", "ITEM_ADD=YES", "MULTI_CHOICE=YES" }
             << "[Vote] Lunch"
             << ""
-            << "AnonymousVote, Optional items Available, MultiChoice" << true;
+            << "Anonymous, Voters can add options, Multiple choice" << true;
         QTest::newRow("ended") << "END" << QStringList { "ANONYMOUS=YES" } << "[Vote] Lunch"
-                               << "Vote has been ended. Check out the results."
-                               << "" << false;
-        QTest::newRow("deleted") << "NO" << QStringList() << "Deleted votes."
-                                 << ""
+                               << BoxInfoWidget::tr("Vote has been ended. Check out the results.") << ""
+                               << false;
+        QTest::newRow("deleted") << "NO" << QStringList() << BoxInfoWidget::tr("Deleted votes.") << ""
                                  << "" << false;
     }
 
@@ -182,7 +179,8 @@ private slots:
         QCOMPARE(box.InfoText(), info);
         QCOMPARE(box.DeadlineLabel()->isVisible(), deadlineShown);
         if (deadlineShown) {
-            QCOMPARE(box.DeadlineLabel()->text(), QStringLiteral("%1 deadline").arg(DateTimeText(v.endTime)));
+            QCOMPARE(box.DeadlineLabel()->text(),
+                     QStringLiteral("Ends %1").arg(DateTimeText(v.endTime)));
             QCOMPARE(box.OptionsLabel()->text(), optionsText);
             QCOMPARE(box.SeparateLine()->isVisible(), !optionsText.isEmpty());
         }

@@ -116,7 +116,7 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
         QTest::newRow("a date gains its weekday") << "2024.03.05"
-                                                  << "2024.03.05(tuesday)";
+                                                  << "2024.03.05(Tuesday)";
         QTest::newRow("plain text") << "Noodles"
                                     << "Noodles";
         QTest::newRow("another date layout") << "2024-03-05"
@@ -182,7 +182,7 @@ private slots:
             QCOMPARE(picks.at(0).at(0).toULongLong(), quint64(qint64(-5)));
         QCOMPARE(row->VotersDialog() != nullptr, opensVoters);
         if (opensVoters) {
-            QCOMPARE(row->VotersDialog()->windowTitle(), QStringLiteral("People who voted(3people)"));
+            QCOMPARE(row->VotersDialog()->windowTitle(), QStringLiteral("Voters (3)"));
             // The members dialog lists the row's voters, without its group bar.
             auto* members = qobject_cast<FeedGroupUserDlg*>(row->VotersDialog());
             QVERIFY(members);
@@ -212,11 +212,11 @@ private slots:
         item.itemTitle = QStringLiteral("2024.03.05");
         row->SetItemInfo(item);
         row->SetFirstPlace();
-        QCOMPARE(row->DisplayText(), QStringLiteral("2024.03.05(tuesday)"));
+        QCOMPARE(row->DisplayText(), QStringLiteral("2024.03.05(Tuesday)"));
         row->SetShowPlace();
-        QCOMPARE(row->DisplayText(), QStringLiteral("1st. 2024.03.05(tuesday)"));
+        QCOMPARE(row->DisplayText(), QStringLiteral("1st: 2024.03.05(Tuesday)"));
         row->ClearFirstPlace();
-        QCOMPARE(row->DisplayText(), QStringLiteral("2024.03.05(tuesday)"));
+        QCOMPARE(row->DisplayText(), QStringLiteral("2024.03.05(Tuesday)"));
     }
 
     // ---- the window against the demo service
@@ -233,24 +233,25 @@ private slots:
         QTest::addColumn<bool>("addShown");
         QTest::addColumn<bool>("rowsEnabled");
         QTest::addColumn<QStringList>("menu");
-        const QStringList del { "Delete" };
+        const QStringList del { VoteWidget::tr("Delete") };
         QTest::newRow("open, mine, items may be added, from a note")
             << kOpenOwn << "YES" << true << false << false << false << true << true << true
-            << QStringList { "Move to note", "Delete" };
+            << QStringList { VoteWidget::tr("Move to note"), VoteWidget::tr("Delete") };
         QTest::newRow("open, the colleague's") << kOpenOther << "YES" << true << false << false << false
                                                << true << false << true << QStringList();
         QTest::newRow("answered, mine, from a chat")
             << kAnsweredOwn << "PICK" << false << true << true << false << true << false << false
-            << QStringList { "Move to chat", "Delete" };
+            << QStringList { VoteWidget::tr("Move to chat"), VoteWidget::tr("Delete") };
         QTest::newRow("ended, the colleague's, from a feed")
             << kEndedOther << "END" << false << false << false << false << true << false << false
-            << QStringList { "Move to feed" };
+            << QStringList { VoteWidget::tr("Move to feed") };
         QTest::newRow("ended, mine: the result may be saved")
             << kEndedOwn << "END" << false << false << false << true << true << false << false << del;
         QTest::newRow("anonymous, mine")
             << kAnonymousOwn << "YES" << true << false << false << false << false << false << true << del;
-        QTest::newRow("dates, the colleague's") << kDates << "YES" << true << false << false << false << true
-                                                << false << true << QStringList { "Move to note" };
+        QTest::newRow("dates, the colleague's")
+            << kDates << "YES" << true << false << false << false << true << false << true
+            << QStringList { VoteWidget::tr("Move to note") };
     }
 
     void modeFromReply()
@@ -278,18 +279,18 @@ private slots:
         QCOMPARE(enabledRows(w), QVector<bool>(w->RowCount(), rowsEnabled));
         QCOMPARE(menuTexts(w), menu);
         QVERIFY(!w->VoteButton()->isEnabled()); // nothing picked in this window yet
-        QVERIFY(w->windowTitle().startsWith(QStringLiteral("Vote [")));
+        QVERIFY(w->windowTitle().startsWith(VoteWidget::tr("Vote") + " ["));
     }
 
     void endedVoteShowsPlaces()
     {
         VoteWidget* w = openVote(kEndedOther, &window_);
         QVERIFY(w);
-        QCOMPARE(w->TitleText(), QStringLiteral("[vote end] Which \"quiet\" room, floor 3, 4?"));
+        QCOMPARE(w->TitleText(), QStringLiteral("[Ended] Which \"quiet\" room, floor 3, 4?"));
         QVERIFY(w->DescriptionLabel()->isVisibleTo(w));
         QCOMPARE(w->DescriptionLabel()->textFormat(), Qt::PlainText);
         // Two of three picked "Room \"4\"".
-        QCOMPARE(w->Row(1)->DisplayText(), QStringLiteral("1st. Room \"4\""));
+        QCOMPARE(w->Row(1)->DisplayText(), QStringLiteral("1st: Room \"4\""));
         QVERIFY(w->Row(1)->IsFirstPlace());
         QVERIFY(!w->Row(0)->IsFirstPlace());
         QCOMPARE(w->Row(0)->DisplayText(), QStringLiteral("Room 3, east"));
@@ -385,8 +386,8 @@ private slots:
         QVERIFY(waitLoads(window_, loads + 1));
         QCOMPARE(w->Mode(), QStringLiteral("END"));
         QVERIFY(w->DownloadButton()->isVisible());
-        QVERIFY(w->TitleText().startsWith(QStringLiteral("[vote end] ")));
-        QVERIFY(w->Row(0)->DisplayText().startsWith(QStringLiteral("1st. ")));
+        QVERIFY(w->TitleText().startsWith(QStringLiteral("[Ended] ")));
+        QVERIFY(w->Row(0)->DisplayText().startsWith(QStringLiteral("1st: ")));
         // The room it was posted in marks its message ended.
         QCOMPARE(source_.calls, QStringList { "ended room 5001 msg 9001" });
     }
@@ -428,7 +429,7 @@ private slots:
         VoteWidget* w = openVote(kOpenOwn, &window_);
         QVERIFY(w);
         QAction* del = w->MoreMenu()->actions().last(); // after "Move to note"
-        QCOMPARE(del->text(), QStringLiteral("Delete"));
+        QCOMPARE(del->text(), VoteWidget::tr("Delete"));
         MsgBox::AnswerNext(QMessageBox::No);
         del->trigger();
         QVERIFY(demo_.settle());
@@ -439,7 +440,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         del->trigger();
         QTRY_VERIFY(!window_ || !window_->isVisible());
-        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("Vote has been deleted."));
+        QCOMPARE(MsgBox::ShownBoxes().last().text, VoteWidget::tr("Vote has been deleted."));
         // The note it was posted in reloads; the refusal above told nobody.
         QCOMPARE(source_.calls, QStringList { "note 2" });
         DemoVote gone;
@@ -450,12 +451,9 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("message"); // empty: the item is added
-        QTest::newRow("empty") << ""
-                               << "Input vote title.";
-        QTest::newRow("blanks") << "   "
-                                << "Input vote title.";
-        QTest::newRow("an existing title") << "Pizza place"
-                                           << "There are duplicate votes.";
+        QTest::newRow("empty") << "" << VoteWidget::tr("Input vote title.");
+        QTest::newRow("blanks") << "   " << VoteWidget::tr("Input vote title.");
+        QTest::newRow("an existing title") << "Pizza place" << VoteWidget::tr("There are duplicate votes.");
         QTest::newRow("another letter case") << "pizza place"
                                              << "";
     }
@@ -508,7 +506,7 @@ private slots:
         const int loads = w->Loads();
         QTest::mouseClick(w->OkButton(), Qt::LeftButton);
         QVERIFY(waitLoads(window_, loads + 1));
-        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("Fail to add vote item."));
+        QCOMPARE(MsgBox::ShownBoxes().last().text, VoteWidget::tr("Fail to add vote item."));
         QVERIFY(!w->ItemEditor());
         QCOMPARE(w->RowCount(), rows);
         QCOMPARE(w->Mode(), QStringLiteral("END"));
@@ -627,9 +625,9 @@ private slots:
         QTest::mouseClick(w->PeopleButton(), Qt::LeftButton);
         auto* view = qobject_cast<PeopleDetailView*>(w->PeopleView());
         QVERIFY(view);
-        QCOMPARE(view->windowTitle(), QStringLiteral("People who participate in vote"));
-        QCOMPARE(view->FirstButton()->text(), QStringLiteral("Join"));
-        QCOMPARE(view->SecondButton()->text(), QStringLiteral("Not join"));
+        QCOMPARE(view->windowTitle(), VoteWidget::tr("People who participate in vote"));
+        QCOMPARE(view->FirstButton()->text(), VoteWidget::tr("Join"));
+        QCOMPARE(view->SecondButton()->text(), VoteWidget::tr("Not join"));
         QCOMPARE(view->CurrentTab(), 0);
         auto texts = [](const QList<people_row_info>& rows) {
             QStringList out;
@@ -638,9 +636,9 @@ private slots:
             return out;
         };
         QCOMPARE(texts(view->FirstEntries()),
-                 (QStringList { "Blue(2 people)", "1:1001", "1:1002", "Green(1 people)", "1:1011",
+                 (QStringList { "Blue(2 people)", "1:1001", "1:1002", "Green(1 person)", "1:1011",
                                 "Grey(0 people)" }));
-        QCOMPARE(texts(view->SecondEntries()), (QStringList { "Not join people(1 people)", "1:1012" }));
+        QCOMPARE(texts(view->SecondEntries()), (QStringList { "Not voted(1 person)", "1:1012" }));
         QCOMPARE(view->FirstEntries().at(1).group_text, QStringLiteral("Blue(2 people)"));
         // Opening it again replaces the first.
         QPointer<QDialog> first = w->PeopleView();
@@ -673,7 +671,7 @@ private slots:
         window_ = w;
         w->show();
         QTRY_VERIFY(!window_);
-        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("Unknown error has occurred."));
+        QCOMPARE(MsgBox::ShownBoxes().last().text, VoteWidget::tr("Unknown error has occurred."));
     }
 };
 
