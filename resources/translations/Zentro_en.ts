@@ -7876,11 +7876,11 @@ so the password cannot be reset.</translation>
     </message>
     <message>
         <source>year</source>
-        <translation>Year</translation>
+        <translation type="vanished">Year</translation>
     </message>
     <message>
         <source>day</source>
-        <translation>Day</translation>
+        <translation type="vanished">Day</translation>
     </message>
     <message>
         <source>Please complete your %0.</source>
@@ -7921,6 +7921,14 @@ so the password cannot be reset.</translation>
     <message>
         <source>Profile image setting</source>
         <translation>Profile picture</translation>
+    </message>
+    <message>
+        <source>%0year</source>
+        <translation>%0</translation>
+    </message>
+    <message>
+        <source>%0day</source>
+        <translation>%0</translation>
     </message>
 </context>
 <context>

@@ -7576,14 +7576,6 @@ Cannot reset password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>year</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please complete your %0.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7621,6 +7613,14 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Profile image setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0day</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

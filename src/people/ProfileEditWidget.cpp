@@ -569,8 +569,10 @@ void ProfileEditWidget::FillBirthdayCombos()
     }
     yearCombo_->clear();
     yearCombo_->addItem(QString());
+    // Each a whole text of its own: a language writes the number's word
+    // before it, after it or not at all.
     for (int y = kFirstYear; y <= kLastYear; ++y)
-        yearCombo_->addItem(QStringLiteral("%0%1").arg(y).arg(tr("year")));
+        yearCombo_->addItem(tr("%0year").arg(y), y);
     monthCombo_->clear();
     monthCombo_->addItem(QString());
     for (int m = 1; m <= 12; ++m)
@@ -578,7 +580,7 @@ void ProfileEditWidget::FillBirthdayCombos()
     dayCombo_->clear();
     dayCombo_->addItem(QString());
     for (int d = 1; d <= 31; ++d)
-        dayCombo_->addItem(QStringLiteral("%0%1").arg(d).arg(tr("day")));
+        dayCombo_->addItem(tr("%0day").arg(d), d);
     if (year >= kFirstYear && year <= kLastYear)
         yearCombo_->setCurrentIndex(year - kFirstYear + 1);
     if (month >= 1 && month <= 12)
@@ -609,7 +611,7 @@ QString ProfileEditWidget::BirthdayText(bool withYear) const
         return monthDay;
     if (yearCombo_->currentIndex() < 1)
         return QString();
-    const int year = yearCombo_->currentText().remove(tr("year")).trimmed().toInt();
+    const int year = yearCombo_->currentData().toInt();
     if (year < 1)
         return QString();
     return QStringLiteral("%0-%1").arg(year, 4, 10, QLatin1Char('0')).arg(monthDay);
