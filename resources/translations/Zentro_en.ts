@@ -4729,6 +4729,10 @@ Please check its path in Settings.</translation>
         <source>December</source>
         <translation>December</translation>
     </message>
+    <message>
+        <source>%0 notices</source>
+        <translation>%0 notices</translation>
+    </message>
 </context>
 <context>
     <name>ImageAttachList</name>

@@ -4602,6 +4602,10 @@ In Preferences Please check the path.</source>
         <source>December</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%0 notices</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImageAttachList</name>

@@ -401,8 +401,9 @@ void HeadWidget::SetActionTexts()
     homepageAction_->setText(tr("homepage"));
     aboutAction_->setText(tr("about"));
     updateAction_->setText(tr("Check update"));
-    noticeAction_->setText(edition() == 4 ? QStringLiteral("%0 %1").arg(applicationName(), tr("notices"))
-                                          : tr("notices"));
+    // The QB edition's entry is a text of its own: the lone entry's word
+    // need not read the same after the program's name.
+    noticeAction_->setText(edition() == 4 ? tr("%0 notices").arg(applicationName()) : tr("notices"));
     adminAction_->setText(tr("Admin page"));
     searchAction_->setText(tr("search"));
     configAction_->setText(tr("config"));
