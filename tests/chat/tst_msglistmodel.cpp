@@ -12,9 +12,10 @@ using namespace chatkit;
 
 namespace {
 
+// What the catalogue puts after a name in the notices, if anything.
 QString sir()
 {
-    return MsgListModel::tr("sir");
+    return MsgListModel::NameSuffix();
 }
 
 QString dateOf(qint64 created)
@@ -45,6 +46,7 @@ class TestMsgListModel : public QObject
 private slots:
     void initTestCase()
     {
+        Q_INIT_RESOURCE(zentro);
         new AppConfig(this);
         TeamPool::instance()->ClearAll();
         addEveryKindUsers();
@@ -61,8 +63,10 @@ private slots:
         QTest::newRow("to the end with -1") << 2 << -1 << true << QVector<int> { 100, 101 } << 2 << 4;
         QTest::newRow("past the end") << 3 << 10 << true << QVector<int> { 100, 101, 102 } << 3 << 4;
         QTest::newRow("one in the middle") << 1 << 1 << true << QVector<int> { 100, 102, 103, 104 } << 1 << 1;
-        QTest::newRow("row = count") << 5 << 1 << false << QVector<int> { 100, 101, 102, 103, 104 } << -1 << -1;
-        QTest::newRow("negative row") << -1 << 1 << false << QVector<int> { 100, 101, 102, 103, 104 } << -1 << -1;
+        QTest::newRow("row = count") << 5 << 1 << false << QVector<int> { 100, 101, 102, 103, 104 } << -1
+                                     << -1;
+        QTest::newRow("negative row")
+            << -1 << 1 << false << QVector<int> { 100, 101, 102, 103, 104 } << -1 << -1;
         QTest::newRow("count 0") << 0 << 0 << false << QVector<int> { 100, 101, 102, 103, 104 } << -1 << -1;
     }
 
@@ -236,9 +240,13 @@ private slots:
         QCOMPARE(MsgListModel::ExitNoticeText(notice(MsgKind::Exit, 1012, {})),
                  MsgListModel::tr("%0 quit.").arg(QStringLiteral("Sofia Lindqvist") + s));
         // C banished A and B: the honorific after C and after B only.
-        QCOMPARE(MsgListModel::ExitNoticeText(notice(MsgKind::Exit, 1011, { 1011, 1012 }, kOther)),
-                 MsgListModel::tr("%0 banish %1.")
-                     .arg(QStringLiteral("Jonas Weber") + s, QStringLiteral("Kenji Tanaka, Sofia Lindqvist") + s));
+        QCOMPARE(
+            MsgListModel::ExitNoticeText(notice(MsgKind::Exit, 1011, { 1011, 1012 }, kOther)),
+            MsgListModel::tr("%0 banish %1.")
+                .arg(QStringLiteral("Jonas Weber") + s, QStringLiteral("Kenji Tanaka, Sofia Lindqvist") + s));
+        // English puts nothing after the names.
+        QCOMPARE(MsgListModel::InviteNoticeText(notice(MsgKind::Invite, kOther, { 1011, 1012 })),
+                 QStringLiteral("Jonas Weber invited Kenji Tanaka, Sofia Lindqvist."));
     }
 
     void inviteCap_data()
@@ -255,7 +263,8 @@ private slots:
         QVector<qint64> users;
         for (int i = 0; i < count; ++i)
             users << (i % 2 ? 1011 : 1012);
-        const QString notice = MsgListModel::InviteNoticeText(chatkit::notice(MsgKind::Invite, kOther, users));
+        const QString notice
+            = MsgListModel::InviteNoticeText(chatkit::notice(MsgKind::Invite, kOther, users));
         const int listed = qMin(count, 500);
         QStringList names;
         for (int i = 0; i < listed; ++i)
