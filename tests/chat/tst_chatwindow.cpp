@@ -138,11 +138,7 @@ class TestChatWindow : public QObject
             .size();
     }
 
-    template<class T>
-    T* part(const char* name) const
-    {
-        return dlg_->findChild<T*>(QLatin1String(name));
-    }
+    template<class T> T* part(const char* name) const { return dlg_->findChild<T*>(QLatin1String(name)); }
 
 private slots:
     void initTestCase()
@@ -255,7 +251,7 @@ private slots:
         QVERIFY(!part<QWidget>("optionButton_")->isVisible());
         QVERIFY(part<QWidget>("fileViewButton_")->isVisible());
         QVERIFY(!dlg_->InputEdit()->isEnabled());
-        QCOMPARE(dlg_->HeaderStatusText(), QStringLiteral("chat room out."));
+        QCOMPARE(dlg_->HeaderStatusText(), ChattingDlg::tr("chat room out."));
     }
 
     void titleAndStatus_data()
@@ -265,9 +261,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("debug");
         QTest::addColumn<QString>("status");
-        QTest::newRow("named group") << 2 << 3 << QStringLiteral("Design") << false << QStringLiteral("Total 4Count");
-        QTest::newRow("debug adds the room id") << 2 << 1 << QStringLiteral("Ops") << true
-                                                << QStringLiteral("Total 2Count");
+        // The members and the user, counted as English writes it.
+        QTest::newRow("named group") << 2 << 3 << QStringLiteral("Design") << false
+                                     << QStringLiteral("4 members");
+        QTest::newRow("debug adds the room id")
+            << 2 << 1 << QStringLiteral("Ops") << true << QStringLiteral("2 members");
         QTest::newRow("one-to-one") << 1 << 1 << QString() << false << QString();
     }
 
@@ -328,7 +326,7 @@ private slots:
         dlg_->ApplyRoomUpdate(update);
         QVERIFY(!dlg_->InputEdit()->isEnabled());
         QVERIFY(!dlg_->SendButton()->isEnabled());
-        QCOMPARE(dlg_->HeaderStatusText(), QStringLiteral("chat room out."));
+        QCOMPARE(dlg_->HeaderStatusText(), ChattingDlg::tr("chat room out."));
     }
 
     // The picture shows the pointing hand in rooms of one person only.
@@ -351,7 +349,8 @@ private slots:
         QVector<qint64> users;
         for (int i = 0; i < members; ++i)
             users << colleague_ + i;
-        open(row(makeRoom(users.isEmpty() ? QVector<qint64>() : QVector<qint64> { colleague_ }), type, users));
+        open(
+            row(makeRoom(users.isEmpty() ? QVector<qint64>() : QVector<qint64> { colleague_ }), type, users));
         QTRY_VERIFY(dlg_->HeaderPictureRect().isValid());
         QWidget* header = dlg_->TitleWidget();
         header->setCursor(Qt::ArrowCursor);
@@ -491,8 +490,9 @@ private slots:
         const qint64 room = makeRoom({ colleague_ });
         heldPath_ = QStringLiteral("/v3/messages/%1/20/0/0").arg(room);
         fixture_.service->route("GET", heldPath_, [](const TestRequest&) {
-            return TestReply::held(QStringLiteral("page"), 30000, TestReply::empty(204),
-                                   [] { return TestReply::empty(204); }, [] { return false; });
+            return TestReply::held(
+                QStringLiteral("page"), 30000, TestReply::empty(204), [] { return TestReply::empty(204); },
+                [] { return false; });
         });
         open(row(room, 1, { colleague_ }));
         QTRY_COMPARE_WITH_TIMEOUT(fixture_.service->heldCount(QStringLiteral("page")), 1, 15000);
@@ -515,8 +515,9 @@ private slots:
         const qint64 room = makeRoom({ colleague_ });
         heldPath_ = QStringLiteral("/v3/messages/%1/20/0/0").arg(room);
         fixture_.service->route("GET", heldPath_, [](const TestRequest&) {
-            return TestReply::held(QStringLiteral("later"), 30000, TestReply::empty(204),
-                                   [] { return TestReply::empty(204); }, [] { return false; });
+            return TestReply::held(
+                QStringLiteral("later"), 30000, TestReply::empty(204), [] { return TestReply::empty(204); },
+                [] { return false; });
         });
         open(row(room, 1, { colleague_ }));
         QTRY_COMPARE_WITH_TIMEOUT(fixture_.service->heldCount(QStringLiteral("later")), 1, 15000);
@@ -661,7 +662,7 @@ private slots:
             if (rows.MessageAtRow(i)->type == MsgKind::Notice)
                 notice = rows.MessageAtRow(i)->content;
         }
-        QCOMPARE(notice, QStringLiteral("Other files are already transferred."));
+        QCOMPARE(notice, ChattingDlg::tr("Other files are already transferred."));
         QVERIFY(other->IsUploading());
         QCOMPARE(other->CurrentUploadKey(), key);
     }
@@ -709,10 +710,12 @@ private slots:
         QTest::addColumn<bool>("video");
         QTest::addColumn<bool>("capture");
         QTest::addColumn<QSize>("emoji");
-        QTest::newRow("standard") << 0 << "Attach From Drive" << true << false << true << QSize(16, 16);
-        QTest::newRow("3") << 3 << "Open Dovra folder" << false << false << true << QSize(16, 16);
-        QTest::newRow("4") << 4 << "Attach From Drive" << true << false << true << QSize(34, 34);
-        QTest::newRow("6") << 6 << "Attach From Drive" << true << true << false << QSize(16, 16);
+        const QString drive = ChattingDlg::tr("Attach From Drive");
+        QTest::newRow("standard") << 0 << drive << true << false << true << QSize(16, 16);
+        QTest::newRow("3") << 3 << ChattingDlg::tr("Open Dovra folder") << false << false << true
+                           << QSize(16, 16);
+        QTest::newRow("4") << 4 << drive << true << false << true << QSize(34, 34);
+        QTest::newRow("6") << 6 << drive << true << true << false << QSize(16, 16);
     }
 
     void editionControls()
@@ -755,7 +758,8 @@ private slots:
         AppConfig::instance()->customType = 2;
         const auto restore = qScopeGuard([] { AppConfig::instance()->SetCustomData(nullptr); });
         data->StartSync();
-        QTRY_COMPARE_WITH_TIMEOUT(data->FindUser(team_, colleague_).absence, QStringLiteral("on leave"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(data->FindUser(team_, colleague_).absence, QStringLiteral("on leave"),
+                                  20000);
         open(row(makeRoom({ colleague_ }), 1, { colleague_ }));
         const auto notices = [this] {
             const MsgListModel& rows = *dlg_->ListView()->Model();
@@ -766,8 +770,13 @@ private slots:
             }
             return text;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(notices().contains(QStringLiteral("is on leave.")), 15000);
-        QVERIFY2(notices().contains(QStringLiteral("The person who took over the task was Jonas Weber.")),
+        // The absence after the colleague's name and job, then the deputy.
+        const QString absence = ChattingDlg::tr("The absence information of %0 is %1.");
+        const QString afterName = absence.mid(absence.indexOf(QLatin1String("%0")) + 2)
+                                      .replace(QLatin1String("%1"), QLatin1String("on leave"));
+        QTRY_VERIFY_WITH_TIMEOUT(notices().contains(afterName), 15000);
+        QVERIFY2(notices().contains(ChattingDlg::tr("The person who took over the task was %0.")
+                                        .arg(QStringLiteral("Jonas Weber"))),
                  qPrintable(notices()));
         delete dlg_.data();
         data->Disconnect();
