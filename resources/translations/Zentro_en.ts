@@ -1277,7 +1277,7 @@ Please choose another period.</translation>
     </message>
     <message>
         <source> is not logon in pc.</source>
-        <translation> is not signed in on a computer.</translation>
+        <translation type="vanished"> is not signed in on a computer.</translation>
     </message>
     <message>
         <source>A DRM-free file has been uploaded.
@@ -1364,6 +1364,10 @@ Access to it may be restricted later.</translation>
     <message>
         <source>Do you want to start a video conference?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 is not logon in pc.</source>
+        <translation>%0 is not signed in on a computer.</translation>
     </message>
 </context>
 <context>

@@ -1260,10 +1260,6 @@ Please check and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> is not logon in pc.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A DRM-free file has been uploaded.
 The file may be restricted in the future.</source>
         <translation type="unfinished"></translation>
@@ -1346,6 +1342,10 @@ The file may be restricted in the future.</source>
     </message>
     <message>
         <source>Do you want to start a video conference?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 is not logon in pc.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
