@@ -6199,11 +6199,11 @@ It leaves your vote box and you can no longer vote in it.</translation>
     <name>MsgReadView</name>
     <message>
         <source>MoreView past</source>
-        <translation>See More</translation>
+        <translation>See more</translation>
     </message>
     <message>
         <source>MoreView recent</source>
-        <translation>See More</translation>
+        <translation>See more</translation>
     </message>
 </context>
 <context>
@@ -8626,7 +8626,7 @@ Do you want to leave the chat room?</translation>
     </message>
     <message>
         <source>Global Search</source>
-        <translation>Search in total</translation>
+        <translation>Search everywhere</translation>
     </message>
     <message>
         <source>Search the word.</source>
