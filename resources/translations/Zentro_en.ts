@@ -1277,7 +1277,7 @@ Please choose another period.</translation>
     </message>
     <message>
         <source> is not logon in pc.</source>
-        <translation> is not signed in on a computer.</translation>
+        <translation type="vanished"> is not signed in on a computer.</translation>
     </message>
     <message>
         <source>A DRM-free file has been uploaded.
@@ -1364,6 +1364,10 @@ Access to it may be restricted later.</translation>
     <message>
         <source>Do you want to start a video conference?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 is not logon in pc.</source>
+        <translation>%0 is not signed in on a computer.</translation>
     </message>
 </context>
 <context>
@@ -4729,6 +4733,10 @@ Please check its path in Settings.</translation>
         <source>December</source>
         <translation>December</translation>
     </message>
+    <message>
+        <source>%0 notices</source>
+        <translation>%0 notices</translation>
+    </message>
 </context>
 <context>
     <name>ImageAttachList</name>
@@ -6191,11 +6199,11 @@ It leaves your vote box and you can no longer vote in it.</translation>
     <name>MsgReadView</name>
     <message>
         <source>MoreView past</source>
-        <translation>See More</translation>
+        <translation>See more</translation>
     </message>
     <message>
         <source>MoreView recent</source>
-        <translation>See More</translation>
+        <translation>See more</translation>
     </message>
 </context>
 <context>
@@ -7922,6 +7930,14 @@ so the password cannot be reset.</translation>
         <source>Profile image setting</source>
         <translation>Profile picture</translation>
     </message>
+    <message>
+        <source>%0year</source>
+        <translation type="vanished">%0</translation>
+    </message>
+    <message>
+        <source>%0day</source>
+        <translation type="vanished">%0</translation>
+    </message>
 </context>
 <context>
     <name>ProfileImageViewer</name>
@@ -8624,7 +8640,7 @@ Do you want to leave the chat room?</translation>
     </message>
     <message>
         <source>Global Search</source>
-        <translation>Search in total</translation>
+        <translation>Search everywhere</translation>
     </message>
     <message>
         <source>Search the word.</source>

@@ -1272,7 +1272,7 @@ Please check and try again.</source>
     </message>
     <message>
         <source> is not logon in pc.</source>
-        <translation> さんはPCでサインインしていません。</translation>
+        <translation type="vanished"> さんはPCでサインインしていません。</translation>
     </message>
     <message>
         <source>A DRM-free file has been uploaded.
@@ -1359,6 +1359,10 @@ The file may be restricted in the future.</source>
     <message>
         <source>Do you want to start a video conference?</source>
         <translation>ビデオ会議を開始しますか？</translation>
+    </message>
+    <message>
+        <source>%0 is not logon in pc.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4659,6 +4663,10 @@ In Preferences Please check the path.</source>
     <message>
         <source>December</source>
         <translation>12月</translation>
+    </message>
+    <message>
+        <source>%0 notices</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1275,7 +1275,7 @@ Please check and try again.</source>
     </message>
     <message>
         <source> is not logon in pc.</source>
-        <translation> 님은 PC에 로그인되어 있지 않습니다.</translation>
+        <translation type="vanished"> 님은 PC에 로그인되어 있지 않습니다.</translation>
     </message>
     <message>
         <source>A DRM-free file has been uploaded.
@@ -1362,6 +1362,10 @@ The file may be restricted in the future.</source>
     <message>
         <source>Do you want to start a video conference?</source>
         <translation>화상 회의를 시작하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>%0 is not logon in pc.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4662,6 +4666,10 @@ In Preferences Please check the path.</source>
     <message>
         <source>December</source>
         <translation>12월</translation>
+    </message>
+    <message>
+        <source>%0 notices</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

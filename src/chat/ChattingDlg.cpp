@@ -3169,7 +3169,7 @@ void ChattingDlg::_post_relay_finished_callback(void* self, post_relay_Ret* reco
         return;
     }
     if (record->result == 403 || record->result == 404)
-        dlg->AddNoticeAtEnd(member->name + tr(" is not logon in pc."));
+        dlg->AddNoticeAtEnd(tr("%0 is not logon in pc.").arg(member->name));
     else
         dlg->AddNoticeAtEnd(tr("unknown error."));
 }

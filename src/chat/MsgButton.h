@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-// The "See More" button on a paging row of the message context view: an
+// The "See more" button on a paging row of the message context view: an
 // optional flat background, a grey line along the bottom (and the top unless
 // only the bottom is asked for) and the icon with the text centred as one.
 class MsgButton : public QPushButton

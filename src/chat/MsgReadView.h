@@ -16,7 +16,7 @@ struct room_item_info;
 // One found message of a room among its neighbours, as a search window's
 // detail pane shows it: the chat window's message list without answering,
 // 10 older and 10 newer messages loaded on the first show with the found one
-// centred, and a "See More" row at either end that loads 15 more that way
+// centred, and a "See more" row at either end that loads 15 more that way
 // while more may exist. A row whose message is already listed is never added
 // again, so clicking a paging row twice while its page loads shows each
 // message once.

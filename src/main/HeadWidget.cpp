@@ -401,8 +401,9 @@ void HeadWidget::SetActionTexts()
     homepageAction_->setText(tr("homepage"));
     aboutAction_->setText(tr("about"));
     updateAction_->setText(tr("Check update"));
-    noticeAction_->setText(edition() == 4 ? QStringLiteral("%0 %1").arg(applicationName(), tr("notices"))
-                                          : tr("notices"));
+    // The QB edition's entry is a text of its own: the lone entry's word
+    // need not read the same after the program's name.
+    noticeAction_->setText(edition() == 4 ? tr("%0 notices").arg(applicationName()) : tr("notices"));
     adminAction_->setText(tr("Admin page"));
     searchAction_->setText(tr("search"));
     configAction_->setText(tr("config"));
@@ -2887,6 +2888,9 @@ void HeadWidget::ApplyMinimode(bool resizeWindow)
     const QPoint anchor = ui_.minimodeBtn_->mapToGlobal(ui_.minimodeBtn_->rect().center());
     QWidget* window = this->window();
     const bool plainWindow = !window->isMaximized() && !window->isFullScreen();
+    // Taken before the panes move: the window may grow for a moment while
+    // they do (the more, the longer the texts).
+    const QSize normalSize = window->size();
     if (mini) {
         if (resizeWindow && settings)
             settings->SetMainWndSplitSizes(ui_.splitter->sizes());
@@ -2904,14 +2908,14 @@ void HeadWidget::ApplyMinimode(bool resizeWindow)
             column->addWidget(w);
         if (resizeWindow && plainWindow && settings) {
             QPointer<QWidget> target = window;
-            QTimer::singleShot(100, this, [target, anchor] {
+            QTimer::singleShot(100, this, [target, anchor, normalSize] {
                 UserConfig* config = UserConfig::instance();
                 if (!target || !config)
                     return;
-                config->SetMainWndDefaultModeSize(target->size());
+                config->SetMainWndDefaultModeSize(normalSize);
                 QSize size = config->GetMainWndMiniModeSize();
                 if (size.width() < 1 || size.height() < 1)
-                    size = QSize(int(target->width() / 2.5), target->height());
+                    size = QSize(int(normalSize.width() / 2.5), normalSize.height());
                 target->resize(size);
                 FitWindowToScreen(target, anchor);
                 config->SetMainWndMiniModeSize(target->size());

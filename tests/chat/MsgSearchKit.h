@@ -2,11 +2,9 @@
 
 // What the message context and search tests share: a fresh group room in
 // the demo (the one-to-one room of the demo account and its colleague
-// already exists in the seed) and the English catalogue.
+// already exists in the seed).
 
 #include "ChatWindowKit.h"
-
-#include <QTranslator>
 
 namespace chatwin {
 
@@ -18,12 +16,6 @@ inline qint64 makeGroupRoom(DemoChat& chat)
             return chat.makeRoom({ chat.colleague, u.index });
     }
     return 0;
-}
-
-inline bool installEnglish(QTranslator& translator)
-{
-    return translator.load(QStringLiteral(":/Zentro/Zentro_en.qm"))
-        && QCoreApplication::installTranslator(&translator);
 }
 
 } // namespace chatwin

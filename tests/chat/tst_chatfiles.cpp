@@ -235,22 +235,25 @@ private slots:
         const QVector<qint64> ten(10, 20);
         QTest::newRow("10 files") << ten << qint64(-1) << qint64(-1) << qint64(-1) << QString();
         QTest::newRow("11 files") << QVector<qint64>(11, 20) << qint64(-1) << qint64(-1) << qint64(-1)
-                                  << "You can attach up to 10 files at a time.";
+                                  << ChattingDlg::tr("You can attach up to %0 files at a time.").arg(10);
         QTest::newRow("at the size limit")
             << QVector<qint64> { 100 } << qint64(100) << qint64(-1) << qint64(-1) << QString();
-        QTest::newRow("one byte more") << QVector<qint64> { 101 } << qint64(100) << qint64(-1) << qint64(-1)
-                                       << "You can upload up to " + FileSizeText(100) + " per file.";
+        QTest::newRow("one byte more")
+            << QVector<qint64> { 101 } << qint64(100) << qint64(-1) << qint64(-1)
+            << ChattingDlg::tr("You can upload up to %0 per file.").arg(FileSizeText(100));
         QTest::newRow("empty file") << QVector<qint64> { 0 } << qint64(0) << qint64(-1) << qint64(-1)
                                     << QString();
-        QTest::newRow("batch sum") << QVector<qint64> { 100, 100 } << qint64(-1) << qint64(150) << qint64(-1)
-                                   << "Files can be attached up to " + FileSizeText(150) + " at a time.";
+        QTest::newRow("batch sum")
+            << QVector<qint64> { 100, 100 } << qint64(-1) << qint64(150) << qint64(-1)
+            << ChattingDlg::tr("Files can be attached up to %0 at a time.").arg(FileSizeText(150));
         QTest::newRow("folder") << QVector<qint64> { 10, -1 } << qint64(-1) << qint64(-1) << qint64(-1)
-                                << "Folders can not be added.";
+                                << ChattingDlg::tr("Folders can not be added.");
         QTest::newRow("link to a large file")
             << QVector<qint64> { -2 } << qint64(-1) << qint64(-1) << qint64(-1)
-            << "You can upload up to " + FileSizeText(kMiB100) + " per file.";
-        QTest::newRow("storage exceeded") << QVector<qint64> { 10 } << qint64(-1) << qint64(-1) << qint64(1)
-                                          << "storage capacity is exceeded could not upload the file.";
+            << ChattingDlg::tr("You can upload up to %0 per file.").arg(FileSizeText(kMiB100));
+        QTest::newRow("storage exceeded")
+            << QVector<qint64> { 10 } << qint64(-1) << qint64(-1) << qint64(1)
+            << ChattingDlg::tr("storage capacity is exceeded could not upload the file.");
         QTest::newRow("no plan") << QVector<qint64> { 10, 10 } << qint64(-1) << qint64(-1) << qint64(-1)
                                  << QString();
         QTest::newRow("room in the plan")
@@ -345,7 +348,9 @@ private slots:
         }
         // The refusal comes in the storage answer's handler, which starts nothing after it.
         QTRY_COMPARE_WITH_TIMEOUT(
-            notices(), QStringList { "storage capacity is exceeded could not upload the file." }, 15000);
+            notices(),
+            QStringList { ChattingDlg::tr("storage capacity is exceeded could not upload the file.") },
+            15000);
         QVERIFY(!dlg_->IsUploading());
         QCOMPARE(uploads(), 0);
     }
@@ -363,7 +368,7 @@ private slots:
         QVERIFY(!dlg_->FileButton()->isEnabled());
         QVERIFY(!dlg_->CaptureButton()->isEnabled());
         dlg_->OnDropFile({ QUrl::fromLocalFile(dir.filePath(QStringLiteral("b.txt"))) });
-        QCOMPARE(notices(), QStringList { "Other files are already transferred." });
+        QCOMPARE(notices(), QStringList { ChattingDlg::tr("Other files are already transferred.") });
         // Once cancelled, a new batch may start at once.
         dlg_->OnFileUploadCancel(QModelIndex());
         dlg_->AttachFiles({ dir.filePath(QStringLiteral("b.txt")) });
@@ -541,10 +546,13 @@ private slots:
         MsgBox::AnswerNext(answer);
         dlg_->OnDropFile(urls);
         // The reason first; "sending directly" only once the user said yes.
-        const QString sending = "Beyond the limited number of files to transfer. try to p2p transmission.";
-        QCOMPARE(notices(), QStringList { "You can attach up to 10 files at a time." });
+        const QString sending = ChattingDlg::tr("Beyond the limited number of files to transfer.")
+            + QLatin1Char(' ') + ChattingDlg::tr("try to p2p transmission.");
+        QCOMPARE(notices(),
+                 QStringList { ChattingDlg::tr("You can attach up to %0 files at a time.").arg(10) });
         QTRY_COMPARE_WITH_TIMEOUT(MsgBox::PendingAnswers(), 0, 15000);
-        QCOMPARE(MsgBox::ShownBoxes().last().buttonTexts, QStringList({ "yes", "no" }));
+        QCOMPARE(MsgBox::ShownBoxes().last().buttonTexts,
+                 QStringList({ ChattingDlg::tr("yes"), ChattingDlg::tr("no") }));
         if (answer == QMessageBox::No) {
             QVERIFY(chat_.settle());
             QCOMPARE(relays(), 0);
@@ -555,7 +563,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(relays(), 3, 15000);
         DemoUser offline;
         chat_.store().user(kOffline, &offline);
-        QTRY_VERIFY_WITH_TIMEOUT(notices().contains(offline.name + " is not logon in pc."), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            notices().contains(ChattingDlg::tr("%0 is not logon in pc.").arg(offline.name)), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(P2P_SessionWidget::instance()->SessionCount(), sessionsBefore + 2, 15000);
         QCOMPARE(uploads(), 0);
     }
@@ -566,7 +575,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("known");
-        QTest::addColumn<QString>("notice"); // empty: a session
+        QTest::addColumn<QString>("notice"); // empty: a session; %0 the member's name
         QTest::newRow("session") << 200
                                  << QByteArray(
                                         R"({"relaykey":"rk-test-1","relayhost":"relay.example:443",)"
@@ -575,10 +584,11 @@ private slots:
         QTest::newRow("no address") << 200 << QByteArray(R"({"relaykey":"rk-test-2","others":[]})") << true
                                     << "can't not get other ip info.";
         QTest::newRow("not on line") << 403 << QByteArray(R"({"error":"no_permission"})") << true
-                                     << " is not logon in pc.";
+                                     << ChattingDlg::tr("%0 is not logon in pc.");
         QTest::newRow("gone") << 404 << QByteArray(R"({"error":"not_found"})") << true
-                              << " is not logon in pc.";
-        QTest::newRow("other error") << 500 << QByteArray(R"({"error":"x"})") << true << "unknown error.";
+                              << ChattingDlg::tr("%0 is not logon in pc.");
+        QTest::newRow("other error") << 500 << QByteArray(R"({"error":"x"})") << true
+                                     << ChattingDlg::tr("unknown error.");
         QTest::newRow("unknown member") << 200 << QByteArray(R"({"relaykey":"rk-test-3","others":[]})")
                                         << false << "can't not get other user info.";
     }
@@ -638,7 +648,7 @@ private slots:
             QCOMPARE(notices(), (QStringList { "short", "long" }));
             return;
         }
-        const QString expected = notice.startsWith(QLatin1Char(' ')) ? colleague.name + notice : notice;
+        const QString expected = QString(notice).replace(QLatin1String("%0"), colleague.name);
         QTRY_COMPARE_WITH_TIMEOUT(notices(), QStringList({ "short", "long", expected }), 15000);
     }
 
@@ -669,7 +679,7 @@ private slots:
         QVERIFY(preview);
         QTRY_VERIFY(!preview || preview->isVisible());
         QVERIFY(preview);
-        QVERIFY(preview->windowTitle().startsWith(QStringLiteral("Attach Image (")));
+        QVERIFY(preview->windowTitle().startsWith(ChattingDlg::tr("Attach Image") + QStringLiteral(" (")));
         // A second paste replaces the first preview.
         const QWidget* first = preview.data();
         dlg_->OnAttachImage(picture);
@@ -862,8 +872,8 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("box");
-        QTest::newRow("full") << 413 << "You can not upload capacity is insufficient.";
-        QTest::newRow("other") << 500 << "File upload is fail. Please try again.";
+        QTest::newRow("full") << 413 << ChattingDlg::tr("You can not upload capacity is insufficient.");
+        QTest::newRow("other") << 500 << ChattingDlg::tr("File upload is fail. Please try again.");
     }
 
     void forwardRefused()

@@ -320,7 +320,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("refetch");
-        QTest::newRow("413") << 413 << QStringLiteral("Cannot send because contents is too much.") << false;
+        QTest::newRow("413") << 413 << ChattingDlg::tr("Cannot send because contents is too much.") << false;
         QTest::newRow("403") << 403 << QString() << true;
         QTest::newRow("404") << 404 << QString() << true;
         QTest::newRow("500") << 500 << QString() << false;
@@ -536,7 +536,7 @@ private slots:
         record.content = QStringLiteral("forwarded");
         MsgBox::AnswerNext(QMessageBox::Ok);
         QVERIFY(dlg_->PostWithoutRow(record));
-        QTRY_COMPARE_WITH_TIMEOUT(lastBoxText(), QStringLiteral("File upload is fail. Please try again."),
+        QTRY_COMPARE_WITH_TIMEOUT(lastBoxText(), ChattingDlg::tr("File upload is fail. Please try again."),
                                   15000);
         QCOMPARE(shape(model()), before);
         QVERIFY(dlg_->FailedSends().isEmpty());
@@ -548,7 +548,7 @@ private slots:
         const qint64 answered = model().LastMessage(false)->msg;
         dlg_->OnAnswerMsg(quint64(answered));
         QVERIFY(dlg_->AnswerWidget()->isVisible());
-        QCOMPARE(dlg_->InputEdit()->placeholderText(), QStringLiteral("Write answer"));
+        QCOMPARE(dlg_->InputEdit()->placeholderText(), ChattingDlg::tr("Write answer"));
         QVERIFY(!dlg_->findChild<QWidget*>(QStringLiteral("fileButton_"))->isEnabled());
         // Escape leaves answer mode and keeps the window.
         QTest::keyClick(dlg_->InputEdit(), Qt::Key_Escape);
@@ -658,7 +658,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
         type(QStringLiteral("anyone?"));
         dlg_->OnSendButtonClicked();
-        QCOMPARE(lastOfKind(MsgKind::Notice)->content, QStringLiteral("can not send msg for user count."));
+        QCOMPARE(lastOfKind(MsgKind::Notice)->content, ChattingDlg::tr("can not send msg for user count."));
         QVERIFY(dlg_->InputEdit()->toPlainText().isEmpty());
         delete dlg_.data();
 
@@ -669,7 +669,7 @@ private slots:
         dlg_ = openWindow(chat_.row(room_));
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
         QVERIFY(!dlg_->InputEdit()->isEnabled());
-        QCOMPARE(dlg_->HeaderStatusText(), QStringLiteral("chat room block."));
+        QCOMPARE(dlg_->HeaderStatusText(), ChattingDlg::tr("chat room block."));
         type(QStringLiteral("hello?"));
         dlg_->OnSendButtonClicked();
         QCOMPARE(rowsOfKind(MsgKind::SendingText), 0);
@@ -1005,8 +1005,9 @@ private slots:
             QVERIFY(posts().first().body.contains(text.toUtf8()));
             return;
         }
-        QCOMPARE(lastBoxText(), QStringLiteral("Do you want to send log files?"));
-        QCOMPARE(MsgBox::ShownBoxes().last().buttonTexts, QStringList({ "yes", "no" }));
+        QCOMPARE(lastBoxText(), ChattingDlg::tr("Do you want to send log files?"));
+        QCOMPARE(MsgBox::ShownBoxes().last().buttonTexts,
+                 QStringList({ ChattingDlg::tr("yes"), ChattingDlg::tr("no") }));
         if (answer == QMessageBox::No) {
             // Nothing goes out: the text stays in the input.
             QCOMPARE(rowsOfKind(MsgKind::SendingText), 0);
@@ -1122,7 +1123,7 @@ private slots:
         dlg_->OnDropFile({ QUrl::fromLocalFile(dir.filePath(QStringLiteral("b.png"))),
                            QUrl::fromLocalFile(path), QUrl(QStringLiteral("https://zentro.example/c.png")) });
         QCOMPARE(lastOfKind(MsgKind::Notice)->content,
-                 QStringLiteral("Other files are already transferred."));
+                 ChattingDlg::tr("Other files are already transferred."));
         QVERIFY(dlg_->PendingUploads().isEmpty());
         QCOMPARE(posts().size(), 0);
     }
@@ -1141,7 +1142,7 @@ private slots:
             QVERIFY(QDir().mkpath(folder + QStringLiteral("/album")));
         openRoom();
         QVERIFY(shown(dlg_->EmoticonButton()));
-        QCOMPARE(dlg_->EmoticonButton()->hoverText, QStringLiteral("emoticon"));
+        QCOMPARE(dlg_->EmoticonButton()->hoverText, ChattingDlg::tr("emoticon"));
         QTest::mouseClick(dlg_->EmoticonButton(), Qt::LeftButton);
         QWidget* picker = dlg_->EmoticonPicker();
         QVERIFY(shown(picker));

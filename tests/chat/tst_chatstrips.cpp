@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(strip->maximumHeight(), 200);
         auto* label = strip->findChild<QLabel*>(QStringLiteral("label"));
         QVERIFY(label);
-        QCOMPARE(label->text(), QStringLiteral("Push the button."));
+        QCOMPARE(label->text(), BottomButtonsWidget::tr("Push the button."));
         QCOMPARE(label->height(), 40);
         QListWidget* list = strip->ButtonList();
         QCOMPARE(list->objectName(), QStringLiteral("btnList_"));
@@ -800,14 +800,17 @@ private slots:
                               << QStringLiteral("Lunch?");
         QTest::newRow("text on lines") << int(MsgKind::Text) << QStringLiteral("one\r\ntwo\nthree") << 0
                                        << false << QStringLiteral("one two three");
-        QTest::newRow("file") << int(MsgKind::File) << QString() << 1 << false
-                              << QStringLiteral("[file : plan.pdf]");
-        QTest::newRow("image") << int(MsgKind::File) << QString() << 2 << false
-                               << QStringLiteral("[image : plan.pdf]");
+        // The attachment's kind in the catalogue's word, with its name.
+        QTest::newRow("file")
+            << int(MsgKind::File) << QString() << 1 << false
+            << QStringLiteral("[%1 : plan.pdf]").arg(QCoreApplication::translate("QObject", "file"));
+        QTest::newRow("image")
+            << int(MsgKind::File) << QString() << 2 << false
+            << QStringLiteral("[%1 : plan.pdf]").arg(QCoreApplication::translate("QObject", "image"));
         QTest::newRow("deleted") << int(MsgKind::Deleted) << QString() << 0 << false
-                                 << QStringLiteral("This message has been deleted.");
+                                 << MsgListModel::tr("This message has been deleted.");
         QTest::newRow("deleted vote")
-            << int(MsgKind::Deleted) << QString() << 0 << true << QStringLiteral("Deleted votes.");
+            << int(MsgKind::Deleted) << QString() << 0 << true << MsgListModel::tr("Deleted votes.");
         QTest::newRow("a row of the window's own")
             << int(MsgKind::ReadMarker) << QStringLiteral("x") << 0 << false << QString();
     }

@@ -251,7 +251,7 @@ private slots:
         QVERIFY(!part<QWidget>("optionButton_")->isVisible());
         QVERIFY(part<QWidget>("fileViewButton_")->isVisible());
         QVERIFY(!dlg_->InputEdit()->isEnabled());
-        QCOMPARE(dlg_->HeaderStatusText(), QStringLiteral("chat room out."));
+        QCOMPARE(dlg_->HeaderStatusText(), ChattingDlg::tr("chat room out."));
     }
 
     void titleAndStatus_data()
@@ -261,6 +261,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("debug");
         QTest::addColumn<QString>("status");
+        // The members and the user, counted as English writes it.
         QTest::newRow("named group") << 2 << 3 << QStringLiteral("Design") << false
                                      << QStringLiteral("4 members");
         QTest::newRow("debug adds the room id")
@@ -325,7 +326,7 @@ private slots:
         dlg_->ApplyRoomUpdate(update);
         QVERIFY(!dlg_->InputEdit()->isEnabled());
         QVERIFY(!dlg_->SendButton()->isEnabled());
-        QCOMPARE(dlg_->HeaderStatusText(), QStringLiteral("chat room out."));
+        QCOMPARE(dlg_->HeaderStatusText(), ChattingDlg::tr("chat room out."));
     }
 
     // The picture shows the pointing hand in rooms of one person only.
@@ -661,7 +662,7 @@ private slots:
             if (rows.MessageAtRow(i)->type == MsgKind::Notice)
                 notice = rows.MessageAtRow(i)->content;
         }
-        QCOMPARE(notice, QStringLiteral("Other files are already transferred."));
+        QCOMPARE(notice, ChattingDlg::tr("Other files are already transferred."));
         QVERIFY(other->IsUploading());
         QCOMPARE(other->CurrentUploadKey(), key);
     }
@@ -709,10 +710,12 @@ private slots:
         QTest::addColumn<bool>("video");
         QTest::addColumn<bool>("capture");
         QTest::addColumn<QSize>("emoji");
-        QTest::newRow("standard") << 0 << "Attach From Drive" << true << false << true << QSize(16, 16);
-        QTest::newRow("3") << 3 << "Open Dovra folder" << false << false << true << QSize(16, 16);
-        QTest::newRow("4") << 4 << "Attach From Drive" << true << false << true << QSize(34, 34);
-        QTest::newRow("6") << 6 << "Attach From Drive" << true << true << false << QSize(16, 16);
+        const QString drive = ChattingDlg::tr("Attach From Drive");
+        QTest::newRow("standard") << 0 << drive << true << false << true << QSize(16, 16);
+        QTest::newRow("3") << 3 << ChattingDlg::tr("Open Dovra folder") << false << false << true
+                           << QSize(16, 16);
+        QTest::newRow("4") << 4 << drive << true << false << true << QSize(34, 34);
+        QTest::newRow("6") << 6 << drive << true << true << false << QSize(16, 16);
     }
 
     void editionControls()
@@ -767,8 +770,13 @@ private slots:
             }
             return text;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(notices().contains(QStringLiteral("is on leave.")), 15000);
-        QVERIFY2(notices().contains(QStringLiteral("The person who took over the task was Jonas Weber.")),
+        // The absence after the colleague's name and job, then the deputy.
+        const QString absence = ChattingDlg::tr("The absence information of %0 is %1.");
+        const QString afterName = absence.mid(absence.indexOf(QLatin1String("%0")) + 2)
+                                      .replace(QLatin1String("%1"), QLatin1String("on leave"));
+        QTRY_VERIFY_WITH_TIMEOUT(notices().contains(afterName), 15000);
+        QVERIFY2(notices().contains(ChattingDlg::tr("The person who took over the task was %0.")
+                                        .arg(QStringLiteral("Jonas Weber"))),
                  qPrintable(notices()));
         delete dlg_.data();
         data->Disconnect();

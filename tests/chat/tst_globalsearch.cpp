@@ -235,12 +235,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("requests");
         QTest::addColumn<QString>("message");
-        QTest::newRow("zeros") << "#0000" << 0 << "This feed doesn't exist.";
-        QTest::newRow("unknown") << "#987654" << 1 << "This feed doesn't exist.";
-        QTest::newRow("not joined") << QStringLiteral("#%1").arg(kBoardPost) << 1
-                                    << "This feed isn't from group feeds you joined.";
+        const QString missing = SearchRetFeedWidget::tr("This feed doesn't exist.");
+        QTest::newRow("zeros") << "#0000" << 0 << missing;
+        QTest::newRow("unknown") << "#987654" << 1 << missing;
+        QTest::newRow("not joined") << QStringLiteral("#%1").arg(
+            kBoardPost) << 1 << SearchRetFeedWidget::tr("This feed isn't from group feeds you joined.");
         // Read as 64 bits: the request asks for the number itself.
-        QTest::newRow("above 2^31") << "#4294967297" << 1 << "This feed doesn't exist.";
+        QTest::newRow("above 2^31") << "#4294967297" << 1 << missing;
     }
     void postNumberMessages()
     {
@@ -280,7 +281,7 @@ private slots:
         QVERIFY(!r.query.hasQueryItem(QStringLiteral("group")));
         QCOMPARE(sent(QStringLiteral("/v3/feed/summary/")).size(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(feedPane(w)->MessageShown(), kLong);
-        QCOMPARE(feedPane(w)->Message(), QStringLiteral("No results were found."));
+        QCOMPARE(feedPane(w)->Message(), SearchRetFeedWidget::tr("No results were found."));
     }
 
     // One character, "#" alone or trimmed, is refused with a box; nothing goes out.
@@ -298,7 +299,10 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         searchFor(w, QStringLiteral("  #  "));
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("One character searches are not supported."));
+        // The shown pane's refusal.
+        QCOMPARE(MsgBox::ShownBoxes().first().text,
+                 view == 0 ? SearchRetFeedWidget::tr("One character searches are not supported.")
+                           : SearchRetMsgWidget::tr("One character searches are not supported."));
         QVERIFY(testkit::settle(service()));
         QCOMPARE(service().requests().size(), 0);
     }
@@ -309,7 +313,8 @@ private slots:
     {
         QVector<qint64> posts;
         for (int i = 0; i < 25; ++i)
-            posts << feeds().addPost(kDesktopGroup, me_, 0, QStringLiteral("Walrus note %1").arg(i), false, {}, {}, {});
+            posts << feeds().addPost(kDesktopGroup, me_, 0, QStringLiteral("Walrus note %1").arg(i), false,
+                                     {}, {}, {});
         QVERIFY(posts.last() > 0);
         SearchWidget* w = open(0, kDesktopGroup);
         QCOMPARE(w->FeedPane()->GroupBox()->currentIndex(), 1);
@@ -345,8 +350,9 @@ private slots:
         QVERIFY(testkit::startCounting(service()));
         w->FeedPane()->GroupBox()->setCurrentIndex(1);
         QTRY_COMPARE_WITH_TIMEOUT(sent(QStringLiteral("/v3/feed/search/")).size(), 1, kLong);
-        QCOMPARE(sent(QStringLiteral("/v3/feed/search/")).first().query.queryItemValue(QStringLiteral("group")),
-                 QString::number(kDesktopGroup));
+        QCOMPARE(
+            sent(QStringLiteral("/v3/feed/search/")).first().query.queryItemValue(QStringLiteral("group")),
+            QString::number(kDesktopGroup));
         QTRY_VERIFY_WITH_TIMEOUT(feedPane(w)->ResultList()->count() >= 1, kLong);
     }
 
@@ -397,7 +403,8 @@ private slots:
         QFETCH(bool, tagged);
         SearchWidget* w = open(0);
         searchFor(w, QStringLiteral("#%1").arg(post));
-        QTRY_VERIFY_WITH_TIMEOUT(feedPane(w)->DetailView() && feedPane(w)->DetailView()->TeamId() != 0, kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(feedPane(w)->DetailView() && feedPane(w)->DetailView()->TeamId() != 0,
+                                 kLong);
         const QString tag = feedPane(w)->TeamTagText();
         if (tagged) {
             QVERIFY(!tag.isEmpty());
@@ -439,14 +446,14 @@ private slots:
         QVERIFY(!w->FeedPane()->isVisible());
         QVERIFY(!w->MsgButton()->isEnabled());
         QVERIFY(w->FeedButton()->isEnabled());
-        QCOMPARE(w->Edit()->guideText, QStringLiteral("Msgs search"));
+        QCOMPARE(w->Edit()->guideText, SearchWidget::tr("Msgs search"));
         now_ += 500;
         QTest::mouseClick(w->FeedButton(), Qt::LeftButton);
         QCOMPARE(w->CurrentView(), 1);
         now_ += 600;
         QTest::mouseClick(w->FeedButton(), Qt::LeftButton);
         QCOMPARE(w->CurrentView(), 0);
-        QCOMPARE(w->Edit()->guideText, QStringLiteral("Feeds post, #feed number search"));
+        QCOMPARE(w->Edit()->guideText, SearchWidget::tr("Feeds post, #feed number search"));
     }
 
     // The guard is for clicks: a window opened right after a switch in
@@ -471,7 +478,8 @@ private slots:
     {
         QVector<qint64> posts;
         for (int i = 0; i < 25; ++i)
-            posts << feeds().addPost(kDesktopGroup, me_, 0, QStringLiteral("Narwhal note %1").arg(i), false, {}, {}, {});
+            posts << feeds().addPost(kDesktopGroup, me_, 0, QStringLiteral("Narwhal note %1").arg(i), false,
+                                     {}, {}, {});
         SearchWidget* w = open(0);
         searchFor(w, QStringLiteral("narwhal"));
         SearchRetFeedList* list = feedPane(w)->ResultList();
@@ -522,7 +530,8 @@ private slots:
                  QStringLiteral("/v3/message/search/%1/20/%2").arg(team_).arg(lastShown));
         QVERIFY(pane->ResultList()->lastPageReached);
         QTRY_VERIFY_WITH_TIMEOUT(pane->DetailView(), kLong);
-        QCOMPARE(pane->DetailView()->FoundMessage(), SearchRetMsgListItem::From(pane->ResultList()->item(0))->msg);
+        QCOMPARE(pane->DetailView()->FoundMessage(),
+                 SearchRetMsgListItem::From(pane->ResultList()->item(0))->msg);
         QVERIFY(written.contains(pane->DetailView()->FoundMessage()));
         QVERIFY(pane->Bar()->isVisible());
         QCOMPARE(pane->DetailView()->RoomTitle(), QStringLiteral("Desktop team"));
@@ -582,8 +591,9 @@ private slots:
         searchFor(w, QStringLiteral("xylophone-none"));
         QTRY_VERIFY_WITH_TIMEOUT(w->MsgPane()->NoResults(), kLong);
         UserConfig::instance()->SetShowExitRoom(true);
-        QCOMPARE(sent(QStringLiteral("/v3/message/search/")).first().query.queryItemValue(QStringLiteral("type")),
-                 QStringLiteral("active"));
+        QCOMPARE(
+            sent(QStringLiteral("/v3/message/search/")).first().query.queryItemValue(QStringLiteral("type")),
+            QStringLiteral("active"));
         QCOMPARE(w->MsgPane()->ResultList()->count(), 0);
     }
 
@@ -637,7 +647,7 @@ private slots:
         QCOMPARE(w->Edit()->text(), QStringLiteral("hello"));
         QCOMPARE(w->Team(), team_);
         QTRY_VERIFY_WITH_TIMEOUT(w->FeedPane()->GroupBox()->count() > 1, kLong);
-        QCOMPARE(w->FeedPane()->GroupBox()->itemText(0), QStringLiteral("all group feed"));
+        QCOMPARE(w->FeedPane()->GroupBox()->itemText(0), SearchRetFeedWidget::tr("all group feed"));
         head->ShowSearch(true, QStringLiteral("other"), team_);
         QCOMPARE(findWindow(), w.data());
         QCOMPARE(w->Edit()->text(), QStringLiteral("hello"));

@@ -12,9 +12,10 @@ using namespace chatkit;
 
 namespace {
 
+// What the catalogue puts after a name in the notices, if anything.
 QString sir()
 {
-    return MsgListModel::tr("sir");
+    return MsgListModel::NameSuffix();
 }
 
 QString dateOf(qint64 created)
@@ -45,6 +46,7 @@ class TestMsgListModel : public QObject
 private slots:
     void initTestCase()
     {
+        Q_INIT_RESOURCE(zentro);
         new AppConfig(this);
         TeamPool::instance()->ClearAll();
         addEveryKindUsers();
@@ -242,6 +244,9 @@ private slots:
             MsgListModel::ExitNoticeText(notice(MsgKind::Exit, 1011, { 1011, 1012 }, kOther)),
             MsgListModel::tr("%0 banish %1.")
                 .arg(QStringLiteral("Jonas Weber") + s, QStringLiteral("Kenji Tanaka, Sofia Lindqvist") + s));
+        // English puts nothing after the names.
+        QCOMPARE(MsgListModel::InviteNoticeText(notice(MsgKind::Invite, kOther, { 1011, 1012 })),
+                 QStringLiteral("Jonas Weber invited Kenji Tanaka, Sofia Lindqvist."));
     }
 
     void inviteCap_data()

@@ -67,7 +67,6 @@ class TestMsgReadView : public QObject
     QPointer<MsgReadView> view_;
     qint64 room_ = 0;
     QVector<qint64> ids_;
-    QTranslator english_;
 
     // days: how many messages on each day, day 0 first.
     void fill(const QVector<int>& days)
@@ -106,11 +105,7 @@ class TestMsgReadView : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        initApp(this);
-        QVERIFY(installEnglish(english_));
-    }
+    void initTestCase() { initApp(this); }
 
     void init() { QVERIFY(chat_.start()); }
 
@@ -159,7 +154,7 @@ private slots:
         // The paging rows carry their buttons.
         if (MsgButton* past = view->PastButton()) {
             QCOMPARE(view->MsgList()->indexWidget(model.index(0, 0)), past);
-            QCOMPARE(past->text(), QStringLiteral("See More"));
+            QCOMPARE(past->text(), QStringLiteral("See more"));
             QVERIFY(past->BottomLineOnly());
         }
         if (MsgButton* recent = view->RecentButton()) {
@@ -353,7 +348,7 @@ private slots:
         button.SetIcon(QStringLiteral(":/Zentro/image/PrevIcon.png"));
         button.SetIcon(QString()); // an empty path keeps the icon
         QVERIFY(!button.Icon().isNull());
-        button.setText(QStringLiteral("See More"));
+        button.setText(QStringLiteral("See more"));
         button.resize(300, 30);
         QImage image(button.size(), QImage::Format_ARGB32);
         image.fill(Qt::red);

@@ -210,7 +210,7 @@ private slots:
     void madeAtSignInAndOpenedFromTheMenu()
     {
         QVERIFY(popup()->windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(popup()->InfoLabel()->text(), QStringLiteral("please enter a search term."));
+        QCOMPARE(popup()->InfoLabel()->text(), QuickChatWidget::tr("please enter a search term."));
         QVERIFY(input()->hasFocus());
         QVERIFY(!results()->isVisible());
         QCOMPARE(popup()->size(), scaled(400, 90));
@@ -298,10 +298,11 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("one character") << "J"
-                                       << "One character searches are not supported.";
-        QTest::newRow("nothing found") << "qqzzxy"
-                                       << "No results were found for your search.";
+        // The organisation search refuses one character; the pop-up says when nothing is found.
+        QTest::newRow("one character")
+            << "J" << DepartmentTree::tr("One character searches are not supported.");
+        QTest::newRow("nothing found")
+            << "qqzzxy" << QuickChatWidget::tr("No results were found for your search.");
     }
 
     void refusals()
@@ -461,7 +462,8 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::keyClicks(input(), QStringLiteral("Helper"));
         QTest::keyClick(input(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(boxShown(QStringLiteral("No results were found for your search.")), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(boxShown(QuickChatWidget::tr("No results were found for your search.")),
+                                 15000);
         QVERIFY(!results()->isVisible());
         QCOMPARE(popup()->size(), scaled(400, 90));
     }

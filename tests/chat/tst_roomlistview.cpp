@@ -578,11 +578,17 @@ private slots:
         QTest::newRow("text") << 1 << "Hello" << 0 << "Hello" << true;
         QTest::newRow("lines on one line") << 1 << "one\ntwo\r\nthree" << 0 << "one two three" << true;
         QTest::newRow("feed number") << 1 << "see #{1234} now" << 0 << "see #1234 now" << true;
-        QTest::newRow("deleted") << 5 << "gone" << 0 << "This message has been deleted." << true;
-        QTest::newRow("picture") << 2 << "" << 2 << "[image]" << true;
-        QTest::newRow("file") << 2 << "" << 1 << "[file : plan.pdf]" << true;
+        QTest::newRow("deleted") << 5 << "gone" << 0
+                                 << QCoreApplication::translate("MsgListModel",
+                                                                "This message has been deleted.")
+                                 << true;
+        // The attachment's kind in the catalogue's word.
+        const QString picture = QCoreApplication::translate("QObject", "image");
+        const QString file = QCoreApplication::translate("QObject", "file");
+        QTest::newRow("picture") << 2 << "" << 2 << QStringLiteral("[%1]").arg(picture) << true;
+        QTest::newRow("file") << 2 << "" << 1 << QStringLiteral("[%1 : plan.pdf]").arg(file) << true;
         // A room record without its file's name: no empty name after a colon.
-        QTest::newRow("file without a name") << 2 << "" << 1 << "[file]" << false;
+        QTest::newRow("file without a name") << 2 << "" << 1 << QStringLiteral("[%1]").arg(file) << false;
     }
 
     void preview()

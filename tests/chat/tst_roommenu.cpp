@@ -77,15 +77,22 @@ private slots:
         QTest::addColumn<bool>("useBackup");
         QTest::addColumn<bool>("exitOneToOne");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("outText");
+        QTest::addColumn<QString>("outText"); // the panel's source text
         // f file, a alert, r rename, i invite, n new, b backup, x banish, o out
-        QTest::newRow("own room") << 0 << 1 << false << false << "far" << "";
-        QTest::newRow("own room, backup on") << 0 << 1 << true << false << "farb" << "";
-        QTest::newRow("one-to-one") << 1 << 1 << false << false << "fario" << "Hide";
-        QTest::newRow("one-to-one, leaving allowed") << 1 << 1 << false << true << "fario" << "Exit";
-        QTest::newRow("group of three") << 2 << 1 << false << false << "farinxo" << "Exit";
-        QTest::newRow("group of three, backup on") << 2 << 1 << true << false << "farinbxo" << "Exit";
-        QTest::newRow("group the user left") << 2 << 0 << false << false << "farixo" << "Exit";
+        QTest::newRow("own room") << 0 << 1 << false << false << "far"
+                                  << "";
+        QTest::newRow("own room, backup on") << 0 << 1 << true << false << "farb"
+                                             << "";
+        QTest::newRow("one-to-one") << 1 << 1 << false << false << "fario"
+                                    << "Hide";
+        QTest::newRow("one-to-one, leaving allowed") << 1 << 1 << false << true << "fario"
+                                                     << "Exit";
+        QTest::newRow("group of three") << 2 << 1 << false << false << "farinxo"
+                                        << "Exit";
+        QTest::newRow("group of three, backup on") << 2 << 1 << true << false << "farinbxo"
+                                                   << "Exit";
+        QTest::newRow("group the user left") << 2 << 0 << false << false << "farixo"
+                                             << "Exit";
     }
 
     void buttonsByRoomType()
@@ -106,8 +113,8 @@ private slots:
         RoomMenuWidget* panel = openPanel();
         QVERIFY(panel);
         const QVector<QPair<QChar, QPushButton*>> buttons {
-            { 'f', panel->FileButton() },   { 'a', panel->AlertButton() },  { 'r', panel->NameButton() },
-            { 'i', panel->InviteButton() }, { 'n', panel->NewButton() },    { 'b', panel->BackupButton() },
+            { 'f', panel->FileButton() },   { 'a', panel->AlertButton() }, { 'r', panel->NameButton() },
+            { 'i', panel->InviteButton() }, { 'n', panel->NewButton() },   { 'b', panel->BackupButton() },
             { 'x', panel->BanishButton() }, { 'o', panel->OutButton() },
         };
         QString visible;
@@ -117,7 +124,7 @@ private slots:
         }
         QCOMPARE(visible, shown);
         if (!outText.isEmpty())
-            QCOMPARE(panel->OutButton()->text(), outText);
+            QCOMPARE(panel->OutButton()->text(), RoomMenuWidget::tr(outText.toUtf8().constData()));
         if (others == 0)
             QCOMPARE(panel->ListedUsers(), QVector<qint64> { chat_.me });
     }
@@ -151,7 +158,9 @@ private slots:
         // Only the user and the colleague are known when the panel opens; the
         // title's own fetch of the names is let in first.
         const bool titleFetched = QTest::qWaitFor(
-            [&]() { return TeamPool::instance()->FindUser(quint64(chat_.team), quint64(ids[0]), 0) != nullptr; },
+            [&]() {
+                return TeamPool::instance()->FindUser(quint64(chat_.team), quint64(ids[0]), 0) != nullptr;
+            },
             5000);
         Q_UNUSED(titleFetched)
         TeamPool::instance()->ClearAll();
@@ -167,13 +176,12 @@ private slots:
         QCOMPARE(panel->ListedUsers().size(), 3);
         QVERIFY(!TeamPool::instance()->FindUser(quint64(chat_.team), quint64(ids[0]), 0));
         QPointer<RoomMenuWidget> alive = panel;
-        QTRY_VERIFY_WITH_TIMEOUT(chat_.requests("GET", QStringLiteral("/v3/team/{team}/users")) >= 1
-                                     || !alive,
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            chat_.requests("GET", QStringLiteral("/v3/team/{team}/users")) >= 1 || !alive, 10000);
         QVERIFY(alive);
         QCOMPARE(chat_.requests("GET", QStringLiteral("/v3/team/{team}/users")), 1);
-        const TestRequest request =
-            chat_.session.service->requests("GET", QStringLiteral("/v3/team/{team}/users")).first();
+        const TestRequest request
+            = chat_.session.service->requests("GET", QStringLiteral("/v3/team/{team}/users")).first();
         const QString asked = QUrl::fromPercentEncoding(request.rawQuery);
         QVERIFY2(asked.contains(QString::number(ids[0])), qPrintable(asked));
         DemoUser stranger;
@@ -235,9 +243,10 @@ private slots:
         });
         QTest::mouseClick(panel->OutButton(), Qt::LeftButton);
         QVERIFY(openWhileAsked);
-        QCOMPARE(MsgBox::ShownBoxes().last().text,
-                 QStringLiteral("change to the exit room and conversations are not deleted.\nDo you exit the "
-                                "chatting room?"));
+        QCOMPARE(
+            MsgBox::ShownBoxes().last().text,
+            RoomMenuWidget::tr("change to the exit room and conversations are not deleted.\nDo you exit the "
+                               "chatting room?"));
         QTRY_VERIFY_WITH_TIMEOUT(!panel, 5000);
         QVERIFY(chat_.settle());
         QCOMPARE(chat_.requests("DELETE", QStringLiteral("/v3/room/{room}")), 0);
@@ -256,7 +265,8 @@ private slots:
         QSignalSpy spy(panel, &RoomMenuWidget::sig_ShowProfile);
         const QRect row = list->visualItemRect(list->item(1));
         // Beside the picture nothing is asked.
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(row.center().x(), row.center().y()));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(row.center().x(), row.center().y()));
         QCOMPARE(spy.count(), 0);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                           UserListItemDelegate::AvatarRect(row).center());

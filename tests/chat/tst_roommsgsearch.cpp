@@ -44,7 +44,6 @@ class TestRoomMsgSearch : public QObject
     QPointer<RoomSearchWidget> window_;
     QPointer<ChattingDlg> dlg_;
     qint64 room_ = 0;
-    QTranslator english_;
 
     // A room with `hits` messages holding "Hello" among others that do not.
     QVector<qint64> fill(int hits)
@@ -80,11 +79,7 @@ class TestRoomMsgSearch : public QObject
     bool idle(RoomSearchWidget* window) const { return window->Api()->PendingRequestCount() == 0; }
 
 private slots:
-    void initTestCase()
-    {
-        initApp(this);
-        QVERIFY(installEnglish(english_));
-    }
+    void initTestCase() { initApp(this); }
 
     void init() { QVERIFY(chat_.start()); }
 
@@ -310,7 +305,7 @@ private slots:
         window->show();
         QCOMPARE(window->windowTitle(), title);
         QVERIFY(window->CustomButton()->isHidden());
-        QCOMPARE(window->TotalButton()->text(), QStringLiteral("Search in total"));
+        QCOMPARE(window->TotalButton()->text(), QStringLiteral("Search everywhere"));
         QCOMPARE(window->SearchField()->guideText, QStringLiteral("Search conversation"));
     }
 

@@ -41,10 +41,20 @@ QStringList entries(QMenu* menu)
     return texts;
 }
 
-QAction* entry(QMenu* menu, const QString& text)
+// The menu's entries as the window names them, "-" a separator.
+QStringList shownEntries(const QStringList& sources)
+{
+    QStringList texts;
+    for (const QString& source : sources)
+        texts << (source == QLatin1String("-") ? source : LoginDlg::tr(source.toUtf8().constData()));
+    return texts;
+}
+
+// The entry the window names by this text.
+QAction* entry(QMenu* menu, const char* source)
 {
     for (QAction* a : menu->actions()) {
-        if (a->text() == text)
+        if (a->text() == LoginDlg::tr(source))
             return a;
     }
     return nullptr;
@@ -98,7 +108,7 @@ private slots:
     {
         QTest::addColumn<int>("edition");
         QTest::addColumn<bool>("homePage");
-        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("texts"); // the window's source texts, "-" a separator
         QTest::newRow("standard, with a home page")
             << 0 << true << QStringList { "Notices", "Customer Support", "-",   "Homepage", "Version",
                                           "-",       "Log out",          "Quit" };
@@ -123,7 +133,7 @@ private slots:
         Fixture::showForm();
         QMenu* menu = openMenu();
         QVERIFY(menu);
-        QCOMPARE(entries(menu), texts);
+        QCOMPARE(entries(menu), shownEntries(texts));
         QVERIFY(!entry(menu, "Log out")->isEnabled());
         delete menu;
         AppConfig::instance()->customType = 0;
@@ -131,7 +141,7 @@ private slots:
         AppConfig::instance()->customType = edition;
         menu = openMenu();
         QVERIFY(menu);
-        QCOMPARE(entries(menu), texts);
+        QCOMPARE(entries(menu), shownEntries(texts));
         QVERIFY(entry(menu, "Log out")->isEnabled());
     }
 
@@ -145,22 +155,22 @@ private slots:
         QVERIFY(!emailEdit()->isEnabled());
         QCOMPARE(emailEdit()->text(), kDemo);
         QVERIFY(!child<QSkinCheckButton>(login, "autoCheckBox_")->isVisible());
-        QCOMPARE(child<QSkinButton>(login, "loginButton_")->text(), QStringLiteral("Unlock"));
+        QCOMPARE(child<QSkinButton>(login, "loginButton_")->text(), LoginDlg::tr("Unlock"));
         QLabel* lockText = child<QLabel>(login, "appLockText_");
         QVERIFY(lockText->isVisible());
-        QCOMPARE(lockText->text(), QStringLiteral("The application is locked"));
+        QCOMPARE(lockText->text(), LoginDlg::tr("The application is locked"));
 
         QMenu* menu = openMenu();
         QVERIFY(menu);
         MsgBox::AnswerNext(QMessageBox::Yes);
         entry(menu, "Log out")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 15000);
-        QVERIFY(shownTexts().contains("Are you sure you want to log out?"));
+        QVERIFY(shownTexts().contains(HeadWidget::tr("Are you sure you want to log out?")));
         QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->PendingLogoutReason() == 0, 15000);
         QVERIFY(!login->LockMode());
         QVERIFY(emailEdit()->isEnabled());
         QVERIFY(child<QSkinCheckButton>(login, "autoCheckBox_")->isVisible());
-        QVERIFY(child<QSkinButton>(login, "loginButton_")->text() != QStringLiteral("Unlock"));
+        QVERIFY(child<QSkinButton>(login, "loginButton_")->text() != LoginDlg::tr("Unlock"));
     }
 
     // The other entries reach the header's actions: the support and home

@@ -280,7 +280,7 @@ private slots:
         QVERIFY(!head->Form().recentFeedBaseWidget_->isVisible());
         QVERIFY(head->Form().miniButtonWidget_->isVisible());
         QVERIFY(!head->Form().buttonWidget_->isVisible());
-        QCOMPARE(head->Form().minimodeBtn_->toolTip(), QStringLiteral("Switch normalmode"));
+        QCOMPARE(head->Form().minimodeBtn_->toolTip(), HeadWidget::tr("Switch normalmode"));
     }
 
     void firstMiniModeIsTwoAndAHalfTimesNarrower()
@@ -300,7 +300,7 @@ private slots:
         head->ApplyMinimode(true);
         QCOMPARE(head->size(), QSize(1000, 700));
         QCOMPARE(settings->GetMainWndMiniModeSize(), QSize(400, 700));
-        QCOMPARE(head->Form().minimodeBtn_->toolTip(), QStringLiteral("Switch minimode"));
+        QCOMPARE(head->Form().minimodeBtn_->toolTip(), HeadWidget::tr("Switch minimode"));
     }
 
     void leavingMiniModeFromTheGroupListOpensTheNews()
@@ -372,7 +372,7 @@ private slots:
         // 280 x 110, taller where its words need it.
         QCOMPARE(mark->width(), 280);
         QVERIFY(mark->height() >= 110);
-        QCOMPARE(mark->TitleLabel()->text(), QStringLiteral("Team information and switch"));
+        QCOMPARE(mark->TitleLabel()->text(), CoachMarkWidget::tr("Team information and switch"));
         // Below the profile card, its right end 32 pixels right of the card's middle.
         const QWidget* profile = head->Form().profileWidget_;
         const QPoint bottom

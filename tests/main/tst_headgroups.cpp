@@ -354,7 +354,8 @@ private slots:
         FeedGroupOrderingDlg* dlg = head->GetFeedGroupOrderingDlg();
         QVERIFY(dlg);
         QVERIFY(dlg->isVisible());
-        QCOMPARE(dlg->windowTitle(), QString("FeedGroupOrderingCation [Bluefield]"));
+        QCOMPARE(dlg->windowTitle(),
+                 FeedGroupOrderingDlg::tr("FeedGroupOrderingCation") + QStringLiteral(" [Bluefield]"));
         QVERIFY(dlg->IsChanged());
         // The folder with its group first, the added group before the ones in no folder.
         QVector<QPair<QString, qint64>> entries;
@@ -467,7 +468,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(requests("GET", "/v3/feedgroups/{team}"), listLoads + 1, 10000);
         } else {
             QTRY_VERIFY(!MsgBox::ShownBoxes().isEmpty());
-            QCOMPARE(MsgBox::ShownBoxes().last().text, QString("unkown error. try again."));
+            QCOMPARE(MsgBox::ShownBoxes().last().text, FeedGroupOrderingDlg::tr("unkown error. try again."));
             QVERIFY(dlg && dlg->isVisible());
             QCOMPARE(pane->GroupRequests(), paneAsked);
             dlg->close();
@@ -608,11 +609,12 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("title");
-        QTest::newRow("new") << 0 << "Note Send [Bluefield]";
-        QTest::newRow("re-send") << 1 << "Re-send [Bluefield]";
-        QTest::newRow("reply") << 2 << "Reply [Bluefield]";
-        QTest::newRow("forward") << 3 << "Forwarding [Bluefield]";
-        QTest::newRow("unknown mode") << 9 << "Note Send [Bluefield]";
+        const QString team = QStringLiteral(" [Bluefield]");
+        QTest::newRow("new") << 0 << HeadWidget::tr("Note Send") + team;
+        QTest::newRow("re-send") << 1 << HeadWidget::tr("Re-send") + team;
+        QTest::newRow("reply") << 2 << HeadWidget::tr("Reply") + team;
+        QTest::newRow("forward") << 3 << HeadWidget::tr("Forwarding") + team;
+        QTest::newRow("unknown mode") << 9 << HeadWidget::tr("Note Send") + team;
     }
 
     void newNote()

@@ -627,7 +627,7 @@ private slots:
         QCOMPARE(head->GetFeedDetailView(), view);
         QCOMPARE(head->FeedDetailHistory(), QVector<qint64> { 5 });
         QCOMPARE(MsgBox::ShownBoxes().last().text,
-                 QString("There is comments in progress. Do you want to continue?"));
+                 FeedDetailView::tr("There is comments in progress. Do you want to continue?"));
         MsgBox::AnswerNext(QMessageBox::No);
         head->ShowBookmarkFeed();
         QVERIFY(!head->GetBookFeedWidget());

@@ -13,9 +13,9 @@
 #include "app/AppConfig.h"
 #include "app/VersionDlg.h"
 #include "chat/RoomListDlg.h"
+#include "common/AppFont.h"
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
-#include "common/AppFont.h"
 #include "customer/user_extra.h"
 #include "feed/GroupListWidget.h"
 #include "feed/RecentFeedWidget.h"
@@ -143,11 +143,12 @@ private slots:
         QTest::addColumn<bool>("schedule");
         QTest::addColumn<bool>("cloud");
         QTest::addColumn<QString>("cloudTip");
-        QTest::newRow("standard") << 0 << true << true << true << "Drive";
-        QTest::newRow("no to-dos") << 0 << false << true << true << "Drive";
-        QTest::newRow("no schedules") << 0 << true << false << true << "Drive";
-        QTest::newRow("no drive") << 0 << true << true << false << "Drive";
-        QTest::newRow("edition 3") << 3 << true << true << true << "Open DOVRA folder";
+        const QString drive = HeadWidget::tr("Drive");
+        QTest::newRow("standard") << 0 << true << true << true << drive;
+        QTest::newRow("no to-dos") << 0 << false << true << true << drive;
+        QTest::newRow("no schedules") << 0 << true << false << true << drive;
+        QTest::newRow("no drive") << 0 << true << true << false << drive;
+        QTest::newRow("edition 3") << 3 << true << true << true << HeadWidget::tr("Open DOVRA folder");
     }
 
     void constructionHidesTheSessionParts()
@@ -163,7 +164,8 @@ private slots:
         config_->useCloudDrive = cloud;
         auto head = freshHeader();
         const HeadWidgetForm& ui = head->Form();
-        for (QWidget* w : { ui.buttonWidget_, ui.groupWidget_, ui.recentFeedBaseWidget_, ui.miniButtonWidget_ })
+        for (QWidget* w :
+             { ui.buttonWidget_, ui.groupWidget_, ui.recentFeedBaseWidget_, ui.miniButtonWidget_ })
             QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
         QVERIFY(ui.publicGroupButton_->isHidden());
         QCOMPARE(ui.todoButton_->isHidden(), !todo);
@@ -174,13 +176,14 @@ private slots:
                             ui.customerBtn5_, ui.customerBtn6_ })
             QVERIFY(w->isHidden());
         QVERIFY(head->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(ui.makeGroupButton_->text(), QString("MakeGroup"));
-        QCOMPARE(ui.publicGroupButton_->text(), QString("Public GroupFeed"));
-        QCOMPARE(ui.profileWidget_->toolTip(), QString("Team info and switch (F12)"));
-        QCOMPARE(ui.searchButton_->toolTip(), QString("search (F3)"));
-        QCOMPARE(ui.menuButton_->toolTip(), QString("See more menu"));
+        QCOMPARE(ui.makeGroupButton_->text(), HeadWidget::tr("MakeGroup"));
+        QCOMPARE(ui.publicGroupButton_->text(), HeadWidget::tr("Public GroupFeed"));
+        QCOMPARE(ui.profileWidget_->toolTip(),
+                 HeadWidget::tr("Team info and switch") + QStringLiteral(" (F12)"));
+        QCOMPARE(ui.searchButton_->toolTip(), HeadWidget::tr("search") + QStringLiteral(" (F3)"));
+        QCOMPARE(ui.menuButton_->toolTip(), HeadWidget::tr("See more menu"));
         QVERIFY(ui.minimodeBtn_->toolTip().isEmpty());
-        QCOMPARE(ui.minimodeBtn_->hoverText, QString("Switch minimode"));
+        QCOMPARE(ui.minimodeBtn_->hoverText, HeadWidget::tr("Switch minimode"));
         // The splitter's panes keep their order.
         QCOMPARE(ui.splitter->widget(0), ui.groupWidget_);
         QCOMPARE(ui.splitter->widget(1), ui.recentFeedBaseWidget_);
@@ -217,9 +220,10 @@ private slots:
         const HeadWidgetForm& ui = head->Form();
         QCOMPARE(ui.buttonWidget_->minimumHeight(), bar);
         QCOMPARE(ui.buttonWidget_->maximumHeight(), bar);
-        for (QWidget* w : { static_cast<QWidget*>(ui.menuButton_), static_cast<QWidget*>(ui.noteButton_),
-                            static_cast<QWidget*>(ui.minimodeBtn_), static_cast<QWidget*>(ui.customerBtn6_),
-                            static_cast<QWidget*>(ui.profileWidget_), static_cast<QWidget*>(ui.miniSearchBtn_) }) {
+        for (QWidget* w :
+             { static_cast<QWidget*>(ui.menuButton_), static_cast<QWidget*>(ui.noteButton_),
+               static_cast<QWidget*>(ui.minimodeBtn_), static_cast<QWidget*>(ui.customerBtn6_),
+               static_cast<QWidget*>(ui.profileWidget_), static_cast<QWidget*>(ui.miniSearchBtn_) }) {
             QCOMPARE(w->minimumSize(), QSize(button, button));
             QCOMPARE(w->maximumSize(), QSize(button, button));
         }
@@ -261,7 +265,8 @@ private slots:
             const auto placed = [&] {
                 const QRect r = feed->rect();
                 return write->pos()
-                    == QPoint(r.right() - write->width() - DpiScaled(25), r.bottom() - write->height() - DpiScaled(20));
+                    == QPoint(r.right() - write->width() - DpiScaled(25),
+                              r.bottom() - write->height() - DpiScaled(20));
             };
             QTRY_VERIFY2(placed(), qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
             QVERIFY(feed->width() > 0 && feed->height() > 0);
@@ -273,12 +278,14 @@ private slots:
     {
         FilterProbe head;
         const HeadWidgetForm& ui = head.Form();
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QResizeEvent resize(QSize(10, 10), QSize(5, 5));
         QPaintEvent paint(QRect(0, 0, 1, 1));
-        for (QObject* o : { static_cast<QObject*>(ui.titleWidget_), static_cast<QObject*>(ui.toolWidget_),
-                            static_cast<QObject*>(ui.newsFeedButton_), static_cast<QObject*>(ui.makeGroupButton_),
-                            static_cast<QObject*>(ui.recentFeedWidget_), static_cast<QObject*>(ui.groupWidget_) })
+        for (QObject* o :
+             { static_cast<QObject*>(ui.titleWidget_), static_cast<QObject*>(ui.toolWidget_),
+               static_cast<QObject*>(ui.newsFeedButton_), static_cast<QObject*>(ui.makeGroupButton_),
+               static_cast<QObject*>(ui.recentFeedWidget_), static_cast<QObject*>(ui.groupWidget_) })
             QVERIFY2(!head.eventFilter(o, &press), qPrintable(o->objectName()));
         // The group column's resize goes on to the column; a stranger's events are never taken.
         QVERIFY(!head.eventFilter(ui.groupWidget_, &resize));
@@ -345,13 +352,26 @@ private slots:
 
     void menuEntries_data()
     {
-        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("texts"); // the header's source texts, "-" a separator
         // The standard edition lists no external tools, so no tool entry
         // and no extra separator appear.
-        QTest::newRow("standard") << QStringList { "link", "-", "notices", "homepage", "customer support",
-                                                   "make team", "-", "about", "config", "Check update", "-",
-                                                   "switch to lock mode", "Admin page", "Password Change",
-                                                   "logout", "quit", "-" };
+        QTest::newRow("standard") << QStringList { "link",
+                                                   "-",
+                                                   "notices",
+                                                   "homepage",
+                                                   "customer support",
+                                                   "make team",
+                                                   "-",
+                                                   "about",
+                                                   "config",
+                                                   "Check update",
+                                                   "-",
+                                                   "switch to lock mode",
+                                                   "Admin page",
+                                                   "Password Change",
+                                                   "logout",
+                                                   "quit",
+                                                   "-" };
     }
 
     void menuEntries()
@@ -359,7 +379,10 @@ private slots:
         QFETCH(QStringList, texts);
         QVERIFY(config_->ToolLaunchers().isEmpty());
         auto head = freshHeader();
-        QCOMPARE(menuTexts(head->MainMenu()), texts);
+        QStringList shown;
+        for (const QString& text : texts)
+            shown << (text == QLatin1String("-") ? text : HeadWidget::tr(text.toUtf8().constData()));
+        QCOMPARE(menuTexts(head->MainMenu()), shown);
         // Before any sign-in: logout disabled, lock hidden; the rules keep that.
         auto* logout = head->findChild<QAction*>("logoutAction_");
         auto* lock = head->findChild<QAction*>("lockAction_");
@@ -392,13 +415,13 @@ private slots:
         ui.makeGroupButton_->setText("x");
         ui.newsFeedButton_->setText("x");
         head->OnLanguageChanged();
-        QCOMPARE(head->findChild<QAction*>("passwordAction_")->text(), QString("Password Change"));
-        QCOMPARE(ui.noteButton_->toolTip(), QString("NoteBox"));
-        QCOMPARE(ui.makeGroupButton_->text(), QString("MakeGroup"));
+        QCOMPARE(head->findChild<QAction*>("passwordAction_")->text(), HeadWidget::tr("Password Change"));
+        QCOMPARE(ui.noteButton_->toolTip(), HeadWidget::tr("NoteBox"));
+        QCOMPARE(ui.makeGroupButton_->text(), HeadWidget::tr("MakeGroup"));
         QVERIFY(ui.newsFeedButton_->text().isEmpty());
-        QCOMPARE(ui.minimodeBtn_->toolTip(), QString("MiniMode"));
-        QCOMPARE(ui.menuButton_->toolTip(), QString("menu"));
-        QCOMPARE(head->GetTeamLinkMenu()->title(), QString("link"));
+        QCOMPARE(ui.minimodeBtn_->toolTip(), HeadWidget::tr("MiniMode"));
+        QCOMPARE(ui.menuButton_->toolTip(), HeadWidget::tr("menu"));
+        QCOMPARE(head->GetTeamLinkMenu()->title(), HeadWidget::tr("link"));
     }
 
     // Which shortcut fires from which window before anyone signs in.
@@ -672,8 +695,10 @@ private slots:
         QTest::addColumn<qint64>("feed");
         QTest::addColumn<qint64>("result");
         QTest::addColumn<QVector<qint64>>("left");
-        QTest::newRow("last, one before") << QVector<qint64> { 5, 9 } << qint64(9) << qint64(5) << QVector<qint64> { 5 };
-        QTest::newRow("not last") << QVector<qint64> { 5, 9 } << qint64(5) << qint64(0) << QVector<qint64> { 5, 9 };
+        QTest::newRow("last, one before")
+            << QVector<qint64> { 5, 9 } << qint64(9) << qint64(5) << QVector<qint64> { 5 };
+        QTest::newRow("not last") << QVector<qint64> { 5, 9 } << qint64(5) << qint64(0)
+                                  << QVector<qint64> { 5, 9 };
         QTest::newRow("only one") << QVector<qint64> { 5 } << qint64(5) << qint64(0) << QVector<qint64> {};
         QTest::newRow("empty") << QVector<qint64> {} << qint64(5) << qint64(0) << QVector<qint64> {};
     }
@@ -765,8 +790,8 @@ private slots:
         QTest::newRow("unknown department") << 0 << qint64(999) << "Kim Hana";
         QTest::newRow("edition 3, no path") << 3 << qint64(0) << "Kim Hana[Lead/Manager]";
         QTest::newRow("edition 3, one entry") << 3 << qint64(101) << "Kim Hana[Management Lead/Manager]";
-        QTest::newRow("edition 3, long path") << 3 << qint64(103)
-                                              << "Kim Hana[Management Accounting Lead/Manager]";
+        QTest::newRow("edition 3, long path")
+            << 3 << qint64(103) << "Kim Hana[Management Accounting Lead/Manager]";
     }
 
     void userTexts()
@@ -808,10 +833,12 @@ private slots:
         QTest::addColumn<bool>("cut");
         QTest::addColumn<QString>("text");
         QTest::newRow("department") << true << qint64(101) << false << "#3005 Kim Hana(Management) : Budget";
-        QTest::newRow("no department: the team") << true << qint64(0) << false << "#3005 Kim Hana(Bluefield) : Budget";
-        QTest::newRow("cut by the service") << true << qint64(0) << true << "#3005 Kim Hana(Bluefield) : Budget...";
-        QTest::newRow("unknown department: no brackets") << true << qint64(555) << false
-                                                         << "#3005 Kim Hana : Budget";
+        QTest::newRow("no department: the team")
+            << true << qint64(0) << false << "#3005 Kim Hana(Bluefield) : Budget";
+        QTest::newRow("cut by the service")
+            << true << qint64(0) << true << "#3005 Kim Hana(Bluefield) : Budget...";
+        QTest::newRow("unknown department: no brackets")
+            << true << qint64(555) << false << "#3005 Kim Hana : Budget";
         QTest::newRow("author not cached") << false << qint64(0) << false << "";
     }
 
@@ -888,9 +915,9 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<int>("status");
         QTest::addColumn<qint64>("opened"); // 0: no chat
-        QTest::newRow("one match")
-            << QByteArray(R"({"index":4,"name":"T","users":[{"index":900,"name":"Park Min","account":"park"}]})")
-            << 200 << qint64(900);
+        QTest::newRow("one match") << QByteArray(
+            R"({"index":4,"name":"T","users":[{"index":900,"name":"Park Min","account":"park"}]})")
+                                   << 200 << qint64(900);
         QTest::newRow("several matches")
             << QByteArray(R"({"index":4,"users":[{"index":900,"name":"A"},{"index":901,"name":"B"}]})") << 200
             << qint64(0);

@@ -133,8 +133,8 @@ private slots:
         setPlan(7, 10737418240LL, 10);
         SwitchTeamDlg dialog;
         dialog.ShowStorageUsage(7, 1610612736LL);
-        QCOMPARE(dialog.storageUsage()->text(), QString("1.50GB"));
-        QCOMPARE(dialog.storageTotal()->text(), QString("/10.00GB"));
+        QCOMPARE(dialog.storageUsage()->text(), QString("1.5 GB"));
+        QCOMPARE(dialog.storageTotal()->text(), QString("/10 GB"));
         QVERIFY(dialog.storageWarning()->isHidden());
         dialog.ShowStorageUsage(7, 8589934592LL);
         QVERIFY(!dialog.storageWarning()->isHidden());
@@ -144,19 +144,19 @@ private slots:
         // Only a team administrator sees the member warning.
         QVERIFY(dialog.memberWarning()->isHidden());
         dialog.ShowLicenseInfo(7);
-        QCOMPARE(dialog.licenseButton()->text(), QString("premium"));
+        QCOMPARE(dialog.licenseButton()->text(), SwitchTeamDlg::tr("premium"));
     }
 
     void teamWithoutAPlanIsUnknown()
     {
         SwitchTeamDlg dialog;
         dialog.ShowLicenseInfo(7);
-        QCOMPARE(dialog.licenseButton()->text(), QString("standard"));
+        QCOMPARE(dialog.licenseButton()->text(), SwitchTeamDlg::tr("standard"));
         dialog.ShowStorageUsage(7, 8589934592LL);
-        QCOMPARE(dialog.storageTotal()->text(), QString("/unknown"));
+        QCOMPARE(dialog.storageTotal()->text(), QStringLiteral("/") + SwitchTeamDlg::tr("unknown"));
         QVERIFY(dialog.storageWarning()->isHidden());
         dialog.ShowMemberUsage(7, 8);
-        QCOMPARE(dialog.memberTotal()->text(), QString("/unknown"));
+        QCOMPARE(dialog.memberTotal()->text(), QStringLiteral("/") + SwitchTeamDlg::tr("unknown"));
         QVERIFY(dialog.memberWarning()->isHidden());
     }
 
@@ -165,7 +165,7 @@ private slots:
         setPlan(7, 10737418240LL, 10);
         QPointer<SwitchTeamDlg> first = openPanel();
         QTRY_COMPARE_WITH_TIMEOUT(first->memberUsage()->text(), QString("8 members"), 10000);
-        QCOMPARE(first->storageUsage()->text(), QString("1.50GB"));
+        QCOMPARE(first->storageUsage()->text(), QString("1.5 GB"));
         QCOMPARE(service_->requests("GET", "/v3/storage/{team}").size(), 1);
         QCOMPARE(service_->requests("GET", "/v3/status/usercount").size(), 1);
         first->close();
@@ -173,7 +173,7 @@ private slots:
         // Within ten seconds: the snapshot, no request.
         now_ += 9999;
         QPointer<SwitchTeamDlg> second = openPanel();
-        QCOMPARE(second->storageUsage()->text(), QString("1.50GB"));
+        QCOMPARE(second->storageUsage()->text(), QString("1.5 GB"));
         QCOMPARE(second->memberUsage()->text(), QString("8 members"));
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requests("GET", "/v3/storage/{team}").size(), 1);

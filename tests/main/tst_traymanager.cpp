@@ -95,7 +95,9 @@ private slots:
         QVERIFY(tray->Menu());
         QCOMPARE(tray->Menu()->parent(), static_cast<QObject*>(window));
         QCOMPARE(menuTexts(tray->Menu()),
-                 QStringList({ "Open", "-", "Version", "Switch to lock mode", "Log out", "Quit" }));
+                 QStringList({ TrayManager::tr("Open"), "-", TrayManager::tr("Version"),
+                               TrayManager::tr("Switch to lock mode"), TrayManager::tr("Log out"),
+                               TrayManager::tr("Quit") }));
         QVERIFY(!tray->LockAction()->isVisible());
         QVERIFY(!tray->LogoutAction()->isEnabled());
         QVERIFY(tray->TrayIcon());

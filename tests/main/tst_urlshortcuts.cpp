@@ -122,18 +122,18 @@ private slots:
                                             << "www.example.com" << true << "";
         QTest::newRow("bare https prefix") << "Docs"
                                            << "https://" << true << "";
-        QTest::newRow("capital prefix")
-            << "Docs"
-            << "HTTPS://docs.example" << false << "Invalid URL format. Please re-enter.";
-        QTest::newRow("other scheme")
-            << "Docs"
-            << "ftp://files.example" << false << "Invalid URL format. Please re-enter.";
+        const QString invalid = UrlInputDlg::tr("Invalid URL format. Please re-enter.");
+        const QString blank = UrlInputDlg::tr("Please enter a title and URL.");
+        QTest::newRow("capital prefix") << "Docs"
+                                        << "HTTPS://docs.example" << false << invalid;
+        QTest::newRow("other scheme") << "Docs"
+                                      << "ftp://files.example" << false << invalid;
         QTest::newRow("file") << "Docs"
-                              << "file:///etc/passwd" << false << "Invalid URL format. Please re-enter.";
+                              << "file:///etc/passwd" << false << invalid;
         QTest::newRow("blank name") << "   "
-                                    << "https://docs.example" << false << "Please enter a title and URL.";
+                                    << "https://docs.example" << false << blank;
         QTest::newRow("blank url") << "Docs"
-                                   << "  " << false << "Please enter a title and URL.";
+                                   << "  " << false << blank;
     }
 
     void editorCheck()
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->List()->count(), 2);
         QCOMPARE(dialog->List()->currentRow(), 0);
-        QCOMPARE(dialog->windowTitle(), QString("Shortcut []"));
+        QCOMPARE(dialog->windowTitle(), UrlShortcutDlg::tr("Shortcut") + QStringLiteral(" []"));
         // Delete the last row and add it back as it was: no change.
         auto* last = static_cast<UrlShortcutListWidgetItem*>(dialog->List()->item(1));
         MsgBox::AnswerNext(QMessageBox::Yes);
@@ -295,7 +295,8 @@ private slots:
         dialog->reject();
         QTRY_VERIFY_WITH_TIMEOUT(!dialog, 20000);
         QCOMPARE(service_->requests("PUT", kPath).size(), 2);
-        QVERIFY(shownTexts().join("|").contains("could not be saved"));
+        QVERIFY(shownTexts().contains(
+            UrlShortcutDlg::tr("The shortcuts could not be saved. Try again, or discard the changes?")));
     }
 
     void failedSaveKeepsTheEditsUntilDiscarded()

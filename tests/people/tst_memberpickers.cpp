@@ -15,6 +15,7 @@
 #include "main/MainWindow.h"
 #include "org/DepartmentDlg.h"
 #include "orgtree/DepartmentSearch.h"
+#include "orgtree/DepartmentTree.h"
 #include "orgtree/QuickChatListItem.h"
 #include "orgtree/QuickChatListWidget.h"
 #include "pickers/JoinList.h"
@@ -230,8 +231,9 @@ private slots:
         QVERIFY(!dlg->isVisible());
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
         QCOMPARE(MsgBox::ShownBoxes().constFirst().text,
-                 QStringLiteral("Duplicate users are excluded from the selected member list, so a total of 1 "
-                                "users is applied."));
+                 JoinOtherDlg::tr("Duplicate users are excluded from the selected member list, so a total of "
+                                  "%0 users is applied.")
+                     .replace(QLatin1String("%0"), QLatin1String("1")));
         QVector<quint64> ids;
         QCOMPARE(dlg->GetJoinUsers(ids), 2);
         QCOMPARE(ids, (QVector<quint64> { quint64(kPriya) }));
@@ -267,7 +269,7 @@ private slots:
         QTest::mouseClick(dlg->ApplyButton(), Qt::LeftButton);
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
         QCOMPARE(MsgBox::ShownBoxes().constFirst().text,
-                 QStringLiteral("There is no selected user. Please try again."));
+                 JoinOtherDlg::tr("There is no selected user. Please try again."));
         QVERIFY(dlg->isVisible());
     }
 
@@ -371,10 +373,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("requests");
-        QTest::newRow("one character") << "M"
-                                       << "One character searches are not supported." << 0;
+        QTest::newRow("one character")
+            << "M" << DepartmentTree::tr("One character searches are not supported.") << 0;
         QTest::newRow("no hits") << "Nobody by this name"
-                                 << "No results were found for your search." << 1;
+                                 << JoinOtherDlg::tr("No results were found for your search.") << 1;
         QTest::newRow("empty") << ""
                                << "" << 0;
     }
@@ -732,7 +734,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
         QCOMPARE(list->item(0)->checkState(), Qt::Checked);
         QVERIFY(dlg.SelectButton()->isEnabled());
-        QCOMPARE(dlg.CountText(), QStringLiteral("1 people"));
+        QCOMPARE(dlg.CountText(), QStringLiteral("1 person"));
 
         dlg.SearchField()->setText(QStringLiteral("Desktop QA"));
         QTest::keyClick(dlg.SearchField(), Qt::Key_Return);

@@ -147,10 +147,10 @@ private slots:
     void titleCountsTheRows_data()
     {
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("no title") << QStringLiteral("") << QStringLiteral("Modify Member (3 people)");
+        QTest::addColumn<QString>("shown"); // before the count
+        QTest::newRow("no title") << QStringLiteral("") << AddUserDlg::tr("Modify Member");
         QTest::newRow("the caller's")
-            << QStringLiteral("Modify attendees") << QStringLiteral("Modify attendees (3 people)");
+            << QStringLiteral("Modify attendees") << QStringLiteral("Modify attendees");
     }
 
     void titleCountsTheRows()
@@ -161,9 +161,9 @@ private slots:
         auto dlg = editor({ kMina, kKenji, kMina, kSofia }, title);
         QVERIFY(dlg);
         QCOMPARE(rowIds(dlg->List()), (QVector<qint64> { kMina, kKenji, kSofia }));
-        QCOMPARE(dlg->windowTitle(), shown);
+        QCOMPARE(dlg->windowTitle(), shown + QStringLiteral(" (3 people)"));
         QVERIFY(clickRemoveMark(dlg->List(), 1));
-        QCOMPARE(dlg->windowTitle(), QString(shown).replace("3 people", "2 people"));
+        QCOMPARE(dlg->windowTitle(), shown + QStringLiteral(" (2 people)"));
         QTest::mouseClick(dlg->ApplyButton(), Qt::LeftButton);
         QCOMPARE(dlg->result(), int(QDialog::Accepted));
         QCOMPARE(dlg->users, (QVector<qint64> { kMina, kSofia }));
@@ -270,7 +270,8 @@ private slots:
         QCOMPARE(ids.count(kKenji), 1);
         QVERIFY(ids.contains(kMina) && ids.contains(kSofia) && ids.contains(kAhmed));
         QVERIFY(!ids.contains(DemoOrganisation::kMe));
-        QCOMPARE(dlg->windowTitle(), QStringLiteral("Modify Member (%1 people)").arg(ids.size()));
+        QCOMPARE(dlg->windowTitle(),
+                 AddUserDlg::tr("Modify Member") + QStringLiteral(" (%1 people)").arg(ids.size()));
 
         // Closed without Apply, the picker adds nobody.
         auto closed = answerModal<JoinOtherDlg>([](JoinOtherDlg* picker) {
@@ -331,7 +332,7 @@ private slots:
 
         // A tick shows in its column's count at once.
         tick(dlg.PositionList(), 1);
-        QCOMPARE(dlg.CountText(dlg.PositionList()), QStringLiteral("2 item selected"));
+        QCOMPARE(dlg.CountText(dlg.PositionList()), QStringLiteral("2 items selected"));
         QTest::mouseClick(dlg.SelectButton(), Qt::LeftButton);
         QCOMPARE(dlg.result(), RankSelectDlg::SelectResult);
         // An id the service no longer lists is dropped.
@@ -376,7 +377,7 @@ private slots:
         RankSelectDlg dlg(kRanks, { 1 }, { 5, 6 });
         dlg.show();
         QTRY_COMPARE(MsgBox::ShownBoxes().size(), 1);
-        QCOMPARE(MsgBox::ShownBoxes().constFirst().text, QStringLiteral("unknown error."));
+        QCOMPARE(MsgBox::ShownBoxes().constFirst().text, RankSelectDlg::tr("unknown error."));
         QVERIFY(testkit::settle(*org_.service));
         QCOMPARE(org_.service->requests().size(), requests);
         QVERIFY(!dlg.SelectButton()->isEnabled());
@@ -395,7 +396,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(dlg.SelectButton(), Qt::LeftButton);
         QCOMPARE(MsgBox::ShownBoxes().constLast().text,
-                 QStringLiteral("No item selected. please try again."));
+                 RankSelectDlg::tr("No item selected. please try again."));
         QVERIFY(dlg.isVisible());
     }
 

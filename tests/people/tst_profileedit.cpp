@@ -207,10 +207,11 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("records");
         QTest::addColumn<QString>("text");
-        QTest::newRow("403") << 403 << 0 << "You do not have permission.";
-        QTest::newRow("500") << 500 << 0 << "unknown error.";
-        QTest::newRow("no record") << 200 << 0 << "unknown error.";
-        QTest::newRow("two records") << 200 << 2 << "unknown error.";
+        const QString unknown = ProfileEditWidget::tr("unknown error.");
+        QTest::newRow("403") << 403 << 0 << ProfileEditWidget::tr("You do not have permission.");
+        QTest::newRow("500") << 500 << 0 << unknown;
+        QTest::newRow("no record") << 200 << 0 << unknown;
+        QTest::newRow("two records") << 200 << 2 << unknown;
     }
 
     void loadErrorsCloseTheWindow()
@@ -334,7 +335,9 @@ private slots:
         if (!sent) {
             QVERIFY(body.isEmpty());
             QVERIFY(editor);
-            QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("Please complete your Birthday."));
+            QCOMPARE(
+                MsgBox::ShownBoxes().last().text,
+                ProfileEditWidget::tr("Please complete your %0.").arg(ProfileEditWidget::tr("Birthday")));
             editor->close();
             return;
         }
@@ -376,12 +379,12 @@ private slots:
             = openLoaded(QJsonObject { { "visible_mobile", false }, { "visible_email", true } });
         QVERIFY(editor);
         QVERIFY(editor->MobileVisibleCombo()->isVisible() && editor->EmailVisibleCombo()->isVisible());
-        QCOMPARE(editor->MobileVisibleCombo()->currentText(), QStringLiteral("Private"));
+        QCOMPARE(editor->MobileVisibleCombo()->currentText(), ProfileEditWidget::tr("Private"));
         QCOMPARE(editor->EmailVisibleCombo()->currentText(), QStringLiteral("Public"));
         editor->MobileVisibleCombo()->setCurrentIndex(0);
         editor->EmailVisibleCombo()->setCurrentIndex(1);
         QCOMPARE(editor->MobileVisibleCombo()->currentText(), QStringLiteral("Public"));
-        QCOMPARE(editor->EmailVisibleCombo()->currentText(), QStringLiteral("Private"));
+        QCOMPARE(editor->EmailVisibleCombo()->currentText(), ProfileEditWidget::tr("Private"));
         const QJsonObject body = savedBody(editor);
         QCOMPARE(body.value("visible_mobile"), QJsonValue(true));
         QCOMPARE(body.value("visible_email"), QJsonValue(false));
@@ -414,7 +417,7 @@ private slots:
         savedBody(editor);
         QVERIFY(editor);
         QVERIFY(!editor->IsBusy());
-        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("unknown error."));
+        QCOMPARE(MsgBox::ShownBoxes().last().text, ProfileEditWidget::tr("unknown error."));
         QCOMPARE(editor->PhoneEdit()->text(), QStringLiteral("099"));
         editor->close();
     }
@@ -596,8 +599,10 @@ private slots:
         for (QAction* action : editor->PhotoMenu()->actions())
             texts << action->text();
         QCOMPARE(texts,
-                 QStringList({ "Private", "Select from registered albums", "Select from emoticon albums",
-                               "Select from my pc" }));
+                 QStringList({ ProfileEditWidget::tr("Private"),
+                               ProfileEditWidget::tr("Select from registered albums"),
+                               ProfileEditWidget::tr("Select from emoticon albums"),
+                               ProfileEditWidget::tr("Select from my pc") }));
         editor->PhotoMenu()->hide();
         // No file dialog opened in its place.
         QVERIFY(!QApplication::activeModalWidget());
@@ -633,7 +638,7 @@ private slots:
         QVERIFY(editor);
         editor->RegisteredAlbumAction()->trigger();
         QVERIFY(editor->RegisteredAlbum()->isVisible());
-        QCOMPARE(editor->RegisteredAlbum()->Title(), QStringLiteral("Profile image setting"));
+        QCOMPARE(editor->RegisteredAlbum()->Title(), ProfileEditWidget::tr("Profile image setting"));
         // The photo that did not load is left out; the eight characters follow.
         QStringList names;
         for (const ProfileAlbumItem& item : editor->AlbumItems())
@@ -792,10 +797,10 @@ private slots:
         const QString folder = platform::ClickToCallFolder();
         platform::SetClickToCallProgram(QString());
         AppConfig::instance()->useClickToCall = false;
-        QCOMPARE(texts.contains(
-                     QStringLiteral("Do you want to apply the changed phone number to the Clickphone?")),
+        QCOMPARE(texts.contains(ProfileEditWidget::tr(
+                     "Do you want to apply the changed phone number to the Clickphone?")),
                  answer != 0);
-        QCOMPARE(texts.contains(QStringLiteral("Please enter a number.")), refused);
+        QCOMPARE(texts.contains(ProfileEditWidget::tr("Please enter a number.")), refused);
         QCOMPARE(body.isEmpty(), refused);
         if (!refused)
             QCOMPARE(body.value("phone").toString(),

@@ -48,7 +48,8 @@ void addUser(qint64 id, const QString& name, const QString& picture)
     TeamPool::instance()->AddUser(user);
 }
 
-room_info room(qint64 id, int type, const QVector<qint64>& users, const QString& name = QString(), int state = 1)
+room_info room(qint64 id, int type, const QVector<qint64>& users, const QString& name = QString(),
+               int state = 1)
 {
     room_info r;
     r.team = kTeam;
@@ -120,17 +121,18 @@ private slots:
         addUser(11, QStringLiteral("Kim"), QStringLiteral("/profile/11.png"));
         addUser(12, QStringLiteral("Lee"), QStringLiteral("/profile/12.png"));
         addUser(13, QStringLiteral("Me"), QStringLiteral("/profile/13.png"));
-        ChannelSelectListWidget::SetOwnRecordFinder([](qint64 team) {
-            return *TeamPool::instance()->FindUser(quint64(team), 13, 0);
-        });
+        ChannelSelectListWidget::SetOwnRecordFinder(
+            [](qint64 team) { return *TeamPool::instance()->FindUser(quint64(team), 13, 0); });
         // Room titles are the room list's: the own room bears the signed-in user's name.
-        HeadWidget::instance()->Form().profileWidget_->SetRecords({ *TeamPool::instance()->FindUser(quint64(kTeam), 13, 0) });
+        HeadWidget::instance()->Form().profileWidget_->SetRecords(
+            { *TeamPool::instance()->FindUser(quint64(kTeam), 13, 0) });
         ChannelSelectListWidget list;
         list.AddCreateChatItem();
         list.AddRooms({ room(100, 0, { 13 }), room(101, 1, { 11 }), room(102, 1, { 11, 12 }),
-                        room(103, 2, { 11, 12 }, QStringLiteral("Team room")), room(104, 1, { 12 }, QString(), 0),
-                        room(105, 1, {}) });
-        list.AddFeedGroup(7, QStringLiteral("News"), QStringLiteral("files.example"), QStringLiteral("/c/7.png"));
+                        room(103, 2, { 11, 12 }, QStringLiteral("Team room")),
+                        room(104, 1, { 12 }, QString(), 0), room(105, 1, {}) });
+        list.AddFeedGroup(7, QStringLiteral("News"), QStringLiteral("files.example"),
+                          QStringLiteral("/c/7.png"));
         list.AddFeedGroup(8, QStringLiteral("No cover"), QStringLiteral("files.example"), QString());
         struct Row
         {
@@ -141,13 +143,13 @@ private slots:
             QString image;
         };
         const QList<Row> expected {
-            { 3, "Create chat", 0, false, "" },
+            { 3, ChannelSelectListWidget::tr("Create chat"), 0, false, "" },
             { 1, "Me", 100, false, "/profile/13.png" },
             { 1, "Kim", 101, false, "/profile/11.png" },
             { 1, "Kim,Lee", 102, false, "" }, // two members: no picture
             { 2, "Team room", 103, false, "" }, // a group room never has one
             { 1, "Lee", 104, true, "/profile/12.png" },
-            { 1, "no chatting member", 105, false, "" },
+            { 1, QCoreApplication::translate("RoomListDlg", "no chatting member"), 105, false, "" },
             { 0, "News", 7, false, "https://files.example/r500x500/c/7.png" },
             { 0, "No cover", 8, false, "" },
         };
@@ -175,7 +177,8 @@ private slots:
         for (int i = 0; i < 6; ++i)
             rooms << room(200 + i, 1, { 20 + i });
         list.AddRooms(rooms);
-        list.AddFeedGroup(9, QStringLiteral("Cover"), service_->url().toString(), QStringLiteral("/cover/9.png"));
+        list.AddFeedGroup(9, QStringLiteral("Cover"), service_->url().toString(),
+                          QStringLiteral("/cover/9.png"));
         list.item(2)->setHidden(true);
 
         // An invalid first index asks for nothing.
@@ -194,9 +197,10 @@ private slots:
         for (const TestRequest& r : service_->requests())
             paths << r.path;
         paths.sort();
-        QCOMPARE(paths, (QStringList { "/r500x500/cover/9.png", "/r80x80/profile/20.png", "/r80x80/profile/21.png",
-                                       "/r80x80/profile/23.png", "/r80x80/profile/24.png",
-                                       "/r80x80/profile/25.png" }));
+        QCOMPARE(
+            paths,
+            (QStringList { "/r500x500/cover/9.png", "/r80x80/profile/20.png", "/r80x80/profile/21.png",
+                           "/r80x80/profile/23.png", "/r80x80/profile/24.png", "/r80x80/profile/25.png" }));
     }
 
     void painting()

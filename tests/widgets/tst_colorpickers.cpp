@@ -173,16 +173,22 @@ private slots:
         QTest::addColumn<int>("edition");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name"); // the tip and the title
         QTest::addColumn<bool>("picture");
+        // The two editions' own folders are named by the catalogue.
+        const QString qb = EmoticonPickWidget::tr("qb_3");
+        const QString tarvo = EmoticonPickWidget::tr("tarvo_2");
         QTest::newRow("QB built-in album") << 4 << "qb_3"
-                                           << "" << true;
+                                           << "" << qb << true;
         QTest::newRow("QB other folder") << 4 << "mine"
+                                         << "mine"
                                          << "mine" << false;
-        QTest::newRow("Tarvo album") << 3 << "tarvo_2"
-                                     << "tarvo_2" << false;
+        QTest::newRow("Tarvo album") << 3 << "tarvo_2" << tarvo << tarvo << false;
         QTest::newRow("QB name elsewhere") << 0 << "qb_3"
+                                           << "qb_3"
                                            << "qb_3" << false;
         QTest::newRow("markup in a folder's name") << 0 << "<img src=a.png><b>Trip"
+                                                   << "<img src=a.png><b>Trip"
                                                    << "<img src=a.png><b>Trip" << false;
     }
     void editionAlbumNames()
@@ -190,6 +196,7 @@ private slots:
         QFETCH(int, edition);
         QFETCH(QString, folder);
         QFETCH(QString, text);
+        QFETCH(QString, name);
         QFETCH(bool, picture);
         config_->customType = edition;
         SetSkinFolder(edition == 4 ? QStringLiteral("customer/qbmessenger/") : QString());
@@ -200,15 +207,15 @@ private slots:
         showAndLoad(&picker);
         QPushButton* tab = picker.AlbumTabs().first();
         QCOMPARE(tab->text(), text);
-        // The tip shows the folder's name as it is, markup and all.
+        // The tip shows the album's name as it is, markup and all.
         QString tip = tab->toolTip();
         if (Qt::mightBeRichText(tip)) {
             QTextDocument shown;
             shown.setHtml(tip);
             tip = shown.toPlainText();
         }
-        QCOMPARE(tip, folder);
-        QCOMPARE(picker.Title(), folder);
+        QCOMPARE(tip, name);
+        QCOMPARE(picker.Title(), name);
         const QPixmap cell = picker.AlbumThumbnail(folder);
         QCOMPARE(!cell.isNull(), picture);
         if (picture) {

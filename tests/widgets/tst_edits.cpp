@@ -110,13 +110,13 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QKeySequence>("shortcut");
-        QTest::newRow("undo") << "&Undo" << QKeySequence("Ctrl+Z");
-        QTest::newRow("redo") << "&Redo" << QKeySequence("Ctrl+Y");
-        QTest::newRow("cut") << "Cu&t" << QKeySequence("Ctrl+X");
-        QTest::newRow("copy") << "&Copy" << QKeySequence("Ctrl+C");
-        QTest::newRow("paste") << "&Paste" << QKeySequence("Ctrl+V");
-        QTest::newRow("delete") << "Delete" << QKeySequence();
-        QTest::newRow("select all") << "Select All" << QKeySequence("Ctrl+A");
+        QTest::newRow("undo") << ContextEdit::tr("&Undo") << QKeySequence("Ctrl+Z");
+        QTest::newRow("redo") << ContextEdit::tr("&Redo") << QKeySequence("Ctrl+Y");
+        QTest::newRow("cut") << ContextEdit::tr("Cu&t") << QKeySequence("Ctrl+X");
+        QTest::newRow("copy") << ContextEdit::tr("&Copy") << QKeySequence("Ctrl+C");
+        QTest::newRow("paste") << ContextEdit::tr("&Paste") << QKeySequence("Ctrl+V");
+        QTest::newRow("delete") << ContextEdit::tr("Delete") << QKeySequence();
+        QTest::newRow("select all") << ContextEdit::tr("Select All") << QKeySequence("Ctrl+A");
     }
 
     void editMenuTextsAndShortcuts()
@@ -164,8 +164,8 @@ private slots:
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit.mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(&edit, &event);
-        QVERIFY(seen.contains("&Paste"));
-        QVERIFY(seen.contains("Select All"));
+        QVERIFY(seen.contains(ContextEdit::tr("&Paste")));
+        QVERIFY(seen.contains(ContextEdit::tr("Select All")));
     }
 
     void browserMenu_data()
@@ -201,13 +201,17 @@ private slots:
         QScopedPointer<QMenu> menu(browser.CreateEditedMenu(overLink));
         const QList<MenuEntry> list = entries(menu.data());
         QVERIFY(!find(list, "Copy &Link Location"));
-        const MenuEntry* copy = find(list, "&Copy");
+        const MenuEntry* copy = find(list, ContextBrowser::tr("&Copy"));
         QVERIFY(copy);
         QCOMPARE(copy->shortcut, QKeySequence("Ctrl+C"));
-        QCOMPARE(find(list, "Select All")->shortcut, QKeySequence("Ctrl+A"));
+        const MenuEntry* selectAll = find(list, ContextBrowser::tr("Select All"));
+        QVERIFY(selectAll);
+        QCOMPARE(selectAll->shortcut, QKeySequence("Ctrl+A"));
 
-        const MenuEntry* schedule = find(list, "Register Schedule");
-        const MenuEntry* todo = find(list, "Regist Todo");
+        const QString scheduleText = ContextBrowser::tr("Register Schedule");
+        const QString todoText = ContextBrowser::tr("Regist Todo");
+        const MenuEntry* schedule = find(list, scheduleText);
+        const MenuEntry* todo = find(list, todoText);
         QCOMPARE(schedule != nullptr, flags);
         QCOMPARE(todo != nullptr, flags);
         if (!flags)
@@ -215,8 +219,8 @@ private slots:
         QCOMPARE(schedule->enabled, select);
         QCOMPARE(todo->enabled, select);
         // Schedule, then to-do, at the end.
-        QCOMPARE(list.at(list.size() - 2).text, QString("Register Schedule"));
-        QCOMPARE(list.last().text, QString("Regist Todo"));
+        QCOMPARE(list.at(list.size() - 2).text, scheduleText);
+        QCOMPARE(list.last().text, todoText);
     }
 
     void browserEntriesHandOverTheSelection()
@@ -231,7 +235,8 @@ private slots:
         QSignalSpy schedule(&browser, &ContextBrowser::sig_schedule);
         QScopedPointer<QMenu> menu(browser.CreateEditedMenu(QPoint(1, 1)));
         for (QAction* action : menu->actions()) {
-            if (action->text() == "Regist Todo" || action->text() == "Register Schedule")
+            if (action->text() == ContextBrowser::tr("Regist Todo")
+                || action->text() == ContextBrowser::tr("Register Schedule"))
                 action->trigger();
         }
         QCOMPARE(todo.count(), 1);

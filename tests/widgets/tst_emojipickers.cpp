@@ -108,7 +108,7 @@ private slots:
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
         QCOMPARE(picker.ShownCategory(), 1);
-        QCOMPARE(picker.Title(), QStringLiteral("people"));
+        QCOMPARE(picker.Title(), EmojiPickWidget::tr("people"));
         // File order; an unreadable code and one without an image are skipped.
         QCOMPARE(codesOf(picker.CategoryList(1)), (QStringList { "1f600", "1f601" }));
         QCOMPARE(picker.CategoryList(1)->item(1)->icon().availableSizes().first(), QSize(18, 18));
@@ -126,12 +126,11 @@ private slots:
         EmojiPickWidget picker;
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
-        const QStringList titles {
-            "nature", "food", "celebration", "activity", "travel", "Objects", "people"
-        };
-        for (const QString& title : titles) {
+        const char* const titles[]
+            = { "nature", "food", "celebration", "activity", "travel", "Objects", "people" };
+        for (const char* title : titles) {
             picker.OnTabKey();
-            QCOMPARE(picker.Title(), title);
+            QCOMPARE(picker.Title(), EmojiPickWidget::tr(title));
             const int shown = picker.ShownCategory();
             QCOMPARE(picker.CategoryButton(shown)->bgColor, EmojiPickWidget::MarkerColor);
         }

@@ -72,13 +72,17 @@ private slots:
         QTest::addColumn<int>("buttons");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<int>("click");
-        QTest::newRow("Ok") << int(QMessageBox::Ok) << QStringList { "Ok" } << 0;
+        // Each code's button takes the box's own word for it.
+        const QString ok = MsgBox::tr("Ok");
+        const QString cancel = MsgBox::tr("Cancel");
+        QTest::newRow("Ok") << int(QMessageBox::Ok) << QStringList { ok } << 0;
         QTest::newRow("Ok and Cancel: Cancel")
-            << int(QMessageBox::Ok | QMessageBox::Cancel) << QStringList { "Ok", "Cancel" } << 1;
-        QTest::newRow("Yes, No, Cancel: No") << int(QMessageBox::Cancel | QMessageBox::No | QMessageBox::Yes)
-                                             << QStringList { "Yes", "No", "Cancel" } << 1;
+            << int(QMessageBox::Ok | QMessageBox::Cancel) << QStringList { ok, cancel } << 1;
+        QTest::newRow("Yes, No, Cancel: No")
+            << int(QMessageBox::Cancel | QMessageBox::No | QMessageBox::Yes)
+            << QStringList { MsgBox::tr("Yes"), MsgBox::tr("No"), cancel } << 1;
         QTest::newRow("a code without a text")
-            << int(QMessageBox::Save | QMessageBox::Apply) << QStringList { "", "Apply" } << 0;
+            << int(QMessageBox::Save | QMessageBox::Apply) << QStringList { "", MsgBox::tr("Apply") } << 0;
     }
 
     void clickedButtonAnswers()
@@ -390,7 +394,7 @@ private slots:
         const QList<MsgBox::ShownBox> shown = MsgBox::ShownBoxes();
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown.at(0).checkBoxText, QString("Do not show again"));
-        QCOMPARE(shown.at(0).buttonTexts, QStringList { "Ok" });
+        QCOMPARE(shown.at(0).buttonTexts, QStringList { MsgBox::tr("Ok") });
         QCOMPARE(shown.at(1).checkBoxText, QString());
         QCOMPARE(shown.at(1).buttonTexts, (QStringList { "Leave", "Stay" }));
         QCOMPARE(shown.at(1).buttons, int(QMessageBox::Yes | QMessageBox::No));

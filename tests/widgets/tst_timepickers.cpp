@@ -134,9 +134,10 @@ private slots:
         QTest::addColumn<int>("hour");
         QTest::addColumn<int>("minute");
         QTest::addColumn<QString>("message"); // empty: accepted
-        const QString later = "Please set the reservation time to a time later than the current time.";
-        const QString within = "Please set the reservation time within 6 months.";
-        const QString wrong = "Please enter the date and time correctly.";
+        const QString later = DateTimePickWidget::tr(
+            "Please set the reservation time to a time later than the current time.");
+        const QString within = DateTimePickWidget::tr("Please set the reservation time within 6 months.");
+        const QString wrong = DateTimePickWidget::tr("Please enter the date and time correctly.");
         // Now is 2024-03-05 09:30:20.
         QTest::newRow("the current minute is not later") << "2024" << 3 << 5 << 9 << 30 << later;
         QTest::newRow("the next minute is") << "2024" << 3 << 5 << 9 << 31 << QString();
