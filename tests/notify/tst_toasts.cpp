@@ -528,7 +528,7 @@ private slots:
         toast.AddRemind(kTeam, true, { 8001, 200, QStringLiteral("New title") });
         QCOMPARE(toast.Entries().size(), 1);
         QCOMPARE(toast.Entries().value(8001).title, QString("New title"));
-        QCOMPARE(toast.Text(), QString("The to-do New title is due at %1.").arg(AmPmHourText(200)));
+        QCOMPARE(toast.Text(), QString("The to-do New title is due at %1.").arg(AmPmTimeText(200)));
         toast.AddRemind(kTeam, false, { 8002, 300, QStringLiteral("Other") });
         QCOMPARE(toast.Text(), QString("You have 2 to-do notifications."));
     }
