@@ -149,6 +149,9 @@ private:
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
+    // The sign-in window's title, as the program shows it with its catalogue.
+    static QString signInTitle() { return QCoreApplication::translate("LoginDlg", "Zentro Login"); }
+
     bool windowShown(const QString& title, int timeoutMs)
     {
         QElapsedTimer timer;
@@ -200,6 +203,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The catalogue of the program, whose windows are found by their titles.
+        Q_INIT_RESOURCE(zentro);
         for (const char* tool : { "Xvfb", "trayer", "xdotool" }) {
             if (QStandardPaths::findExecutable(tool).isEmpty())
                 QSKIP("Xvfb, trayer and xdotool are needed (scripts/deps installs them)");
@@ -278,7 +283,7 @@ private slots:
         QProcess* first = start(ZENTRO_BINARY);
         const qint64 firstPid = pid(first);
         QVERIFY(waitForLine(firstPid, "MainWindow::Start :"));
-        QVERIFY(windowShown("Zentro Login", 30000));
+        QVERIFY(windowShown(signInTitle(), 30000));
         const QList<QByteArray> order { "start : 4.1.6.4",
                                         "Application::IsRunning : running copy",
                                         "Application::InitializeLanguage : language:",
@@ -383,7 +388,7 @@ private slots:
         }
         QProcess* program = start(ZENTRO_BINARY);
         QVERIFY(waitForLine(pid(program), "MainWindow::Start :"));
-        QVERIFY(windowShown("Zentro Login", 30000));
+        QVERIFY(windowShown(signInTitle(), 30000));
         QVERIFY(QFile::exists(segmentFile));
         QVERIFY(QFile::exists(semaphoreFile));
         QCOMPARE(::kill(pid_t(pid(program)), number), 0);
