@@ -73,9 +73,9 @@ private slots:
         qputenv("TZ", "UTC0");
         tzset();
         const qint64 s = 1700000000; // 2023-11-14 22:13:20 UTC
-        QCOMPARE(LocalDashTimes().Text(s), QStringLiteral("2023-11-14 PM 10:13"));
+        QCOMPARE(LocalDashTimes().Text(s), QStringLiteral("2023-11-14 10:13 PM"));
         qputenv("TZ", "KST-9");
-        QCOMPARE(LocalDashTimes().Text(s), QStringLiteral("2023-11-15 AM 7:13"));
+        QCOMPARE(LocalDashTimes().Text(s), QStringLiteral("2023-11-15 7:13 AM"));
     }
 
     // The English catalogue writes the half of the day after the time, the
