@@ -53,6 +53,8 @@ class TestPackage : public QObject
 private slots:
     void initTestCase()
     {
+        // The catalogue of the program, whose windows are found by their titles.
+        Q_INIT_RESOURCE(zentro);
         const QStringList missing = XvfbDisplay::Missing(
             { "dpkg-deb", "dpkg-shlibdeps", "dpkg-parsechangelog", "desktop-file-validate",
               "update-desktop-database", "xdg-mime", "ldd", "readelf", "gzip" });
@@ -302,7 +304,8 @@ private slots:
     }
 
     // Started from the unpacked tree on a display with a notification area:
-    // its login window, then the end on SIGTERM.
+    // its sign-in window (titled as its catalogue has it), then the end on
+    // SIGTERM.
     void programStartsFromTheTree()
     {
         const QStringList missing = XvfbDisplay::Missing({ "Xvfb", "trayer", "xdotool" });
@@ -316,7 +319,8 @@ private slots:
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(path("usr/bin/zentro"), QStringList());
         QVERIFY(program.waitForStarted(5000));
-        const bool shown = display.WaitForWindow(QStringLiteral("Zentro Login"), 30000);
+        const bool shown
+            = display.WaitForWindow(QCoreApplication::translate("LoginDlg", "Zentro Login"), 30000);
         if (!shown)
             program.kill();
         QVERIFY(shown);
