@@ -4087,7 +4087,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>cancel by receiver.</source>
-        <translation>Receiver has canceled the transfer.</translation>
+        <translation>The recipient canceled the transfer.</translation>
     </message>
     <message>
         <source>file open error.</source>
@@ -8087,11 +8087,11 @@ To extend it, please ask your administrator.</translation>
     </message>
     <message>
         <source>image</source>
-        <translation>Photo</translation>
+        <translation>Picture</translation>
     </message>
     <message>
         <source>video</source>
-        <translation>Movie</translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>file</source>
@@ -8099,19 +8099,19 @@ To extend it, please ask your administrator.</translation>
     </message>
     <message>
         <source>[plan] %0</source>
-        <translation>[plan] %0</translation>
+        <translation>[Planned] %0</translation>
     </message>
     <message>
         <source>[progress] %0</source>
-        <translation>[progress] %0</translation>
+        <translation>[Ongoing] %0</translation>
     </message>
     <message>
         <source>[done] %0</source>
-        <translation>[done] %0</translation>
+        <translation>[Done] %0</translation>
     </message>
     <message>
         <source>[hold] %0</source>
-        <translation>[hold] %0</translation>
+        <translation>[On hold] %0</translation>
     </message>
     <message>
         <source>%0 assigned %1.</source>
@@ -10118,7 +10118,7 @@ Press [%0] to get a new one.</translation>
         <source>It must be updated..
 If you do not update, you should normally use.
 Do you want to update?</source>
-        <translation>Update is mandatory.
+        <translation>This update is required.
 If you don&apos;t update, normal use of application will be unavailable.
 Would you like to update now?</translation>
     </message>
@@ -10140,7 +10140,7 @@ Please download it from our website.</translation>
     </message>
     <message>
         <source>Application will be terminated because no update has been completed.</source>
-        <translation>Application will be terminated because update has not been completed.</translation>
+        <translation>The program will close because the update was not completed.</translation>
     </message>
 </context>
 <context>

@@ -149,6 +149,9 @@ private:
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
+    // The sign-in window's title, as the program shows it with its catalogue.
+    static QString signInTitle() { return QCoreApplication::translate("LoginDlg", "Zentro Login"); }
+
     bool windowShown(const QString& title, int timeoutMs)
     {
         QElapsedTimer timer;
@@ -200,6 +203,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The catalogue of the program, whose windows are found by their titles.
+        Q_INIT_RESOURCE(zentro);
         for (const char* tool : { "Xvfb", "trayer", "xdotool" }) {
             if (QStandardPaths::findExecutable(tool).isEmpty())
                 QSKIP("Xvfb, trayer and xdotool are needed (scripts/deps installs them)");

@@ -20,7 +20,6 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -31,14 +30,43 @@ const QString kVersionPath = "/home/app/VersionInfo.dat";
 const QString kSetupPath = "/home/app/QBMessengerSetup.exe";
 const QString kSetupName = "ZentroSetup.sh";
 
-const QString kOptionalQuestion = "Needs to be updated.\nDo you want to update?";
-const QString kMandatoryQuestion
-    = "It must be updated..\nIf you do not update, you should normally use.\nDo you want to update?";
-const QString kCheckFailed = "Failed to check version information.";
-const QString kDownloadFailed = "Update file download failed.";
-const QString kTerminated = "Application will be terminated because no update has been completed.";
-const QString kRefused = "Update file download failed.\nDownload it from our website.";
-const QString kNoVersionInfo = "Don't download version info file.";
+// The texts the updater shows for each case, as users read them: through the
+// catalogue the test runs with.
+QString optionalQuestion()
+{
+    return VorUpdater::tr("Needs to be updated.\nDo you want to update?");
+}
+
+QString mandatoryQuestion()
+{
+    return VorUpdater::tr(
+        "It must be updated..\nIf you do not update, you should normally use.\nDo you want to update?");
+}
+
+QString checkFailed()
+{
+    return VorUpdater::tr("Failed to check version information.");
+}
+
+QString downloadFailed()
+{
+    return VorUpdater::tr("Update file download failed.");
+}
+
+QString terminated()
+{
+    return VorUpdater::tr("Application will be terminated because no update has been completed.");
+}
+
+QString refused()
+{
+    return VorUpdater::tr("Update file download failed.\nDownload it from our website.");
+}
+
+QString noVersionInfo()
+{
+    return VorUpdater::tr("Don't download version info file.");
+}
 
 QByteArray document(const QJsonObject& info)
 {
@@ -241,34 +269,34 @@ private slots:
         QTest::newRow("current older than running")
             << document(versions("4.1.6.3")) << true << 0 << QList<int> {} << 0 << QStringList {} << false;
         QTest::newRow("optional, declined") << document(versions("4.1.7.0")) << true << 0 << QList<int> { no }
-                                            << 0 << QStringList { kOptionalQuestion } << false;
+                                            << 0 << QStringList { optionalQuestion() } << false;
         QTest::newRow("optional, closed without a choice")
             << document(versions("4.1.7.0")) << true << 0 << QList<int> { cancel } << 0
-            << QStringList { kOptionalQuestion } << false;
+            << QStringList { optionalQuestion() } << false;
         QTest::newRow("optional, accepted, download fails")
             << document(versions("4.1.7.0")) << true << 0 << QList<int> { yes, ok } << 0
-            << QStringList { kOptionalQuestion, kDownloadFailed } << true;
+            << QStringList { optionalQuestion(), downloadFailed() } << true;
         QTest::newRow("minimum above running: mandatory, declined")
             << document(versions("4.2.0.0", "4.2.0.0")) << true << 0 << QList<int> { no } << 1
-            << QStringList { kMandatoryQuestion } << false;
+            << QStringList { mandatoryQuestion() } << false;
         QTest::newRow("mandatory, closed without a choice")
             << document(versions("4.2.0.0", "4.2.0.0")) << true << 0 << QList<int> { cancel } << 1
-            << QStringList { kMandatoryQuestion } << false;
+            << QStringList { mandatoryQuestion() } << false;
         QTest::newRow("mandatory, accepted, download fails")
             << document(versions("4.2.0.0", "4.2.0.0")) << true << 0 << QList<int> { yes, ok } << 1
-            << QStringList { kMandatoryQuestion, kTerminated } << true;
+            << QStringList { mandatoryQuestion(), terminated() } << true;
         QTest::newRow("running version rejected, current older")
             << document(with(versions("4.1.0.0"), "win_rejected_ver", QJsonArray { "4.0.0.1", "4.1.6.4" }))
-            << true << 0 << QList<int> { no } << 1 << QStringList { kMandatoryQuestion } << false;
+            << true << 0 << QList<int> { no } << 1 << QStringList { mandatoryQuestion() } << false;
         QTest::newRow("updateforce without a minimum")
             << document(with(versions("4.1.7.0", QString()), "updateforce", 1)) << true << 0
-            << QList<int> { no } << 1 << QStringList { kMandatoryQuestion } << false;
+            << QList<int> { no } << 1 << QStringList { mandatoryQuestion() } << false;
         QTest::newRow("updateforce as text")
             << document(with(versions("4.1.7.0", QString()), "updateforce", "1")) << true << 0
-            << QList<int> { no } << 1 << QStringList { kMandatoryQuestion } << false;
+            << QList<int> { no } << 1 << QStringList { mandatoryQuestion() } << false;
         QTest::newRow("updateforce ignored beside a minimum")
             << document(with(versions("4.1.7.0"), "updateforce", true)) << true << 0 << QList<int> { no } << 0
-            << QStringList { kOptionalQuestion } << false;
+            << QStringList { optionalQuestion() } << false;
         QTest::newRow("rate 0 at start-up: not offered")
             << document(with(versions("4.1.7.0"), "win_update_rate", 0)) << true << 0 << QList<int> {} << 0
             << QStringList {} << false;
@@ -280,7 +308,7 @@ private slots:
             << QStringList {} << false;
         QTest::newRow("rate 0 does not hold back a mandatory update")
             << document(with(versions("4.2.0.0", "4.2.0.0"), "win_update_rate", 0)) << true << 0
-            << QList<int> { no } << 1 << QStringList { kMandatoryQuestion } << false;
+            << QList<int> { no } << 1 << QStringList { mandatoryQuestion() } << false;
         QTest::newRow("rate 100 hidden: downloads without asking")
             << document(with(versions("4.1.7.0"), "win_update_rate", 100)) << false << 0 << QList<int> {} << 0
             << QStringList {} << true;
@@ -291,26 +319,26 @@ private slots:
             << document(versions("4.1.7.0")) << true << 4 << QList<int> {} << 0 << QStringList {} << false;
         QTest::newRow("edition 4 start-up: mandatory asked")
             << document(versions("4.2.0.0", "4.2.0.0")) << true << 4 << QList<int> { no } << 1
-            << QStringList { kMandatoryQuestion } << false;
+            << QStringList { mandatoryQuestion() } << false;
         QTest::newRow("three-part versions compare equal")
             << document(versions("4.2.0", "4.2.0")) << true << 0 << QList<int> {} << 0 << QStringList {}
             << false;
         QTest::newRow("three-part current, running rejected")
             << document(with(versions("4.2.0", QString()), "win_rejected_ver", QJsonArray { "4.1.6.4" }))
-            << true << 0 << QList<int> { no } << 1 << QStringList { kMandatoryQuestion } << false;
+            << true << 0 << QList<int> { no } << 1 << QStringList { mandatoryQuestion() } << false;
         QTest::newRow("productversion stands in for an empty current")
             << document(with(versions("", QString()), "productversion", "4.1.7.0")) << true << 0
-            << QList<int> { no } << 0 << QStringList { kOptionalQuestion } << false;
+            << QList<int> { no } << 0 << QStringList { optionalQuestion() } << false;
         QTest::newRow("minimum above current: unusable")
             << document(versions("4.1.7.0", "4.2.0.0")) << true << 0 << QList<int> { ok } << 0
-            << QStringList { kCheckFailed } << false;
+            << QStringList { checkFailed() } << false;
         QTest::newRow("current among the rejected: unusable")
             << document(with(versions("4.1.7.0"), "win_rejected_ver", QJsonArray { "4.1.7.0" })) << true << 0
-            << QList<int> { ok } << 0 << QStringList { kCheckFailed } << false;
+            << QList<int> { ok } << 0 << QStringList { checkFailed() } << false;
         QTest::newRow("no updateinfo") << QByteArray("{\"other\":{\"win_cur_ver\":\"9.0.0.0\"}}") << true << 0
-                                       << QList<int> { ok } << 0 << QStringList { kCheckFailed } << false;
+                                       << QList<int> { ok } << 0 << QStringList { checkFailed() } << false;
         QTest::newRow("not JSON") << QByteArray("<html>maintenance</html>") << true << 0 << QList<int> { ok }
-                                  << 0 << QStringList { kCheckFailed } << false;
+                                  << 0 << QStringList { checkFailed() } << false;
         QTest::newRow("unusable document, hidden: no box")
             << document(versions("4.1.7.0", "4.2.0.0")) << false << 0 << QList<int> {} << 0 << QStringList {}
             << false;
@@ -419,7 +447,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Yes);
         const Outcome outcome = runCheck(true);
         QCOMPARE(outcome.result, 1);
-        QCOMPARE(shownTexts(), QStringList { kOptionalQuestion });
+        QCOMPARE(shownTexts(), QStringList { optionalQuestion() });
         QCOMPARE(setupStarts(), 1);
         QTRY_VERIFY(QFile::exists(marker_));
         QFile marker(marker_);
@@ -457,7 +485,8 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         const Outcome outcome = runCheck(true);
         QCOMPARE(outcome.result, mandatory ? 1 : 0);
-        QCOMPARE(shownTexts(), QStringList({ mandatory ? kMandatoryQuestion : kOptionalQuestion, kRefused }));
+        QCOMPARE(shownTexts(),
+                 QStringList({ mandatory ? mandatoryQuestion() : optionalQuestion(), refused() }));
         QCOMPARE(setupRequests(), 1);
         QVERIFY(!QFile::exists(setupCopy()));
         QVERIFY(!QFile::exists(setupCopy() + ".sig"));
@@ -485,7 +514,8 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         const Outcome outcome = runCheck(true);
         QCOMPARE(outcome.result, mandatory ? 1 : 0);
-        QCOMPARE(shownTexts(), QStringList({ mandatory ? kMandatoryQuestion : kOptionalQuestion, kRefused }));
+        QCOMPARE(shownTexts(),
+                 QStringList({ mandatory ? mandatoryQuestion() : optionalQuestion(), refused() }));
         // It passed its check (a refused file is deleted); only the start failed.
         QVERIFY(QFile::exists(setupCopy()));
     }
@@ -524,7 +554,7 @@ private slots:
         const Outcome outcome = runCheck(false);
         QCOMPARE(outcome.result, result);
         QVERIFY(outcome.interactive);
-        QCOMPARE(shownTexts(), QStringList { kOptionalQuestion });
+        QCOMPARE(shownTexts(), QStringList { optionalQuestion() });
         QCOMPARE(setupStarts(), started ? 1 : 0);
         if (started)
             QTRY_VERIFY(QFile::exists(marker_));
@@ -559,7 +589,7 @@ private slots:
         // Mandatory: the program still ends, once, and no box follows the hidden dialog.
         QCOMPARE(outcome.result, 1);
         QCOMPARE(outcome.finished, 1);
-        QCOMPARE(shownTexts(), QStringList { kMandatoryQuestion });
+        QCOMPARE(shownTexts(), QStringList { mandatoryQuestion() });
         QCOMPARE(setupStarts(), 0);
         QVERIFY(!QFile::exists(marker_));
     }
@@ -572,7 +602,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         const Outcome outcome = runCheck(true);
         QCOMPARE(outcome.result, 0);
-        QCOMPARE(shownTexts(), QStringList({ kOptionalQuestion, kDownloadFailed }));
+        QCOMPARE(shownTexts(), QStringList({ optionalQuestion(), downloadFailed() }));
         QCOMPARE(setupRequests(), 0);
         QVERIFY(!QFile::exists(QDir::tempPath() + "/outside.sh"));
     }
@@ -595,7 +625,7 @@ private slots:
         const QStringList written = entriesUnder(plant == Plant::ForeignFolder ? tempDir() : elsewhere);
         removePlant(tempDir());
         QCOMPARE(outcome.result, 0);
-        QCOMPARE(shownTexts(), QStringList({ kOptionalQuestion, kDownloadFailed }));
+        QCOMPARE(shownTexts(), QStringList({ optionalQuestion(), downloadFailed() }));
         QCOMPARE(setupRequests(), 0);
         QCOMPARE(written, QStringList());
         QCOMPARE(setupStarts(), 0);
@@ -617,19 +647,16 @@ private slots:
 
     void englishCatalogueRewordsTheTexts()
     {
-        QTranslator english;
-        QVERIFY(english.load(":/Zentro/Zentro_en.qm"));
-        QCoreApplication::installTranslator(&english);
         serveDocument(versions("4.2.0.0", "4.2.0.0"));
         MsgBox::AnswerNext(QMessageBox::Yes);
         MsgBox::AnswerNext(QMessageBox::Ok);
         const Outcome outcome = runCheck(true);
-        QCoreApplication::removeTranslator(&english);
         QCOMPARE(outcome.result, 1);
-        QCOMPARE(shownTexts(),
-                 QStringList({ "Update is mandatory.\nIf you don't update, normal use of application will be "
-                               "unavailable.\nWould you like to update now?",
-                               "Application will be terminated because update has not been completed." }));
+        QCOMPARE(
+            shownTexts(),
+            QStringList({ "This update is required.\nIf you don't update, normal use of application will be "
+                          "unavailable.\nWould you like to update now?",
+                          "The program will close because the update was not completed." }));
     }
 
     void versionServerDown()
@@ -642,7 +669,7 @@ private slots:
         QCOMPARE(requestsFor(kVersionPath), 6);
         // The first try 300 ms after the start, the five more 3 s apart.
         QCOMPARE(clock_.now() - start, qint64(300 + 5 * 3000));
-        QCOMPARE(shownTexts(), QStringList { kNoVersionInfo });
+        QCOMPARE(shownTexts(), QStringList { noVersionInfo() });
     }
 };
 

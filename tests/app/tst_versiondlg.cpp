@@ -59,11 +59,11 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->size(), QSize(320, 240));
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
-        QCOMPARE(dialog->windowTitle(), QString("Program Info"));
+        QCOMPARE(dialog->windowTitle(), VersionDlg::tr("Program Info"));
         QVERIFY(!(dialog->windowFlags() & Qt::WindowContextHelpButtonHint));
         QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
         QPushButton* button = licenseButton(dialog);
-        QCOMPARE(button->text(), QString("opensource license"));
+        QCOMPARE(button->text(), VersionDlg::tr("opensource license"));
         // After the first show and any later layout pass: top 185, centred.
         testkit::deliverPostedEvents();
         QVERIFY(dialog);
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(license.size(), QSize(500, 550));
         QCOMPARE(license.minimumSize(), QSize(500, 550));
         QCOMPARE(license.maximumSize(), QSize(500, 550));
-        QCOMPARE(license.windowTitle(), QString("Open Source License"));
+        QCOMPARE(license.windowTitle(), LicenseDlg::tr("Open Source License"));
         QVERIFY(license.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(license.windowFlags() & Qt::WindowContextHelpButtonHint));
         auto* edit = license.findChild<QPlainTextEdit*>("licenseEdit_");

@@ -188,18 +188,19 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("message");
-        QTest::newRow("over six months back") << "old"
-                                              << "You can only back up conversations that are no older than "
-                                                 "6 months.\nPlease check and try again.";
+        QTest::newRow("over six months back")
+            << "old"
+            << ChattingBackupDlg::tr("You can only back up conversations that are no older than "
+                                     "6 months.\nPlease check and try again.");
         QTest::newRow("a period refused")
             << "ahead"
-            << "It is not a time period for backup.\nPlease check and try again.";
-        QTest::newRow("server error") << "error"
-                                      << "Backup failed.\nPlease check and try again.";
-        QTest::newRow("nothing in the period") << "empty"
-                                               << "There is no data to back up.\nPlease check and try again.";
-        QTest::newRow("request not sent") << "unsent"
-                                          << "Backup failed.\nPlease check and try again.";
+            << ChattingBackupDlg::tr("It is not a time period for backup.\nPlease check and try again.");
+        QTest::newRow("server error")
+            << "error" << ChattingBackupDlg::tr("Backup failed.\nPlease check and try again.");
+        QTest::newRow("nothing in the period")
+            << "empty" << ChattingBackupDlg::tr("There is no data to back up.\nPlease check and try again.");
+        QTest::newRow("request not sent")
+            << "unsent" << ChattingBackupDlg::tr("Backup failed.\nPlease check and try again.");
     }
 
     void failures()

@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(entries(folder.path()), QStringList { dialog.FileName() });
         QVERIFY2(QRegularExpression(
                      QStringLiteral(
-                         "^\\[Feed\\] Bluefield Research_Research notes_#8801_\\d{4}(-\\d\\d){5}\\.html$"))
+                         "^\\[Post\\] Bluefield Research_Research notes_#8801_\\d{4}(-\\d\\d){5}\\.html$"))
                      .match(dialog.FileName())
                      .hasMatch(),
                  qPrintable(dialog.FileName()));
@@ -81,10 +81,10 @@ private slots:
                                              "Backup review: every reply of this post goes into the file.\n"
                                              "Second line with Alex Morgan and #9002.")));
         QVERIFY(text.contains(
-            QStringLiteral("--------------------attach--------------------\n"
-                           "RC3 release notes.txt (4.11KB)\nOld minutes.docx (Deleted file)\n")));
+            QStringLiteral("--------------------Attachments--------------------\n"
+                           "RC3 release notes.txt (4.1 KB)\nOld minutes.docx (Deleted file)\n")));
         QVERIFY(text.contains(
-            QStringLiteral("--------------------reply--------------------\n1. Name : Elena Rossi ")));
+            QStringLiteral("--------------------Comments--------------------\n1. Name : Elena Rossi ")));
         // Threads in order, answers under them, a removed reply by its label.
         const QStringList lines = text.split(QLatin1Char('\n'));
         QStringList labels;
@@ -101,9 +101,9 @@ private slots:
             "1. Contents : First thread: the backup should keep every reply. Alex Morgan please check.")));
         QVERIFY(text.contains(QStringLiteral("1-2. Contents : Line one\nLine two of an answer.")));
         // Only the first of a reply's attachments; a deleted one so named.
-        QVERIFY(text.contains(QStringLiteral("5. attach : Build log.txt (17.80KB)")));
+        QVERIFY(text.contains(QStringLiteral("5. Attachments : Build log.txt (17.8 KB)")));
         QVERIFY(!text.contains(QStringLiteral("Survey results.csv")));
-        QVERIFY(text.contains(QStringLiteral("5-1. attach : Old minutes.docx (Deleted file)")));
+        QVERIFY(text.contains(QStringLiteral("5-1. Attachments : Old minutes.docx (Deleted file)")));
         // The cut replies were fetched whole, one at a time.
         QCOMPARE(fixture_.service->requests("GET", "/v3/feed/reply/{reply}").size(), 2);
         for (const TestRequest& r : fixture_.service->requests("GET", "/v3/feed/reply/{reply}"))
@@ -156,10 +156,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("name taken") << "taken"
                                     << "";
-        QTest::newRow("error reply") << "missing post"
-                                     << "the post was deleted.";
-        QTest::newRow("write fails halfway") << "full disk"
-                                             << "Could not create file. Please check the download path.";
+        QTest::newRow("error reply") << "missing post" << BackupFeedDlg::tr("the post was deleted.");
+        QTest::newRow("write fails halfway")
+            << "full disk" << BackupFeedDlg::tr("Could not create file. Please check the download path.");
         QTest::newRow("closed while reading replies") << "close"
                                                       << "";
     }

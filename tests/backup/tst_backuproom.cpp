@@ -171,33 +171,32 @@ private slots:
         const QString first = QFileInfo(dialog.WrittenFiles().first()).fileName();
         QVERIFY2(QRegularExpression(
                      QStringLiteral(
-                         "^\\[Conversation\\] Bluefield Ltd_Every kind_#5004_\\d{4}(-\\d\\d){5}\\.txt$"))
+                         "^\\[Conversations\\] Bluefield Ltd_Every kind_#5004_\\d{4}(-\\d\\d){5}\\.txt$"))
                      .match(first)
                      .hasMatch(),
                  qPrintable(first));
 
         const QStringList lines = crlfLines(contents(dialog.WrittenFiles().first()));
         QVERIFY2(lines.size() > 26, qPrintable(lines.join(QLatin1Char('|'))));
-        QCOMPARE(lines.at(0), QStringLiteral("Room Number : #5004"));
+        QCOMPARE(lines.at(0), QStringLiteral("Room number : #5004"));
         QCOMPARE(lines.at(1),
-                 QStringLiteral(
-                     "Conversation participant : Alex Morgan, Jonas Weber, Priya Natarajan, Kenji Tanaka, "
-                     "Sofia Lindqvist"));
+                 QStringLiteral("Chat members : Alex Morgan, Jonas Weber, Priya Natarajan, Kenji Tanaka, "
+                                "Sofia Lindqvist"));
         QCOMPARE(lines.at(2), QString());
         // Each message a line of its kind, oldest first.
         QVERIFY2(QRegularExpression(
-                     QStringLiteral("^\\[[^\\]]+\\] \\[\\d{4}Y \\d+M \\d+D (AM|PM) \\d+:\\d\\d\\] "))
+                     QStringLiteral("^\\[[^\\]]+\\] \\[\\d{4}-\\d\\d-\\d\\d \\d+:\\d\\d (AM|PM)\\] "))
                      .match(lines.at(3))
                      .hasMatch(),
                  qPrintable(lines.at(3)));
         const QString all = lines.join(QLatin1Char('\n'));
         QVERIFY(!all.contains(QLatin1String("#{")));
-        QVERIFY2(all.contains(QLatin1String("This message has been deleted.")), qPrintable(all));
+        QVERIFY2(all.contains(QLatin1String("] Deleted message.")), qPrintable(all));
         QVERIFY(all.contains(QLatin1String(" File ")));
         QCOMPARE(dialog.ProgressBar()->value(), dialog.ProgressBar()->maximum());
 
         const QStringList second = crlfLines(contents(dialog.WrittenFiles().last()));
-        QCOMPARE(second.at(0), QStringLiteral("Room Number : #5007"));
+        QCOMPARE(second.at(0), QStringLiteral("Room number : #5007"));
     }
 
     // A colleague writes in the room while it is saved: the file holds every
@@ -245,16 +244,16 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("3. questions")));
         QVERIFY(text.contains(QStringLiteral("we agreed on the dates and on the...")));
         QVERIFY(!text.contains(QStringLiteral("budget")));
-        QVERIFY(QRegularExpression(QStringLiteral("^\\S.* has invited .+ and 100 others\\.$"),
+        QVERIFY(QRegularExpression(QStringLiteral("^\\S.* invited .+ and 100 more\\.$"),
                                    QRegularExpression::MultilineOption)
                     .match(text)
                     .hasMatch());
-        QVERIFY2(QRegularExpression(QStringLiteral("^Jonas Webersir banish Kenji Tanakasir\\.$"),
+        QVERIFY2(QRegularExpression(QStringLiteral("^Jonas Weber removed Kenji Tanaka\\.$"),
                                     QRegularExpression::MultilineOption)
                      .match(text)
                      .hasMatch(),
                  qPrintable(text));
-        QCOMPARE(text.count(QStringLiteral("This message has been deleted.")), 3);
+        QCOMPARE(text.count(QStringLiteral("] Deleted message.")), 3);
     }
 
     // One room lands in the chosen folder itself.
@@ -295,9 +294,10 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("message");
         QTest::newRow("error reply") << "error"
-                                     << "An error occurred while communicating with the server.";
-        QTest::newRow("write fails halfway") << "full disk"
-                                             << "Could not create file. Please check the download path.";
+                                     << BackupRoomDlg::tr(
+                                            "An error occurred while communicating with the server.");
+        QTest::newRow("write fails halfway")
+            << "full disk" << BackupRoomDlg::tr("Could not create file. Please check the download path.");
     }
 
     void endedEarly()

@@ -225,10 +225,10 @@ private slots:
             "after");
         row(
             "to-do done", [] { return TodoCaptionText(QStringLiteral("Report"), 3); }, "[done] Report",
-            "[done] Report");
+            "[Done] Report");
         row(
             "to-do plan", [] { return TodoCaptionText(QStringLiteral("100% sure"), 1); }, "[plan] 100% sure",
-            "[plan] 100% sure");
+            "[Planned] 100% sure");
         row(
             "to-do without state", [] { return TodoCaptionText(QStringLiteral("Report"), 0); }, "", "");
         row(

@@ -1,3 +1,4 @@
+#include "SourceTexts.h"
 #include "TestMain.h"
 #include "api/records/file_records.h"
 #include "common/AppFont.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -74,13 +74,11 @@ private slots:
         QFETCH(quint64, bytes);
         QFETCH(QString, text);
         QFETCH(QString, english);
-        QCOMPARE(FileSizeText(bytes), text);
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
-        QVERIFY(QCoreApplication::installTranslator(&translator));
-        const QString shown = FileSizeText(bytes);
-        QCoreApplication::removeTranslator(&translator);
-        QCOMPARE(shown, english);
+        {
+            const testkit::SourceTexts sourceTexts;
+            QCOMPARE(FileSizeText(bytes), text);
+        }
+        QCOMPARE(FileSizeText(bytes), english);
     }
 
     void phone_data()
@@ -208,13 +206,13 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("english");
         QTest::newRow("image short") << 2 << true << "image"
-                                     << "Photo";
+                                     << "Picture";
         QTest::newRow("video short") << 3 << true << "video"
-                                     << "Movie";
+                                     << "Video";
         QTest::newRow("file short") << 1 << true << "file : a.pdf"
                                     << "File : a.pdf";
         QTest::newRow("image long") << 2 << false << "image : a.pdf"
-                                    << "Photo : a.pdf";
+                                    << "Picture : a.pdf";
         QTest::newRow("unknown kind") << 9 << false << "file : a.pdf"
                                       << "File : a.pdf";
     }
@@ -228,13 +226,11 @@ private slots:
         file_info file;
         file.type = type;
         file.name = QStringLiteral("a.pdf");
-        QCOMPARE(AttachmentSummaryText(file, shortForm), source);
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
-        QCoreApplication::installTranslator(&translator);
-        const QString translated = AttachmentSummaryText(file, shortForm);
-        QCoreApplication::removeTranslator(&translator);
-        QCOMPARE(translated, english);
+        {
+            const testkit::SourceTexts sourceTexts;
+            QCOMPARE(AttachmentSummaryText(file, shortForm), source);
+        }
+        QCOMPARE(AttachmentSummaryText(file, shortForm), english);
     }
 
     void departmentPath()

@@ -312,7 +312,7 @@ private slots:
         data_->RequestCallHotline(kTeam, kMe, 106);
         QTRY_VERIFY_WITH_TIMEOUT(!MsgBox::ShownBoxes().isEmpty(), 20000);
         const MsgBox::ShownBox box = MsgBox::ShownBoxes().first();
-        QCOMPARE(box.text, QStringLiteral("Dial failed."));
+        QCOMPARE(box.text, CustomData_Kessatalk::tr("Dial failed."));
         QCOMPARE(box.title, config_->ApplicationName());
         QCOMPARE(box.buttons, int(QMessageBox::Ok));
         QTRY_VERIFY(!data_->IsCalling());

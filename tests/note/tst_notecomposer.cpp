@@ -46,15 +46,43 @@ constexpr qint64 kMina = 1002, kJonas = 1003, kPriya = 1004, kKenji = 1011, kSof
 // another pattern over the same paths.
 const QString kScripted = QStringLiteral("/v3/note/{t}/{k}");
 
-const QString kNoRecipient = QStringLiteral("Please enter a recipient.");
-const QString kNoTitle = QStringLiteral("The note has no title.\nAre you sure you want to send a note?");
-const QString kNoContents = QStringLiteral("Please input contents.");
-const QString kSent = QStringLiteral("A note has been sent.");
-const QString kSendFail = QStringLiteral("Send fail. Please try again.");
-const QString kStoppedOnly
-    = QStringLiteral("You cannot send a message because the recipient is a stopped or deleted user.");
-const QString kStoppedQuestion = QStringLiteral("Stopped or deleted users will not receive messages. Would "
-                                                "you like to send a message except those users?");
+// The composer's answers, as users read them: through the catalogue the test
+// runs with.
+QString noRecipient()
+{
+    return NewNoteWidget::tr("Please enter a recipient.");
+}
+
+QString noTitle()
+{
+    return NewNoteWidget::tr("The note has no title.\nAre you sure you want to send a note?");
+}
+
+QString noContents()
+{
+    return NewNoteWidget::tr("Please input contents.");
+}
+
+QString sent()
+{
+    return NewNoteWidget::tr("A note has been sent.");
+}
+
+QString sendFail()
+{
+    return NewNoteWidget::tr("Send fail. Please try again.");
+}
+
+QString stoppedOnly()
+{
+    return NewNoteWidget::tr("You cannot send a message because the recipient is a stopped or deleted user.");
+}
+
+QString stoppedQuestion()
+{
+    return NewNoteWidget::tr("Stopped or deleted users will not receive messages. Would you like to send a "
+                             "message except those users?");
+}
 
 QVector<qint64> ids(const QJsonValue& list)
 {
@@ -147,11 +175,11 @@ private slots:
         QCOMPARE(w->RowText(0).split(", ").size(), 50);
         QVERIFY(w->RowText(0).startsWith("Mina Park, Jonas Weber, Mina Park"));
         QVERIFY(w->RowText(0).endsWith("Jonas Weber..."));
-        QCOMPARE(w->RowCountText(0), QString("60 people"));
+        QCOMPARE(w->RowCountText(0), NewNoteWidget::tr("%0users", nullptr, 60).arg(60));
         // An empty row shows its hint, no count.
         QCOMPARE(w->RowText(1), QString());
         QCOMPARE(w->RowCountText(1), QString());
-        QCOMPARE(w->RowHint(1), QString("Press [+]button to enter cc."));
+        QCOMPARE(w->RowHint(1), NewNoteWidget::tr("Press [+]button to enter cc."));
         QCOMPARE(w->RowHint(0), QString());
     }
 
@@ -228,11 +256,11 @@ private slots:
         QVERIFY(!w->ScheduleButton()->isVisible() && !w->TaskButton()->isVisible());
         if (!bccOpener)
             return;
-        QCOMPARE(w->BccOpenButton()->toolTip(), QString("bcc"));
+        QCOMPARE(w->BccOpenButton()->toolTip(), NewNoteWidget::tr("bcc"));
         QTest::mouseClick(w->BccOpenButton(), Qt::LeftButton);
         QVERIFY(!w->BccOpenButton()->isVisible());
         QVERIFY(w->RowWidget(2)->isVisible());
-        QCOMPARE(w->RowHint(2), QString("Press [+]button to enter bcc."));
+        QCOMPARE(w->RowHint(2), NewNoteWidget::tr("Press [+]button to enter bcc."));
     }
 
     void scheduleAndTaskButtonsOnlyMarkThemselves()
@@ -298,23 +326,24 @@ private slots:
             << "Body" << true << QList<int>() << QStringList() << QString();
         QTest::newRow("no recipient before an empty title")
             << none << none << ""
-            << "" << false << QList<int> { QMessageBox::Ok } << QStringList { kNoRecipient } << QString();
+            << "" << false << QList<int> { QMessageBox::Ok } << QStringList { noRecipient() } << QString();
         QTest::newRow("cc only passes")
             << none << QVector<qint64> { kKenji } << "Plan"
-            << "Body" << false << QList<int> { QMessageBox::Ok } << QStringList { kSent } << "Plan";
+            << "Body" << false << QList<int> { QMessageBox::Ok } << QStringList { sent() } << "Plan";
         QTest::newRow("no title, No: before the contents check")
             << mina << none << ""
-            << "" << false << QList<int> { QMessageBox::No } << QStringList { kNoTitle } << QString();
+            << "" << false << QList<int> { QMessageBox::No } << QStringList { noTitle() } << QString();
         QTest::newRow("no title, closed without a choice counts as No")
             << mina << none << ""
-            << "Body" << false << QList<int> { QMessageBox::Cancel } << QStringList { kNoTitle } << QString();
+            << "Body" << false << QList<int> { QMessageBox::Cancel } << QStringList { noTitle() }
+            << QString();
         QTest::newRow("no title, Yes: sent as (No title)")
             << mina << none << "  "
             << "Body" << false << QList<int> { QMessageBox::Yes, QMessageBox::Ok }
-            << QStringList { kNoTitle, kSent } << "(No title)";
+            << QStringList { noTitle(), sent() } << NewNoteWidget::tr("(No title)");
         QTest::newRow("blank contents")
             << mina << none << "Plan"
-            << " \n " << false << QList<int> { QMessageBox::Ok } << QStringList { kNoContents } << QString();
+            << " \n " << false << QList<int> { QMessageBox::Ok } << QStringList { noContents() } << QString();
     }
 
     void checksRunInOrder()
@@ -355,7 +384,7 @@ private slots:
         QTest::mouseClick(w->SendButton(), Qt::LeftButton);
         QVERIFY(testkit::settle(*org_.service));
         QCOMPARE(posts().size(), 1);
-        QCOMPARE(shownTexts(), QStringList { kSent });
+        QCOMPARE(shownTexts(), QStringList { sent() });
     }
 
     // ---- the note as the service receives it
@@ -386,7 +415,7 @@ private slots:
         QCOMPARE(numbers(body.value("tagusers")), (QVector<qint64> { kPriya, kJonas }));
         QVERIFY(!body.contains("sendtime"));
         QCOMPARE(body.value("files").toArray(), QJsonArray());
-        QCOMPARE(shownTexts(), QStringList { kSent });
+        QCOMPARE(shownTexts(), QStringList { sent() });
     }
 
     void formattedContentsGoAsHtml()
@@ -438,7 +467,7 @@ private slots:
         const QJsonArray to = lastBody().value("to").toArray();
         QCOMPARE(ids(to), QVector<qint64> { 999 });
         QCOMPARE(to.at(0).toObject().value("name").toString(), QString());
-        QCOMPARE(shownTexts(), QStringList { kStoppedQuestion });
+        QCOMPARE(shownTexts(), QStringList { stoppedQuestion() });
     }
 
     // ---- the results
@@ -448,9 +477,10 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("message");
-        QTest::newRow("1019: the vote") << 400 << QByteArray(R"({"errorCode":1019})")
-                                        << "There is a problem with the attached vote and cannot be sent.\n"
-                                           "Please check your vote again.";
+        QTest::newRow("1019: the vote")
+            << 400 << QByteArray(R"({"errorCode":1019})")
+            << NewNoteWidget::tr("There is a problem with the attached vote and cannot be "
+                                 "sent.\nPlease check your vote again.");
         QTest::newRow("413 with its maximum")
             << 413 << QByteArray(R"({"error":"max_usercount","max_usercount":30})")
             << "The maximum number of recipients is 30.";
@@ -458,8 +488,8 @@ private slots:
                                      << "Too many recipients.";
         QTest::newRow("403 naming nobody")
             << 403 << QByteArray(R"({"error":"forbidden"})") << "You do not have permission.";
-        QTest::newRow("other") << 500 << QByteArray("{}") << kSendFail;
-        QTest::newRow("dropped connection") << 0 << QByteArray() << kSendFail;
+        QTest::newRow("other") << 500 << QByteArray("{}") << sendFail();
+        QTest::newRow("dropped connection") << 0 << QByteArray() << sendFail();
     }
 
     // The answers of a run the upload step handed on: busy ends with each.
@@ -496,16 +526,16 @@ private slots:
 
         const QVector<qint64> none;
         QTest::newRow("only stopped users")
-            << QVector<qint64> { kMina } << none << none << 0 << QStringList { kStoppedOnly } << none;
+            << QVector<qint64> { kMina } << none << none << 0 << QStringList { stoppedOnly() } << none;
         QTest::newRow("to all stopped, cc remains: asked, yes")
             << QVector<qint64> { kMina } << QVector<qint64> { kKenji } << none << int(QMessageBox::Yes)
-            << QStringList { kStoppedQuestion, kSent } << QVector<qint64> { kKenji };
+            << QStringList { stoppedQuestion(), sent() } << QVector<qint64> { kKenji };
         QTest::newRow("bcc remains: asked, no")
             << QVector<qint64> { kMina } << none << QVector<qint64> { kSofia } << int(QMessageBox::No)
-            << QStringList { kStoppedQuestion } << none;
+            << QStringList { stoppedQuestion() } << none;
         QTest::newRow("one of two: asked, yes")
             << QVector<qint64> { kMina, kJonas } << QVector<qint64> { kMina } << none << int(QMessageBox::Yes)
-            << QStringList { kStoppedQuestion, kSent } << QVector<qint64> { kJonas };
+            << QStringList { stoppedQuestion(), sent() } << QVector<qint64> { kJonas };
     }
 
     void stoppedUsers()
@@ -519,7 +549,7 @@ private slots:
         block(kMina, true);
         auto w = composer(to, cc, "Plan", "Body", bcc);
         MsgBox::AnswerNext(answer ? answer : int(QMessageBox::Ok));
-        if (boxes.contains(kSent))
+        if (boxes.contains(sent()))
             MsgBox::AnswerNext(QMessageBox::Ok);
         const bool sent = send(w);
         block(kMina, false);
@@ -546,7 +576,7 @@ private slots:
         QVERIFY(asked->answered);
         QVERIFY(testkit::settle(*org_.service));
         QCOMPARE(posts().size(), 1);
-        QCOMPARE(shownTexts(), QStringList { kStoppedQuestion });
+        QCOMPARE(shownTexts(), QStringList { stoppedQuestion() });
     }
 
     void theRecipientLimit_data()
@@ -571,9 +601,10 @@ private slots:
         w->SendNote();
         QVERIFY(testkit::settle(*org_.service));
         QCOMPARE(posts().size(), refused ? 0 : 1);
-        QCOMPARE(
-            shownTexts(),
-            QStringList { refused ? QStringLiteral("You can not send note more than 3 people.") : kSent });
+        QCOMPARE(shownTexts(),
+                 QStringList { refused
+                                   ? NewNoteWidget::tr("You can not send note more than %0 people.").arg(3)
+                                   : sent() });
         if (refused) {
             QVERIFY(!w->IsBusy());
             QCOMPARE(w->SendButton()->text(), QString("Send"));
@@ -751,14 +782,15 @@ private slots:
         QVERIFY(w->IsReserved());
         QVERIFY(w->ReserveButton()->isHidden());
         QVERIFY(!w->CancelReserveButton()->isHidden());
-        QCOMPARE(w->ReserveDateButton()->text(), QString("2040Y 3M 1D AM 9:30 Reservation"));
+        QCOMPARE(w->ReserveDateButton()->text(), QString("2040-03-01 09:30 (scheduled)"));
         // Time passes beyond the reservation: refused first of all.
         s_pickerNow = QDateTime(QDate(2040, 3, 1), QTime(9, 31), Qt::LocalTime);
         w->SetBusy(true);
         MsgBox::AnswerNext(QMessageBox::Ok);
         QVERIFY(send(w));
         QCOMPARE(shownTexts(),
-                 QStringList { "Please set the reservation time to a time later than the current time." });
+                 QStringList { NewNoteWidget::tr(
+                     "Please set the reservation time to a time later than the current time.") });
         QVERIFY(w->IsBusy());
         QCOMPARE(posts().size(), 0);
         w->SetBusy(false);
@@ -769,8 +801,9 @@ private slots:
         QCOMPARE(posts().size(), 1);
         // 09:30 in UTC+9 is 00:30 UTC, past 32 bits' 2038.
         QCOMPARE(lastBody().value("sendtime").toVariant().toLongLong(), qint64(2214174600));
-        // Not sent yet: the user is told when it goes (the source keys' date).
-        QTRY_COMPARE(shownTexts().value(1), QStringLiteral("The note will be sent on 2040Y 3M 1D AM 9:30."));
+        // Not sent yet: the user is told when it goes (the date as the English
+        // catalogue writes it).
+        QTRY_COMPARE(shownTexts().value(1), QStringLiteral("The note will be sent on 1 Mar 2040, 9:30 AM."));
     }
 
     // In English the button reads the chosen moment as every date and time
@@ -833,10 +866,12 @@ private slots:
     {
         QTest::addColumn<qint64>("endsIn"); // seconds from now
         QTest::addColumn<QString>("message");
-        QTest::newRow("open vote") << qint64(86400) << kSent;
+        QTest::newRow("open vote") << qint64(86400) << sent();
         QTest::newRow("ended vote: 1019")
             << qint64(-60)
-            << "There is a problem with the attached vote and cannot be sent.\nPlease check your vote again.";
+            << NewNoteWidget::tr(
+                   "There is a problem with the attached vote and cannot be sent.\nPlease check your vote "
+                   "again.");
     }
 
     void anAttachedVoteGoesWithTheNote()
@@ -847,7 +882,7 @@ private slots:
         w->AttachVote(vote(QDateTime::currentSecsSinceEpoch() + endsIn));
         QVERIFY(!w->VoteStrip()->isHidden());
         QVERIFY(w->VoteStrip()->TitleText().contains("Lunch place"));
-        QCOMPARE(w->VoteStrip()->OptionsLabel()->text(), QString("AnonymousVote"));
+        QCOMPARE(w->VoteStrip()->OptionsLabel()->text(), NewNoteWidget::tr("AnonymousVote"));
         QVERIFY(!w->VoteStrip()->CloseWidget()->isHidden());
         QCOMPARE(w->VoteButton()->badgeText, QString("N"));
         // A vote and a reservation exclude each other.
@@ -857,10 +892,12 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QVERIFY(send(w));
         QCOMPARE(shownTexts(),
-                 (QStringList { "You cannot send reservation notes, including votes.", message }));
+                 (QStringList { NewNoteWidget::tr("You cannot send reservation notes, including votes."),
+                                message }));
         QCOMPARE(posts().size(), 1);
         const QJsonObject body = lastBody();
-        QCOMPARE(body.value("content").toString(), QString("[Vote Enrollment]"));
+        QCOMPARE(body.value("content").toString(),
+                 QString("[%1]").arg(QCoreApplication::translate("AddNewFeedDlg", "Vote Enrollment")));
         QCOMPARE(body.value("vote").toObject().value("title").toString(), QString("Lunch place"));
     }
 
@@ -873,7 +910,7 @@ private slots:
         QVERIFY(testkit::startCounting(*org_.service));
         MsgBox::AnswerNext(QMessageBox::Ok);
         QVERIFY(send(w));
-        QCOMPARE(shownTexts(), QStringList { kSent });
+        QCOMPARE(shownTexts(), QStringList { sent() });
         // The box on its first tab asks for what is newer than its rows.
         QCOMPARE(testkit::requestsMatching(*org_.service, "GET", "^/v3/vote/box").size(), 1);
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -889,7 +926,8 @@ private slots:
         QVERIFY(w->ReservePicker());
         MsgBox::AnswerNext(QMessageBox::Ok);
         w->VoteButton()->click();
-        QCOMPARE(shownTexts(), QStringList { "You cannot send reservation notes, including votes." });
+        QCOMPARE(shownTexts(),
+                 QStringList { NewNoteWidget::tr("You cannot send reservation notes, including votes.") });
         QVERIFY(!w->VoteEditor());
     }
 
@@ -904,7 +942,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QVERIFY(send(w));
         QCOMPARE(shownTexts(),
-                 (QStringList { "Are you sure you want to delete the attached vote?", kNoContents }));
+                 (QStringList { "Are you sure you want to delete the attached vote?", noContents() }));
         QCOMPARE(posts().size(), 0);
     }
 

@@ -50,13 +50,21 @@ const QString kStorage = QStringLiteral("/v3/storage/{tm}");
 const QString kUpload = QStringLiteral("/v3/files/{tm}");
 const QString kCopy = QStringLiteral("/v3/storage/files/{tm}");
 
-const QString kSent = QStringLiteral("A note has been sent.");
-const QString kFail = QStringLiteral("File upload is fail. Please try again.");
-const QString kCanceled = QStringLiteral("It has been canceled.");
-const QString kCapacityText
-    = QStringLiteral("%1 capacity is exceeded could not upload the file.\n"
-                     "Please try and clean up the capacity of the file and upload it again.\n");
-const QString kCapacity = kCapacityText.arg("My Drive") + QStringLiteral("would you open the My Drive?");
+// The answers, as users read them: through the catalogue the test runs with.
+QString sentText()
+{
+    return NewNoteWidget::tr("A note has been sent.");
+}
+
+QString attachmentsText(const char* source)
+{
+    return QCoreApplication::translate("AddNewFeedDlg", source);
+}
+
+// The capacity question, whose sentence the program puts together.
+const QString kCapacityText = QStringLiteral("The file could not be uploaded: %1 is full.\n"
+                                             "Please free up some space and upload the file again.\n");
+const QString kCapacity = kCapacityText.arg("My Drive") + QStringLiteral("Do you want to open My Drive?");
 
 file_info stored(const QString& id, qint64 owner)
 {
@@ -197,8 +205,8 @@ private slots:
         const QJsonObject body = lastNote();
         // The deleted file stays in the strip but leaves the note.
         QCOMPARE(texts(body.value("files")), QStringList { "own-1" });
-        QCOMPARE(body.value("content").toString(), QString("[FileAttached]"));
-        QCOMPARE(shownTexts(), QStringList { kSent });
+        QCOMPARE(body.value("content").toString(), QString("[%1]").arg(attachmentsText("FileAttached")));
+        QCOMPARE(shownTexts(), QStringList { sentText() });
     }
 
     // ---- the plan's limits at send
@@ -215,7 +223,7 @@ private slots:
             << qint64(10000) << qint64(300) << qint64(0) << QVector<qint64> { 300 } << QString();
         QTest::newRow("one byte over the limit")
             << qint64(10000) << qint64(300) << qint64(0) << QVector<qint64> { 301 }
-            << QString("You can upload up to 301 B per file.");
+            << QString("Each file can be at most 300 bytes.");
         QTest::newRow("all as much as is free")
             << qint64(1000) << qint64(500) << qint64(600) << QVector<qint64> { 200, 200 } << QString();
         QTest::newRow("one byte more than free")
@@ -246,18 +254,12 @@ private slots:
         QVERIFY(send(w));
         QCOMPARE(storageChecks().size(), 1);
         if (!refusal.isEmpty()) {
-            // The unit of the size text is the program's own: compare the sentence.
-            const QString shown = shownTexts().value(0);
-            if (refusal.startsWith("You can upload"))
-                QVERIFY2(shown.startsWith("You can upload up to ") && shown.endsWith(" per file."),
-                         qPrintable(shown));
-            else
-                QCOMPARE(shown, refusal);
+            QCOMPARE(shownTexts().value(0), refusal);
             QCOMPARE(uploads().size(), 0);
             QCOMPARE(notes().size(), 0);
             QVERIFY(!w->IsBusy());
         } else {
-            QCOMPARE(shownTexts(), QStringList { kSent });
+            QCOMPARE(shownTexts(), QStringList { sentText() });
             QCOMPARE(uploads().size(), sizes.size());
             QCOMPARE(texts(lastNote().value("files")).size(), sizes.size());
         }
@@ -276,7 +278,7 @@ private slots:
         QTest::newRow("declined") << 0 << true << int(QMessageBox::No) << kCapacity << QStringList();
         QTest::newRow("QB: its file box")
             << 4 << true << int(QMessageBox::Yes)
-            << kCapacityText.arg("VoruDaz") + QStringLiteral("would you open the VoruDaz?")
+            << kCapacityText.arg("File box") + QStringLiteral("Do you want to open File box?")
             << QStringList { QStringLiteral("file box %1").arg(kLtd) };
         QTest::newRow("no drive: only told")
             << 0 << false << int(QMessageBox::Ok)
@@ -339,7 +341,7 @@ private slots:
         picker->Tree()->topLevelItem(folder)->setSelected(true);
         MsgBox::AnswerNext(QMessageBox::Ok);
         w->AttachDriveSelection();
-        QCOMPARE(shownTexts(), QStringList { "Folders can not be added." });
+        QCOMPARE(shownTexts(), QStringList { attachmentsText("Folders can not be added.") });
         QCOMPARE(w->FileList()->CountFiles(), 1);
         QCOMPARE(w->FileList()->GetAttachments().first()->fileId, picker->Entries().at(file).id);
     }
@@ -365,7 +367,7 @@ private slots:
         const QStringList files = texts(lastNote().value("files"));
         QCOMPARE(files.size(), 4);
         QCOMPARE(files.at(3), QString("own-2"));
-        QCOMPARE(shownTexts(), QStringList { kSent });
+        QCOMPARE(shownTexts(), QStringList { sentText() });
     }
 
     void cancelInTheMiddleThenOnlyTheRest()
@@ -383,7 +385,7 @@ private slots:
         QVERIFY(!w->CloudButton()->isEnabled() && !w->CaptureButton()->isEnabled());
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(w->SendButton(), Qt::LeftButton);
-        QCOMPARE(shownTexts(), QStringList { kCanceled });
+        QCOMPARE(shownTexts(), QStringList { attachmentsText("It has been canceled.") });
         QVERIFY(!w->IsBusy());
         QCOMPARE(w->SendButton()->text(), QString("Send"));
         QCOMPARE(w->FileList()->CountFiles(), 1);
@@ -404,8 +406,8 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("413") << 413 << "You can not upload capacity is insufficient.";
-        QTest::newRow("500") << 500 << kFail;
+        QTest::newRow("413") << 413 << attachmentsText("You can not upload capacity is insufficient.");
+        QTest::newRow("500") << 500 << attachmentsText("File upload is fail. Please try again.");
     }
 
     void uploadRefusals()
@@ -449,7 +451,7 @@ private slots:
         QCOMPARE(refs.at(0).toObject().value("note").toVariant().toLongLong(), qint64(1));
         QCOMPARE(texts(refs.at(0).toObject().value("ids")), QStringList { "f-9" });
         QCOMPARE(texts(lastNote().value("files")), QStringList { "copy-1" });
-        QCOMPARE(shownTexts(), QStringList { kSent });
+        QCOMPARE(shownTexts(), QStringList { sentText() });
     }
 
     void aForeignFileWithoutSourceNoteEndsTheRun()
@@ -458,7 +460,7 @@ private slots:
         w->AddDriveFiles({ stored("f-10", kMina) });
         MsgBox::AnswerNext(QMessageBox::Ok);
         QVERIFY(send(w));
-        QCOMPARE(shownTexts(), QStringList { kFail });
+        QCOMPARE(shownTexts(), QStringList { attachmentsText("File upload is fail. Please try again.") });
         QVERIFY(!w->IsBusy());
         QCOMPARE(w->SendButton()->text(), QString("Send"));
         QCOMPARE(matching("POST", QStringLiteral("^/v3/storage/files/")).size(), 0);
@@ -487,7 +489,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QApplication::sendEvent(w.data(), &drop);
         QVERIFY(drop.isAccepted());
-        QCOMPARE(shownTexts(), QStringList { "Folders can not be added." });
+        QCOMPARE(shownTexts(), QStringList { attachmentsText("Folders can not be added.") });
         QCOMPARE(w->FileList()->count(), 2);
         QCOMPARE(w->FileList()->item(0)->text(), QString("f2.txt"));
         QCOMPARE(w->FileList()->item(1)->text(), QString("f10.txt"));
@@ -505,7 +507,7 @@ private slots:
         // The same file again is refused.
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(w->FileButton(), Qt::LeftButton);
-        QCOMPARE(shownTexts(), QStringList { "The same file already exists." });
+        QCOMPARE(shownTexts(), QStringList { ImageAttachList::tr("The same file already exists.") });
         QCOMPARE(w->FileList()->count(), 1);
     }
 
@@ -522,8 +524,10 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QVERIFY(send(w));
         QCOMPARE(shownTexts(),
-                 QStringList { "WensoTalk does not attach files that cannot detect personal information.\n\n"
-                               + packed });
+                 QStringList { QCoreApplication::translate(
+                                   "PIIInspectionDlg",
+                                   "WensoTalk does not attach files that cannot detect personal information.")
+                               + "\n\n" + packed });
         QCOMPARE(storageChecks().size(), 0);
         QCOMPARE(uploads().size(), 0);
         QCOMPARE(notes().size(), 0);
@@ -551,9 +555,9 @@ private slots:
     {
         QTest::addColumn<bool>("permitted");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no permission") << false << "You do not have permission.";
+        QTest::newRow("no permission") << false << attachmentsText("You do not have permission.");
         QTest::newRow("no such folder")
-            << true << "Failed to open dovra folder.\nIn Preferences Please check the path.";
+            << true << attachmentsText("Failed to open dovra folder.\nIn Preferences Please check the path.");
     }
 
     void theTarvoDriveButtonOpensTheSharedFolder()
@@ -568,7 +572,7 @@ private slots:
         header.extra.dovraFolder = permitted;
         AppConfig::instance()->customType = 3;
         auto w = composer();
-        QCOMPARE(w->CloudButton()->toolTip(), QString("Open DOVRA folder"));
+        QCOMPARE(w->CloudButton()->toolTip(), NewNoteWidget::tr("Open DOVRA folder"));
         HeaderLink::Install(&header, {});
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(w->CloudButton(), Qt::LeftButton);
@@ -582,11 +586,15 @@ private slots:
     {
         QTest::addColumn<bool>("flag");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("flag off") << false << QStringList { kSent };
+        QTest::newRow("flag off") << false << QStringList { sentText() };
         QTest::newRow("flag on")
             << true
-            << QStringList { "A DRM-free file has been uploaded.\nThe file may be restricted in the future.",
-                             kSent };
+            << QStringList {
+                   QCoreApplication::translate(
+                       "DetailReplyInput",
+                       "A DRM-free file has been uploaded.\nThe file may be restricted in the future."),
+                   sentText()
+               };
     }
 
     void drmTypes()

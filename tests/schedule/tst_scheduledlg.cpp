@@ -17,6 +17,7 @@
 #include "widgets/QSkinButton.h"
 
 #include "Settle.h"
+#include "SourceTexts.h"
 #include "TestMain.h"
 
 #include <QPushButton>
@@ -170,7 +171,10 @@ private slots:
         QFETCH(QDate, date);
         QFETCH(QString, text);
         QFETCH(QString, english);
-        QCOMPARE(ScheduleDlg::DateHeaderText(mode, date), text);
+        {
+            const testkit::SourceTexts sourceTexts;
+            QCOMPARE(ScheduleDlg::DateHeaderText(mode, date), text);
+        }
         EnglishAtScale inEnglish(100);
         QVERIFY(inEnglish.Loaded());
         QCOMPARE(ScheduleDlg::DateHeaderText(mode, date), english);
@@ -272,7 +276,7 @@ private slots:
         click(button("rightButton_"));
         QVERIFY(testkit::settle(*service_));
         QTRY_COMPARE(MsgBox::ShownBoxes().size(), 1);
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("unknown error."));
+        QCOMPARE(MsgBox::ShownBoxes().first().text, ScheduleDlg::tr("unknown error."));
         QCOMPARE(titles(dlg_->WeekView()->Contents().at(1)->Schedules()), titles(shown));
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }

@@ -129,18 +129,18 @@ private slots:
         QTest::addColumn<QVector<int>>("details");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("detail");
-        QTest::newRow("assigned") << 1 << QVector<int>() << "Mina assigned Plan %1 schedule."
+        QTest::newRow("assigned") << 1 << QVector<int>() << "Mina added you to the schedule Plan %1."
                                   << "";
-        QTest::newRow("deleted") << 2 << QVector<int>() << "Mina deleted Plan %1 schedule."
+        QTest::newRow("deleted") << 2 << QVector<int>() << "Mina deleted the schedule Plan %1."
                                  << "";
         QTest::newRow("updated, all kinds")
-            << 3 << QVector<int> { 1, 2, 3, 4, 5, 6, 7, 9 } << "Mina updated Plan %1 schedule."
-            << "Schedule Modification, Place Modification, Date Modification, Attendee Modification, "
-               "Description Modification, Attendee Modification, Repeat settings Modification";
-        QTest::newRow("taken out") << 4 << QVector<int> { 6 } << "Mina updated Plan %1 schedule."
-                                   << "Attendee Modification";
+            << 3 << QVector<int> { 1, 2, 3, 4, 5, 6, 7, 9 } << "Mina updated the schedule Plan %1."
+            << "Schedule changed, Place changed, Date changed, Attendees changed, Description changed, "
+               "Attendees changed, Repeat changed";
+        QTest::newRow("taken out") << 4 << QVector<int> { 6 } << "Mina updated the schedule Plan %1."
+                                   << "Attendees changed";
         QTest::newRow("unknown type") << 7 << QVector<int> { 1 } << ""
-                                      << "Schedule Modification";
+                                      << "Schedule changed";
     }
 
     // A title holding "%1" stays the title: the name goes in first.
@@ -273,7 +273,7 @@ private slots:
         QSignalSpy replies(panel_.get(), &ScheduleInformWidget::sig_ReplyHandled);
         emit list()->sig_MenuDeleteAll();
         QCOMPARE(MsgBox::ShownBoxes().last().text,
-                 QStringLiteral("Do you want to delete all item in feed list?"));
+                 ScheduleInformWidget::tr("Do you want to delete all item in feed list?"));
         if (sent)
             QVERIFY(replies.wait(5000));
         QVERIFY(testkit::settle(*service_));

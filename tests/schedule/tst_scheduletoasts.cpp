@@ -150,7 +150,7 @@ private slots:
         QVERIFY(schedule != 0);
         QCOMPARE(toast->ScheduleId(), schedule);
         QCOMPARE(toast->TeamId(), kTeam);
-        QCOMPARE(toast->Message(), QString("Mina Park assigned Project sync schedule."));
+        QCOMPARE(toast->Message(), QString("Mina Park added you to the schedule Project sync."));
         QCOMPARE(toast->Detail(), QString());
         const NotificationCenter::ShownToast shown = NotificationCenter::ShownToasts().last();
         QCOMPARE(shown.names, (QStringList { "Project sync", "Mina Park" }));
@@ -191,11 +191,13 @@ private slots:
         // Read from the record of shown toasts: on a slow machine one toast's
         // short stay may be over before the next comes.
         QTRY_COMPARE_WITH_TIMEOUT(shownScheduleToasts().size(), 2, 10000);
-        QCOMPARE(shownScheduleToasts().last().headline, QString("Mina Park updated Project sync schedule."));
-        QCOMPARE(shownScheduleToasts().last().body, QString("Place Modification"));
+        QCOMPARE(shownScheduleToasts().last().headline,
+                 QString("Mina Park updated the schedule Project sync."));
+        QCOMPARE(shownScheduleToasts().last().body, QString("Place changed"));
         QVERIFY(store().removeSchedule(kMina, schedule));
         QTRY_COMPARE_WITH_TIMEOUT(shownScheduleToasts().size(), 3, 10000);
-        QCOMPARE(shownScheduleToasts().last().headline, QString("Mina Park deleted Project sync schedule."));
+        QCOMPARE(shownScheduleToasts().last().headline,
+                 QString("Mina Park deleted the schedule Project sync."));
         QCOMPARE(shownScheduleToasts().last().body, QString());
         // The notification toasts go after their stay.
         QTRY_VERIFY_WITH_TIMEOUT(liveToasts<ScheduleNotifyDlg>().isEmpty(), 10000);
@@ -210,7 +212,7 @@ private slots:
         QVERIFY(f_.demo->colleague().act(QStringLiteral("schedule-assign")));
         ScheduleNotifyDlg* toast = waitForToast(1);
         QVERIFY(toast);
-        QCOMPARE(toast->Message(), QString("There is new schedule."));
+        QCOMPARE(toast->Message(), QString("There is a new schedule."));
         QCOMPARE(toast->Detail(), QString());
         QVERIFY(NotificationCenter::ShownToasts().last().names.isEmpty());
         press(toast);
@@ -230,7 +232,7 @@ private slots:
                                  10000);
         QPointer<ScheduleRemindNotifyDlg> toast = liveToasts<ScheduleRemindNotifyDlg>().first();
         QCOMPARE(toast->TeamId(), kTeam);
-        QCOMPARE(toast->Text(), QString("There are 2 schedule notifications."));
+        QCOMPARE(toast->Text(), QString("You have 2 schedule notifications."));
         // A notification toast shown now is gone after its stay; the reminder is not.
         QVERIFY(mina.act(QStringLiteral("schedule-assign")));
         QPointer<ScheduleNotifyDlg> passing = waitForToast(1);
@@ -255,7 +257,7 @@ private slots:
         QPointer<ScheduleRemindNotifyDlg> toast = liveToasts<ScheduleRemindNotifyDlg>().first();
         QCOMPARE(toast->Entries().size(), 1);
         const ScheduleRemindItem item = toast->Entries().first();
-        QVERIFY(toast->Text().startsWith(item.title + " Schedule closes at "));
+        QVERIFY(toast->Text().startsWith(item.title + " starts at "));
         QTest::mouseClick(toast, Qt::LeftButton, Qt::NoModifier, QPoint(200, 45));
         ScheduleDetailDlg* detail = HeadWidget::instance()->FindScheduleDetail(item.scheduleSeq);
         QVERIFY(detail);

@@ -208,7 +208,7 @@ private slots:
     {
         FileTreeWidget tree;
         tree.SetupColumns();
-        QCOMPARE(tree.headerItem()->text(FileTreeWidget::ProgressColumn), QStringLiteral("Progress"));
+        QCOMPARE(tree.headerItem()->text(FileTreeWidget::ProgressColumn), FileTreeWidget::tr("Progress"));
         FileTreeWidgetItem* one
             = tree.AddItem(nullptr, true, QStringLiteral("a.pdf"), QStringLiteral("/x/a.pdf"), 1234567, 0);
         QCOMPARE(one->index, 1);

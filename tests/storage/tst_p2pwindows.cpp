@@ -312,7 +312,7 @@ private slots:
         QTest::mouseClick(pair.recv->CancelButton(), Qt::LeftButton);
         QTRY_VERIFY(pair.send->PeerStopped());
         QCOMPARE(pair.send->InfoLabel()->text(), text("FileSendDlg", "cancel by receiver."));
-        QCOMPARE(pair.send->InfoLabel()->text(), QStringLiteral("Receiver has canceled the transfer."));
+        QCOMPARE(pair.send->InfoLabel()->text(), QStringLiteral("The recipient canceled the transfer."));
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(pair.send));
         QVERIFY(pair.send->isVisible());
         QVERIFY(noticeTexts().isEmpty());
@@ -386,7 +386,9 @@ private slots:
         QCOMPARE(pair.recv->CancelButton()->text(), text("FileRecvDlg", "Close"));
         QVERIFY(!pair.recv->Completed());
         QCOMPARE(pair.recv->MissingNames(), QStringList { "b/cut.bin" });
-        QVERIFY(pair.recv->InfoLabel()->text().startsWith(QStringLiteral("1 ")));
+        QCOMPARE(pair.recv->InfoLabel()->text(),
+                 text("FileRecvDlg", "%1 of %2 files did not arrive.")
+                     .arg(QStringLiteral("1"), QStringLiteral("2")));
         QVERIFY(pair.recv->InfoLabel()->toolTip().contains(QStringLiteral("b/cut.bin")));
         QVERIFY(QFile::exists(dst("small.txt")));
         QVERIFY(!QFileInfo::exists(dst("b")));

@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("a.txt"));
         QCOMPARE(model.data(model.index(0, 1)).toString(), QString());
         QVERIFY(model.data(model.index(0, 2)).toString().contains(QStringLiteral("2100")));
-        QCOMPARE(model.data(model.index(0, 3)).toString(), QStringLiteral("1.50KB"));
+        QCOMPARE(model.data(model.index(0, 3)).toString(), QStringLiteral("1.5 KB"));
         QVERIFY(!qvariant_cast<QIcon>(model.data(model.index(0, 0), Qt::DecorationRole)).isNull());
         QVERIFY(!model.index(1, 0).isValid());
         QVERIFY(!model.index(0, 4).isValid());

@@ -346,7 +346,7 @@ private slots:
         QVERIFY(!button("openBtn_")->isEnabled());
         QVERIFY(button("saveBtn_")->isEnabled());
         QVERIFY(button("saveCloudBtn_")->isEnabled());
-        QCOMPARE(view->SelectionText(), StorageFileView::tr("%0 item selected").arg(2));
+        QCOMPARE(view->SelectionText(), StorageFileView::tr("%0 item selected", nullptr, 2).arg(2));
         view->Model()->MarkFileDeleted(view->Model()->index(1, 0));
         view->OnFileSelectionChanged();
         QVERIFY(!button("saveBtn_")->isEnabled());

@@ -304,7 +304,8 @@ private slots:
     }
 
     // Started from the unpacked tree on a display with a notification area:
-    // its login window, then the end on SIGTERM.
+    // its sign-in window (titled as its catalogue has it), then the end on
+    // SIGTERM.
     void programStartsFromTheTree()
     {
         const QStringList missing = XvfbDisplay::Missing({ "Xvfb", "trayer", "xdotool" });
