@@ -207,7 +207,7 @@ Please check your vote again.</source>
     </message>
     <message>
         <source>DovraDefaultPath</source>
-        <translation>Dovra 默认路径</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You do not have permission.</source>
@@ -4612,7 +4612,7 @@ Are you sure you want to leave?</source>
     </message>
     <message>
         <source>DovraDefaultPath</source>
-        <translation>Dovra 默认路径</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Failed to open dovra folder.
@@ -9251,7 +9251,7 @@ Please enter again.</source>
     </message>
     <message>
         <source>DovraDefaultPath</source>
-        <translation>Dovra 默认路径</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Failed to open dovra folder.

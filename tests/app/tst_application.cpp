@@ -147,8 +147,8 @@ private slots:
         QCOMPARE(QCoreApplication::translate("HeadWidget", "Not signed in"), QString("Not signed in"));
     }
 
-    // The other catalogues translate only a few texts: what they leave out
-    // reads in English (the English catalogue beneath), not as its source key.
+    // What another catalogue leaves out reads in English (the English
+    // catalogue beneath), not as its source key.
     void untranslatedTextsReadInEnglish_data()
     {
         QTest::addColumn<QString>("language");
@@ -164,12 +164,20 @@ private slots:
         GlobalConfig::instance()->SetLanguage(language);
         QVERIFY(app()->InitializeLanguage());
         QCOMPARE(GlobalConfig::instance()->GetLanguage(), language);
-        QCOMPARE(QCoreApplication::translate("HeadWidget", "VoruDaz"), QString("File box"));
-        QCOMPARE(QCoreApplication::translate("HeadWidget", "%0 before Hour", nullptr, 1),
-                 QString("%0 hr ago"));
+        // A path the languages keep as it is: only the English catalogue holds it.
+        QCOMPARE(QCoreApplication::translate("HeadWidget", "DovraDefaultPath"), QString("/mnt/dovra"));
+        // A key the language translates reads in the language, never as the key.
+        QVERIFY(QCoreApplication::translate("HeadWidget", "VoruDaz") != QLatin1String("VoruDaz"));
+        if (language == QLatin1String("en")) {
+            QCOMPARE(QCoreApplication::translate("HeadWidget", "VoruDaz"), QString("File box"));
+            QCOMPARE(QCoreApplication::translate("HeadWidget", "%0 before Hour", nullptr, 1),
+                     QString("%0 hr ago"));
+        }
         // A language change installs each catalogue once.
+        const QString todos = QCoreApplication::translate("MCPageNotice", "TodoAlarm");
         QVERIFY(app()->InitializeLanguage());
-        QCOMPARE(QCoreApplication::translate("MCPageNotice", "TodoAlarm"), QString("To-dos"));
+        QCOMPARE(QCoreApplication::translate("MCPageNotice", "TodoAlarm"), todos);
+        QCOMPARE(QCoreApplication::translate("HeadWidget", "DovraDefaultPath"), QString("/mnt/dovra"));
     }
 
     // Korean has its own word for a few texts: those stay Korean.
@@ -186,8 +194,8 @@ private slots:
     // catalogue's words, what the desktop lacks and how to add it.
     void noNotificationAreaBox()
     {
-        GlobalConfig::instance()->SetLanguage(QStringLiteral("ko"));
-        QCOMPARE(app()->InstallCatalogues(), QString("ko"));
+        GlobalConfig::instance()->SetLanguage(QStringLiteral("en"));
+        QCOMPARE(app()->InstallCatalogues(), QString("en"));
         QString text;
         QString informative;
         testkit::answerModal<QMessageBox>([&](QMessageBox* box) {

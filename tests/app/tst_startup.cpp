@@ -231,9 +231,7 @@ private slots:
     void noNotificationArea()
     {
         QFile::remove(TraceLogFilePath());
-        // A Korean desktop: the Korean catalogue has no words for the box,
-        // so it reads in English.
-        QProcess* program = start(ZENTRO_BINARY, {}, "ko_KR.UTF-8");
+        QProcess* program = start(ZENTRO_BINARY, {}, "en_US.UTF-8");
         // The English box, closed as a person would with Enter. The box's
         // native window can be replaced while it is being shown, so a key
         // sent to the window found first may miss: press again until the

@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(lines.at(2), QString());
         // Each message a line of its kind, oldest first.
         QVERIFY2(QRegularExpression(
-                     QStringLiteral("^\\[[^\\]]+\\] \\[\\d{4}-\\d\\d-\\d\\d \\d+:\\d\\d (AM|PM)\\] "))
+                     QStringLiteral("^\\[[^\\]]+\\] \\[\\d{1,2} [A-Z][a-z]{2} \\d{4}, \\d+:\\d\\d (AM|PM)\\] "))
                      .match(lines.at(3))
                      .hasMatch(),
                  qPrintable(lines.at(3)));

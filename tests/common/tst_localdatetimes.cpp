@@ -73,9 +73,9 @@ private slots:
         qputenv("TZ", "UTC0");
         tzset();
         const qint64 s = 1700000000; // 2023-11-14 22:13:20 UTC
-        QCOMPARE(LocalDateTimes().Text(s), QStringLiteral("2023-11-14 10:13 PM"));
+        QCOMPARE(LocalDateTimes().Text(s), QStringLiteral("14 Nov 2023, 10:13 PM"));
         qputenv("TZ", "KST-9");
-        QCOMPARE(LocalDateTimes().Text(s), QStringLiteral("2023-11-15 7:13 AM"));
+        QCOMPARE(LocalDateTimes().Text(s), QStringLiteral("15 Nov 2023, 7:13 AM"));
     }
 
     // The English catalogue writes the half of the day after the time, the

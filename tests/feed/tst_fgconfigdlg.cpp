@@ -113,7 +113,7 @@ private slots:
             QVERIFY(two.last()->geometry().right() < dlg->width() / 2);
         }
         QCOMPARE(dlg->size(), QSize(700, 470));
-        QVERIFY(dlg->windowTitle().startsWith("GroupFeedSettings ["));
+        QVERIFY(dlg->windowTitle().startsWith(FGConfigDlg::tr("GroupFeedSettings") + " ["));
     }
 
     void firstPageAndSwitching()

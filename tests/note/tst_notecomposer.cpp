@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(w->RowText(0).split(", ").size(), 50);
         QVERIFY(w->RowText(0).startsWith("Mina Park, Jonas Weber, Mina Park"));
         QVERIFY(w->RowText(0).endsWith("Jonas Weber..."));
-        QCOMPARE(w->RowCountText(0), NewNoteWidget::tr("%0users", nullptr, 60).arg(60));
+        QCOMPARE(w->RowCountText(0), QString("60 people"));
         // An empty row shows its hint, no count.
         QCOMPARE(w->RowText(1), QString());
         QCOMPARE(w->RowCountText(1), QString());
@@ -782,7 +782,7 @@ private slots:
         QVERIFY(w->IsReserved());
         QVERIFY(w->ReserveButton()->isHidden());
         QVERIFY(!w->CancelReserveButton()->isHidden());
-        QCOMPARE(w->ReserveDateButton()->text(), QString("2040-03-01 09:30 (scheduled)"));
+        QCOMPARE(w->ReserveDateButton()->text(), QString("1 Mar 2040, 9:30 AM (scheduled)"));
         // Time passes beyond the reservation: refused first of all.
         s_pickerNow = QDateTime(QDate(2040, 3, 1), QTime(9, 31), Qt::LocalTime);
         w->SetBusy(true);

@@ -115,7 +115,7 @@ private slots:
         QVERIFY(dialog.TitleLabel()->text().endsWith(QChar(0x2026)));
         QVERIFY(n.title.startsWith(dialog.TitleLabel()->text().chopped(1)));
         QVERIFY(dialog.TitleLabel()->toolTip().contains("A very long title"));
-        QCOMPARE(dialog.DateLabel()->text(), QString("2025Y 12M 18D"));
+        QCOMPARE(dialog.DateLabel()->text(), QString("18 Dec 2025"));
         const QString shown = dialog.Contents()->toPlainText();
         QVERIFY(shown.startsWith("<img src=\"file:///etc/passwd\"> <a href="));
         QCOMPARE(imageCount(dialog.Contents()->document()), 1);

@@ -236,10 +236,10 @@ private slots:
         QTest::mouseClick(window->ApplyButton(), Qt::LeftButton);
         QVERIFY(gone(window));
         QCOMPARE(GlobalConfig::instance()->GetLanguage(), QString("ko"));
-        // The Korean catalogue has no entry for these: the English beneath it
-        // gives them, never the source key.
-        QCOMPARE(other.ApplyButton()->text(), QString("Apply"));
-        QCOMPARE(head()->findChild<QAction*>("configAction_")->text(), QString("Settings"));
+        // The window left open and the main window's menu read Korean at once;
+        // a language's name stays in its own words.
+        QCOMPARE(other.ApplyButton()->text(), QString::fromUtf8("적용"));
+        QCOMPARE(head()->findChild<QAction*>("configAction_")->text(), QString::fromUtf8("설정"));
         QCOMPARE(combo(other.Page(other.GeneralButton()), "languageCombo_")->itemText(1), QString("English"));
 
         GlobalConfig::instance()->SetLanguage("en");

@@ -252,10 +252,10 @@ private slots:
     {
         QTest::addColumn<QTime>("time");
         QTest::addColumn<QString>("text");
-        QTest::newRow("midnight") << QTime(0, 0) << "AM 12:00";
-        QTest::newRow("noon") << QTime(12, 0) << "PM 12:00";
-        QTest::newRow("afternoon") << QTime(13, 5) << "PM 1:05";
-        QTest::newRow("last quarter") << QTime(23, 45) << "PM 11:45";
+        QTest::newRow("midnight") << QTime(0, 0) << "12:00 AM";
+        QTest::newRow("noon") << QTime(12, 0) << "12:00 PM";
+        QTest::newRow("afternoon") << QTime(13, 5) << "1:05 PM";
+        QTest::newRow("last quarter") << QTime(23, 45) << "11:45 PM";
         QTest::newRow("invalid") << QTime() << "";
     }
     void formatTime()
@@ -297,20 +297,20 @@ private slots:
         config_->SetLanguage(QStringLiteral("ko"));
         const QLocale korean(QStringLiteral("ko"));
         const QString text = TimePicker::FormatTime(QTime(15, 20));
-        QCOMPARE(text, QStringLiteral("PM 3:20"));
+        QCOMPARE(text, QStringLiteral("3:20 PM"));
         QCOMPARE(TimePicker::ParseTime(text), QTime(15, 20));
         QCOMPARE(TimePicker::ParseTime(korean.pmText() + QStringLiteral(" 3:30")), QTime(15, 30));
         config_->SetLanguage(QStringLiteral("xx-nowhere"));
-        QCOMPARE(TimePicker::FormatTime(QTime(15, 20)), QStringLiteral("PM 3:20"));
+        QCOMPARE(TimePicker::FormatTime(QTime(15, 20)), QStringLiteral("3:20 PM"));
     }
 
     void timePickerKeepsTheLastValidTime()
     {
         TimePicker picker;
         QCOMPARE(picker.count(), 96);
-        QCOMPARE(picker.itemText(95), QStringLiteral("PM 11:45"));
+        QCOMPARE(picker.itemText(95), QStringLiteral("11:45 PM"));
         QCOMPARE(picker.GetTime(), QTime(0, 0));
-        QCOMPARE(picker.currentText(), QStringLiteral("AM 12:00"));
+        QCOMPARE(picker.currentText(), QStringLiteral("12:00 AM"));
 
         QSignalSpy set(&picker, &TimePicker::sig_SetTime);
         picker.setFocus();
@@ -318,18 +318,18 @@ private slots:
         QTest::keyClicks(picker.lineEdit(), QStringLiteral("PM 2:5"));
         emit picker.lineEdit()->editingFinished();
         QCOMPARE(picker.GetTime(), QTime(14, 5));
-        QCOMPARE(picker.currentText(), QStringLiteral("PM 2:05"));
+        QCOMPARE(picker.currentText(), QStringLiteral("2:05 PM"));
 
         // A text no format reads: the kept time comes back, still reported.
         picker.lineEdit()->setText(QStringLiteral("1405"));
         emit picker.lineEdit()->editingFinished();
         QCOMPARE(picker.GetTime(), QTime(14, 5));
-        QCOMPARE(picker.currentText(), QStringLiteral("PM 2:05"));
+        QCOMPARE(picker.currentText(), QStringLiteral("2:05 PM"));
         QCOMPARE(set.last().at(0).toTime(), QTime(14, 5));
 
         // No row (a time between the quarters): the kept time stays shown.
         picker.setCurrentIndex(-1);
-        QCOMPARE(picker.currentText(), QStringLiteral("PM 2:05"));
+        QCOMPARE(picker.currentText(), QStringLiteral("2:05 PM"));
         QCOMPARE(picker.GetTime(), QTime(14, 5));
 
         // Choosing an item reports even the time already kept.
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(picker.count(), 96); // typed texts never become items
     }
 
-    // The open list: the day in quarters, AM 12:00 to PM 11:45. With
+    // The open list: the day in quarters, 12:00 AM to 11:45 PM. With
     // ZENTRO_TIMEPICKER_SCREENSHOTS set to a folder, it is pictured there
     // whole.
     void pickerListShowsTheDay()
@@ -356,8 +356,8 @@ private slots:
         picker->showPopup();
         QWidget* popup = picker->view()->window();
         QVERIFY(QTest::qWaitForWindowExposed(popup));
-        QCOMPARE(picker->view()->model()->index(0, 0).data().toString(), QStringLiteral("AM 12:00"));
-        QCOMPARE(picker->view()->model()->index(95, 0).data().toString(), QStringLiteral("PM 11:45"));
+        QCOMPARE(picker->view()->model()->index(0, 0).data().toString(), QStringLiteral("12:00 AM"));
+        QCOMPARE(picker->view()->model()->index(95, 0).data().toString(), QStringLiteral("11:45 PM"));
         const QString folder = qEnvironmentVariable("ZENTRO_TIMEPICKER_SCREENSHOTS");
         picker->hidePopup();
         if (!folder.isEmpty()) {
