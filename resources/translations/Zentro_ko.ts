@@ -207,7 +207,7 @@ Please check your vote again.</source>
     </message>
     <message>
         <source>DovraDefaultPath</source>
-        <translation type="unfinished"></translation>
+        <translation>/mnt/dovra</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
@@ -1365,7 +1365,7 @@ The file may be restricted in the future.</source>
     </message>
     <message>
         <source>%0 is not logon in pc.</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 님은 컴퓨터에 로그인되어 있지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -2290,59 +2290,59 @@ The file may be restricted in the future.</source>
     </message>
     <message>
         <source>tarvo_1</source>
-        <translation type="unfinished"></translation>
+        <translation>웃음</translation>
     </message>
     <message>
         <source>tarvo_2</source>
-        <translation type="unfinished"></translation>
+        <translation>사랑</translation>
     </message>
     <message>
         <source>tarvo_3</source>
-        <translation type="unfinished"></translation>
+        <translation>놀람</translation>
     </message>
     <message>
         <source>tarvo_4</source>
-        <translation type="unfinished"></translation>
+        <translation>슬픔</translation>
     </message>
     <message>
         <source>tarvo_5</source>
-        <translation type="unfinished"></translation>
+        <translation>화남</translation>
     </message>
     <message>
         <source>tarvo_6</source>
-        <translation type="unfinished"></translation>
+        <translation>편안함</translation>
     </message>
     <message>
         <source>qb_1</source>
-        <translation type="unfinished"></translation>
+        <translation>클래식</translation>
     </message>
     <message>
         <source>qb_2</source>
-        <translation type="unfinished"></translation>
+        <translation>행복</translation>
     </message>
     <message>
         <source>qb_3</source>
-        <translation type="unfinished"></translation>
+        <translation>재미</translation>
     </message>
     <message>
         <source>qb_4</source>
-        <translation type="unfinished"></translation>
+        <translation>사랑</translation>
     </message>
     <message>
         <source>qb_5</source>
-        <translation type="unfinished"></translation>
+        <translation>놀람</translation>
     </message>
     <message>
         <source>qb_6</source>
-        <translation type="unfinished"></translation>
+        <translation>슬픔</translation>
     </message>
     <message>
         <source>qb_7</source>
-        <translation type="unfinished"></translation>
+        <translation>화남</translation>
     </message>
     <message>
         <source>qb_8</source>
-        <translation type="unfinished"></translation>
+        <translation>편안함</translation>
     </message>
 </context>
 <context>
@@ -4615,7 +4615,7 @@ Are you sure you want to leave?</source>
     </message>
     <message>
         <source>DovraDefaultPath</source>
-        <translation type="unfinished"></translation>
+        <translation>/mnt/dovra</translation>
     </message>
     <message>
         <source>Failed to open dovra folder.
@@ -4669,7 +4669,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>%0 notices</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 알림</translation>
     </message>
 </context>
 <context>
@@ -6366,7 +6366,7 @@ Please check your vote again.</source>
     </message>
     <message>
         <source>The note will be sent on %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>쪽지가 %0에 발송됩니다.</translation>
     </message>
 </context>
 <context>
@@ -8103,14 +8103,14 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message numerus="yes">
         <source>%0 members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%0명</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%0 people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%0명</numerusform>
         </translation>
     </message>
 </context>
@@ -9254,7 +9254,7 @@ Please enter again.</source>
     </message>
     <message>
         <source>DovraDefaultPath</source>
-        <translation type="unfinished"></translation>
+        <translation>/mnt/dovra</translation>
     </message>
     <message>
         <source>Failed to open dovra folder.

@@ -207,7 +207,7 @@ Please check your vote again.</source>
     </message>
     <message>
         <source>DovraDefaultPath</source>
-        <translation type="unfinished"></translation>
+        <translation>/mnt/dovra</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
@@ -1362,7 +1362,7 @@ The file may be restricted in the future.</source>
     </message>
     <message>
         <source>%0 is not logon in pc.</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 未在电脑上登录。</translation>
     </message>
 </context>
 <context>
@@ -2287,59 +2287,59 @@ The file may be restricted in the future.</source>
     </message>
     <message>
         <source>tarvo_1</source>
-        <translation type="unfinished"></translation>
+        <translation>微笑</translation>
     </message>
     <message>
         <source>tarvo_2</source>
-        <translation type="unfinished"></translation>
+        <translation>爱心</translation>
     </message>
     <message>
         <source>tarvo_3</source>
-        <translation type="unfinished"></translation>
+        <translation>惊讶</translation>
     </message>
     <message>
         <source>tarvo_4</source>
-        <translation type="unfinished"></translation>
+        <translation>难过</translation>
     </message>
     <message>
         <source>tarvo_5</source>
-        <translation type="unfinished"></translation>
+        <translation>生气</translation>
     </message>
     <message>
         <source>tarvo_6</source>
-        <translation type="unfinished"></translation>
+        <translation>放松</translation>
     </message>
     <message>
         <source>qb_1</source>
-        <translation type="unfinished"></translation>
+        <translation>经典</translation>
     </message>
     <message>
         <source>qb_2</source>
-        <translation type="unfinished"></translation>
+        <translation>开心</translation>
     </message>
     <message>
         <source>qb_3</source>
-        <translation type="unfinished"></translation>
+        <translation>有趣</translation>
     </message>
     <message>
         <source>qb_4</source>
-        <translation type="unfinished"></translation>
+        <translation>爱心</translation>
     </message>
     <message>
         <source>qb_5</source>
-        <translation type="unfinished"></translation>
+        <translation>惊讶</translation>
     </message>
     <message>
         <source>qb_6</source>
-        <translation type="unfinished"></translation>
+        <translation>难过</translation>
     </message>
     <message>
         <source>qb_7</source>
-        <translation type="unfinished"></translation>
+        <translation>生气</translation>
     </message>
     <message>
         <source>qb_8</source>
-        <translation type="unfinished"></translation>
+        <translation>放松</translation>
     </message>
 </context>
 <context>
@@ -4612,7 +4612,7 @@ Are you sure you want to leave?</source>
     </message>
     <message>
         <source>DovraDefaultPath</source>
-        <translation type="unfinished"></translation>
+        <translation>/mnt/dovra</translation>
     </message>
     <message>
         <source>Failed to open dovra folder.
@@ -4666,7 +4666,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>%0 notices</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 通知</translation>
     </message>
 </context>
 <context>
@@ -5906,7 +5906,7 @@ Click the [%0] button to join the video conference.</source>
     </message>
     <message>
         <source>sir</source>
-        <translation> </translation>
+        <translation></translation>
     </message>
     <message>
         <source>%0 has invited %1 and %2 others.</source>
@@ -6363,7 +6363,7 @@ Please check your vote again.</source>
     </message>
     <message>
         <source>The note will be sent on %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>便笺将于 %0 发送。</translation>
     </message>
 </context>
 <context>
@@ -8100,14 +8100,14 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message numerus="yes">
         <source>%0 members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%0 名成员</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%0 people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%0 人</numerusform>
         </translation>
     </message>
 </context>
@@ -9251,7 +9251,7 @@ Please enter again.</source>
     </message>
     <message>
         <source>DovraDefaultPath</source>
-        <translation type="unfinished"></translation>
+        <translation>/mnt/dovra</translation>
     </message>
     <message>
         <source>Failed to open dovra folder.

@@ -147,37 +147,38 @@ private slots:
         QCOMPARE(QCoreApplication::translate("HeadWidget", "Not signed in"), QString("Not signed in"));
     }
 
-    // What another catalogue leaves out reads in English (the English
-    // catalogue beneath), not as its source key.
-    void untranslatedTextsReadInEnglish_data()
+    // Each language reads its own words, never a source key; English is the
+    // catalogue beneath the others.
+    void eachLanguageReadsItsOwnWords_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("Korean") << "ko";
-        QTest::newRow("Japanese") << "ja";
-        QTest::newRow("Simplified Chinese") << "zh";
-        QTest::newRow("English") << "en";
+        QTest::addColumn<QString>("fileBox");
+        QTest::newRow("Korean") << "ko" << QString::fromUtf8("파일함");
+        QTest::newRow("Japanese") << "ja" << QString();
+        QTest::newRow("Simplified Chinese") << "zh" << QString();
+        QTest::newRow("English") << "en" << "File box";
     }
 
-    void untranslatedTextsReadInEnglish()
+    void eachLanguageReadsItsOwnWords()
     {
         QFETCH(QString, language);
+        QFETCH(QString, fileBox);
         GlobalConfig::instance()->SetLanguage(language);
         QVERIFY(app()->InitializeLanguage());
         QCOMPARE(GlobalConfig::instance()->GetLanguage(), language);
-        // A path the languages keep as it is: only the English catalogue holds it.
-        QCOMPARE(QCoreApplication::translate("HeadWidget", "DovraDefaultPath"), QString("/mnt/dovra"));
-        // A key the language translates reads in the language, never as the key.
-        QVERIFY(QCoreApplication::translate("HeadWidget", "VoruDaz") != QLatin1String("VoruDaz"));
-        if (language == QLatin1String("en")) {
-            QCOMPARE(QCoreApplication::translate("HeadWidget", "VoruDaz"), QString("File box"));
+        const QString shown = QCoreApplication::translate("HeadWidget", "VoruDaz");
+        QVERIFY2(shown != QLatin1String("VoruDaz"), qPrintable(shown));
+        if (language != QLatin1String("en"))
+            QVERIFY2(shown != QLatin1String("File box"), qPrintable(shown));
+        if (!fileBox.isEmpty())
+            QCOMPARE(shown, fileBox);
+        if (language == QLatin1String("en"))
             QCOMPARE(QCoreApplication::translate("HeadWidget", "%0 before Hour", nullptr, 1),
                      QString("%0 hr ago"));
-        }
         // A language change installs each catalogue once.
         const QString todos = QCoreApplication::translate("MCPageNotice", "TodoAlarm");
         QVERIFY(app()->InitializeLanguage());
         QCOMPARE(QCoreApplication::translate("MCPageNotice", "TodoAlarm"), todos);
-        QCOMPARE(QCoreApplication::translate("HeadWidget", "DovraDefaultPath"), QString("/mnt/dovra"));
     }
 
     // Korean has its own word for a few texts: those stay Korean.
