@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QtTest>
@@ -164,8 +165,9 @@ QStringList darkFaults(QWidget* window)
         if (!shown(list, window) || !shown(list->viewport(), window))
             continue;
         const QRect r = inWindow(list->viewport(), window).intersected(picture.rect());
-        // The bottom right, below and beside the rows: the empty area.
-        const QColor ground = at(picture, r.bottomRight() - QPoint(3, 3));
+        // The ground of the rows and the empty area below them: the commonest
+        // colour, as a row's grey text or line may reach any one pixel.
+        const QColor ground = commonest(picture, r.adjusted(3, 3, -3, -3));
         if (qGray(ground.rgb()) < kLightGround)
             faults << QStringLiteral("dark list %1: %2").arg(where(list), ground.name());
     }
@@ -295,6 +297,38 @@ private slots:
             window->StartLogOut(MainWindow::LogoutUser);
             screenshots::waitFor([&] { return window->PendingLogoutReason() == 0; });
         }
+    }
+
+    // The list check by itself: a list whose grey rows reach its bottom
+    // right corner is still light; a dark ground is found, rows or none.
+    void listGround_data()
+    {
+        QTest::addColumn<QString>("ground");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("white, full of grey rows") << "white" << 40 << false;
+        QTest::newRow("dark, empty") << "#202020" << 0 << true;
+        QTest::newRow("dark, full") << "#202020" << 40 << true;
+    }
+
+    void listGround()
+    {
+        QFETCH(QString, ground);
+        QFETCH(int, rows);
+        QFETCH(bool, dark);
+        QWidget window;
+        window.resize(220, 140);
+        auto* list = new QListWidget(&window);
+        list->setGeometry(0, 0, 220, 140);
+        list->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: #a1a1a5; }").arg(ground));
+        for (int i = 0; i < rows; ++i) {
+            list->addItem(QStringLiteral("Note %1 ").arg(i) + QString(4, QChar(0x2588)));
+            list->item(i)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList faults = darkFaults(&window);
+        QCOMPARE(faults.join(QLatin1Char('\n')).contains(QLatin1String("dark list")), dark);
     }
 
     void windows_data()
