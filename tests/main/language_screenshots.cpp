@@ -4,9 +4,10 @@
 // against the demo service in-process, grabbed offscreen.
 //   language_screenshots OUTPUT_FOLDER [LANGUAGE]
 // LANGUAGE is "en" (the default, the names as they are) or a catalogue's
-// code such as "ko" (the names get the code in front).
+// code such as "ko" or "zh_TW" (the names get the code in front).
 
 #include "MainWindowsKit.h"
+#include "WindowWalk.h"
 #include "chat/RoomMenuWidget.h"
 #include "image/DpiScale.h"
 #include "notify/NotificationCenter.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <utility>
@@ -34,7 +36,7 @@ int main(int argc, char* argv[])
     installEnglish(&english);
     QTranslator own;
     if (language != QLatin1String("en")) {
-        if (!own.load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(language)))
+        if (!own.load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(QString(language).replace('_', '-'))))
             return 2;
         QCoreApplication::installTranslator(&own);
     }
@@ -113,6 +115,32 @@ int main(int argc, char* argv[])
     failures += !todos || !save(todos, path("todo-box"));
     StorageFileView* files = openFileBox();
     failures += !files || !save(files, path("storage-list"));
+
+    // The windows a user opens from these, by the walk of the texts tests;
+    // the steps without a name open what the named ones need.
+    const QList<std::pair<const char*, const char*>> walked
+        = { { "a note", "note-window" },
+            { "a post", "post-window" },
+            { "schedule, the week", nullptr },
+            { "schedule editor", "schedule-editor" },
+            { "to-do box", nullptr },
+            { "to-do editor", "todo-editor" },
+            { "vote editor", "vote-editor" },
+            { "transfer window, receiving", "transfer-receiving" },
+            { "transfer window, sending", "transfer-sending" } };
+    QTemporaryDir scratch;
+    const QList<windowwalk::Step> steps = windowwalk::walkSteps(&setup, &scratch);
+    for (const auto& [stepName, picture] : walked) {
+        for (const windowwalk::Step& step : steps) {
+            if (step.name != QLatin1String(stepName))
+                continue;
+            const windowwalk::Shown shown = step.open();
+            if (shown.windows.isEmpty())
+                ++failures;
+            else if (picture)
+                failures += !save(shown.windows.first(), path(picture));
+        }
+    }
 
     window->StartLogOut(MainWindow::LogoutUser);
     waitFor([&] { return window->PendingLogoutReason() == 0; });
