@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QStringList>
 #include <QTextItem>
+#include <QTransform>
 
 // A paint device that keeps the text of every text item painted on it and
 // draws nothing else: a widget rendered on it gives the texts its paint
@@ -12,9 +13,18 @@
 class PaintedTexts : public QPaintDevice
 {
 public:
-    explicit PaintedTexts(const QSize& size) : size_(size) { engine_.texts = &texts; }
+    explicit PaintedTexts(const QSize& size) : size_(size)
+    {
+        engine_.texts = &texts;
+        engine_.runs = &runs;
+    }
 
+    // Each text item as it was painted.
     QStringList texts;
+    // The items joined where one goes on where the one before ended, on its
+    // line: one text comes in several items where its letters change
+    // script or font (two texts painted end to end read as one here).
+    QStringList runs;
 
     QPaintEngine* paintEngine() const override { return &engine_; }
 
@@ -53,11 +63,25 @@ private:
     public:
         Engine() : QPaintEngine(AllFeatures) { }
         QStringList* texts = nullptr;
+        QStringList* runs = nullptr;
 
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override { }
-        void drawTextItem(const QPointF&, const QTextItem& item) override { texts->append(item.text()); }
+        void updateState(const QPaintEngineState& changed) override
+        {
+            if (changed.state() & DirtyTransform)
+                transform_ = changed.transform();
+        }
+        void drawTextItem(const QPointF& at, const QTextItem& item) override
+        {
+            texts->append(item.text());
+            const QPointF start = transform_.map(at);
+            if (!runs->isEmpty() && qAbs(start.y() - end_.y()) < 0.5 && qAbs(start.x() - end_.x()) < 1.0)
+                runs->last() += item.text();
+            else
+                runs->append(item.text());
+            end_ = transform_.map(at + QPointF(item.width(), 0));
+        }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
         void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { }
         void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { }
@@ -73,6 +97,10 @@ private:
         void drawPoints(const QPointF*, int) override { }
         void drawPoints(const QPoint*, int) override { }
         Type type() const override { return User; }
+
+    private:
+        QTransform transform_;
+        QPointF end_ { -1e9, -1e9 };
     };
 
     mutable Engine engine_;

@@ -14,6 +14,7 @@
 #include "backup/BackupFeedDlg.h"
 #include "backup/BackupRoomDlg.h"
 #include "chat/RoomMenuWidget.h"
+#include "demo/DemoPeer.h"
 #include "demo/DemoRelayRoutes.h"
 #include "feed/FGConfigDlg.h"
 #include "feed/FeedDetailView.h"
@@ -77,14 +78,17 @@ struct Step
     Opener open;
 };
 
-// Every text the windows show: painted, and in the widgets' own texts.
-inline QStringList shownTexts(const QList<QWidget*>& windows)
+// Every text the windows show: painted (as items, or as runs of items that
+// go on one another), and in the widgets' own texts.
+enum class Painted { Items, Runs };
+
+inline QStringList shownTexts(const QList<QWidget*>& windows, Painted painted = Painted::Items)
 {
     QStringList texts;
     for (QWidget* window : windows) {
         PaintedTexts device(window->size());
         window->render(&device);
-        texts << device.texts << window->windowTitle();
+        texts << (painted == Painted::Items ? device.texts : device.runs) << window->windowTitle();
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             if (!widget->isVisibleTo(window))
                 continue;
@@ -109,9 +113,9 @@ inline QStringList shownTexts(const QList<QWidget*>& windows)
     return texts;
 }
 
-inline QStringList allTexts(const Shown& shown)
+inline QStringList allTexts(const Shown& shown, Painted painted = Painted::Items)
 {
-    return shownTexts(shown.windows) + shown.boxTexts;
+    return shownTexts(shown.windows, painted) + shown.boxTexts;
 }
 
 // The English catalogue's sources that it words otherwise, and its keys:
@@ -406,17 +410,20 @@ inline QList<Step> walkSteps(screenshots::DemoSetup* setup, const QTemporaryDir*
                        settings->SetDownPathTarget(scratch->filePath(QStringLiteral("received")));
                        P2P_SessionWidget::instance()->SetRelayCaCertificates({ TestService::caCertificate() });
                        // The colleague offers the demo account her folder.
-                       if (auto* relays = setup->demo->findChild<DemoRelayRoutes*>())
-                           relays->offerFiles(QString());
+                       auto* relays = setup->demo->findChild<DemoRelayRoutes*>();
+                       if (!relays)
+                           return Shown();
+                       relays->peer().setActive(true);
+                       relays->offerFiles(QString());
                        return shownOne(shownWindow<FileRecvDlg>());
                    } };
     steps << Step { QStringLiteral("transfer window, sending"), [=] {
                        QPointer<ChattingDlg> chat = signedIn() ? openChat() : nullptr;
                        if (!chat)
                            return Shown();
-                       const QString folder = scratch->filePath(QStringLiteral("Plan"));
+                       const QString folder = scratch->filePath(QStringLiteral("Roadmap"));
                        QDir().mkpath(folder);
-                       QFile file(folder + QStringLiteral("/plan.txt"));
+                       QFile file(folder + QStringLiteral("/roadmap.txt"));
                        if (!file.open(QIODevice::WriteOnly) || file.write("plan\n") != 5)
                            return Shown();
                        file.close();

@@ -56,7 +56,7 @@ struct Allowed
     const char* reason;
 };
 const Allowed kAllowed[] = {
-    { "Demo User", "the demo account's name, as its sign-in gives it" },
+    { "Caps Lock", "the key's name as keyboards of every one of these languages print it" },
 };
 
 void collectStrings(const QJsonValue& value, QSet<QString>* into)
@@ -95,6 +95,12 @@ QStringList demoContent(QString* error)
         for (auto it = literal.globalMatch(code); it.hasNext();)
             texts.insert(it.next().captured(1).replace(QLatin1String("\\n"), QLatin1String("\n")));
     }
+    // Posts and notes of the seed are rich text; the windows show their words.
+    const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    for (const QString& text : QSet<QString>(texts)) {
+        if (text.contains(QLatin1Char('<')))
+            texts.insert(QString(text).remove(tag));
+    }
     texts.remove(QString());
     return texts.values();
 }
@@ -132,7 +138,7 @@ static int walk(int argc, char* argv[])
         shown.boxTexts << windowwalk::takeBoxTexts();
         seen.insert(step.name,
                     QJsonObject { { "opened", !shown.windows.isEmpty() || !shown.boxTexts.isEmpty() },
-                                  { "texts", QJsonArray::fromStringList(windowwalk::allTexts(shown)) } });
+                                  { "texts", QJsonArray::fromStringList(windowwalk::allTexts(shown, windowwalk::Painted::Runs)) } });
     }
     QFile file(QString::fromLocal8Bit(argv[3]));
     const bool written = file.open(QIODevice::WriteOnly)
