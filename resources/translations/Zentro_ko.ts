@@ -8104,13 +8104,13 @@ If you wish to extend your account, please ask your administrator to extend your
     <message numerus="yes">
         <source>%0 members</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
+            <numerusform>멤버 %0명</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%0 people</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
+            <numerusform>%0명</numerusform>
         </translation>
     </message>
 </context>

@@ -8101,13 +8101,13 @@ If you wish to extend your account, please ask your administrator to extend your
     <message numerus="yes">
         <source>%0 members</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
+            <numerusform>%0 名成员</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%0 people</source>
         <translation type="unfinished">
-            <numerusform></numerusform>
+            <numerusform>%0人</numerusform>
         </translation>
     </message>
 </context>

@@ -203,12 +203,11 @@ constexpr qint64 kNote = 1;
 // A step finds the windows the steps before it opened where it needs them
 // (the chat window of Mina Park, the calendar, the to-do box). The folders
 // the transfers and backups write into live as long as `scratch`; the
-// setup and the folder outlive the steps.
+// setup and the folder outlive the steps. Making the steps opens nothing.
 inline QList<Step> walkSteps(screenshots::DemoSetup* setup, const QTemporaryDir* scratch)
 {
     using namespace mainwindows;
     const auto shownOne = [](QWidget* window) { return windowsShown({ window }); };
-    HeadWidget* head = HeadWidget::instance();
     QList<Step> steps;
     steps << Step { QStringLiteral("login"), [=] { return shownOne(LoginDlg::instance()); } };
     steps << Step { QStringLiteral("main window with header and panes"), [=] {
@@ -221,7 +220,7 @@ inline QList<Step> walkSteps(screenshots::DemoSetup* setup, const QTemporaryDir*
     steps << Step { QStringLiteral("header menu"),
                     [=] { return signedIn() ? shownOne(openHeaderMenu()) : Shown(); } };
     steps << Step { QStringLiteral("chat window"), [=] {
-                       if (QMenu* menu = head->MainMenu())
+                       if (QMenu* menu = HeadWidget::instance()->MainMenu())
                            menu->hide();
                        return signedIn() ? shownOne(openChat()) : Shown();
                    } };
@@ -254,13 +253,13 @@ inline QList<Step> walkSteps(screenshots::DemoSetup* setup, const QTemporaryDir*
     steps << Step { QStringLiteral("a note"), [=] {
                        if (!signedIn())
                            return Shown();
-                       head->ShowNote(kNote);
+                       HeadWidget::instance()->ShowNote(kNote);
                        return shownOne(shownWindow<NoteWidget>());
                    } };
     steps << Step { QStringLiteral("a post"), [=] {
                        if (!signedIn())
                            return Shown();
-                       head->ShowFeedDetail(kPost, 0, false);
+                       HeadWidget::instance()->ShowFeedDetail(kPost, 0, false);
                        QPointer<FeedDetailView> post = shownWindow<FeedDetailView>();
                        screenshots::waitFor([&] { return !post || post->IsLoaded(); });
                        testkit::waitClientQuiet();
@@ -269,7 +268,7 @@ inline QList<Step> walkSteps(screenshots::DemoSetup* setup, const QTemporaryDir*
     steps << Step { QStringLiteral("the feed notification list"), [=] {
                        if (!signedIn())
                            return Shown();
-                       head->OnNotifyAction();
+                       HeadWidget::instance()->OnNotifyAction();
                        QPointer<NotifyWidget> list = MainWindow::instance()->GetNotifyWidget();
                        screenshots::waitFor([&] { return !list || (list->isVisible() && !list->PendingFetch()); });
                        testkit::waitClientQuiet();
@@ -336,10 +335,10 @@ inline QList<Step> walkSteps(screenshots::DemoSetup* setup, const QTemporaryDir*
                            editor->CloseSilently();
                        if (!signedIn())
                            return Shown();
-                       head->ShowGroupFeed(kTeam, kDesktopGroup);
+                       HeadWidget::instance()->ShowGroupFeed(kTeam, kDesktopGroup);
                        QPointer<GroupFeedWidget> pane;
                        screenshots::waitFor([&] {
-                           pane = head->GetGroupFeedWidget();
+                           pane = HeadWidget::instance()->GetGroupFeedWidget();
                            return pane && !pane->GroupRecord().groupname.isEmpty();
                        });
                        if (!pane)

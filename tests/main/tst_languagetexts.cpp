@@ -31,24 +31,6 @@ namespace {
 const QStringList kLanguages { QStringLiteral("ko"), QStringLiteral("ja"), QStringLiteral("zh"),
                                QStringLiteral("zh_TW") };
 
-// The windows of the walk looked at in every language; the walk opens the
-// others on its way to them.
-const QStringList kLooked { QStringLiteral("login"),
-                            QStringLiteral("main window with header and panes"),
-                            QStringLiteral("header menu"),
-                            QStringLiteral("chat window"),
-                            QStringLiteral("settings, every page"),
-                            QStringLiteral("note box"),
-                            QStringLiteral("a note"),
-                            QStringLiteral("a post"),
-                            QStringLiteral("schedule, the week"),
-                            QStringLiteral("schedule editor"),
-                            QStringLiteral("to-do box"),
-                            QStringLiteral("to-do editor"),
-                            QStringLiteral("vote editor"),
-                            QStringLiteral("transfer window, receiving"),
-                            QStringLiteral("transfer window, sending") };
-
 // English that rightly shows in every language, each with why.
 struct Allowed
 {
@@ -236,8 +218,12 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
+        // Every window of the walk, in its order.
+        QStringList windows;
+        for (const windowwalk::Step& step : windowwalk::walkSteps(nullptr, nullptr))
+            windows << step.name;
         for (const QString& language : kLanguages) {
-            for (const QString& window : kLooked)
+            for (const QString& window : qAsConst(windows))
                 QTest::newRow(qPrintable(language + QStringLiteral(": ") + window)) << language << window;
         }
     }
