@@ -8101,7 +8101,7 @@ If you wish to extend your account, please ask your administrator to extend your
     <message numerus="yes">
         <source>%0 members</source>
         <translation>
-            <numerusform>%0人</numerusform>
+            <numerusform>メンバー %0人</numerusform>
         </translation>
     </message>
     <message numerus="yes">

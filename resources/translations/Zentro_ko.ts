@@ -8104,7 +8104,7 @@ If you wish to extend your account, please ask your administrator to extend your
     <message numerus="yes">
         <source>%0 members</source>
         <translation>
-            <numerusform>%0명</numerusform>
+            <numerusform>멤버 %0명</numerusform>
         </translation>
     </message>
     <message numerus="yes">

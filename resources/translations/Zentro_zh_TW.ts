@@ -8107,7 +8107,7 @@ If you wish to extend your account, please ask your administrator to extend your
     <message numerus="yes">
         <source>%0 people</source>
         <translation>
-            <numerusform>%0 人</numerusform>
+            <numerusform>%0人</numerusform>
         </translation>
     </message>
 </context>

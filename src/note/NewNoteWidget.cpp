@@ -109,8 +109,18 @@ QVector<note_user_info> recipientEntries(qint64 team, const QVector<qint64>& use
 // text (10 points), never less than the form's 30.
 int SubjectHeight(ContentsEdit* edit)
 {
-    const int hint = QFontMetrics(edit->font()).height();
-    const int text = QFontMetrics(AppFont(edit).SetPointSize(10, true)).height();
+    // The hint's line as it is drawn: Korean, Japanese and Chinese letters
+    // come from a fallback font whose line is taller; a subject typed in the
+    // language of the hint takes the same.
+    const auto line = [edit](const QFont& font) {
+        const QFontMetrics metrics(font);
+        return qMax(metrics.height(),
+                    metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::TextSingleLine,
+                                         edit->placeholderText())
+                        .height());
+    };
+    const int hint = line(edit->font());
+    const int text = line(AppFont(edit).SetPointSize(10, true));
     const int margins = 2 * qCeil(edit->document()->documentMargin());
     return qMax(30, 5 + margins + qMax(hint, text) + 2 * 2);
 }

@@ -3,10 +3,12 @@
 // for another language its own on top of it. The demo account signed in
 // against the demo service in-process, grabbed offscreen.
 //   language_screenshots OUTPUT_FOLDER [LANGUAGE]
-// LANGUAGE is "en" (the default, the names as they are) or a catalogue's
-// code such as "ko" (the names get the code in front).
+// LANGUAGE is "en" (the default, the names as they are), "en-" (English,
+// the names with "en-" in front) or a catalogue's code such as "ko" or
+// "zh_TW" (the names get the code in front).
 
 #include "MainWindowsKit.h"
+#include "WindowWalk.h"
 #include "chat/RoomMenuWidget.h"
 #include "image/DpiScale.h"
 #include "notify/NotificationCenter.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <utility>
@@ -29,16 +32,21 @@ int main(int argc, char* argv[])
     QDir out;
     if (!outputFolder(argc, argv, "language_screenshots OUTPUT_FOLDER [LANGUAGE]", &out))
         return 2;
-    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("en");
+    QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("en");
     QTranslator english;
     installEnglish(&english);
     QTranslator own;
-    if (language != QLatin1String("en")) {
-        if (!own.load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(language)))
+    if (language != QLatin1String("en") && language != QLatin1String("en-")) {
+        if (!own.load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(QString(language).replace('_', '-'))))
             return 2;
         QCoreApplication::installTranslator(&own);
     }
-    const QString prefix = language == QLatin1String("en") ? QString() : language + QLatin1Char('-');
+    // "en" alone keeps the names the English pictures had; "en-" puts the
+    // code in front of them too, as for every other language.
+    const bool bare = language == QLatin1String("en");
+    if (language == QLatin1String("en-"))
+        language = QStringLiteral("en");
+    const QString prefix = bare ? QString() : language + QLatin1Char('-');
     const auto path = [&](const char* name) { return out.filePath(prefix + QLatin1String(name) + ".png"); };
     SetDpiScaleFactor(1.0f);
     DemoSetup setup;
@@ -113,6 +121,32 @@ int main(int argc, char* argv[])
     failures += !todos || !save(todos, path("todo-box"));
     StorageFileView* files = openFileBox();
     failures += !files || !save(files, path("storage-list"));
+
+    // The windows a user opens from these, by the walk of the texts tests;
+    // the steps without a name open what the named ones need.
+    const QList<std::pair<const char*, const char*>> walked
+        = { { "a note", "note-window" },
+            { "a post", "post-window" },
+            { "schedule, the week", nullptr },
+            { "schedule editor", "schedule-editor" },
+            { "to-do box", nullptr },
+            { "to-do editor", "todo-editor" },
+            { "vote editor", "vote-editor" },
+            { "transfer window, receiving", "transfer-receiving" },
+            { "transfer window, sending", "transfer-sending" } };
+    QTemporaryDir scratch;
+    const QList<windowwalk::Step> steps = windowwalk::walkSteps(&setup, &scratch);
+    for (const auto& [stepName, picture] : walked) {
+        for (const windowwalk::Step& step : steps) {
+            if (step.name != QLatin1String(stepName))
+                continue;
+            const windowwalk::Shown shown = step.open();
+            if (shown.windows.isEmpty())
+                ++failures;
+            else if (picture)
+                failures += !save(shown.windows.first(), path(picture));
+        }
+    }
 
     window->StartLogOut(MainWindow::LogoutUser);
     waitFor([&] { return window->PendingLogoutReason() == 0; });

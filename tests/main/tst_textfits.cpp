@@ -1,8 +1,10 @@
-// Texts that must fit the widgets they are drawn in, in English at 96 and
-// 192 dpi: each row builds the real window, takes the text as the program
-// shows it in the font it is drawn in, and compares its size with the room
-// its widget leaves it. The widths of a form hold one language's words at
-// one resolution; these widgets are sized to their texts instead.
+// Texts that must fit the widgets they are drawn in, in English and in each
+// language beside it, at 96 and 192 dpi: each row builds the real window,
+// takes the text as the program shows it in the font it is drawn in, and
+// compares its size with the room its widget leaves it. The widths of a
+// form hold one language's words at one resolution; these widgets are sized
+// to their texts instead. A line of Korean, Japanese or Chinese is drawn in
+// a fallback font whose line is taller than the Latin one's.
 
 #include "../common/EnglishAtScale.h"
 #include "TestMain.h"
@@ -35,6 +37,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -42,26 +46,53 @@
 namespace {
 
 constexpr qint64 kTeam = 1;
+const char* const kLanguages[] = { "en", "ko", "ja", "zh", "zh_TW" };
 
-// The program at a resolution: the English catalogue, the DPI factor and
-// the text scale, and the application's font grown with them, as a screen
-// of that resolution gives it.
+// The program in a language at a resolution: the English catalogue and the
+// language's on top of it ("en": English alone), the DPI factor and the
+// text scale, and the application's font grown with them, as a screen of
+// that resolution gives it.
 class AtResolution
 {
 public:
-    explicit AtResolution(int percent) : english_(percent), font_(QApplication::font())
+    AtResolution(int percent, const QString& language = QStringLiteral("en"))
+        : english_(percent), font_(QApplication::font())
     {
+        if (language != QLatin1String("en")) {
+            own_ = std::make_unique<QTranslator>();
+            ownLoaded_ = own_->load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(QString(language).replace('_', '-')));
+            if (ownLoaded_)
+                QCoreApplication::installTranslator(own_.get());
+        }
         QFont grown = font_;
         grown.setPointSizeF(font_.pointSizeF() * percent / 100.0);
         QApplication::setFont(grown);
     }
-    ~AtResolution() { QApplication::setFont(font_); }
-    bool Loaded() const { return english_.Loaded(); }
+    ~AtResolution()
+    {
+        QApplication::setFont(font_);
+        if (own_ && ownLoaded_)
+            QCoreApplication::removeTranslator(own_.get());
+    }
+    bool Loaded() const { return english_.Loaded() && (!own_ || ownLoaded_); }
 
 private:
     EnglishAtScale english_;
+    std::unique_ptr<QTranslator> own_;
+    bool ownLoaded_ = false;
     QFont font_;
 };
+
+// A line's height as it is drawn: the tallest of the fonts its letters come
+// from, the fallback fonts of Korean, Japanese and Chinese included.
+int lineHeight(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return qMax(QFontMetrics(font).height(), line.isValid() ? qRound(line.height()) : 0);
+}
 
 // What one row measures: a text in a font, and the room for it.
 struct Fit
@@ -210,6 +241,7 @@ private slots:
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("language");
         const char* const rows[] = { "post files: Save to computer",
                                      "note: Clear formatting",
                                      "note: the subject's hint, its height",
@@ -219,10 +251,14 @@ private slots:
                                      "view tabs: Conversations",
                                      "coach mark: the title, its height",
                                      "coach mark: its words, their height" };
-        for (const char* row : rows) {
-            for (int percent : { 100, 200 })
-                QTest::newRow(qPrintable(QStringLiteral("%1 at %2 dpi").arg(row).arg(96 * percent / 100)))
-                    << QString::fromLatin1(row) << percent;
+        for (const char* language : kLanguages) {
+            for (const char* row : rows) {
+                for (int percent : { 100, 200 })
+                    QTest::newRow(qPrintable(QStringLiteral("%1: %2 at %3 dpi")
+                                                 .arg(QLatin1String(language), QLatin1String(row))
+                                                 .arg(96 * percent / 100)))
+                        << QString::fromLatin1(row) << percent << QString::fromLatin1(language);
+            }
         }
     }
 
@@ -230,11 +266,12 @@ private slots:
     {
         QFETCH(QString, what);
         QFETCH(int, percent);
-        AtResolution resolution(percent);
+        QFETCH(QString, language);
+        AtResolution resolution(percent, language);
         QVERIFY(resolution.Loaded());
         const Fit fit = measure(what);
         QVERIFY2(!fit.text.isEmpty(), "nothing measured");
-        int needed = fit.vertical ? QFontMetrics(fit.font).height() : widthOf(fit);
+        int needed = fit.vertical ? lineHeight(fit.text, fit.font) : widthOf(fit);
         if (what.startsWith(QLatin1String("coach mark: its words")))
             needed = fit.text.toInt();
         QVERIFY2(
@@ -248,14 +285,19 @@ private slots:
     void reminderRowsKeepApart_data()
     {
         QTest::addColumn<int>("percent");
-        QTest::newRow("96 dpi") << 100;
-        QTest::newRow("192 dpi") << 200;
+        QTest::addColumn<QString>("language");
+        for (const char* language : kLanguages) {
+            for (int percent : { 100, 200 })
+                QTest::newRow(qPrintable(QStringLiteral("%1 at %2 dpi").arg(QLatin1String(language)).arg(96 * percent / 100)))
+                    << percent << QString::fromLatin1(language);
+        }
     }
 
     void reminderRowsKeepApart()
     {
         QFETCH(int, percent);
-        AtResolution resolution(percent);
+        QFETCH(QString, language);
+        AtResolution resolution(percent, language);
         QVERIFY(resolution.Loaded());
         auto* settings = keep(new MainConfigDlg);
         settings->show();
