@@ -9,6 +9,7 @@
 
 #include "MainWindowsKit.h"
 #include "WindowWalk.h"
+#include "app/GlobalConfig.h"
 #include "chat/RoomMenuWidget.h"
 #include "image/DpiScale.h"
 #include "notify/NotificationCenter.h"
@@ -52,6 +53,8 @@ int main(int argc, char* argv[])
     DemoSetup setup;
     if (!setup.start())
         return 1;
+    // The language the pictures show is the one the settings page offers as chosen.
+    GlobalConfig::instance()->SetLanguage(QString(language).replace('_', '-'));
     int failures = 0;
     failures += !save(LoginDlg::instance(), path("login-window"));
     failures += !signedIn();
