@@ -7,6 +7,7 @@
 
 #include "CallTestKit.h"
 #include "ProcessMemory.h"
+#include "SanitizerSlack.h"
 #include "Settle.h"
 #include "TestMain.h"
 #include "TestService.h"
@@ -581,7 +582,8 @@ private slots:
         QCOMPARE(received_.Last<post_files_Ret>()->files.first().size, multipartSize(request, size));
         QCOMPARE(progress_.done.last(), progress_.total);
         QCOMPARE(progress_.total, multipartSize(request, size));
-        QVERIFY2(peak - before < 50 * 1024, qPrintable(QStringLiteral("%1 KB above").arg(peak - before)));
+        QVERIFY2(peak - before < 50 * 1024 + testkit::kQuarantineSlackKb,
+                 qPrintable(QStringLiteral("%1 KB above").arg(peak - before)));
     }
 };
 

@@ -12,6 +12,7 @@
 #include "CallTestKit.h"
 #include "ProbeClient.h"
 #include "ProcessMemory.h"
+#include "SanitizerSlack.h"
 #include "Settle.h"
 #include "TestMain.h"
 #include "TestProxy.h"
@@ -515,7 +516,8 @@ private slots:
         else if (road != "download")
             QVERIFY(ReadTraceLog().contains("The answer is too large"));
         // The bound, its growth and a decoder's step: far below every body.
-        QVERIFY2(grown < 40 * 1024, qPrintable(QStringLiteral("%1 KB above").arg(grown)));
+        QVERIFY2(grown < 40 * 1024 + testkit::kQuarantineSlackKb,
+                 qPrintable(QStringLiteral("%1 KB above").arg(grown)));
     }
 
     // Every request takes the desktop's proxy from the environment, as curl
