@@ -1,13 +1,15 @@
 // A user record's birthday and status texts as the profile windows read
 // them: the first byte picks the birthday mode, the rest is the record's
 // JSON. The readers never fail; a birthday they accept is made of positive
-// numbers, and its shown text exists exactly when it was accepted.
+// numbers, and its shown text exists exactly when it was accepted and is a
+// day of the calendar.
 
 #include "FuzzKit.h"
 #include "api/records/org_records.h"
 #include "people/ProfileDlg.h"
 #include "people/UserBirthday.h"
 
+#include <QDate>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
@@ -53,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!read && (year != -1 || month != -1 || day != -1))
             fail("wrote a refused birthday", user.birthday);
         const QString shown = ProfileDlg::BirthdayText(user.birthday, withYear ? 0 : mode == 0 ? 1 : mode);
-        if (shown.isEmpty() == read)
+        // A day no calendar has (30 February) is read but shows nothing.
+        const bool onCalendar = read && QDate(withYear ? year : 2000, month, day).isValid();
+        if (shown.isEmpty() == onCalendar)
             fail("shown text disagrees with the reader", user.birthday);
     }
     const QString status = ProfileDlg::StatusMessageText(user);
