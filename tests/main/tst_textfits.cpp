@@ -25,10 +25,12 @@
 #include "prefs/MCPage.h"
 #include "prefs/MainConfigDlg.h"
 #include "schedule/NewScheduleDlg.h"
+#include "vote/NewVoteDlg.h"
 #include "vote/VoteWidget.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinComboBox.h"
+#include "widgets/QSkinRadioButton.h"
 #include "widgets/SearchEdit.h"
 
 #include <QApplication>
@@ -219,6 +221,12 @@ class TestTextFits : public QObject
             // Its icon of 20 and the gap after it (PaintDownloadButton).
             return { save->text(), save->font(), save->width() - 20 - DpiScaled(5) - DpiScaled(10) };
         }
+        if (what == "vote: Text, the kind of the options") {
+            auto* vote = keep(new NewVoteDlg(kTeam));
+            auto* kind = child<QSkinRadioButton>(vote, "textRadioButton_");
+            // The name after the indicator and its gap of 6 (PaintIndicatorButton).
+            return { kind->text(), kind->font(), kind->width() - kind->IndicatorRect().right() - 7 };
+        }
         if (what == "schedule: Does not repeat") {
             auto* editor = keep(new NewScheduleDlg(kTeam));
             auto* repeat = child<QSkinComboBox>(editor, "repeatComboBox_");
@@ -297,6 +305,7 @@ private slots:
                                      "note: Clear formatting",
                                      "note: the subject's hint, its height",
                                      "vote: Save the vote on this computer",
+                                     "vote: Text, the kind of the options",
                                      "schedule: Does not repeat",
                                      "schedule: 30 Sep 2026",
                                      "view tabs: Conversations",
