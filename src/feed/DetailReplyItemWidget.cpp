@@ -109,6 +109,19 @@ DetailReplyItemWidget::DetailReplyItemWidget(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     SetupButtons();
     ScaleWidgetTreeForDpi(this);
+    // The buttons under a comment hold their line as it is drawn: Korean,
+    // Japanese and Chinese letters come from a fallback font whose line is
+    // taller than the form's 15. The icons stay centred on it.
+    int line = DpiScaled(15);
+    for (const QSkinButton* b : { likeButton_, likeCountButton_, replyButton_, replyCancelButton_ })
+        line = qMax(line, TextBoundingRect(b->font(), QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                                           Qt::TextSingleLine, b->text())
+                              .height());
+    for (QSkinButton* b : { likeButton_, likeCountButton_, replyButton_, replyCancelButton_ }) {
+        b->setFixedHeight(line);
+        if (!b->imagePos.isNull())
+            b->imagePos.setY(DpiScaled(1) + (line - DpiScaled(15)) / 2);
+    }
 }
 
 DetailReplyItemWidget::~DetailReplyItemWidget()

@@ -150,6 +150,9 @@ FeedDetailView::FeedDetailView(qint64 feedId, QWidget* parent) : QWidget(parent)
     SetupWidgets();
     SetupConnections();
     ScaleWidgetTreeForDpi(this);
+    // Fitted to their texts once more: the scaling above grew the fits.
+    for (QSkinButton* counter : { likeButton_, replyButton_, numberButton_ })
+        FitCounterButton(counter);
     splitter_->setHandleWidth(DpiScaled(3));
     splitter_->setStyleSheet(QStringLiteral("QSplitter::handle{ background-color: white; border: 1px solid "
                                             "#DBDBDB; width: 5px; }QSplitter::handle { image: "
@@ -176,7 +179,7 @@ FeedDetailView::~FeedDetailView()
 
 void FeedDetailView::SetupForm()
 {
-    resize(650, 650);
+    resize(DpiScaled(650), DpiScaled(650));
     setAutoFillBackground(true);
     setStyleSheet(QString());
     verticalLayout = new QVBoxLayout(this);
@@ -971,6 +974,17 @@ void FeedDetailView::FitCounterButton(QSkinButton* button)
     button->setMinimumWidth(w);
     button->setMaximumWidth(w);
     button->resize(w, r.height());
+    // The strip holds the counters' line as it is drawn: Korean, Japanese
+    // and Chinese letters come from a fallback font whose line is taller.
+    int line = DpiScaled(16);
+    for (const QSkinButton* counter : { likeButton_, replyButton_, numberButton_ })
+        line = qMax(line, TextBoundingRect(counter->font(), QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                                           Qt::TextSingleLine, counter->text())
+                              .height());
+    likeButtonWidget_->setFixedHeight(line);
+    // Their icons stay centred on the line.
+    for (QSkinButton* counter : { likeButton_, replyButton_, numberButton_ })
+        counter->imagePos = QPoint(DpiScaled(2), qMax(0, (line - counter->imageSize.height()) / 2));
 }
 
 void FeedDetailView::UpdateLikeCount()

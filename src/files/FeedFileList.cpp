@@ -105,6 +105,14 @@ void FeedFileList::AddFile(const file_info& file)
     addItem(row);
 }
 
+QSize FeedFileList::sizeHint() const
+{
+    QSize hint = QListWidget::sizeHint();
+    if (showHeader)
+        hint.setWidth(qMax(hint.width(), delegate_->HeaderWidth() + 2 * frameWidth()));
+    return hint;
+}
+
 int FeedFileList::ContentHeight() const
 {
     const int rows = count();

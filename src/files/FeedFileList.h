@@ -27,6 +27,8 @@ public:
     explicit FeedFileList(QWidget* parent = nullptr);
 
     void AddFile(const file_info& file);
+    // At least as wide as the header row needs, when it has one.
+    QSize sizeHint() const override;
     // The height that shows every row without scrolling.
     int ContentHeight() const;
     void DisableHeaderCheck();

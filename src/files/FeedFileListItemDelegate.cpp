@@ -84,15 +84,38 @@ QRect FeedFileListItemDelegate::CheckBoxRect(const QModelIndex& index) const
     const bool header = IsHeader(index);
     if (!header && !list_->showCheckBoxes)
         return QRect();
+    const QRect row = list_->visualRect(index).adjusted(0, 0, 0, -DpiScaled(5));
+    QRect box = CheckIndicatorRect(row);
+    if (!header)
+        box.moveLeft(row.left() + 10);
+    return box;
+}
+
+// Where the style puts a row's check indicator.
+QRect FeedFileListItemDelegate::CheckIndicatorRect(const QRect& row) const
+{
     QStyleOptionViewItem option;
     option.initFrom(list_);
-    option.rect = list_->visualRect(index).adjusted(0, 0, 0, -DpiScaled(5));
-    option.index = index;
+    option.rect = row;
     option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    QRect box = list_->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, list_);
-    if (!header)
-        box.moveLeft(option.rect.left() + 10);
-    return box;
+    return list_->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, list_);
+}
+
+int FeedFileListItemDelegate::HeaderWidth() const
+{
+    const QRect box = CheckIndicatorRect(QRect(0, 0, QWIDGETSIZE_MAX / 2, DpiScaled(30)));
+    const QFontMetrics metrics(AppFont(list_->viewport()).SetPointSize(9, true));
+    // As PaintHeader and the header rectangles place them: the text 10 after
+    // the box, a gap, the save button in its outline of 9 a side, then the
+    // drive button 25 on and 11 from the edge, or the edge 9 on.
+    int width = box.right() + 10 + metrics.horizontalAdvance(FeedFileList::tr("Select All")) + DpiScaled(6) + 9
+        + HeaderButtonWidth(saveAllIcon_, FeedFileList::tr("Save to pc"), 106);
+    if (DriveSaveShown())
+        width += DpiScaled(25) + HeaderButtonWidth(driveAllIcon_, FeedFileList::tr("Save to Drive"), 120)
+            + DpiScaled(11);
+    else
+        width += DpiScaled(9);
+    return width + 1;
 }
 
 QRect FeedFileListItemDelegate::RemoveButtonRect(const QModelIndex& index) const

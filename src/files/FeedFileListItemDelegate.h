@@ -25,6 +25,9 @@ public:
     QRect HeaderDriveRect(const QModelIndex& index) const;
     QRect HeaderSaveRect(const QModelIndex& index) const;
     QRect NameRect(const QModelIndex& index) const;
+    // The row width the header needs for its check box, its "Select All"
+    // and its buttons side by side, in the font they are drawn in.
+    int HeaderWidth() const;
     // The header shows its "Save to Drive" button.
     static bool DriveSaveShown();
 
@@ -34,6 +37,7 @@ public:
 private:
     int HeaderButtonWidth(const QPixmap& icon, const QString& text, int formWidth) const;
     bool IsHeader(const QModelIndex& index) const;
+    QRect CheckIndicatorRect(const QRect& row) const;
     void PaintHeader(QPainter* painter, const QRect& row, const QModelIndex& index,
                      const QPoint& hover) const;
     void PaintFile(QPainter* painter, const QRect& row, const QModelIndex& index, const QPoint& hover) const;

@@ -286,6 +286,11 @@ void NewVoteDlg::SetupForm()
     setTabOrder(createButton_, scrollArea_);
     setTabOrder(scrollArea_, addButton_);
     ScaleWidgetTreeForDpi(this);
+    // The kinds hold their names after the indicator (PaintIndicatorButton)
+    // in the font they are drawn in, never narrower than the form's.
+    for (QSkinRadioButton* kind : { textRadioButton_, dateRadioButton_ })
+        kind->setFixedWidth(qMax(kind->minimumWidth(), kind->IndicatorRect().right() + 7
+                                                           + kind->fontMetrics().horizontalAdvance(kind->text())));
 }
 
 QDateTime NewVoteDlg::Now() const

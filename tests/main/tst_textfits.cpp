@@ -13,6 +13,8 @@
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/PaintHelpers.h"
+#include "feed/DetailReplyItemWidget.h"
+#include "feed/FeedDetailView.h"
 #include "files/FeedFileList.h"
 #include "files/FeedFileListItemDelegate.h"
 #include "image/DpiScale.h"
@@ -23,10 +25,12 @@
 #include "prefs/MCPage.h"
 #include "prefs/MainConfigDlg.h"
 #include "schedule/NewScheduleDlg.h"
+#include "vote/NewVoteDlg.h"
 #include "vote/VoteWidget.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinComboBox.h"
+#include "widgets/QSkinRadioButton.h"
 #include "widgets/SearchEdit.h"
 
 #include <QApplication>
@@ -150,6 +154,52 @@ class TestTextFits : public QObject
             const int icon = QPixmap(QStringLiteral(":/Zentro/image/icon_all_down.png")).width();
             return { FeedFileList::tr("Save to pc"), font, button.width() - icon - DpiScaled(5) };
         }
+        if (what == "post: the file list's header, Select All") {
+            // The list as the post lays it out, at the width it gives it.
+            auto* post = keep(new FeedDetailView(9001));
+            // The post's own list, not its comment composer's.
+            auto* list = child<QWidget>(post, "contentsBaseWidget_")
+                             ->findChild<FeedFileList*>(QStringLiteral("fileList_"), Qt::FindDirectChildrenOnly);
+            list->teamIndex = kTeam;
+            file_info file;
+            file.id = QStringLiteral("f1");
+            file.name = QStringLiteral("plan.pdf");
+            file.size = 10;
+            file.owner = 2;
+            list->AddFile(file);
+            list->show();
+            post->show();
+            if (!QTest::qWaitForWindowExposed(post))
+                return {};
+            // At the size it opens at: the shown window took the place an
+            // earlier row's window left.
+            post->resize(DpiScaled(650), DpiScaled(650));
+            QApplication::processEvents();
+            list->doItemsLayout();
+            FeedFileListItemDelegate* delegate = list->Delegate();
+            const QModelIndex header = list->model()->index(0, 0);
+            // From the check box's gap to the save button's outline (9 wide).
+            const int left = delegate->CheckBoxRect(header).right() + 10;
+            return { FeedFileList::tr("Select All"), AppFont(list->viewport()).SetPointSize(9, true),
+                     delegate->HeaderSaveRect(header).left() - 9 - left };
+        }
+        if (what == "post: Like 0, its height") {
+            auto* post = keep(new FeedDetailView(9001));
+            post->show();
+            if (!QTest::qWaitForWindowExposed(post))
+                return {};
+            auto* like = child<QSkinButton>(post, "likeButton_");
+            return { like->text(), like->font(), child<QWidget>(post, "likeButtonWidget_")->height(), true };
+        }
+        if (what == "post comment: Reply, its height") {
+            auto* comment = keep(new DetailReplyItemWidget);
+            comment->resize(DpiScaled(500), comment->sizeHint().height());
+            comment->show();
+            if (!QTest::qWaitForWindowExposed(comment))
+                return {};
+            auto* reply = child<QSkinButton>(comment, "replyButton_");
+            return { reply->text(), reply->font(), reply->height(), true };
+        }
         if (what == "note: Clear formatting") {
             auto* note = keep(new NewNoteWidget(kTeam));
             auto* clear = child<QPushButton>(note, "clearButton_");
@@ -170,6 +220,12 @@ class TestTextFits : public QObject
             auto* save = child<QPushButton>(vote, "downloadButton_");
             // Its icon of 20 and the gap after it (PaintDownloadButton).
             return { save->text(), save->font(), save->width() - 20 - DpiScaled(5) - DpiScaled(10) };
+        }
+        if (what == "vote: Text, the kind of the options") {
+            auto* vote = keep(new NewVoteDlg(kTeam));
+            auto* kind = child<QSkinRadioButton>(vote, "textRadioButton_");
+            // The name after the indicator and its gap of 6 (PaintIndicatorButton).
+            return { kind->text(), kind->font(), kind->width() - kind->IndicatorRect().right() - 7 };
         }
         if (what == "schedule: Does not repeat") {
             auto* editor = keep(new NewScheduleDlg(kTeam));
@@ -243,9 +299,13 @@ private slots:
         QTest::addColumn<int>("percent");
         QTest::addColumn<QString>("language");
         const char* const rows[] = { "post files: Save to computer",
+                                     "post: the file list's header, Select All",
+                                     "post: Like 0, its height",
+                                     "post comment: Reply, its height",
                                      "note: Clear formatting",
                                      "note: the subject's hint, its height",
                                      "vote: Save the vote on this computer",
+                                     "vote: Text, the kind of the options",
                                      "schedule: Does not repeat",
                                      "schedule: 30 Sep 2026",
                                      "view tabs: Conversations",
