@@ -274,7 +274,8 @@ void DrawItemToast(QPainter* painter, const QPixmap& photo, const QString& headl
         const int second = lines->lineAt(1).textStart();
         QFont bold = headlineFont;
         bold.setBold(true);
-        shown = shown.left(second) + ElidedText(bold, shown.mid(second), Qt::ElideRight, width - DpiScaled(2));
+        shown
+            = shown.left(second) + ElidedText(bold, shown.mid(second), Qt::ElideRight, width - DpiScaled(2));
         layOut();
     }
     painter->save();

@@ -628,7 +628,8 @@ private slots:
         QTest::addColumn<float>("scale");
         QTest::addColumn<QString>("headline");
         QTest::addColumn<QString>("detail");
-        const QString twoLines = QStringLiteral("Mina Park assigned you the to-do Quarterly planning review.");
+        const QString twoLines
+            = QStringLiteral("Mina Park assigned you the to-do Quarterly planning review.");
         QTest::newRow("two lines and a detail, 100 %") << 1.0f << twoLines << "Status Modification";
         QTest::newRow("two lines and a detail, 150 %") << 1.5f << twoLines << "Status Modification";
         QTest::newRow("two lines, no detail") << 1.0f << twoLines << QString();
@@ -683,11 +684,13 @@ private slots:
         QVERIFY(!chip.isEmpty());
         QVERIFY(textBottom >= 0);
         // Inside the toast, clear of its outline at the last row...
-        QVERIFY2(chip.bottom() < toast.height() - 1,
-                 qPrintable(QStringLiteral("chip reaches row %1 of %2").arg(chip.bottom()).arg(toast.height())));
+        QVERIFY2(
+            chip.bottom() < toast.height() - 1,
+            qPrintable(QStringLiteral("chip reaches row %1 of %2").arg(chip.bottom()).arg(toast.height())));
         // ... and apart from the texts above it.
-        QVERIFY2(chip.top() > textBottom + 1,
-                 qPrintable(QStringLiteral("chip from row %1, texts to row %2").arg(chip.top()).arg(textBottom)));
+        QVERIFY2(
+            chip.top() > textBottom + 1,
+            qPrintable(QStringLiteral("chip from row %1, texts to row %2").arg(chip.top()).arg(textBottom)));
     }
 
     void everyToastPaints_data()
