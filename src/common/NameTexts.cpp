@@ -66,13 +66,28 @@ QString FileSizeText(quint64 bytes)
         value /= 1024.0f;
         ++unit;
     }
-    QString shortValue = unit == 0 ? QString::number(bytes) : QString::number(double(value), 'f', 1);
+    const int count = int(qMin<quint64>(bytes, quint64(std::numeric_limits<int>::max())));
+    QString pattern = unit == 0 ? QCoreApplication::translate("QObject", units[0], nullptr, count)
+                                : QCoreApplication::translate("QObject", units[unit]);
+    const QString longValue = QString::number(double(value), 'f', 2);
+    float shortNumber = value;
+    // With one decimal, 1023.97 MB would read "1024 MB" beside "1 GB"
+    // elsewhere; where the patterns write only the reader's form, it reads
+    // the next unit.
+    const auto readerFormOnly = [](const QString& text) {
+        return text.contains(QLatin1String("%1")) && !text.contains(QLatin1String("%0"));
+    };
+    if (unit > 0 && unit < 4 && QString::number(double(value), 'f', 1) == QLatin1String("1024.0")) {
+        const QString next = QCoreApplication::translate("QObject", units[unit + 1]);
+        if (readerFormOnly(pattern) && readerFormOnly(next)) {
+            shortNumber = value / 1024.0f;
+            pattern = next;
+        }
+    }
+    QString shortValue = unit == 0 ? QString::number(bytes) : QString::number(double(shortNumber), 'f', 1);
     if (shortValue.endsWith(QLatin1String(".0")))
         shortValue.chop(2);
-    const int count = int(qMin<quint64>(bytes, quint64(std::numeric_limits<int>::max())));
-    const QString pattern = unit == 0 ? QCoreApplication::translate("QObject", units[0], nullptr, count)
-                                      : QCoreApplication::translate("QObject", units[unit]);
-    return FillDatePattern(pattern, { QString::number(double(value), 'f', 2), shortValue });
+    return FillDatePattern(pattern, { longValue, shortValue });
 }
 
 QString MemberCountText(qint64 count)

@@ -12,9 +12,11 @@
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QHash>
 #include <QMargins>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QtMath>
@@ -22,6 +24,16 @@
 #include <functional>
 
 namespace {
+
+// Every toast's form is this size before scaling.
+constexpr int kToastWidth = 380;
+constexpr int kToastHeight = 90;
+
+// The font of a team's box (DrawRoundBoxText's, at 8 points).
+QFont teamBoxFont()
+{
+    return AppFont().SetPointSize(8, true).SetBold(false).ToFont();
+}
 
 // What many toasts show the same (a team's box, a sender's name) is painted
 // once into a picture of the rectangle's size, a pixel to spare around it,
@@ -78,7 +90,7 @@ QSkinButton* SetUpToastForm(QWidget* toast, const QString& objectName)
 {
     if (toast->objectName().isEmpty())
         toast->setObjectName(objectName);
-    toast->setFixedSize(380, 90);
+    toast->setFixedSize(kToastWidth, kToastHeight);
     auto* button = new QSkinButton(toast);
     button->setObjectName(QStringLiteral("xButton_"));
     button->setText(QString());
@@ -221,8 +233,7 @@ QRect DrawToastTeamBox(QPainter* painter, const QRect& rect, const QString& team
 {
     if (teamName.isEmpty())
         return QRect();
-    // The box's font is the application's (DrawRoundBoxText).
-    const QFont font = AppFont().SetPointSize(8, true).SetBold(false).ToFont();
+    const QFont font = teamBoxFont();
     // The box reaches past the text on every side (TextBoxRect).
     const QMargins box(DpiScaled(8) + 1, DpiScaled(3) + 1, DpiScaled(9) + 1, DpiScaled(4) + 1);
     return drawKept(
@@ -243,12 +254,30 @@ void DrawItemToast(QPainter* painter, const QPixmap& photo, const QString& headl
     const int width = DpiScaled(247);
     const int top = detail.isEmpty() ? DpiScaled(25) : DpiScaled(10);
     // About two lines at most, cut before it is wrapped.
-    const QString shown = ElidedText(headlineFont, headline, Qt::ElideRight, 2 * width - DpiScaled(10));
+    QString shown = ElidedText(headlineFont, headline, Qt::ElideRight, 2 * width - DpiScaled(10));
     QTextDocument document;
-    SetupPlainTextDocument(&document, shown, headlineFont);
-    document.setTextWidth(width);
-    for (const QString& name : names)
-        BoldTextOccurrences(&document, name, 0);
+    const auto layOut = [&] {
+        SetupPlainTextDocument(&document, shown, headlineFont);
+        document.setTextWidth(width);
+        for (const QString& name : names)
+            BoldTextOccurrences(&document, name, 0);
+    };
+    layOut();
+    // Lines break between words, and a cut that fits two lines' width can
+    // still take three, which pushes the detail and the team's box out of
+    // the toast: the second line is cut to its width instead, measured in
+    // bold so that a bold name on it fits too. (The lines are made only
+    // when the document's size is first asked for.)
+    document.documentLayout()->documentSize();
+    const QTextLayout* lines = document.firstBlock().layout();
+    if (lines && lines->lineCount() > 2) {
+        const int second = lines->lineAt(1).textStart();
+        QFont bold = headlineFont;
+        bold.setBold(true);
+        shown
+            = shown.left(second) + ElidedText(bold, shown.mid(second), Qt::ElideRight, width - DpiScaled(2));
+        layOut();
+    }
     painter->save();
     painter->translate(x, top);
     DrawTextDocument(painter, &document, DefaultTextColor);
@@ -263,8 +292,16 @@ void DrawItemToast(QPainter* painter, const QPixmap& photo, const QString& headl
         below = drawn.isNull() ? detailRect.bottom() : drawn.bottom();
     }
     if (!teamName.isEmpty()) {
-        const QRect box(QPoint(x + DpiScaled(5), below + DpiScaled(10)),
-                        QPoint(x + width - 1, top + DpiScaled(80) - 1));
+        // In a font of tall lines (Korean, Japanese) two lines of headline
+        // and the detail push the box onto the toast's bottom edge; it rises
+        // into the gap above it instead, a few pixels clear of the outline.
+        const QRect text = TextBoundingRect(teamBoxFont(), QRect(0, 0, width, DpiScaled(kToastHeight)),
+                                            Qt::AlignLeft | Qt::AlignTop, teamName);
+        const int boxBelowText = TextBoxRect(text.left(), text.top(), text.right(), text.bottom()).bottom();
+        const int lowestTop = DpiScaled(kToastHeight) - 1 - DpiScaled(3) - boxBelowText;
+        const int boxTop = qMin(below + DpiScaled(10), lowestTop);
+        const QRect box(QPoint(x + DpiScaled(5), boxTop),
+                        QPoint(x + width - 1, qMax(boxTop, top + DpiScaled(80) - 1)));
         DrawToastTeamBox(painter, box, teamName);
     }
 }

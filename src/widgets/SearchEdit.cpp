@@ -28,7 +28,11 @@ QRect SearchEdit::IconRectAt(const QPixmap& icon, bool rightSide) const
 {
     const QRect area = rect();
     const int top = (area.top() + area.bottom()) / 2 - (icon.height() - 1) / 2;
-    const int left = rightSide ? area.right() - 10 - icon.width() + 1 : area.left() + 10;
+    // The magnifier stands 5 pixels into the text margin's room, so the
+    // caret of the empty field stays left of it whatever margin the owner
+    // sets (10 from 5, 15 from 10).
+    const int left
+        = rightSide ? area.right() - 10 - icon.width() + 1 : area.left() + textMargins().left() + 5;
     return QRect(left, top, icon.width(), icon.height());
 }
 

@@ -66,6 +66,14 @@ private slots:
                                 << "1.4 GB";
         QTest::newRow("2000 TB stays in TB") << quint64(2000) * (quint64(1) << 40) << "2000.00TB"
                                              << "2000 TB";
+        // What is left of a 1 GB plan after 35.1 KB: one decimal would
+        // round it up to "1024 MB".
+        QTest::newRow("just under 1 GB") << quint64(1073741824 - 35942) << "1023.97MB"
+                                         << "1 GB";
+        QTest::newRow("just under 1 MB") << quint64(1048576 - 20) << "1023.98KB"
+                                         << "1 MB";
+        QTest::newRow("1023.9 MB stays") << quint64(1073636966) << "1023.90MB"
+                                         << "1023.9 MB";
     }
 
     // In the source form, and as the English catalogue writes it.

@@ -9,6 +9,7 @@
 #include "app/AppConfig.h"
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
+#include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/PaintHelpers.h"
 #include "image/DpiScale.h"
@@ -616,6 +617,80 @@ private slots:
         };
         QCOMPARE(inked(kept), inked(direct));
         QVERIFY(inked(kept).contains(directBox.adjusted(1, 1, -1, -1)));
+    }
+
+    // A headline that wraps to two lines above a detail line leaves the
+    // team's chip the least room: the chip stays whole inside the toast and
+    // apart from the texts. Painted on a canvas taller than the toast, so
+    // what would be cut off shows below its bottom edge.
+    void teamChipStaysInsideTheItemToast_data()
+    {
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<QString>("detail");
+        const QString twoLines
+            = QStringLiteral("Mina Park assigned you the to-do Quarterly planning review.");
+        QTest::newRow("two lines and a detail, 100 %") << 1.0f << twoLines << "Status Modification";
+        QTest::newRow("two lines and a detail, 150 %") << 1.5f << twoLines << "Status Modification";
+        QTest::newRow("two lines, no detail") << 1.0f << twoLines << QString();
+        // Breaking between words, this one would take three lines.
+        const QString threeLines = QStringLiteral(
+            "Mina Park assigned you the to-do Quarterly planning review of the desktop release crew "
+            "and the Bluefield web team.");
+        QTest::newRow("three lines' worth and a detail") << 1.0f << threeLines << "Status Modification";
+        // Korean and Japanese fonts have taller lines.
+        QTest::newRow("Korean, two lines and a detail")
+            << 1.0f
+            << QString::fromUtf8("Mina Park님이 할 일 분기 계획 검토 및 데스크톱 출시 준비 회의 자료 작성을 "
+                                 "할당했습니다.")
+            << QString::fromUtf8("상태 변경");
+        QTest::newRow("one line and a detail") << 1.0f << "Mina Park assigned Report."
+                                               << "Status Modification";
+    }
+
+    void teamChipStaysInsideTheItemToast()
+    {
+        QFETCH(float, scale);
+        QFETCH(QString, headline);
+        QFETCH(QString, detail);
+        SetDpiScaleFactor(scale);
+        // The fonts of the to-do toast.
+        const QFont headlineFont = AppFont().SetPointSize(9, true).ToFont();
+        const QFont detailFont = AppFont().SetPointSize(8, true).ToFont();
+        const QSize toast(DpiScaled(380), DpiScaled(90));
+        // The toast painted with and without its team: what differs is the
+        // chip, what is the same the texts above it.
+        const auto paint = [&](const QString& team) {
+            QImage canvas(toast.width(), toast.height() * 2, QImage::Format_ARGB32_Premultiplied);
+            canvas.fill(Qt::white);
+            QPainter painter(&canvas);
+            DrawItemToast(&painter, QPixmap(), headline, { QStringLiteral("Mina Park") }, detail, team,
+                          headlineFont, detailFont);
+            return canvas;
+        };
+        const QImage withTeam = paint(QStringLiteral("Bluefield Ltd"));
+        const QImage withoutTeam = paint(QString());
+        SetDpiScaleFactor(1.0f);
+        QRect chip;
+        int textBottom = -1;
+        for (int y = 0; y < withTeam.height(); ++y) {
+            for (int x = 0; x < withTeam.width(); ++x) {
+                if (withTeam.pixel(x, y) != withoutTeam.pixel(x, y))
+                    chip |= QRect(x, y, 1, 1);
+                if (qGray(withoutTeam.pixel(x, y)) < 235)
+                    textBottom = y;
+            }
+        }
+        QVERIFY(!chip.isEmpty());
+        QVERIFY(textBottom >= 0);
+        // Inside the toast, clear of its outline at the last row...
+        QVERIFY2(
+            chip.bottom() < toast.height() - 1,
+            qPrintable(QStringLiteral("chip reaches row %1 of %2").arg(chip.bottom()).arg(toast.height())));
+        // ... and apart from the texts above it.
+        QVERIFY2(
+            chip.top() > textBottom + 1,
+            qPrintable(QStringLiteral("chip from row %1, texts to row %2").arg(chip.top()).arg(textBottom)));
     }
 
     void everyToastPaints_data()

@@ -1,6 +1,7 @@
 #include "SkinTestHelpers.h"
 #include "TestMain.h"
 
+#include "common/StyleSheets.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "widgets/ContextBrowser.h"
@@ -292,6 +293,40 @@ private slots:
         QCOMPARE(edit.ClearRect().isNull(), !clear);
         if (clear)
             QCOMPARE(edit.ClearRect(), QRect(200 - 1 - 10 - 15, 7, 16, 16));
+    }
+
+    // The caret of an empty, focused field stands left of the magnifier,
+    // with the field's own margin and with the wider one the organisation
+    // panel and the member picker give it.
+    void caretClearsTheMagnifier_data()
+    {
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<int>("iconLeft");
+        QTest::newRow("own margin") << -1 << 10;
+        QTest::newRow("panel margin") << 10 << 15;
+    }
+
+    void caretClearsTheMagnifier()
+    {
+        QFETCH(int, margin);
+        QFETCH(int, iconLeft);
+        QWidget window;
+        auto* edit = new SearchEdit(&window);
+        edit->setFrame(false);
+        if (margin >= 0)
+            SetLineEditStyle(edit, LightFillColor, margin, 5, 30, 5, QColor());
+        edit->setGeometry(0, 0, 200, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        // The caret stands in the middle of the rectangle reported for it.
+        const QRect around = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int caret = around.left() + around.width() / 2;
+        const QRect icon = edit->SearchIconRect();
+        QVERIFY2(caret < icon.left() - 1,
+                 qPrintable(QStringLiteral("caret at %1, magnifier from %2").arg(caret).arg(icon.left())));
+        QCOMPARE(icon.left(), iconLeft);
     }
 
     void escapeAndDownKeys_data()
