@@ -16,6 +16,13 @@ function(zentro_test_kit)
     add_library(zentro_testkit STATIC ${ZENTRO_TEST_KIT_DIR}/TestMain.h ${ZENTRO_TEST_KIT_DIR}/TestMain.cpp)
     target_link_libraries(zentro_testkit PUBLIC Qt5::Test PRIVATE Qt5::Widgets)
     target_include_directories(zentro_testkit PUBLIC ${ZENTRO_TEST_KIT_DIR})
+    # The English catalogue for the tests that do not link the program's
+    # resources: built before any test, since every test links the kit.
+    if(NOT ZENTRO_CATALOGUE_DIR OR NOT TARGET zentro_catalogues)
+        message(FATAL_ERROR "The tests are added before the catalogues (resources/CMakeLists.txt)")
+    endif()
+    target_compile_definitions(zentro_testkit PRIVATE ZENTRO_TEST_CATALOGUE_DIR="${ZENTRO_CATALOGUE_DIR}")
+    add_dependencies(zentro_testkit zentro_catalogues)
 endfunction()
 
 # The headers nearly every test includes, compiled once for all of them.

@@ -1369,6 +1369,14 @@ Access to it may be restricted later.</translation>
         <source>%0 is not logon in pc.</source>
         <translation>%0 is not signed in on a computer.</translation>
     </message>
+    <message>
+        <source>can&apos;t not get other user info.</source>
+        <translation>The other member&apos;s details could not be loaded.</translation>
+    </message>
+    <message>
+        <source>can&apos;t not get other ip info.</source>
+        <translation>The other member&apos;s network address is not known.</translation>
+    </message>
 </context>
 <context>
     <name>CheckedOpen</name>
@@ -2098,7 +2106,7 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
     </message>
     <message>
         <source>You can attach up to %0 reply files at a time.</source>
-        <translation>A comment can have at most %0 files.</translation>
+        <translation>Files per comment: at most %0.</translation>
     </message>
     <message>
         <source>You can upload up to %0 per file.</source>
@@ -8313,6 +8321,10 @@ To extend it, please ask your administrator.</translation>
             <numerusform>%0 person</numerusform>
             <numerusform>%0 people</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%0 : %1</source>
+        <translation>%0: %1</translation>
     </message>
 </context>
 <context>

@@ -1367,6 +1367,14 @@ The file may be restricted in the future.</source>
         <source>%0 is not logon in pc.</source>
         <translation>%0 님은 컴퓨터에 로그인되어 있지 않습니다.</translation>
     </message>
+    <message>
+        <source>can&apos;t not get other user info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can&apos;t not get other ip info.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CheckedOpen</name>
@@ -8112,6 +8120,10 @@ If you wish to extend your account, please ask your administrator to extend your
         <translation>
             <numerusform>%0명</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%0 : %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

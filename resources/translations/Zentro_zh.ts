@@ -1364,6 +1364,14 @@ The file may be restricted in the future.</source>
         <source>%0 is not logon in pc.</source>
         <translation>%0 未在电脑上登录。</translation>
     </message>
+    <message>
+        <source>can&apos;t not get other user info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can&apos;t not get other ip info.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CheckedOpen</name>
@@ -8109,6 +8117,10 @@ If you wish to extend your account, please ask your administrator to extend your
         <translation>
             <numerusform>%0人</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%0 : %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -3148,12 +3148,12 @@ void ChattingDlg::_post_relay_finished_callback(void* self, post_relay_Ret* reco
     const user_info* member
         = TeamPool::instance()->FindUser(quint64(record->arg.team), quint64(record->arg.user), 0);
     if (!member) {
-        dlg->AddNoticeAtEnd(QStringLiteral("can't not get other user info."));
+        dlg->AddNoticeAtEnd(tr("can't not get other user info."));
         return;
     }
     if (record->result == 0) {
         if (record->others.isEmpty()) {
-            dlg->AddNoticeAtEnd(QStringLiteral("can't not get other ip info."));
+            dlg->AddNoticeAtEnd(tr("can't not get other ip info."));
             return;
         }
         const relay_peer_info& peer = record->others.first();

@@ -388,7 +388,8 @@ QString MsgListModel::InviteNoticeText(const msg_info& m)
     if (!list.isEmpty())
         list.chop(2);
     if (listed < m.users.size())
-        return tr("%0 has invited %1 and %2 others.").arg(inviter, list).arg(m.users.size() - listed);
+        return tr("%0 has invited %1 and %2 others.")
+            .arg(inviter, list, QString::number(m.users.size() - listed));
     return tr("%0 invite %1.").arg(inviter, list);
 }
 

@@ -1677,7 +1677,7 @@ void HeadWidget::ShowFeedNotify(const get_feed_summary_Ret* summary)
     if (summary->arg.eventType == EventType::FeedTagFeed) {
         info.text = tr("%0 tagged you in post.").arg(author);
     } else {
-        info.text = tr("%0 wrote a new post in %1.").arg(author).arg(summary->groupname);
+        info.text = tr("%0 wrote a new post in %1.").arg(author, summary->groupname);
     }
     info.names = QStringList { author, summary->groupname };
     NotificationCenter::instance()->showFeedNotify(info);
@@ -1697,11 +1697,11 @@ void HeadWidget::ShowReplyNotify(const get_feed_reply_summary_Ret* summary)
     if (summary->arg.reply == summary->parent) {
         info.text = IsMyUserId(summary->feeduser)
             ? tr("%0 was reply in your posting.").arg(replier)
-            : tr("%0 was reply in %1's posting.").arg(replier).arg(postAuthor);
+            : tr("%0 was reply in %1's posting.").arg(replier, postAuthor);
     } else if (IsMyUserId(summary->replyuser)) {
         info.text = tr("%0 replied to your comment.").arg(replier);
     } else if (!commentAuthor.isEmpty()) {
-        info.text = tr("%0 replied to %1's comment.").arg(replier).arg(commentAuthor);
+        info.text = tr("%0 replied to %1's comment.").arg(replier, commentAuthor);
     } else {
         info.text = tr("%0 replied to comment.").arg(replier);
     }
@@ -1732,7 +1732,7 @@ void HeadWidget::ShowReplyTagNotify(const get_feed_reply_summary_Ret* summary)
     if (summary->arg.reply == summary->parent || summary->replyuser == 0)
         info.text = tr("%0 was tagging you in a reply.").arg(replier);
     else
-        info.text = tr("%0 was tagging you in a reply in %1's comment.").arg(replier).arg(commentAuthor);
+        info.text = tr("%0 was tagging you in a reply in %1's comment.").arg(replier, commentAuthor);
     info.names = QStringList { replier, summary->groupname };
     if (!commentAuthor.isEmpty())
         info.names << commentAuthor;

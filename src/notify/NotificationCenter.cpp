@@ -60,11 +60,6 @@ QString userName(qint64 team, qint64 user)
     return TeamPool::instance()->GetUserName(quint64(team), quint64(user));
 }
 
-QString fixed(const char* sentence)
-{
-    return QCoreApplication::translate("QObject", sentence);
-}
-
 QString firstLine(const QString& text)
 {
     const int cut = text.indexOf(QLatin1Char('\n'));
@@ -358,13 +353,7 @@ void NotificationCenter::showScheduleNotify(const schedule_inform_info& info)
     if (SessionState::AppLocked() || !settingOn(&UserConfig::GetPushScheduleContents)) {
         record.headline = QCoreApplication::translate("QObject", "There is new schedule.");
     } else {
-        static const char* const sentences[]
-            = { nullptr, QT_TRANSLATE_NOOP("QObject", "%0 assigned %1 schedule."),
-                QT_TRANSLATE_NOOP("QObject", "%0 deleted %1 schedule."),
-                QT_TRANSLATE_NOOP("QObject", "%0 updated %1 schedule."),
-                QT_TRANSLATE_NOOP("QObject", "%0 updated %1 schedule.") };
-        if (info.type >= 1 && info.type <= 4)
-            record.headline = fixed(sentences[info.type]).arg(user).arg(info.title);
+        record.headline = info.MessageText(user);
         record.body = ScheduleChangeKindsText(info.detailType);
     }
     if (!SessionState::AppLocked()) {

@@ -209,8 +209,9 @@ private slots:
         // All-day single, all-day over days, timed over days (the to-do due at
         // 23:50 ends the next day), then the rest by start and title; the
         // to-do of an unknown state has no title.
-        QCOMPARE(titles, (QStringList { "Holiday prep", "Conference", "Trip", "[done] Report", "Standup", "",
-                                        "Alpha", "Beta" }));
+        QCOMPARE(titles,
+                 (QStringList { "Holiday prep", "Conference", "Trip", "[Done] Report", "Standup", "", "Alpha",
+                                "Beta" }));
         const schedule_info& standup = day[4];
         QCOMPARE(standup.userSeq, qint64(1001));
         QCOMPARE(standup.teamSeq, qint64(1));
@@ -243,10 +244,10 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plan") << "PLAN" << 1 << "[plan] Call back";
-        QTest::newRow("progress") << "PROGRESS" << 2 << "[progress] Call back";
-        QTest::newRow("done") << "DONE" << 3 << "[done] Call back";
-        QTest::newRow("hold") << "HOLD" << 4 << "[hold] Call back";
+        QTest::newRow("plan") << "PLAN" << 1 << "[Planned] Call back";
+        QTest::newRow("progress") << "PROGRESS" << 2 << "[Ongoing] Call back";
+        QTest::newRow("done") << "DONE" << 3 << "[Done] Call back";
+        QTest::newRow("hold") << "HOLD" << 4 << "[On hold] Call back";
         QTest::newRow("case counts") << "done" << 0 << "";
         QTest::newRow("unknown") << "LATER" << 0 << "";
     }

@@ -135,6 +135,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet(kInSession)) {
         QCoreApplication app(argc, argv);
+        testkit::installEnglish();
         TestSecretStore test;
         return testkit::exec(&test, argc, argv);
     }

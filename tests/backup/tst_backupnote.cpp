@@ -54,7 +54,7 @@ private slots:
         QTest::addColumn<int>("separators");
         QTest::addColumn<QString>("end");
         QTest::newRow("100") << kHundredNote << 99 << ", ";
-        QTest::newRow("101") << kHundredAndOneNote << 99 << ",  1 others";
+        QTest::newRow("101") << kHundredAndOneNote << 99 << ",  1 other";
     }
 
     void recipients()
@@ -132,7 +132,7 @@ private slots:
         QVERIFY(runToEnd(&dialog));
         const QString date = lineOf(plainText(contents(dialog.FilePath())), QStringLiteral("Date"));
         const QString pattern = state
-            ? QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\(Cancel\\)$")
+            ? QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\(Canceled\\)$")
             : QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$");
         QVERIFY2(QRegularExpression(pattern).match(date).hasMatch(), qPrintable(date));
         // A title with a slash and a question mark stays one name in the folder.
@@ -146,9 +146,9 @@ private slots:
         QTest::addColumn<qint64>("note");
         QTest::addColumn<bool>("fullDisk");
         QTest::addColumn<QString>("message");
-        QTest::newRow("error reply") << qint64(987654) << false << "the post was deleted.";
+        QTest::newRow("error reply") << qint64(987654) << false << "This post has been deleted.";
         QTest::newRow("write fails halfway")
-            << kHundredNote << true << "Could not create file. Please check the download path.";
+            << kHundredNote << true << "The file could not be created. Please check the download folder.";
     }
 
     void failures()

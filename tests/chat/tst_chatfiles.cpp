@@ -582,7 +582,7 @@ private slots:
                                         R"("others":[{"remoteip":"203.0.113.5","clientip":"10.0.0.5"}]})")
                                  << true << QString();
         QTest::newRow("no address") << 200 << QByteArray(R"({"relaykey":"rk-test-2","others":[]})") << true
-                                    << "can't not get other ip info.";
+                                    << "The other member's network address is not known.";
         QTest::newRow("not on line") << 403 << QByteArray(R"({"error":"no_permission"})") << true
                                      << ChattingDlg::tr("%0 is not logon in pc.");
         QTest::newRow("gone") << 404 << QByteArray(R"({"error":"not_found"})") << true
@@ -590,7 +590,7 @@ private slots:
         QTest::newRow("other error") << 500 << QByteArray(R"({"error":"x"})") << true
                                      << ChattingDlg::tr("unknown error.");
         QTest::newRow("unknown member") << 200 << QByteArray(R"({"relaykey":"rk-test-3","others":[]})")
-                                        << false << "can't not get other user info.";
+                                        << false << "The other member's details could not be loaded.";
     }
 
     void relayReplies()

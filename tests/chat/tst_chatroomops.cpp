@@ -376,7 +376,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("text");
         QTest::newRow("400") << 400 << QStringLiteral("Invalid input.");
-        QTest::newRow("500") << 500 << QStringLiteral("unknown error.");
+        QTest::newRow("500") << 500 << QStringLiteral("An unknown error occurred.");
     }
 
     void renameRefusals()
@@ -446,7 +446,7 @@ private slots:
         QPointer<ChattingDlg> window = openUnlisted(row);
         MsgBox::AnswerNext(QMessageBox::Ok);
         window->OnDropUser({ kNora, kVictor });
-        QVERIFY(boxShown(QStringLiteral("You can not invite more than %0 people.").arg(limit)));
+        QVERIFY(boxShown(QStringLiteral("You cannot invite more than %0 people.").arg(limit)));
         QCOMPARE(count("POST", QStringLiteral("/v3/room/join/%1").arg(row.room)), 0);
         // One more still fits.
         service().route("POST", QStringLiteral("/v3/room/join/%1").arg(row.room),
@@ -489,15 +489,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("posts");
         QTest::addColumn<bool>("joined");
-        const QString question = QStringLiteral(
-            "Someone can not be invited. Are you sure you want to proceed except this user?");
+        const QString question
+            = QStringLiteral("Some users cannot be invited. Do you want to continue without them?");
         // The stranger is of the other team only; 0: nobody else.
         QTest::newRow("403, proceed without the stranger")
             << kVictor << int(QMessageBox::Yes) << question << 2 << true;
         QTest::newRow("403, do not proceed")
             << qint64(1026) << int(QMessageBox::No) << question << 1 << false;
         QTest::newRow("403, nobody left") << qint64(0) << int(QMessageBox::Ok)
-                                          << QStringLiteral("This user can not be invited.") << 1 << false;
+                                          << QStringLiteral("This user cannot be invited.") << 1 << false;
     }
 
     void inviteRefusals()
@@ -534,12 +534,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("413 with the limit")
             << 413 << QJsonObject { { "error", "max_usercount" }, { "max_usercount", 50 } }
-            << QStringLiteral("You can not invite more than 50 people.");
+            << QStringLiteral("You cannot invite more than 50 people.");
         QTest::newRow("413 without it") << 413 << QJsonObject { { "error", "max_usercount" } }
-                                        << QStringLiteral("Too many users in room.");
+                                        << QStringLiteral("The room has too many members.");
         QTest::newRow("403 without names") << 403 << QJsonObject { { "error", "forbidden" } }
                                            << QStringLiteral("You do not have permission.");
-        QTest::newRow("500") << 500 << QJsonObject {} << QStringLiteral("Unknown error has occurred.");
+        QTest::newRow("500") << 500 << QJsonObject {} << QStringLiteral("An unknown error occurred.");
     }
 
     void inviteServiceLimits()
@@ -629,7 +629,7 @@ private slots:
             // A second request while the picker is up opens no second one.
             window->OnJoinRoomAction();
             pickersAfterSecondRequest = window->findChildren<JoinOtherDlg*>().size();
-            QCOMPARE(seen->windowTitle(), QStringLiteral("Select JoinPeoples"));
+            QCOMPARE(seen->windowTitle(), QStringLiteral("Select members"));
             QVector<quint64> ids { quint64(kMei) };
             emit seen->sig_JoinUsers(ids, seen);
             // The picker waits, disabled, until the service has answered.
@@ -702,7 +702,7 @@ private slots:
         window->OnBanishRoomAction();
         // By name: Mina Park, Nora Jensen, Victor Petrov.
         QCOMPARE(offered, (QVector<qint64> { kMina, kNora, kVictor }));
-        QVERIFY(boxShown(QStringLiteral("Do you want to banish selected members?")));
+        QVERIFY(boxShown(QStringLiteral("Do you want to remove the selected members?")));
         QTRY_VERIFY_WITH_TIMEOUT(!storeMembers(room).contains(kNora), 10000);
         QCOMPARE(count("DELETE", QStringLiteral("/v3/force/room/%1/%2").arg(room).arg(kNora)), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!window->RoomItem().users.contains(kNora), 10000);
@@ -717,9 +717,9 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("text");
         QTest::newRow("nobody selected")
-            << false << int(QMessageBox::Ok) << QStringLiteral("There are no members selected.");
+            << false << int(QMessageBox::Ok) << QStringLiteral("No members are selected.");
         QTest::newRow("no to the question")
-            << true << int(QMessageBox::No) << QStringLiteral("Do you want to banish selected members?");
+            << true << int(QMessageBox::No) << QStringLiteral("Do you want to remove the selected members?");
     }
 
     void banishWithoutChoice()
@@ -921,9 +921,9 @@ private slots:
             QCOMPARE(accounts.value(0), mine);
             QCOMPARE(accounts.size(), 1 + row.users.size());
             const QJsonObject posted = bodyOf(invitations().first());
-            QVERIFY(
-                posted.value("content").toString().startsWith(QStringLiteral("Start a video conference.")));
-            QVERIFY(!boxShown(QStringLiteral("unknown error.")));
+            QVERIFY(posted.value("content").toString().startsWith(
+                QStringLiteral("A video conference has started.")));
+            QVERIFY(!boxShown(QStringLiteral("An unknown error occurred.")));
         }
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
         config->customType = 0;

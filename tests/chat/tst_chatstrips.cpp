@@ -801,12 +801,10 @@ private slots:
         QTest::newRow("text on lines") << int(MsgKind::Text) << QStringLiteral("one\r\ntwo\nthree") << 0
                                        << false << QStringLiteral("one two three");
         // The attachment's kind in the catalogue's word, with its name.
-        QTest::newRow("file")
-            << int(MsgKind::File) << QString() << 1 << false
-            << QStringLiteral("[%1 : plan.pdf]").arg(QCoreApplication::translate("QObject", "file"));
-        QTest::newRow("image")
-            << int(MsgKind::File) << QString() << 2 << false
-            << QStringLiteral("[%1 : plan.pdf]").arg(QCoreApplication::translate("QObject", "image"));
+        QTest::newRow("file") << int(MsgKind::File) << QString() << 1 << false
+                              << QStringLiteral("[File: plan.pdf]");
+        QTest::newRow("image") << int(MsgKind::File) << QString() << 2 << false
+                               << QStringLiteral("[Picture: plan.pdf]");
         QTest::newRow("deleted") << int(MsgKind::Deleted) << QString() << 0 << false
                                  << MsgListModel::tr("This message has been deleted.");
         QTest::newRow("deleted vote")

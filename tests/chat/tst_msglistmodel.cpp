@@ -272,8 +272,8 @@ private slots:
         const QString inviter = QStringLiteral("Jonas Weber") + sir();
         const QString list = names.join(QStringLiteral(", "));
         const QString want = count > 500
-            ? MsgListModel::tr("%0 has invited %1 and %2 others.").arg(inviter, list).arg(count - 500)
-            : MsgListModel::tr("%0 invite %1.").arg(inviter, list);
+            ? QStringLiteral("%1 invited %2 and %3 more.").arg(inviter, list, QString::number(count - 500))
+            : QStringLiteral("%1 invited %2.").arg(inviter, list);
         QCOMPARE(notice, want);
     }
 

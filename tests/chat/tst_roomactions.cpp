@@ -95,8 +95,8 @@ template<class T> void answerModal(const std::function<void(T*)>& answer)
     timer->start(10);
 }
 
-const QString kLeaveQuestion = QStringLiteral(
-    "change to the exit room and conversations are not deleted.\nDo you exit the chatting room?");
+const QString kLeaveQuestion = QStringLiteral("The room moves to your left chat rooms and its conversation "
+                                              "is kept.\nDo you want to leave the chat room?");
 
 } // namespace
 
@@ -221,27 +221,26 @@ private slots:
         QTest::addColumn<QString>("pinText");
         QTest::addColumn<QString>("exitText");
         room_item_info group = room(team_, 801, 2, { kA, kB }, 1000);
-        QTest::newRow("group") << group << false << false << true << true << true << "PinChattingRoomOn"
-                               << "ExitChattingRoom";
+        QTest::newRow("group") << group << false << false << true << true << true << "Pin to top"
+                               << "Leave";
         room_item_info silent = group;
         silent.alert = false;
         silent.pinstate = true;
-        QTest::newRow("silenced, pinned")
-            << silent << false << true << true << true << true << "PinChattingRoomOff"
-            << "ExitChattingRoom";
+        QTest::newRow("silenced, pinned") << silent << false << true << true << true << true << "Unpin"
+                                          << "Leave";
         room_item_info left = room(team_, 801, 2, { kA, kB }, 1000, 0);
-        QTest::newRow("left room") << left << false << false << false << true << false << "PinChattingRoomOn"
-                                   << "ExitChattingRoom";
+        QTest::newRow("left room") << left << false << false << false << true << false << "Pin to top"
+                                   << "Leave";
         const room_item_info own = room(team_, 801, 0, { me_ }, 1000);
         // A hidden action is a disabled one.
-        QTest::newRow("own room") << own << false << false << true << false << false << "PinChattingRoomOn"
-                                  << "ExitChattingRoom";
+        QTest::newRow("own room") << own << false << false << true << false << false << "Pin to top"
+                                  << "Leave";
         const room_item_info direct = room(team_, 801, 1, { kA }, 1000);
-        QTest::newRow("one-to-one") << direct << false << false << true << true << true << "PinChattingRoomOn"
-                                    << "HideChattingRoom";
+        QTest::newRow("one-to-one") << direct << false << false << true << true << true << "Pin to top"
+                                    << "Hide";
         QTest::newRow("one-to-one, removed on leave")
-            << direct << true << false << true << true << true << "PinChattingRoomOn"
-            << "ExitChattingRoom";
+            << direct << true << false << true << true << true << "Pin to top"
+            << "Leave";
     }
 
     void menuByStateAndType()
@@ -267,7 +266,7 @@ private slots:
         QVERIFY(actions.at(1)->isSeparator());
         QCOMPARE(actions.mid(2),
                  (QList<QAction*> { list()->PinAction(), list()->RenameAction(), list()->ExitAction() }));
-        QCOMPARE(list()->AlertAction()->text(), QStringLiteral("NotificationOff"));
+        QCOMPARE(list()->AlertAction()->text(), QStringLiteral("Notifications off"));
         QCOMPARE(list()->AlertAction()->isChecked(), alertChecked);
         QCOMPARE(list()->AlertAction()->isEnabled(), alertEnabled);
         QVERIFY(list()->PinAction()->isVisible() && list()->PinAction()->isEnabled());
@@ -349,7 +348,7 @@ private slots:
 
         // Unpinned, the sort puts it back.
         openMenu(833);
-        QCOMPARE(list()->PinAction()->text(), QStringLiteral("PinChattingRoomOff"));
+        QCOMPARE(list()->PinAction()->text(), QStringLiteral("Unpin"));
         list()->PinAction()->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(order(), (QVector<qint64> { 831, 832, 833 }), 10000);
         QCOMPARE(requests("PUT", "/v3/room/pin/833/0").size(), 1);
@@ -376,7 +375,7 @@ private slots:
         QTest::newRow("renamed") << "Release crew" << 204 << "";
         QTest::newRow("emptied") << "" << 204 << "";
         QTest::newRow("refused") << "Release crew" << 400 << "Invalid input.";
-        QTest::newRow("failed") << "Release crew" << 500 << "unknown error.";
+        QTest::newRow("failed") << "Release crew" << 500 << "An unknown error occurred.";
     }
 
     void rename()
@@ -473,7 +472,7 @@ private slots:
                  exitOneToOne
                      ? QStringLiteral("Are you sure you want to remove the selected chat room from the list?")
                      : kLeaveQuestion);
-        QCOMPARE(MsgBox::ShownBoxes().first().buttonTexts, (QStringList { "yes", "no" }));
+        QCOMPARE(MsgBox::ShownBoxes().first().buttonTexts, (QStringList { "Yes", "No" }));
         QVERIFY(!list()->ExitProgress());
         if (answer == QMessageBox::No) {
             QVERIFY(testkit::settle(service()));
@@ -563,7 +562,7 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->maximum(), 3);
         QCOMPARE(box->value(), 0);
-        QCOMPARE(box->windowTitle(), QStringLiteral("ExitChattingRoom"));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Leave"));
         QVERIFY(!(box->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(list()->PendingExitRooms(), (QVector<qint64> { 862, 863 }));
         const QPointer<QProgressDialog> guard(box);
@@ -625,11 +624,11 @@ private slots:
         list()->OnExitChattingRoom();
         QPointer<QProgressDialog> box = list()->ExitProgress();
         QVERIFY(box);
-        QTRY_VERIFY_WITH_TIMEOUT(boxShown(QStringLiteral("Unknown error has occurred.")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(boxShown(QStringLiteral("An unknown error occurred.")), 10000);
         // Past a step of the exit timer, had the failure started one.
         QVERIFY(testkit::passTimersDueWithin(list()->exitStepMs));
         QVERIFY(testkit::settle(service()));
-        QCOMPARE(boxesShown(QStringLiteral("Unknown error has occurred.")), 1);
+        QCOMPARE(boxesShown(QStringLiteral("An unknown error occurred.")), 1);
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->value(), 1);
         QCOMPARE(list()->PendingExitRooms(), QVector<qint64> { 883 });
@@ -685,7 +684,7 @@ private slots:
         list()->OnBackupChattingRoom();
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
         QCOMPARE(MsgBox::ShownBoxes().first().text,
-                 QStringLiteral("Are you sure you want to back up the selected chat rooms?"));
+                 QStringLiteral("Do you want to back up the selected chat room?"));
         QVERIFY(!list()->BackupDialog());
 
         MsgBox::AnswerNext(QMessageBox::Yes);
@@ -725,7 +724,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Yes);
         MsgBox::AnswerNext(QMessageBox::Ok);
         list()->OnBackupChattingRoom();
-        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("Invalid Path."));
+        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("The folder is not valid."));
         QVERIFY(!list()->BackupDialog());
         settings->SetDownPathTarget(QString());
         settings->SetDownPathRouting(true);
@@ -819,7 +818,7 @@ private slots:
         });
         QTest::mouseClick(list()->CreateButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(service().requests("POST", "/v3/room/{team}").size(), 1, 20000);
-        QCOMPARE(title, QStringLiteral("Select JoinPeoples"));
+        QCOMPARE(title, QStringLiteral("Select members"));
         QVector<qint64> users;
         for (const QJsonValue& v :
              service().requests("POST", "/v3/room/{team}").first().json().value("users").toArray())
@@ -846,7 +845,7 @@ private slots:
                                                                  QStringLiteral("a.txt\n"));
         const QString rule(24, QLatin1Char('='));
         QCOMPARE(text.split(QLatin1Char('\n')),
-                 (QStringList { "[FileSend] complete (Kim -> Lee)", rule, "a.txt", rule }));
+                 (QStringList { "[Send file] Complete (Kim -> Lee)", rule, "a.txt", rule }));
     }
 
     void transferReportPosts_data()

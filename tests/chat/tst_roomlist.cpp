@@ -280,7 +280,7 @@ private slots:
         QTest::newRow("ten") << 2 << "" << 10 << "N03,N04,N05,N06,N07,N08,N09,N10,N11,N12...";
         QTest::newRow("nine") << 2 << "" << 9 << "N04,N05,N06,N07,N08,N09,N10,N11,N12";
         QTest::newRow("one-to-one") << 1 << "" << 1 << "N12";
-        QTest::newRow("nobody") << 2 << "" << 0 << "no chatting member";
+        QTest::newRow("nobody") << 2 << "" << 0 << "No other members";
         QTest::newRow("own room") << 0 << "" << 0 << "(me)";
     }
 
@@ -323,7 +323,7 @@ private slots:
             << QVector<room_item_info> { room(team_, 921, 1, { kA }) } << QVector<qint64> { kA } << qint64(0)
             << true << "";
         QTest::newRow("201 users") << QVector<room_item_info> {} << many << qint64(0) << false
-                                   << "You can not invite more than 200 people.";
+                                   << "You cannot invite more than 200 people.";
         many.removeLast();
         QTest::newRow("200 users") << QVector<room_item_info> {} << many << qint64(0) << true << "";
     }
@@ -364,12 +364,12 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("box");
         QTest::newRow("limit") << 413 << QByteArray(R"({"max_usercount":5})")
-                               << "You can not invite more than 5 people.";
-        QTest::newRow("too many") << 413 << QByteArray("{}") << "Too many users in room.";
+                               << "You cannot invite more than 5 people.";
+        QTest::newRow("too many") << 413 << QByteArray("{}") << "The room has too many members.";
         QTest::newRow("nobody invitable")
-            << 403 << QByteArray(R"({"invalid_users":["5001","5002"]})") << "This user can not be invited.";
-        QTest::newRow("refused") << 403 << QByteArray("{}") << "You do not have permission.";
-        QTest::newRow("failed") << 500 << QByteArray("{}") << "Unknown error has occurred.";
+            << 403 << QByteArray(R"({"invalid_users":["5001","5002"]})") << "This user cannot be invited.";
+        QTest::newRow("refused") << 403 << QByteArray("{}") << "Permission denied.";
+        QTest::newRow("failed") << 500 << QByteArray("{}") << "An unknown error occurred.";
         QTest::newRow("made") << 200 << QByteArray(R"({"room":930})") << "";
     }
 
@@ -407,8 +407,8 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Yes);
         list()->StartChatting(team_, 0, { kA, kB }, chat_start_param());
         QTRY_VERIFY_WITH_TIMEOUT(list()->FindChattingDlg(931), 10000);
-        QVERIFY(boxShown(QStringLiteral(
-            "Someone can not be invited. Are you sure you want to proceed except this user?")));
+        QVERIFY(
+            boxShown(QStringLiteral("Some users cannot be invited. Do you want to continue without them?")));
         const QList<TestRequest> posts = service().requests("POST", "/v3/room/{team}");
         QCOMPARE(posts.size(), 2);
         QCOMPARE(postedUsers(posts.last()), QVector<qint64> { kA });
@@ -520,9 +520,10 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         const auto e = chatEvent(4, team_, 953, kA, { kB, me_ });
         list()->OnEventUpdateBanishRoom(&e);
-        QVERIFY(!boxShown(QStringLiteral("Banished from chat room.")));
+        QVERIFY(!boxShown(QStringLiteral("You have been removed from the chat room.")));
         QVERIFY(window);
-        QTRY_VERIFY_WITH_TIMEOUT(boxShown(QStringLiteral("Banished from chat room.")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(boxShown(QStringLiteral("You have been removed from the chat room.")),
+                                 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(roomRequests(953), 1, 10000);
     }

@@ -583,12 +583,10 @@ private slots:
                                                                 "This message has been deleted.")
                                  << true;
         // The attachment's kind in the catalogue's word.
-        const QString picture = QCoreApplication::translate("QObject", "image");
-        const QString file = QCoreApplication::translate("QObject", "file");
-        QTest::newRow("picture") << 2 << "" << 2 << QStringLiteral("[%1]").arg(picture) << true;
-        QTest::newRow("file") << 2 << "" << 1 << QStringLiteral("[%1 : plan.pdf]").arg(file) << true;
+        QTest::newRow("picture") << 2 << "" << 2 << QStringLiteral("[Picture]") << true;
+        QTest::newRow("file") << 2 << "" << 1 << QStringLiteral("[File: plan.pdf]") << true;
         // A room record without its file's name: no empty name after a colon.
-        QTest::newRow("file without a name") << 2 << "" << 1 << QStringLiteral("[%1]").arg(file) << false;
+        QTest::newRow("file without a name") << 2 << "" << 1 << QStringLiteral("[File]") << false;
     }
 
     void preview()

@@ -77,6 +77,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet(kInNamespace)) {
         platform::AdapterWatch::StopQtPolling();
         QCoreApplication app(argc, argv);
+        testkit::installEnglish();
         TestAdapterWatch test;
         return testkit::exec(&test, argc, argv);
     }

@@ -1,9 +1,9 @@
+#include "SourceTexts.h"
 #include "TestMain.h"
 #include "common/DateTexts.h"
 
 #include <QApplication>
 #include <QRegularExpression>
-#include <QTranslator>
 #include <QtTest>
 #include <functional>
 #include <time.h>
@@ -48,8 +48,6 @@ class TestDateTexts : public QObject
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(zentro);
-        QVERIFY(english_.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
         // The zone really is the fixed one: 00:00 local is 15:00 UTC the day before.
         QCOMPARE(local(2024, 3, 7, 0, 0).toUTC(), QDateTime(QDate(2024, 3, 6), QTime(15, 0), Qt::UTC));
     }
@@ -240,18 +238,18 @@ private slots:
         QFETCH(Text, text);
         QFETCH(QString, source);
         QFETCH(QString, english);
-        QCOMPARE(text(), source);
-        QVERIFY(QCoreApplication::installTranslator(&english_));
-        const QString translated = text();
-        QCoreApplication::removeTranslator(&english_);
-        QCOMPARE(translated, english);
+        {
+            const testkit::SourceTexts sourceTexts;
+            QCOMPARE(text(), source);
+        }
+        QCOMPARE(text(), english);
     }
 
     void relativeFromSecondsUsesTheClock()
     {
         SetDateTextsClock([] { return kNow; });
-        QCOMPARE(RelativeTimeText(kNow.addSecs(-30).toSecsSinceEpoch()), QStringLiteral("30 before Sec"));
-        QCOMPARE(RelativeTimeText(kNow.addSecs(-30)), QStringLiteral("30 before Sec"));
+        QCOMPARE(RelativeTimeText(kNow.addSecs(-30).toSecsSinceEpoch()), QStringLiteral("30 secs ago"));
+        QCOMPARE(RelativeTimeText(kNow.addSecs(-30)), QStringLiteral("30 secs ago"));
         QCOMPARE(ShortDateTimeText(kNow.addDays(-1).toSecsSinceEpoch()),
                  ShortDateTimeText(kNow.addDays(-1), kNow));
         // Without a clock of the test's, the system's: a time years back
@@ -371,9 +369,6 @@ private slots:
         SetDateTextsClock([] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 7, 42)); });
         QCOMPARE(CurrentTimestampText(), QStringLiteral("20240307_090507_42"));
     }
-
-private:
-    QTranslator english_;
 };
 
 int main(int argc, char** argv)
@@ -381,6 +376,8 @@ int main(int argc, char** argv)
     setZone(kZone);
     qputenv("LC_ALL", "C");
     QApplication app(argc, argv);
+    Q_INIT_RESOURCE(zentro);
+    testkit::installEnglish();
     TestDateTexts test;
     return testkit::exec(&test, argc, argv);
 }

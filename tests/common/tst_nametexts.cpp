@@ -218,11 +218,11 @@ private slots:
         QTest::newRow("video short") << 3 << true << "video"
                                      << "Video";
         QTest::newRow("file short") << 1 << true << "file : a.pdf"
-                                    << "File : a.pdf";
+                                    << "File: a.pdf";
         QTest::newRow("image long") << 2 << false << "image : a.pdf"
-                                    << "Picture : a.pdf";
+                                    << "Picture: a.pdf";
         QTest::newRow("unknown kind") << 9 << false << "file : a.pdf"
-                                      << "File : a.pdf";
+                                      << "File: a.pdf";
     }
 
     void attachmentSummary()

@@ -2,6 +2,7 @@
 // the post editor, the reply composer and the note composer each refuse a
 // file type the QB edition does not take, from the file dialog and from a
 // drop, with one message and nothing added, files beside it included.
+#include "TestMain.h"
 #include "api/EdgeConfig.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
@@ -162,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestComposerChecks)
+ZENTRO_TEST_MAIN(TestComposerChecks)
 #include "tst_composerchecks.moc"

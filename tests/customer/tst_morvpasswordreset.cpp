@@ -118,16 +118,17 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("seconds"); // 0: no countdown
         QTest::newRow("sent") << TestReply::json(QJsonObject { { "otp_expire", "180" } })
-                              << "Certification code has been sent to your phone." << 180;
+                              << "A verification code has been sent to your phone." << 180;
         QTest::newRow("zero") << TestReply::json(QJsonObject { { "otp_expire", "0" } })
-                              << "Unknown error has occurred." << 0;
-        QTest::newRow("not a number") << TestReply::json(QJsonObject { { "otp_expire", "soon" } })
-                                      << "Unknown error has occurred." << 0;
+                              << "An unknown error occurred." << 0;
+        QTest::newRow("not a number")
+            << TestReply::json(QJsonObject { { "otp_expire", "soon" } }) << "An unknown error occurred." << 0;
         QTest::newRow("no such user") << TestReply::json(QJsonObject { { "otp_expire", "user note found" } })
-                                      << "ID and mobile phone number are incorrect." << 0;
-        QTest::newRow("number differs") << TestReply::json(QJsonObject { { "otp_expire", "phone number not match" } })
-                                        << "ID and mobile phone number are incorrect." << 0;
-        QTest::newRow("server error") << TestReply::empty(500) << "Unknown error has occurred." << 0;
+                                      << "The ID and mobile number do not match." << 0;
+        QTest::newRow("number differs")
+            << TestReply::json(QJsonObject { { "otp_expire", "phone number not match" } })
+            << "The ID and mobile number do not match." << 0;
+        QTest::newRow("server error") << TestReply::empty(500) << "An unknown error occurred." << 0;
     }
 
     void codeRequestReplies()
@@ -152,10 +153,10 @@ private slots:
     {
         QTest::addColumn<int>("seconds");
         QTest::addColumn<QString>("text");
-        QTest::newRow("3700") << 3700 << "Expiration time 61:40";
-        QTest::newRow("180") << 180 << "Expiration time 03:00";
-        QTest::newRow("59") << 59 << "Expiration time 00:59";
-        QTest::newRow("1") << 1 << "Expiration time 00:01";
+        QTest::newRow("3700") << 3700 << "Expires in 61:40";
+        QTest::newRow("180") << 180 << "Expires in 03:00";
+        QTest::newRow("59") << 59 << "Expires in 00:59";
+        QTest::newRow("1") << 1 << "Expires in 00:01";
         QTest::newRow("0") << 0 << "";
     }
 
@@ -176,14 +177,14 @@ private slots:
             dlg.Tick();
             seen << dlg.ExpireButton()->text();
         }
-        QCOMPARE(seen, QStringList({ "Expiration time 00:03", "Expiration time 00:02", "Expiration time 00:01", "" }));
+        QCOMPARE(seen, QStringList({ "Expires in 00:03", "Expires in 00:02", "Expires in 00:01", "" }));
         // The last second: the code has run out and is refused here.
         QVERIFY(dlg.ExpireButton()->isVisible());
         QTest::keyClicks(dlg.CodeEdit(), "123456");
         MsgBox::AnswerNext(QMessageBox::Ok);
         dlg.OnConfirmButtonClicked();
         QCOMPARE(shownTexts().last(),
-                 QString("The verification code has expired.\nPlease receive the verification code again."));
+                 QString("The verification code has expired.\nPlease request a new one."));
         dlg.Tick();
         QVERIFY(!dlg.IsCountingDown());
         QVERIFY(!dlg.ExpireButton()->isVisible());
@@ -196,13 +197,16 @@ private slots:
     {
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("text");
-        QTest::newRow("user") << "user note found" << "ID and mobile phone number are incorrect.";
+        QTest::newRow("user") << "user note found"
+                              << "The ID and mobile number do not match.";
         QTest::newRow("no code") << "otp info not found" << "The verification code is incorrect.";
         QTest::newRow("wrong code") << "otp auth fail" << "The verification code is incorrect.";
         QTest::newRow("expired") << "otp expired"
-                                 << "The verification code has expired.\nPlease receive the verification code again.";
-        QTest::newRow("other") << "busy" << "Unknown error has occurred.";
-        QTest::newRow("success without password") << "success" << "Unknown error has occurred.";
+                                 << "The verification code has expired.\nPlease request a new one.";
+        QTest::newRow("other") << "busy"
+                               << "An unknown error occurred.";
+        QTest::newRow("success without password") << "success"
+                                                  << "An unknown error occurred.";
     }
 
     void confirmationFailures()

@@ -103,8 +103,7 @@ private slots:
         QCOMPARE(conference.value("type").toString(), QString("videooffice"));
         QCOMPARE(conference.value("conf_urls").toArray(), results);
         QCOMPARE(MorvTalkUtil::ConferenceText(),
-                 QString("Start a video conference.\nClick the [Attend a video conference] button to join the video "
-                         "conference."));
+                 QString("A video conference has started.\nClick [Join the video conference] to join it."));
     }
 
     void joinButtons_data()
@@ -158,7 +157,7 @@ private slots:
         QCOMPARE(page[0].extras.msgButtons.size(), 1);
         const extra_button_info& b = page[0].extras.msgButtons.first();
         QCOMPARE(b.type, QString("url"));
-        QCOMPARE(b.button_text, QString("Attend a video conference"));
+        QCOMPARE(b.button_text, QString("Join the video conference"));
         QCOMPARE(b.url, button);
         QCOMPARE(b.version, 2);
     }

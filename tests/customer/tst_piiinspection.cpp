@@ -29,8 +29,8 @@ const char kInspector[] = "#!/bin/sh\n"
                           "esac\n"
                           "exit \"$code\"\n";
 
-const QString kCannotRun
-    = "Personal information detection program cannot be run.\nPlease check and try again.";
+const QString kCannotRun = "The personal information checker could not be started.\nPlease make sure it is "
+                           "installed and try again.";
 
 } // namespace
 
@@ -121,10 +121,10 @@ private slots:
         QTest::newRow("520 on a document: catch-all")
             << ".docx"
             << "520" << QByteArray() << false
-            << "WensoTalk does not attach files that fail to detect personal information.\n\n%1";
+            << "WensoTalk does not attach files whose check for personal information failed.\n\n%1";
         QTest::newRow("521") << ".pdf"
                              << "521" << QByteArray() << false
-                             << "WensoTalk does not attach open or denied access files.\n\n%1";
+                             << "WensoTalk does not attach files that are open or cannot be read.\n\n%1";
         QTest::newRow("522") << ".pdf"
                              << "522" << QByteArray() << false
                              << "WensoTalk does not attach files that do not exist.\n\n%1";
@@ -135,7 +135,7 @@ private slots:
         QTest::newRow("1, unknown")
             << ".txt"
             << "1" << QByteArray() << false
-            << "WensoTalk does not attach files that fail to detect personal information.\n\n%1";
+            << "WensoTalk does not attach files whose check for personal information failed.\n\n%1";
         QTest::newRow("525 without a block")
             << ".txt"
             << "525" << QByteArray("nothing to say\n") << false
@@ -195,7 +195,8 @@ private slots:
         QVERIFY(!ran(zip));
         QVERIFY(!ran(after));
         QCOMPARE(dialog.ResultMessage(),
-                 "WensoTalk does not attach files that cannot detect personal information.\n\n" + zip);
+                 "WensoTalk does not attach files that cannot be checked for personal information.\n\n"
+                     + zip);
     }
 
     void inspectorNotTrusted_data()
@@ -223,9 +224,9 @@ private slots:
         const QString path = file(".pdf", "hang");
         PIIInspectionDlg dialog({ path });
         QCOMPARE(run(dialog), 0);
-        QCOMPARE(
-            dialog.ResultMessage(),
-            QString("Personal information detection program does not respond.\nPlease check and try again."));
+        QCOMPARE(dialog.ResultMessage(),
+                 QString("The personal information checker is not responding.\nPlease make sure it is "
+                         "running and try again."));
     }
 
     void cancelWhileRunning_data()

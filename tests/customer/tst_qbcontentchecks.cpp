@@ -171,7 +171,7 @@ private slots:
         if (!refused.isEmpty()) {
             QCOMPARE(boxes.first().text,
                      QString("WensoTalk cannot attach the following types of files.\n\n"
-                             "Please contact the person in charge for the files necessary for the job.\n\n%1")
+                             "For files you need for your work, please contact the person in charge.\n\n%1")
                          .arg(dir_.filePath(refused)));
         }
         MsgBox::ClearPendingAnswers();

@@ -325,18 +325,15 @@ private slots:
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<QDateTime>("expires");
         QTest::addColumn<QString>("text"); // empty: no box
-        const QString tail = "\nIf you wish to extend your account, please ask your administrator to extend "
-                             "your account.";
+        const QString tail = "\nTo extend it, please ask your administrator.";
         QTest::newRow("today") << kNow << kNow.addSecs(3600) << "Your account expires today." + tail;
-        QTest::newRow("tomorrow") << kNow << kNow.addDays(1)
-                                  << "It is 1 days before the account expiration date." + tail;
-        QTest::newRow("in 7 days") << kNow << kNow.addDays(7)
-                                   << "It is 7 days before the account expiration date." + tail;
+        QTest::newRow("tomorrow") << kNow << kNow.addDays(1) << "Days until your account expires: 1." + tail;
+        QTest::newRow("in 7 days") << kNow << kNow.addDays(7) << "Days until your account expires: 7." + tail;
         QTest::newRow("in 8 days") << kNow << kNow.addDays(8) << QString();
         QTest::newRow("yesterday") << kNow << kNow.addDays(-1) << QString();
         const QDateTime lateEvening(QDate(2026, 12, 20), QTime(23, 50), Qt::UTC);
-        QTest::newRow("23:50 to 00:30") << lateEvening << lateEvening.addSecs(40 * 60)
-                                        << "It is 1 days before the account expiration date." + tail;
+        QTest::newRow("23:50 to 00:30")
+            << lateEvening << lateEvening.addSecs(40 * 60) << "Days until your account expires: 1." + tail;
     }
 
     void expiry()

@@ -211,7 +211,7 @@ private slots:
         MsgBox::ClearShownBoxes();
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(loginButton(), Qt::LeftButton);
-        QCOMPARE(shownTexts(), QStringList { "SSO login failed!\nPlease check your sso client." });
+        QCOMPARE(shownTexts(), QStringList { "SSO sign-in failed.\nPlease check your SSO client." });
         QVERIFY(loginButton()->isEnabled());
         QVERIFY(noticeLabel()->text().isEmpty());
     }
@@ -223,16 +223,17 @@ private slots:
         const int binds = agentState.binds;
         QTest::mouseClick(loginButton(), Qt::LeftButton);
         QCOMPARE(agentState.binds, binds + 1);
-        QTRY_COMPARE(noticeLabel()->text(), QString("Trying sso login..."));
+        QTRY_COMPARE(noticeLabel()->text(), QString("Trying SSO sign-in..."));
         QVERIFY(!loginButton()->isEnabled());
         QVERIFY(!emailEdit()->isEnabled());
         QVERIFY(emailEdit()->isHidden());
-        QCOMPARE(child<QPushButton>(LoginDlg::instance(), "loginButton_")->text(), QString("QB sso login"));
+        QCOMPARE(child<QPushButton>(LoginDlg::instance(), "loginButton_")->text(),
+                 QString("Sign in with QB SSO"));
     }
 
     void idLoginStopsTheWait()
     {
-        QTRY_COMPARE(noticeLabel()->text(), QString("Trying sso login..."));
+        QTRY_COMPARE(noticeLabel()->text(), QString("Trying SSO sign-in..."));
         QTest::mouseClick(idButton(), Qt::LeftButton);
         QVERIFY(idButton()->isChecked());
         QTRY_VERIFY(loginButton()->isEnabled());
@@ -250,7 +251,7 @@ private slots:
         QVERIFY(ssoButton()->isChecked());
         const int binds = agentState.binds;
         QTest::mouseClick(loginButton(), Qt::LeftButton);
-        QTRY_COMPARE(noticeLabel()->text(), QString("Trying sso login..."));
+        QTRY_COMPARE(noticeLabel()->text(), QString("Trying SSO sign-in..."));
         // Bound already: the press did not bind again.
         QCOMPARE(agentState.binds, binds);
         // Two ticks with nobody signed on change nothing.
@@ -281,7 +282,7 @@ private slots:
         QVERIFY(ssoButton()->isChecked());
         QVERIFY(noticeLabel()->text().isEmpty());
         LoginDlg::instance()->TryAutoLogin();
-        QTRY_COMPARE(noticeLabel()->text(), QString("Trying sso login..."));
+        QTRY_COMPARE(noticeLabel()->text(), QString("Trying SSO sign-in..."));
         QTest::mouseClick(idButton(), Qt::LeftButton);
     }
 };

@@ -158,9 +158,9 @@ private slots:
         HCustomBtnController_qbmessenger controller;
         controller.SetButtons(buttons(6));
         controller.ShowButtons();
-        QCOMPARE(buttons_[0]->toolTip(), QString("WensoTalk arimi"));
-        QCOMPARE(buttons_[1]->toolTip(), QString("Go to Chatbot"));
-        QCOMPARE(buttons_[2]->toolTip(), QString("Video Meeting"));
+        QCOMPARE(buttons_[0]->toolTip(), QString("WensoTalk notifications"));
+        QCOMPARE(buttons_[1]->toolTip(), QString("Open the chatbot"));
+        QCOMPARE(buttons_[2]->toolTip(), QString("Video conference"));
         for (int i = 0; i < 6; ++i)
             QCOMPARE(buttons_[i]->isVisible(), i < 3);
     }
@@ -223,9 +223,9 @@ private slots:
         HCustomBtnController_morvtalk controller;
         controller.SetButtons(buttons(6));
         controller.ShowButtons();
-        QCOMPARE(buttons_[0]->toolTip(), QString("arimi"));
+        QCOMPARE(buttons_[0]->toolTip(), QString("Notifications"));
         QCOMPARE(buttons_[1]->toolTip(), QString("Video office"));
-        QCOMPARE(buttons_[2]->toolTip(), QString("Shortcut (Ctrl+U)"));
+        QCOMPARE(buttons_[2]->toolTip(), QString("Shortcuts (Ctrl+U)"));
         QCOMPARE(buttons_[2]->shortcut(), QKeySequence(Qt::CTRL + Qt::Key_U));
         for (int i = 0; i < 6; ++i)
             QCOMPARE(buttons_[i]->isVisible(), i < 3);

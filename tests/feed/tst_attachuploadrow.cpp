@@ -1,5 +1,6 @@
 // The veil over an uploading attachment: its painted bar, the progress
 // callback's range, hiding and the stop mark it hands back.
+#include "TestMain.h"
 #include "feed/AttachFilesTransferWidget.h"
 
 #include <QProgressBar>
@@ -82,5 +83,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAttachUploadRow)
+ZENTRO_TEST_MAIN(TestAttachUploadRow)
 #include "tst_attachuploadrow.moc"

@@ -5,6 +5,7 @@
 // and opens nothing.
 #include "DarkPalette.h"
 #include "FeedDetailKit.h"
+#include "TestMain.h"
 #include "feed/DetailReplyItemWidget.h"
 #include "feed/DetailReplyList.h"
 #include "feed/FeedContentsBrowser.h"
@@ -92,7 +93,7 @@ private slots:
         // Oldest first in the list.
         QCOMPARE(v->ReplyList()->RowOf(101), 0);
         QCOMPARE(v->ReplyList()->RowOf(103), 2);
-        QCOMPARE(v->ReplyCountButton()->text(), QStringLiteral("reply 3"));
+        QCOMPARE(v->ReplyCountButton()->text(), QStringLiteral("Comment 3"));
         QCOMPARE(v->NumberButton()->text(), QStringLiteral("#70"));
         // A reload of the same view completes no second time.
         v->RequestFeed(false);
@@ -108,8 +109,8 @@ private slots:
         QTest::addColumn<QString>("text");
         for (const char* step : { "post", "markup", "group" }) {
             QTest::addRow("%s 403", step) << step << 403 << "You do not have permission.";
-            QTest::addRow("%s 404", step) << step << 404 << "the post was deleted.";
-            QTest::addRow("%s 500", step) << step << 500 << "unknown error.";
+            QTest::addRow("%s 404", step) << step << 404 << "This post has been deleted.";
+            QTest::addRow("%s 500", step) << step << 500 << "An unknown error occurred.";
         }
     }
     void errors()
@@ -184,12 +185,12 @@ private slots:
         v->OnEventAddLike(kMe); // once only
         QCOMPARE(v->FeedRecord().feed.likecount, 2);
         QVERIFY(v->FeedRecord().feed.liked);
-        QCOMPARE(v->LikeButton()->text(), QStringLiteral("like 2"));
+        QCOMPARE(v->LikeButton()->text(), QStringLiteral("Like 2"));
         v->OnEventRemoveLike(kJonas);
         QCOMPARE(v->FeedRecord().feed.likecount, 1);
         v->OnEventRemoveReply(101);
         QCOMPARE(v->ReplyList()->count(), 1);
-        QCOMPARE(v->ReplyCountButton()->text(), QStringLiteral("reply 1"));
+        QCOMPARE(v->ReplyCountButton()->text(), QStringLiteral("Comment 1"));
         v->OnEventAddReplyLike(102, kJonas);
         QCOMPARE(v->ReplyList()->ReplyInfoOf(102).likecount, 1);
     }
@@ -285,7 +286,7 @@ private slots:
         QVERIFY(area(FeedDetailView::NameArea).left() > area(FeedDetailView::AvatarArea).right());
         QVERIFY(area(FeedDetailView::GroupNameArea).left() > area(FeedDetailView::NameArea).right());
         QVERIFY(area(FeedDetailView::ReadCountArea).top() > area(FeedDetailView::NameArea).bottom());
-        QVERIFY(v->PaintedHeaderTexts().contains(QStringLiteral("4 people read")));
+        QVERIFY(v->PaintedHeaderTexts().contains(QStringLiteral("Read by 4 people")));
         QVERIFY(v->PaintedHeaderTexts().contains(QStringLiteral("Desktop client")));
 
         QSignalSpy user(v.get(), &FeedDetailView::sig_UserIconClicked);
@@ -426,7 +427,7 @@ private slots:
         QTRY_VERIFY(v->GroupRecord().membertype == 2);
         QVERIFY(v->CanManageFeed());
         v->ShowMoreMenu();
-        QCOMPARE(v->PinAction()->text(), QStringLiteral("RemovePin"));
+        QCOMPARE(v->PinAction()->text(), QStringLiteral("Unpin"));
         v->MoreMenu()->close();
         service_->route("GET", "/v3/feedgroup/{group}", TestReply::json(groupJson(1)));
         v->RequestFeedGroup();
@@ -449,8 +450,8 @@ private slots:
         QTest::addRow("no title") << "" << qint64(1900000000) << "" << false << "";
         QTest::addRow("no end") << "Lunch" << qint64(0) << "" << false << "";
         QTest::addRow("deleted") << "Lunch" << qint64(1900000000) << "NO" << true << "";
-        QTest::addRow("ended") << "Lunch" << qint64(1900000000) << "END" << true << "Check vote result";
-        QTest::addRow("open") << "Lunch" << qint64(1900000000) << "ING" << true << "Go to vote";
+        QTest::addRow("ended") << "Lunch" << qint64(1900000000) << "END" << true << "See the results";
+        QTest::addRow("open") << "Lunch" << qint64(1900000000) << "ING" << true << "Go to the vote";
     }
     void voteBox()
     {
@@ -480,5 +481,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFeedDetail)
+ZENTRO_TEST_MAIN(TestFeedDetail)
 #include "tst_feeddetail.moc"

@@ -4,6 +4,7 @@
 // a reply's like count kept by the row, and the post's backup.
 #include "FeedDetailKit.h"
 #include "Settle.h"
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
 #include "backup/BackupFeedDlg.h"
@@ -125,7 +126,7 @@ private slots:
         v->LikeButton()->click();
         QTRY_VERIFY(v->FeedRecord().feed.liked);
         QCOMPARE(v->FeedRecord().feed.likecount, 1);
-        QCOMPARE(v->LikeButton()->text(), QStringLiteral("like 1"));
+        QCOMPARE(v->LikeButton()->text(), QStringLiteral("Like 1"));
         QCOMPARE(changed.size(), 1);
         v->LikeButton()->click(); // within the pause
         later();
@@ -154,15 +155,15 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok, Qt::Checked);
         v->BookmarkButton()->click();
         QTRY_COMPARE(v->FeedRecord().feed.bookmark, qint64(55));
-        QCOMPARE(
-            MsgBox::ShownBoxes().last().text,
-            QStringLiteral("When you set a bookmark, you will be notified of all comments on that post."));
+        QCOMPARE(MsgBox::ShownBoxes().last().text,
+                 QStringLiteral("With a bookmark, you are notified of every comment on this post."));
         QVERIFY(!settings->GetShowFeedBookmarkNotice());
         later();
         MsgBox::AnswerNext(QMessageBox::Ok);
         v->BookmarkButton()->click();
         QTRY_COMPARE(v->FeedRecord().feed.bookmark, qint64(0));
-        QVERIFY(MsgBox::ShownBoxes().last().text.startsWith(QStringLiteral("When you unmark a bookmark")));
+        QVERIFY(MsgBox::ShownBoxes().last().text.startsWith(
+            QStringLiteral("Without a bookmark, you get the usual notifications")));
         QVERIFY(settings->GetShowFeedUnBookmarkNotice());
         const int boxes = MsgBox::ShownBoxes().size();
         later();
@@ -186,10 +187,9 @@ private slots:
         QTRY_COMPARE(countRequests(*service_, "GET", "/v3/feedgroup/7"), groups + 1);
         const auto boxes = MsgBox::ShownBoxes();
         QCOMPARE(boxes.at(boxes.size() - 2).text,
-                 QStringLiteral(
-                     "Up to 3 pins are possible. Would you like to unload and apply the first fixed post?"));
-        QCOMPARE(boxes.last().text,
-                 QStringLiteral("The setting of pinning the top of posts has been added."));
+                 QStringLiteral("Up to 3 posts can be pinned. Do you want to unpin the oldest pinned post "
+                                "and pin this one?"));
+        QCOMPARE(boxes.last().text, QStringLiteral("The post has been pinned to the top."));
         // "cancel" sends nothing.
         MsgBox::AnswerNext(QMessageBox::No);
         v->PinAction()->trigger();
@@ -216,8 +216,8 @@ private slots:
         QCOMPARE(deleted.size(), 1);
         const auto boxes = MsgBox::ShownBoxes();
         QVERIFY(boxes.at(boxes.size() - 2)
-                    .text.startsWith(QStringLiteral("Are you sure you want to delete your vote?")));
-        QCOMPARE(boxes.last().text, QStringLiteral("Vote has been removed."));
+                    .text.startsWith(QStringLiteral("Are you sure you want to delete the vote?")));
+        QCOMPARE(boxes.last().text, QStringLiteral("The vote has been deleted."));
     }
 
     // The row of a reply being deleted goes (an event) before the answer
@@ -236,7 +236,7 @@ private slots:
         QSignalSpy changed(v.get(), &FeedDetailView::sig_FeedDataChanged);
         QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, 5000);
         QCOMPARE(v->ReplyList()->count(), 1);
-        QCOMPARE(v->ReplyCountButton()->text(), QStringLiteral("reply 1"));
+        QCOMPARE(v->ReplyCountButton()->text(), QStringLiteral("Comment 1"));
     }
 
     // The drive save's answers, each with its own text.
@@ -245,12 +245,12 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("text");
-        QTest::addRow("saved") << 201 << QByteArray("{}") << "It was saved to My Drive.";
+        QTest::addRow("saved") << 201 << QByteArray("{}") << "Saved to My Drive.";
         QTest::addRow("full") << 400 << QByteArray(R"({"error":"size_limit_exceeded"})")
-                              << "You can not save due to insufficient My Drive space.";
+                              << "There is not enough space in My Drive to save the file.";
         QTest::addRow("expired") << 406 << QByteArray("{}")
                                  << "The original file has expired and cannot be loaded.";
-        QTest::addRow("other") << 500 << QByteArray("{}") << "It failed to save it to My Drive.";
+        QTest::addRow("other") << 500 << QByteArray("{}") << "The file could not be saved to My Drive.";
     }
     void driveSave()
     {
@@ -341,7 +341,7 @@ private slots:
         clickReadCount();
         QTRY_VERIFY(v->ReadList());
         QPointer<PeopleDetailView> first = v->ReadList();
-        QCOMPARE(first->windowTitle(), QStringLiteral("Readed peoples"));
+        QCOMPARE(first->windowTitle(), QStringLiteral("Read by"));
         QCOMPARE(first->FirstButton()->text(), QStringLiteral("Read (3)"));
         QCOMPARE(first->SecondButton()->text(), QStringLiteral("Unread (2)"));
         QCOMPARE(first->CurrentTab(), 0);
@@ -357,14 +357,14 @@ private slots:
         QVERIFY(v);
         QMetaObject::invokeMethod(v.get(), "OnShowLikeUsers", Q_ARG(QList<people_info>, {}));
         QTRY_VERIFY(v->LikeList());
-        QCOMPARE(v->LikeList()->windowTitle(), QStringLiteral("Like peoples (0)"));
+        QCOMPARE(v->LikeList()->windowTitle(), QStringLiteral("Likes (0)"));
         v->CloseChildWindows();
         QTRY_VERIFY(!v->LikeList());
     }
 
     // ---- the post's backup
 
-    // "Backup" is in the menu only where backups are offered, and not in
+    // "Back up" is in the menu only where backups are offered, and not in
     // edition 1, which backs up rooms alone.
     void backupEntryByConfiguration_data()
     {
@@ -388,7 +388,7 @@ private slots:
         const bool shown = v->MoreMenu()->actions().contains(v->BackupAction());
         v->MoreMenu()->close();
         QCOMPARE(shown, listed);
-        QCOMPARE(v->BackupAction()->text(), QStringLiteral("Backup"));
+        QCOMPARE(v->BackupAction()->text(), QStringLiteral("Back up"));
     }
 
     // The entry opens the post's backup into the folder of the user's own
@@ -454,5 +454,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFeedDetailActions)
+ZENTRO_TEST_MAIN(TestFeedDetailActions)
 #include "tst_feeddetailactions.moc"

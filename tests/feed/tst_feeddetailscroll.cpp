@@ -5,6 +5,7 @@
 // search through the contents and then the replies, and the pictures fetched
 // only near the visible part, once each, by each view for itself.
 #include "FeedDetailKit.h"
+#include "TestMain.h"
 #include "feed/DetailReplyItemWidget.h"
 #include "feed/DetailReplyList.h"
 #include "image/DpiScale.h"
@@ -292,5 +293,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFeedDetailScroll)
+ZENTRO_TEST_MAIN(TestFeedDetailScroll)
 #include "tst_feeddetailscroll.moc"

@@ -7,6 +7,7 @@
 // to the editor.
 #include "../widgets/DesktopInput.h"
 #include "../widgets/SkinTestHelpers.h"
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
@@ -206,27 +207,32 @@ private slots:
             list << group(10 + i, QStringLiteral("Group %1").arg(i));
         w->SetGroupList(list, select);
         QCOMPARE(w->GroupCombo()->count(), groups + 1); // the record without an id left out
-        QCOMPARE(w->GroupCombo()->itemText(0), QStringLiteral("Select group."));
+        QCOMPARE(w->GroupCombo()->itemText(0), QStringLiteral("Select a group."));
         QCOMPARE(w->GroupCombo()->currentIndex(), row);
         QCOMPARE(w->Editor()->placeholderText(),
-                 row == 0 ? QStringLiteral("After you select a group to post convey to your colleagues!")
+                 row == 0 ? QStringLiteral("Select a group and share your post with your colleagues!")
                           : QStringLiteral("Leave a message for colleagues in Group %1!").arg(row));
     }
 
     // A language change re-texts the title, the post button and its tool
     // tip, the format and attach tool tips, the hint row and the
-    // placeholder; back again without the translation.
+    // placeholder; back again to English without that translation.
     void languageChangeRetexts_data()
     {
         QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("key"); // the title's source text
         QTest::addColumn<QString>("title");
-        QTest::newRow("add") << int(AddNewFeedDlg::EditModeAdd) << "Add Feed";
-        QTest::newRow("modify") << int(AddNewFeedDlg::EditModeModify) << "Modify Feed";
-        QTest::newRow("copy") << int(AddNewFeedDlg::EditModeCopy) << "Copy Feed";
+        QTest::newRow("add") << int(AddNewFeedDlg::EditModeAdd) << "Add Feed"
+                             << "New post";
+        QTest::newRow("modify") << int(AddNewFeedDlg::EditModeModify) << "Modify Feed"
+                                << "Edit post";
+        QTest::newRow("copy") << int(AddNewFeedDlg::EditModeCopy) << "Copy Feed"
+                              << "Copy post";
     }
     void languageChangeRetexts()
     {
         QFETCH(int, mode);
+        QFETCH(QString, key);
         QFETCH(QString, title);
         AddNewFeedDlg* w = open(mode);
         w->SetGroupList({ group(11, "A"), group(12, "B") }, 0);
@@ -235,7 +241,7 @@ private slots:
         QVERIFY(QCoreApplication::installTranslator(&marks));
         w->OnLanguageChanged();
         QCoreApplication::removeTranslator(&marks);
-        QCOMPARE(w->windowTitle(), QStringLiteral("<%1> [Orbit]").arg(title));
+        QCOMPARE(w->windowTitle(), QStringLiteral("<%1> [Orbit]").arg(key));
         QCOMPARE(w->PostButton()->text(), QStringLiteral("<Post>"));
         QVERIFY2(w->PostButton()->toolTip().startsWith(QStringLiteral("<")),
                  qPrintable(w->PostButton()->toolTip()));
@@ -249,11 +255,11 @@ private slots:
         QCOMPARE(w->PushButton()->toolTip(), QStringLiteral("<Compulsory notification>"));
         QVERIFY2(w->BoldButton()->toolTip().startsWith(QStringLiteral("<bold> (")),
                  qPrintable(w->BoldButton()->toolTip()));
-        // The translation gone, the next change brings the source texts back.
+        // The translation gone, the next change brings the English texts back.
         w->OnLanguageChanged();
         QCOMPARE(w->windowTitle(), title + QStringLiteral(" [Orbit]"));
         QCOMPARE(w->PostButton()->text(), QStringLiteral("Post"));
-        QCOMPARE(w->GroupCombo()->itemText(0), QStringLiteral("Select group."));
+        QCOMPARE(w->GroupCombo()->itemText(0), QStringLiteral("Select a group."));
     }
 
     // The placeholder row is painted: its text in grey in the closed box,
@@ -368,7 +374,7 @@ private slots:
         w->GroupCombo()->setCurrentIndex(0);
         QCOMPARE(w->Editor()->groupId, qint64(12));
         QCOMPARE(w->Editor()->placeholderText(),
-                 QStringLiteral("After you select a group to post convey to your colleagues!"));
+                 QStringLiteral("Select a group and share your post with your colleagues!"));
         w->GroupCombo()->setCurrentIndex(1);
         QCOMPARE(w->Editor()->groupId, qint64(11));
     }
@@ -377,9 +383,9 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("title");
-        QTest::newRow("add") << 0 << "Add Feed [Orbit]";
-        QTest::newRow("modify") << 1 << "Modify Feed [Orbit]";
-        QTest::newRow("copy") << 2 << "Copy Feed [Orbit]";
+        QTest::newRow("add") << 0 << "New post [Orbit]";
+        QTest::newRow("modify") << 1 << "Edit post [Orbit]";
+        QTest::newRow("copy") << 2 << "Copy post [Orbit]";
     }
     void titles()
     {
@@ -487,7 +493,7 @@ private slots:
                            QUrl::fromLocalFile(dir_.filePath("link.txt")), QUrl::fromLocalFile(file2) };
         MsgBox::AnswerNext(QMessageBox::Ok);
         w->OnEditDropFile(urls);
-        QCOMPARE(lastBox(), QStringLiteral("Folders can not be added."));
+        QCOMPARE(lastBox(), QStringLiteral("Folders cannot be attached."));
         QCOMPARE(w->AttachList()->CountItems(), 2);
     }
 
@@ -503,7 +509,7 @@ private slots:
         w->Editor()->setFocus();
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::keyClick(w->Editor(), Qt::Key_S, Qt::ControlModifier);
-        QTRY_COMPARE(lastBox(), QStringLiteral("Please select feed group."));
+        QTRY_COMPARE(lastBox(), QStringLiteral("Please select a group feed."));
     }
 
     // The Post button shows the normal cell of its four-state strip,
@@ -566,5 +572,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFeedEditor)
+ZENTRO_TEST_MAIN(TestFeedEditor)
 #include "tst_feededitor.moc"

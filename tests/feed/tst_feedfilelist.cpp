@@ -5,6 +5,7 @@
 // context menu, the rows still to be uploaded, the icons by name and the
 // names in tool tips shown as text.
 #include "CallTestKit.h"
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
 #include "common/AppFont.h"
@@ -454,7 +455,7 @@ private slots:
             }
         });
         emit list_->customContextMenuRequested(list_->visualRect(index(1)).center());
-        QCOMPARE(shown, QStringList({ "Open", "Save to pc", "Save to Drive" }));
+        QCOMPARE(shown, QStringList({ "Open", "Save to computer", "Save to Drive" }));
         // The header row opens no menu, so the check runs after the request
         // has returned: it is waited for, as it writes to this frame.
         bool header = false;
@@ -573,5 +574,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFeedFileList)
+ZENTRO_TEST_MAIN(TestFeedFileList)
 #include "tst_feedfilelist.moc"

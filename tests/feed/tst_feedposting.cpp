@@ -10,6 +10,7 @@
 #include "PostingTestKit.h"
 #include "SentRequests.h"
 #include "Settle.h"
+#include "TestMain.h"
 #include "TreeTestKit.h"
 #include "api/EdgeConfig.h"
 #include "api/records/server_records.h"
@@ -225,10 +226,10 @@ private slots:
         QTest::addColumn<QString>("content");
         QTest::newRow("text") << "Hello team" << 0 << false << false << false << "Hello team";
         QTest::newRow("text, push") << "Hello team" << 0 << false << false << true << "Hello team";
-        QTest::newRow("one image, no text") << "" << 1 << false << false << false << "[FileAttached]";
-        QTest::newRow("vote, no text") << "" << 0 << false << true << false << "[Vote Enrollment]";
+        QTest::newRow("one image, no text") << "" << 1 << false << false << false << "[File attached]";
+        QTest::newRow("vote, no text") << "" << 0 << false << true << false << "[Attach a vote]";
         QTest::newRow("files and vote, no text")
-            << "" << 1 << false << true << false << "[FileAttached][Vote Enrollment]";
+            << "" << 1 << false << true << false << "[File attached][Attach a vote]";
         QTest::newRow("text, drive and two files")
             << "Plans" << 2 << true << false << false << "Plans";
         QTest::newRow("text and vote") << "Vote please" << 0 << false << true << false << "Vote please";
@@ -272,7 +273,7 @@ private slots:
         if (drive)
             QCOMPARE(ids.first().toString(), QStringLiteral("drive-1"));
         QTRY_VERIFY(!w);
-        QVERIFY(header_.calls.contains(QStringLiteral("Notice|Feed has posted.")));
+        QVERIFY(header_.calls.contains(QStringLiteral("Notice|Your post has been published.")));
         QVERIFY(header_.calls.contains(QStringLiteral("panes 700")));
         QVERIFY(header_.calls.contains(QStringLiteral("020201_All")));
         QCOMPARE(header_.calls.contains(QStringLiteral("020202_Attached_Local")), localFiles > 0);
@@ -307,11 +308,12 @@ private slots:
         QTest::addColumn<bool>("writable");
         QTest::addColumn<bool>("noGroup");
         QTest::addColumn<QString>("message");
-        QTest::newRow("blank") << 0 << "  \n " << false << true << false << "Please input contents.";
-        QTest::newRow("copy, files, no text") << 2 << "" << true << true << false << "Please input contents.";
-        QTest::newRow("no group") << 0 << "Hi" << false << true << true << "Please select feed group.";
+        QTest::newRow("blank") << 0 << "  \n " << false << true << false << "Please enter some text.";
+        QTest::newRow("copy, files, no text")
+            << 2 << "" << true << true << false << "Please enter some text.";
+        QTest::newRow("no group") << 0 << "Hi" << false << true << true << "Please select a group feed.";
         QTest::newRow("not writable") << 0 << "Hi" << false << false << false
-                                      << "Select group is no have to a permission.";
+                                      << "You do not have permission to post in the selected group.";
     }
     void refusedBeforeSending()
     {
@@ -344,15 +346,14 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
-        QTest::newRow("403") << 403 << 0
-                             << "Select group is no have to a permission.";
-        QTest::newRow("413") << 413 << 0 << "Cannot send because contents is too much.";
-        QTest::newRow("9") << 200 << 9 << "You can not upload capacity is insufficient.";
+        QTest::newRow("403") << 403 << 0 << "You do not have permission to post in the selected group.";
+        QTest::newRow("413") << 413 << 0 << "The text is too long to send.";
+        QTest::newRow("9") << 200 << 9 << "There is not enough storage space to upload the file.";
         QTest::newRow("1019") << 406 << 1019
-                              << "There is a problem with the attached vote and cannot be posted.\n"
-                                 "Please check your vote again.";
-        QTest::newRow("1812") << 400 << 1812 << "You cannot tag post numbers without permission.";
-        QTest::newRow("500") << 500 << 0 << "Post fail. Please try again.";
+                              << "The post cannot be published: there is a problem with the attached vote.\n"
+                                 "Please check the vote.";
+        QTest::newRow("1812") << 400 << 1812 << "You do not have permission to tag post numbers.";
+        QTest::newRow("500") << 500 << 0 << "The post could not be published. Please try again.";
     }
     void refusedByService()
     {
@@ -377,7 +378,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->Editor()->toPlainText(), QStringLiteral("Keep me"));
         QCOMPARE(header_.calls.contains(QStringLiteral("groups 700")), status == 403);
-        QVERIFY(!header_.calls.contains(QStringLiteral("Notice|Feed has posted.")));
+        QVERIFY(!header_.calls.contains(QStringLiteral("Notice|Your post has been published.")));
     }
 
     // The demo refuses a group the user is not in.
@@ -387,7 +388,7 @@ private slots:
             = editor(AddNewFeedDlg::EditModeAdd, QStringLiteral("Hi board"), { group(kBoard, "Board") });
         MsgBox::AnswerNext(QMessageBox::Ok);
         QVERIFY(post(w));
-        QCOMPARE(lastBox(), AddNewFeedDlg::tr("Select group is no have to a permission."));
+        QCOMPARE(lastBox(), AddNewFeedDlg::tr("You do not have permission to post in the selected group."));
         QVERIFY(w);
     }
 
@@ -401,10 +402,10 @@ private slots:
         QTest::addColumn<qint64>("used");
         QTest::addColumn<qint64>("size");
         QTest::addColumn<QString>("message"); // empty: posted
-        const QString perFileText = QStringLiteral("You can upload up to %1 per file.");
-        const QString capacity = QStringLiteral("My Drive capacity is exceeded could not upload the file.\n"
-                                                "Please try and clean up the capacity of the file and upload "
-                                                "it again.\nwould you open the My Drive?");
+        const QString perFileText = QStringLiteral("Each file can be at most %1.");
+        const QString capacity = QStringLiteral("The file could not be uploaded: My Drive is full.\n"
+                                                "Please free up some space and upload the file again.\n"
+                                                "Do you want to open My Drive?");
         QTest::newRow("file at the limit") << qint64(10000) << qint64(500) << qint64(0) << qint64(500) << "";
         QTest::newRow("one byte over the limit")
             << qint64(10000) << qint64(500) << qint64(0) << qint64(501) << perFileText.arg(FileSizeText(500));
@@ -457,7 +458,7 @@ private slots:
         grow.close();
         MsgBox::AnswerNext(QMessageBox::Ok);
         QVERIFY(post(w));
-        QCOMPARE(lastBox(), QStringLiteral("You can upload up to %1 per file.").arg(FileSizeText(100)));
+        QCOMPARE(lastBox(), QStringLiteral("Each file can be at most %1.").arg(FileSizeText(100)));
         QCOMPARE(uploads().size(), 1);
         QCOMPARE(posts().size(), 0);
         QVERIFY(!w->IsBusy());
@@ -479,7 +480,7 @@ private slots:
         QVERIFY(!w->Editor()->parentWidget()->isEnabled());
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(w->PostButton(), Qt::LeftButton);
-        QCOMPARE(boxTexts(), QStringList { "It has been canceled." });
+        QCOMPARE(boxTexts(), QStringList { "Canceled." });
         QVERIFY(!w->IsBusy());
         QCOMPARE(w->PostButton()->text(), AddNewFeedDlg::tr("Post"));
         QCOMPARE(w->PostButton()->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
@@ -505,7 +506,7 @@ private slots:
         QVERIFY(w->AttachList()->AddFiles({ makeFile("odd.bin", 20) }));
         MsgBox::AnswerNext(QMessageBox::Ok);
         QVERIFY(post(w));
-        QCOMPARE(lastBox(), QStringLiteral("File upload is fail. Please try again."));
+        QCOMPARE(lastBox(), QStringLiteral("The file could not be uploaded. Please try again."));
         QVERIFY(!w->IsBusy());
         QVERIFY(w->Editor()->parentWidget()->isEnabled());
         QCOMPARE(posts().size(), 0);
@@ -521,7 +522,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QVERIFY(post(w));
         QCOMPARE(uploads().size(), 2);
-        QCOMPARE(lastBox(), QStringLiteral("Post fail. Please try again."));
+        QCOMPARE(lastBox(), QStringLiteral("The post could not be published. Please try again."));
         const QJsonArray first = lastPost().value("ids").toArray();
         QCOMPARE(first.size(), 2);
         // Still busy after the uploads: the button cancels, then posts.
@@ -678,7 +679,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::No);
         w->close();
         QVERIFY(w);
-        QCOMPARE(lastBox(), QStringLiteral("Do you cancel a post?"));
+        QCOMPARE(lastBox(), QStringLiteral("Do you want to discard this post?"));
         MsgBox::AnswerNext(QMessageBox::Yes);
         w->close();
         QTRY_VERIFY(!w);
@@ -824,9 +825,10 @@ private slots:
         const bool settled = post(w);
         setInspectionSkipped(false);
         QVERIFY(settled);
-        QCOMPARE(lastBox(), QStringLiteral("VoruDaz capacity is exceeded could not upload the file.\n"
-                                           "Please try and clean up the capacity of the file and upload "
-                                           "it again.\nwould you open the VoruDaz?"));
+        QCOMPARE(lastBox(),
+                 QStringLiteral("The file could not be uploaded: File box is full.\n"
+                                "Please free up some space and upload the file again.\n"
+                                "Do you want to open File box?"));
         QCOMPARE(header_.calls, QStringList { QStringLiteral("files %1").arg(kTeam) });
         QCOMPARE(uploads().size(), 0);
     }
@@ -840,11 +842,11 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QVERIFY(post(w));
         QCOMPARE(posts().size(), 1);
-        QCOMPARE(lastBox(), AddNewFeedDlg::tr("Select group is no have to a permission."));
+        QCOMPARE(lastBox(), AddNewFeedDlg::tr("You do not have permission to post in the selected group."));
         QCOMPARE(header_.calls, QStringList { QStringLiteral("groups %1").arg(kManagersGroup) });
         QVERIFY(w);
     }
 };
 
-QTEST_MAIN(TestFeedPosting)
+ZENTRO_TEST_MAIN(TestFeedPosting)
 #include "tst_feedposting.moc"

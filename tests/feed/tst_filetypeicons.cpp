@@ -1,5 +1,6 @@
 // The file-type icon table: empty before it is filled, then the icon of the
 // last suffix in any case, the folder icon for folders and "etc" otherwise.
+#include "TestMain.h"
 #include "common/SkinImages.h"
 #include "widgets/FileTypeIcon.h"
 
@@ -73,5 +74,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFileTypeIcons)
+ZENTRO_TEST_MAIN(TestFileTypeIcons)
 #include "tst_filetypeicons.moc"

@@ -2,6 +2,7 @@
 // picture, the eraser, undo and redo by key, and the choices kept for the
 // next preview, and the Send button's picture.
 #include "../widgets/SkinTestHelpers.h"
+#include "TestMain.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
 #include "common/SkinImages.h"
@@ -115,7 +116,7 @@ private slots:
         QCOMPARE(dlg_->Canvas()->CurrentTool(), tool);
         QCOMPARE(dlg_->ColorButton()->Color(), QColor(Qt::red));
         QCOMPARE(dlg_->Canvas()->Color(), QColor(Qt::red));
-        QCOMPARE(dlg_->windowTitle(), QStringLiteral("PreViewDlg"));
+        QCOMPARE(dlg_->windowTitle(), QStringLiteral("Preview picture"));
         QCOMPARE(dlg_->ToolButton(4)->toolTip(), QStringLiteral("Rectangle"));
         QVERIFY(!dlg_->ToolButton(4)->SkinPixmap().isNull());
     }
@@ -248,5 +249,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImagePreview)
+ZENTRO_TEST_MAIN(TestImagePreview)
 #include "tst_imagepreview.moc"

@@ -2,6 +2,7 @@
 // without the author's mention, what counts as unsent input, the windows it
 // tracks, the emoji picker's toggle, the height fitting, the reset and the
 // send shortcut answered only by the focused composer.
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "common/AppFont.h"
@@ -115,8 +116,8 @@ private slots:
     {
         auto c = composer();
         c->show();
-        QCOMPARE(c->RegistButton()->text(), QStringLiteral("Register"));
-        QCOMPARE(c->RegistButton()->toolTip(), QStringLiteral("Register (Ctrl+S)"));
+        QCOMPARE(c->RegistButton()->text(), QStringLiteral("Post"));
+        QCOMPARE(c->RegistButton()->toolTip(), QStringLiteral("Post (Ctrl+S)"));
         c->SetViewMode(2);
         QCOMPARE(c->RegistButton()->size(), QSize(80, 60));
         QVERIFY(c->RegistButton()->isVisible());
@@ -359,5 +360,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReplyComposer)
+ZENTRO_TEST_MAIN(TestReplyComposer)
 #include "tst_replycomposer.moc"

@@ -4,6 +4,7 @@
 // flash; the like and reply icons.
 #include "../widgets/SkinTestHelpers.h"
 #include "ReplyTestKit.h"
+#include "TestMain.h"
 #include "common/SkinImages.h"
 #include "feed/DetailReplyInput.h"
 #include "feed/DetailReplyItem.h"
@@ -351,5 +352,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReplyItem)
+ZENTRO_TEST_MAIN(TestReplyItem)
 #include "tst_replyitem.moc"

@@ -3,6 +3,7 @@
 // others, the composer moving between rows with its question, the clicks on
 // a row's painted parts and the feed-number tips, their text shown as text.
 #include "ReplyTestKit.h"
+#include "TestMain.h"
 #include "api/records/feed_response_records.h"
 #include "feed/DetailReplyInput.h"
 #include "feed/DetailReplyItemWidget.h"
@@ -410,5 +411,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReplyList)
+ZENTRO_TEST_MAIN(TestReplyList)
 #include "tst_replylist.moc"

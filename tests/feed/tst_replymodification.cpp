@@ -7,6 +7,7 @@
 #include "PostingTestKit.h"
 #include "SentRequests.h"
 #include "Settle.h"
+#include "TestMain.h"
 #include "TreeTestKit.h"
 #include "api/EdgeConfig.h"
 #include "api/records/server_records.h"
@@ -183,8 +184,8 @@ private slots:
         QTRY_VERIFY(d->isEnabled());
         QCOMPARE(d->Composer()->Editor()->toPlainText(), whole);
         QVERIFY(!d->Reply().isTruncated);
-        QCOMPARE(d->windowTitle(), QStringLiteral("Modification Reply"));
-        QCOMPARE(d->ModifyButton()->text(), QStringLiteral("Edit"));
+        QCOMPARE(d->windowTitle(), QStringLiteral("Edit comment"));
+        QCOMPARE(d->ModifyButton()->text(), QStringLiteral("Save"));
         QVERIFY(!d->Composer()->RegistButton()->isVisible());
     }
 
@@ -310,9 +311,9 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("403") << 403 << "this group has no permission.";
-        QTest::newRow("413") << 413 << "Cannot send because contents is too much.";
-        QTest::newRow("500") << 500 << "Write fail. Please try again.";
+        QTest::newRow("403") << 403 << "You do not have permission to comment in this group.";
+        QTest::newRow("413") << 413 << "The text is too long to send.";
+        QTest::newRow("500") << 500 << "The comment could not be posted. Please try again.";
     }
     void refusedSave()
     {
@@ -420,5 +421,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReplyModification)
+ZENTRO_TEST_MAIN(TestReplyModification)
 #include "tst_replymodification.moc"

@@ -10,6 +10,7 @@
 #include "PostingTestKit.h"
 #include "SentRequests.h"
 #include "Settle.h"
+#include "TestMain.h"
 #include "TreeTestKit.h"
 #include "api/EdgeConfig.h"
 #include "api/records/server_records.h"
@@ -205,7 +206,7 @@ private slots:
         QTest::addColumn<qint64>("parent");
         QTest::addColumn<QString>("content");
         QTest::newRow("text") << "Hello" << 0 << false << qint64(0) << "Hello";
-        QTest::newRow("one file, no text") << "" << 1 << false << qint64(0) << "[FileAttached]";
+        QTest::newRow("one file, no text") << "" << 1 << false << qint64(0) << "[File attached]";
         QTest::newRow("drive and two files") << "Files" << 2 << true << qint64(0) << "Files";
         QTest::newRow("in a thread") << "Answer" << 0 << false << qint64(-1) << "Answer";
     }
@@ -301,21 +302,20 @@ private slots:
         QTest::addColumn<QString>("message"); // empty: added
         const QList<qint64> one { 10 };
         QTest::newRow("count absent: 1 with one listed")
-            << 1 << qint64(-1) << qint64(-1) << 1 << one << "You can attach up to 1 reply files at a time.";
+            << 1 << qint64(-1) << qint64(-1) << 1 << one << "Files per comment: at most 1.";
         QTest::newRow("three of three") << 3 << qint64(-1) << qint64(-1) << 1 << QList<qint64> { 10, 10 } << "";
-        QTest::newRow("four of three")
-            << 3 << qint64(-1) << qint64(-1) << 2 << QList<qint64> { 10, 10 }
-            << "You can attach up to 3 reply files at a time.";
+        QTest::newRow("four of three") << 3 << qint64(-1) << qint64(-1) << 2 << QList<qint64> { 10, 10 }
+                                       << "Files per comment: at most 3.";
         QTest::newRow("no count limit") << -1 << qint64(-1) << qint64(-1) << 3 << QList<qint64> { 10, 10 } << "";
         QTest::newRow("file at the limit") << -1 << qint64(100) << qint64(-1) << 0 << QList<qint64> { 100 } << "";
         QTest::newRow("one byte over")
             << -1 << qint64(100) << qint64(-1) << 0 << QList<qint64> { 101 }
-            << QStringLiteral("You can upload up to %1 per file.").arg(FileSizeText(100));
+            << QStringLiteral("Each file can be at most %1.").arg(FileSizeText(100));
         QTest::newRow("empty file passes") << -1 << qint64(1) << qint64(-1) << 0 << QList<qint64> { 0 } << "";
         QTest::newRow("total at the limit") << -1 << qint64(-1) << qint64(100) << 1 << QList<qint64> { 50, 50 } << "";
         QTest::newRow("total one byte over")
             << -1 << qint64(-1) << qint64(100) << 1 << QList<qint64> { 50, 51 }
-            << QStringLiteral("Files can be attached up to %1 at a time.").arg(FileSizeText(100));
+            << QStringLiteral("The files attached at one time can total at most %1.").arg(FileSizeText(100));
     }
     void addLimits()
     {
@@ -384,9 +384,9 @@ private slots:
         QTest::addColumn<qint64>("used");
         QTest::addColumn<qint64>("size"); // 0: only a drive file
         QTest::addColumn<QString>("message"); // empty: posted
-        const QString capacity = QStringLiteral("My Drive capacity is exceeded could not upload the file.\n"
-                                                "Please try and clean up the capacity of the file and upload "
-                                                "it again.\nwould you open the My Drive?");
+        const QString capacity = QStringLiteral("The file could not be uploaded: My Drive is full.\n"
+                                                "Please free up some space and upload the file again.\n"
+                                                "Do you want to open My Drive?");
         QTest::newRow("fills the drive") << qint64(1000) << qint64(1000) << qint64(400) << qint64(600) << "";
         QTest::newRow("one byte too many") << qint64(1000) << qint64(1000) << qint64(400) << qint64(601) << capacity;
         QTest::newRow("used above the plan") << qint64(1000) << qint64(1000) << qint64(1001) << qint64(1) << capacity;
@@ -395,7 +395,7 @@ private slots:
         QTest::newRow("file limit passes") << qint64(10000) << qint64(500) << qint64(0) << qint64(500) << "";
         QTest::newRow("file limit one over")
             << qint64(10000) << qint64(500) << qint64(0) << qint64(501)
-            << QStringLiteral("You can upload up to %1 per file.").arg(FileSizeText(500));
+            << QStringLiteral("Each file can be at most %1.").arg(FileSizeText(500));
         QTest::newRow("no plan record") << qint64(0) << qint64(0) << qint64(5000) << qint64(700) << "";
     }
     void planLimits()
@@ -627,10 +627,11 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
         QTest::newRow("no file") << QJsonObject { { "files", QJsonArray() } } << 200
-                                 << "File upload is fail. Please try again.";
+                                 << "The file could not be uploaded. Please try again.";
         QTest::newRow("413") << QJsonObject { { "error", "size_limit_exceeded" } } << 413
-                             << "You can not upload capacity is insufficient.";
-        QTest::newRow("500") << QJsonObject { { "error", "x" } } << 500 << "File upload is fail. Please try again.";
+                             << "There is not enough storage space to upload the file.";
+        QTest::newRow("500") << QJsonObject { { "error", "x" } } << 500
+                             << "The file could not be uploaded. Please try again.";
     }
     void uploadFailures()
     {
@@ -654,10 +655,10 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("403") << 403 << "this group has no permission.";
-        QTest::newRow("413") << 413 << "Cannot send because contents is too much.";
+        QTest::newRow("403") << 403 << "You do not have permission to comment in this group.";
+        QTest::newRow("413") << 413 << "The text is too long to send.";
         QTest::newRow("406") << 406 << "The original file has expired and cannot be loaded.";
-        QTest::newRow("500") << 500 << "Write fail. Please try again.";
+        QTest::newRow("500") << 500 << "The comment could not be posted. Please try again.";
     }
     void replyRefused()
     {
@@ -737,8 +738,9 @@ private slots:
         auto c = composer(QStringLiteral("Look"));
         c->OnCaptureImage(picture);
         QVERIFY(c->Preview());
-        QCOMPARE(c->Preview()->windowTitle(), QStringLiteral("Attach Image (Desktop client [%1])")
-                                                  .arg(TeamPool::instance()->GetTeamName(quint64(kTeam))));
+        QCOMPARE(c->Preview()->windowTitle(),
+                 QStringLiteral("Attach pictures (Desktop client [%1])")
+                     .arg(TeamPool::instance()->GetTeamName(quint64(kTeam))));
         QTest::mouseClick(c->Preview()->SendButton(), Qt::LeftButton);
         QTRY_COMPARE(c->ClipFiles().size(), 1);
         const QString clip = c->ClipFiles().first();
@@ -778,7 +780,7 @@ private slots:
         feeds().removePost(post, 1004);
         QVERIFY(settled);
         QCOMPARE(replies().size(), 1);
-        QCOMPARE(lastBox(), DetailReplyInput::tr("this group has no permission."));
+        QCOMPARE(lastBox(), DetailReplyInput::tr("You do not have permission to comment in this group."));
         QVERIFY(controlsOn(c.get()));
         QCOMPARE(c->Editor()->toPlainText(), QStringLiteral("Me too"));
     }
@@ -844,7 +846,8 @@ private slots:
         QTest::newRow("no grant") << false << true << DetailReplyInput::tr("You do not have permission.");
         QTest::newRow("no such folder")
             << true << false
-            << DetailReplyInput::tr("Failed to open dovra folder.\nIn Preferences Please check the path.");
+            << DetailReplyInput::tr(
+                   "The Dovra folder could not be opened.\nPlease check its path in Settings.");
         QTest::newRow("opened") << true << true << QString();
     }
     void tarvoDriveIsTheOwnFolder()
@@ -940,13 +943,14 @@ private slots:
         const bool settled = registerReply(c.get());
         setInspectionSkipped(false);
         QVERIFY(settled);
-        QCOMPARE(lastBox(), QStringLiteral("VoruDaz capacity is exceeded could not upload the file.\n"
-                                           "Please try and clean up the capacity of the file and upload "
-                                           "it again.\nwould you open the VoruDaz?"));
+        QCOMPARE(lastBox(),
+                 QStringLiteral("The file could not be uploaded: File box is full.\n"
+                                "Please free up some space and upload the file again.\n"
+                                "Do you want to open File box?"));
         QCOMPARE(header_.calls, QStringList { QStringLiteral("files %1").arg(kTeam) });
         QCOMPARE(uploads().size(), 0);
     }
 };
 
-QTEST_MAIN(TestReplyPosting)
+ZENTRO_TEST_MAIN(TestReplyPosting)
 #include "tst_replyposting.moc"

@@ -2,6 +2,7 @@
 // inner drags, presses near an edge, the frame kept inside after a resize,
 // and the crop taken from the original pixels.
 
+#include "TestMain.h"
 #include "image/DpiScale.h"
 #include "image/ImageCropDlg.h"
 #include "image/ImageCropper.h"
@@ -249,5 +250,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImageCrop)
+ZENTRO_TEST_MAIN(TestImageCrop)
 #include "tst_imagecrop.moc"

@@ -1,6 +1,7 @@
 // The viewers' base window: layout by mode, zoom bounds, rotation, keys and
 // wheel, the tool bar's visibility, the cards and the "Open" label, copy.
 
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "image/ImageViewer.h"
 #include "widgets/QSkinButton.h"
@@ -500,5 +501,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImageViewerBase)
+ZENTRO_TEST_MAIN(TestImageViewerBase)
 #include "tst_imageviewerbase.moc"

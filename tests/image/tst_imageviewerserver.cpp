@@ -4,6 +4,7 @@
 // drive and the download window.
 
 #include "CallTestKit.h"
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
 #include "common/LocalFiles.h"
@@ -464,5 +465,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImageViewerServer)
+ZENTRO_TEST_MAIN(TestImageViewerServer)
 #include "tst_imageviewerserver.moc"

@@ -3,6 +3,7 @@
 // post and vote captions, and the profile photo without paging or saving.
 
 #include "CallTestKit.h"
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
 #include "common/LocalFiles.h"
@@ -325,5 +326,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImageViewerVariants)
+ZENTRO_TEST_MAIN(TestImageViewerVariants)
 #include "tst_imageviewervariants.moc"

@@ -373,6 +373,7 @@ int main(int argc, char** argv)
             qputenv("QT_QPA_PLATFORM", "offscreen");
             QApplication app(argc, argv);
             app.setAttribute(Qt::AA_Use96Dpi, true);
+            testkit::installEnglish();
             TestScreenCapture test;
             offscreen = testkit::exec(&test, argc, argv);
         }
@@ -388,6 +389,7 @@ int main(int argc, char** argv)
                                                 qunsetenv("WAYLAND_DISPLAY");
                                                 QApplication app(childArgc, childArgv);
                                                 app.setAttribute(Qt::AA_Use96Dpi, true);
+                                                testkit::installEnglish();
                                                 TestScreenCaptureOnX test;
                                                 return testkit::exec(&test, childArgc, childArgv);
                                             },

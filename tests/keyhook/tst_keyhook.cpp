@@ -574,6 +574,7 @@ int main(int argc, char** argv)
                                             [](int childArgc, char** childArgv) {
                                                 QApplication app(childArgc, childArgv);
                                                 Q_INIT_RESOURCE(zentro);
+                                                testkit::installEnglish();
                                                 TestKeyHook test;
                                                 return testkit::exec(&test, childArgc, childArgv);
                                             });

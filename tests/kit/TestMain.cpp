@@ -130,10 +130,16 @@ QTranslator& english()
 
 void installEnglish()
 {
-    // The resources are in the program's libraries: a test without them
-    // shows no texts of the program.
-    if (english().isEmpty() && !english().load(QStringLiteral(":/Zentro/Zentro_en.qm")))
+    // The program's resources hold the catalogue; a test that does not link
+    // them reads the one lrelease wrote in the build tree, so that it shows
+    // the texts users read, not the keys.
+    if (english().isEmpty() && !english().load(QStringLiteral(":/Zentro/Zentro_en.qm"))
+        && !english().load(QStringLiteral("Zentro_en.qm"), QStringLiteral(ZENTRO_TEST_CATALOGUE_DIR))) {
+        qWarning(
+            "The English catalogue is neither in the resources nor in %s: the texts are the source texts",
+            ZENTRO_TEST_CATALOGUE_DIR);
         return;
+    }
     useEnglish();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -92,6 +93,19 @@ private slots:
         QCOMPARE(testkit::skipAwareCode(tap, code), expected);
     }
 
+    // This program does not link the program's resources: the main function
+    // gave it the catalogue lrelease wrote in the build tree. The source
+    // texts come back while it is taken out.
+    void englishWithoutTheResources()
+    {
+        QVERIFY(!QFile::exists(QStringLiteral(":/Zentro/Zentro_en.qm")));
+        QCOMPARE(QCoreApplication::translate("QObject", "file"), QStringLiteral("File"));
+        testkit::useSourceTexts();
+        QCOMPARE(QCoreApplication::translate("QObject", "file"), QStringLiteral("file"));
+        testkit::useEnglish();
+        QCOMPARE(QCoreApplication::translate("QObject", "file"), QStringLiteral("File"));
+    }
+
     // The real thing: a test program run as CTest runs it.
     void exitCodeOfARun_data()
     {
@@ -148,6 +162,7 @@ int main(int argc, char* argv[])
         SkippingCase test;
         return testkit::exec(&test, argc, argv);
     }
+    testkit::installEnglish();
     TestTestMain test;
     return testkit::exec(&test, argc, argv);
 }

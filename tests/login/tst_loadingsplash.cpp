@@ -109,7 +109,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(failedProbes() >= failed + 2, 10000);
         testkit::deliverPostedEvents();
         QVERIFY(!splash.isConnected_);
-        QCOMPARE(splash.LoadingText(), QString("Connect to messenger server."));
+        QCOMPARE(splash.LoadingText(), QString("Connecting to the server..."));
         QVERIFY(!splash.ButtonShown());
         // 101 automatic retries, then the question with the Retry button.
         for (int i = 0; i < 101; ++i)
@@ -119,7 +119,7 @@ private slots:
         splash.RetryConnect();
         QCOMPARE(splash.RetryCount(), 0);
         QVERIFY(!splash.RetryTimerRunning());
-        QVERIFY(splash.LoadingText().startsWith("Could not connect the messenger system."));
+        QVERIFY(splash.LoadingText().startsWith("Could not connect to the server."));
         QCOMPARE(splash.ButtonText(), QString("Retry"));
         QVERIFY(splash.ButtonShown());
         // A late listener is found after Retry.
@@ -191,7 +191,7 @@ private slots:
         LoadingSplash splash;
         splash.ShowLoginProgress();
         QVERIFY(splash.isVisible());
-        QCOMPARE(splash.LoadingText(), QString("Login in progress..."));
+        QCOMPARE(splash.LoadingText(), QString("Signing in..."));
         QVERIFY(!splash.ButtonShown());
         QVERIFY(!splash.RetryTimerRunning());
     }

@@ -100,13 +100,13 @@ private slots:
         auto* overlay = new TwoFactorAuthWidget(&host);
         overlay->SetOtpInfo(kTwoStep, kTwoStepPassword, "010-****-2468", 180);
         QPushButton* expire = child<QPushButton>(overlay, "expireButton_");
-        QCOMPARE(expire->text(), QString("Expiration time 03:00"));
+        QCOMPARE(expire->text(), QString("Expires in 03:00"));
         QVERIFY(!overlay->CountdownRunning()); // starts at the first show
         host.show();
         QVERIFY(overlay->CountdownRunning());
         for (int i = 0; i < 180; ++i)
             overlay->CountdownTick();
-        QCOMPARE(expire->text(), QString("Expiration time 00:00"));
+        QCOMPARE(expire->text(), QString("Expires in 00:00"));
         QVERIFY(overlay->CodeExpired());
         overlay->CountdownTick();
         QCOMPARE(expire->text(), QString("Resend"));
@@ -123,8 +123,8 @@ private slots:
         QTest::keyClicks(child<QLineEdit>(overlay, "codeEdit_"), kTwoStepCode);
         MsgBox::AnswerNext(QMessageBox::Ok);
         overlay->OnConfirmButtonClicked();
-        QCOMPARE(shownTexts().last(), QString("The verification code has expired.\nPress the [Resend] button to "
-                                              "receive the verification code again."));
+        QCOMPARE(shownTexts().last(),
+                 QString("The verification code has expired.\nPress [Resend] to get a new one."));
         QCOMPARE(f_.service->requests().size(), 0);
     }
 
@@ -201,10 +201,15 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("again");
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty") << "" << "" << "Please enter the password to be changed.";
-        QTest::newRow("repetition empty") << "new-pass-1" << "" << "Please enter the password to be changed.";
-        QTest::newRow("case differs") << "New-pass-1" << "new-pass-1"
-                                      << "Passwords do not match. Please re-enter your password.";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "Please enter the new password.";
+        QTest::newRow("repetition empty") << "new-pass-1"
+                                          << ""
+                                          << "Please enter the new password.";
+        QTest::newRow("case differs") << "New-pass-1"
+                                      << "new-pass-1"
+                                      << "The passwords do not match. Please enter them again.";
     }
 
     void passwordChecks()
@@ -229,12 +234,14 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("text");
-        QTest::newRow("temporary") << 0
-                                   << "You cannot log in with a temporary password.\nPlease change your password "
-                                      "and log in again.";
-        QTest::newRow("expired") << 1
-                                 << "You cannot log in with an expired password.\nPlease change your password and "
-                                    "log in again.";
+        QTest::newRow("temporary")
+            << 0
+            << "You cannot sign in with a temporary password.\nPlease change your password "
+               "and sign in again.";
+        QTest::newRow("expired")
+            << 1
+            << "You cannot sign in with an expired password.\nPlease change your password and "
+               "sign in again.";
         QTest::newRow("signed in") << 2 << "";
     }
 
@@ -244,14 +251,14 @@ private slots:
         QFETCH(QString, text);
         PasswordChangeWidget form(mode);
         QCOMPARE(child<QLabel>(&form, "descriptionLabel_")->text(), text);
-        QCOMPARE(form.windowTitle(), QString("Account Password Change"));
+        QCOMPARE(form.windowTitle(), QString("Change account password"));
     }
 
     void changeFailures_data()
     {
         QTest::addColumn<bool>("dropped");
         QTest::addColumn<QString>("text");
-        QTest::newRow("refused by the policy") << false << "Password change failed due to password policy.";
+        QTest::newRow("refused by the policy") << false << "The password does not meet the password rules.";
         QTest::newRow("connection lost") << true
                                          << "The password could not be changed because the server could not be "
                                             "reached.\nPlease check your network and try again.";
@@ -283,13 +290,12 @@ private slots:
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("text");
         QTest::newRow("refused") << 1 << "not-the-current-one"
-                                 << "Password change failed due to password policy.";
+                                 << "The password does not meet the password rules.";
         QTest::newRow("changed") << 1 << "zentro-demo-4"
-                                 << "Password has been changed.";
+                                 << "Your password has been changed.";
         QTest::newRow("question before sending")
             << 2 << "zentro-demo-4"
-            << "You will be automatically logged out when you change your "
-               "password.\nDo you want to change your password?";
+            << "You will be signed out when you change your password.\nDo you want to change it?";
     }
 
     void formGoneDuringItsBox()
@@ -330,7 +336,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Yes);
         MsgBox::AnswerNext(QMessageBox::Ok);
         form->onClickedChangeButton();
-        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains("Password has been changed."), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains("Your password has been changed."), 15000);
         QTRY_VERIFY(!alive);
         const QList<TestRequest> sent = f_.service->requests();
         QCOMPARE(sent.size(), 1);
@@ -382,7 +388,8 @@ private slots:
             MsgBox::AnswerNext(QMessageBox::Ok);
         dlg.RequestPartnerReset();
         if (!sent) {
-            QCOMPARE(shownTexts().last(), QString("The partner's personal number is incorrect.\nPlease re-enter."));
+            QCOMPARE(shownTexts().last(),
+                     QString("The partner's personal number is incorrect.\nPlease enter it again."));
             QCOMPARE(f_.service->requests().size(), 0);
             return;
         }
@@ -390,8 +397,8 @@ private slots:
         QTRY_COMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(QJsonDocument::fromJson(f_.service->requests().first().body).object().value("account").toString(),
                  number.trimmed());
-        QVERIFY(lastResultContents.contains("Individual number: CS123456\n  Password: pw123456"));
-        QVERIFY(lastResultContents.contains("Department: Supply\n  Name/Title: Ada Lead"));
+        QVERIFY(lastResultContents.contains("Personal number: CS123456\n  Password: pw123456"));
+        QVERIFY(lastResultContents.contains("Department: Supply\n  Name/title: Ada Lead"));
         QVERIFY(lastResultComment);
     }
 
@@ -411,7 +418,7 @@ private slots:
         dlg.RequestUnlock();
         QTRY_VERIFY_WITH_TIMEOUT(lastResult, 15000);
         QVERIFY(!lastResultComment);
-        QVERIFY(lastResultContents.startsWith("1. Responsible Manager Information"));
+        QVERIFY(lastResultContents.startsWith("1. The manager in charge"));
     }
 };
 

@@ -149,25 +149,28 @@ private slots:
 
         QTest::newRow("success") << kDemo << kDemoPassword << 0 << MainShown << QString() << 0;
         QTest::newRow("wrong password (10)") << kDemo << "not-the-password" << int(QMessageBox::Ok) << Box
-                                             << "the email or password is incorrect." << 0;
-        QTest::newRow("unknown account (10)") << "nobody@zentro.example" << kDemoPassword << int(QMessageBox::Ok)
-                                              << Box << "the email or password is incorrect." << 0;
-        QTest::newRow("inactive account (13)")
-            << "inactive@zentro.example" << "zentro-demo-3" << int(QMessageBox::No) << Box
-            << "Your account turned into dormant status to comply privacy policy. Would you like to activate you "
-               "account?" << 0;
-        QTest::newRow("expired account (23)") << "ended@zentro.example" << "zentro-demo-6" << int(QMessageBox::Ok)
-                                              << Box << "Login is not possible after the account expiration date." << 0;
+                                             << "The email address or password is incorrect." << 0;
+        QTest::newRow("unknown account (10)")
+            << "nobody@zentro.example" << kDemoPassword << int(QMessageBox::Ok) << Box
+            << "The email address or password is incorrect." << 0;
+        QTest::newRow("inactive account (13)") << "inactive@zentro.example"
+                                               << "zentro-demo-3" << int(QMessageBox::No) << Box
+                                               << "Your account has been made dormant under the privacy "
+                                                  "policy. Do you want to activate it again?"
+                                               << 0;
+        QTest::newRow("expired account (23)") << "ended@zentro.example"
+                                              << "zentro-demo-6" << int(QMessageBox::Ok) << Box
+                                              << "Your account has expired, so you cannot sign in." << 0;
         // The standard edition sends an expired password to the reissue page;
         // the Morv edition changes it in place after saying why.
         QTest::newRow("expired password (15)")
-            << "expired@zentro.example" << "zentro-demo-4" << int(QMessageBox::Ok) << ReissuePage
-            << "Password reissue is required. Click 'OK' to go to the reissue page." << 0;
+            << "expired@zentro.example"
+            << "zentro-demo-4" << int(QMessageBox::Ok) << ReissuePage
+            << "Your password must be reset. Click OK to open the reset page." << 0;
         QTest::newRow("expired password (15), Morv edition")
-            << "expired@zentro.example" << "zentro-demo-4" << int(QMessageBox::Ok) << ChangeForm
-            << "After 90 days after password change, password change is required.\nIf you press the OK button, "
-               "go to the Change Password screen."
-            << 6;
+            << "expired@zentro.example"
+            << "zentro-demo-4" << int(QMessageBox::Ok) << ChangeForm
+            << "Your password is more than 90 days old and must be changed.\nPress OK to change it." << 6;
         QTest::newRow("one-time code required (17)") << kTwoStep << kTwoStepPassword << 0 << TwoStep << QString() << 0;
         QTest::newRow("privacy agreement (22)") << "agreement@zentro.example" << "zentro-demo-5" << 0
                                                 << AgreementPage << QString() << 0;
@@ -175,8 +178,8 @@ private slots:
                                      << Box
                                      << "Your server group is under maintenance until 06:00 (UTC). Please sign in "
                                         "again afterwards." << 0;
-        QTest::newRow("malformed account") << "demo.zentro.example" << kDemoPassword << int(QMessageBox::Ok) << Box
-                                           << "This email format is incorrect." << 0;
+        QTest::newRow("malformed account") << "demo.zentro.example" << kDemoPassword << int(QMessageBox::Ok)
+                                           << Box << "This is not a valid email address." << 0;
     }
 
     void road()
@@ -211,7 +214,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(login->TwoFactor(), 15000);
             QVERIFY(!login->EnterActionEnabled());
             QCOMPARE(child<QPushButton>(login->TwoFactor(), "expireButton_")->text(),
-                     QString("Expiration time 03:00"));
+                     QString("Expires in 03:00"));
             QVERIFY(child<QLabel>(login->TwoFactor(), "infoLabel_")->text().contains("010-****-2468"));
             break;
         case ReissuePage:
@@ -247,7 +250,7 @@ private slots:
         LoginDlg::instance()->SetConnectionTarget("127.0.0.1", port);
         MsgBox::AnswerNext(QMessageBox::Ok);
         Fixture::signIn(kDemo, kDemoPassword);
-        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains("Can not connect to server."), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains("Cannot connect to the server."), 15000);
         QTRY_VERIFY(passwordEdit()->isEnabled());
         QVERIFY(!MainWindow::SignedIn());
 
@@ -257,7 +260,7 @@ private slots:
         MsgBox::ClearShownBoxes();
         MsgBox::AnswerNext(QMessageBox::Ok);
         Fixture::signIn(kDemo, kDemoPassword);
-        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains("Can not connect to server."), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains("Cannot connect to the server."), 20000);
         QVERIFY(!MainWindow::SignedIn());
     }
 
@@ -298,9 +301,9 @@ private slots:
         QTest::keyClicks(code, " " + kTwoStepCode + " ");
         QSkinButton* confirm = child<QSkinButton>(overlay, "confirmButton_");
         QTest::mouseClick(confirm, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains("The verification code has expired.\nPress the [Resend] "
-                                                       "button to receive the verification code again."),
-                                 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shownTexts().contains("The verification code has expired.\nPress [Resend] to get a new one."),
+            15000);
         QCOMPARE(code->text(), kTwoStepCode); // sent trimmed, shown trimmed
         QCOMPARE(overlay->RemainingSeconds(), 0);
         overlay->CountdownTick();
@@ -347,7 +350,7 @@ private slots:
         QTest::keyClicks(child<QLineEdit>(form, "pwAgainLineEdit_"), "brand-new-9");
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(child<QSkinButton>(form, "changeButton_"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains("Password has been changed."), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains("Your password has been changed."), 15000);
         QTRY_VERIFY(!form);
         QTRY_VERIFY(passwordEdit()->isEnabled());
         QVERIFY(passwordEdit()->text().isEmpty());
@@ -359,11 +362,14 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("text");
-        QTest::newRow("agreed") << "/privacy/answer?agree=true" << "Agreed. Please log in again.";
-        QTest::newRow("refused") << "/privacy/answer?agree=false" << "If you do not agree, you will not be able to login.";
+        QTest::newRow("agreed") << "/privacy/answer?agree=true"
+                                << "Thank you. Please sign in again.";
+        QTest::newRow("refused") << "/privacy/answer?agree=false"
+                                 << "Without your consent you cannot sign in.";
         QTest::newRow("refused and error") << "/privacy/answer?agree=false&error=true"
-                                           << "If you do not agree, you will not be able to login.";
-        QTest::newRow("error") << "/privacy/answer?error=true" << "Unknown error has occurred.";
+                                           << "Without your consent you cannot sign in.";
+        QTest::newRow("error") << "/privacy/answer?error=true"
+                               << "An unknown error occurred.";
     }
 
     void agreementAnswered()
@@ -388,7 +394,8 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok); // the privacy note of the box
         QTest::mouseClick(child<QSkinCheckButton>(LoginDlg::instance(), "autoCheckBox_"), Qt::LeftButton,
                           Qt::NoModifier, QPoint(5, 5));
-        QTRY_VERIFY(shownTexts().contains("For your privacy, please use only your personal PC, not a public PC."));
+        QTRY_VERIFY(shownTexts().contains(
+            "For your privacy, use this only on your own computer, not on a shared one."));
         Fixture::signIn(kDemo, kDemoPassword);
         QTRY_VERIFY_WITH_TIMEOUT(MainWindow::SignedIn(), 15000);
         GlobalConfig* settings = GlobalConfig::instance();
@@ -461,19 +468,28 @@ private slots:
         QVERIFY(login->LockMode());
 
         // Nothing of the session shows: only the fixed texts and the account.
-        const QStringList allowed { "", "The application is locked", "Unlock", kDemo, "|", "Reissue password",
-                                    "Zentro_qel Home page", "Another account", "Automatically Login", "Login",
-                                    "SSO Login", "ID Login" };
+        const QStringList allowed { "",
+                                    "The application is locked",
+                                    "Unlock",
+                                    kDemo,
+                                    "|",
+                                    "Reset password",
+                                    "Zentro_qel Home page",
+                                    "Use another account",
+                                    "Sign in automatically",
+                                    "Sign in",
+                                    "Sign in with SSO",
+                                    "Sign in with ID" };
         for (QLabel* label : login->findChildren<QLabel*>())
             QVERIFY2(!label->isVisible() || allowed.contains(label->text()), qPrintable(label->text()));
         for (QAbstractButton* button : login->findChildren<QAbstractButton*>())
             QVERIFY2(!button->isVisible() || allowed.contains(button->text()), qPrintable(button->text()));
-        QCOMPARE(login->windowTitle(), QString("Zentro Login"));
+        QCOMPARE(login->windowTitle(), QString("Sign in to Zentro"));
 
         // A wrong password keeps the lock and the account.
         MsgBox::AnswerNext(QMessageBox::Ok);
         Fixture::signIn(kDemo, "wrong");
-        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains("the email or password is incorrect."), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains("The email address or password is incorrect."), 15000);
         waitIdle();
         QVERIFY(login->LockMode());
         QVERIFY(!emailEdit()->isEnabled());
@@ -496,12 +512,12 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Yes);
         HeadWidget::instance()->OnLogOutAction();
         QTRY_VERIFY(!MainWindow::SignedIn());
-        QVERIFY(shownTexts().contains("Are you sure you want to log out?"));
+        QVERIFY(shownTexts().contains("Are you sure you want to sign out?"));
         QVERIFY(!login->LockMode());
         QVERIFY(login->isVisible());
         QTRY_VERIFY(emailEdit()->isEnabled());
         QVERIFY(passwordEdit()->isVisible());
-        QCOMPARE(child<QSkinButton>(login, "loginButton_")->text(), QString("Login"));
+        QCOMPARE(child<QSkinButton>(login, "loginButton_")->text(), QString("Sign in"));
     }
 
     void noSecretLeaves()

@@ -443,7 +443,7 @@ private slots:
         const QString name
             = TeamPool::instance()->GetUserName(quint64(kTeam), quint64(f_.demo->colleague().userId()));
         QVERIFY(!name.isEmpty());
-        QVERIFY(hasToast("feed", QString("%1 wrote a new post in Desktop client.").arg(name)));
+        QVERIFY(hasToast("feed", QString("%1 posted in Desktop client.").arg(name)));
         QVERIFY(hasToast("note", name));
         // The badges follow the unread counts the events made the header ask for.
         QTRY_VERIFY_WITH_TIMEOUT(head->Form().notifyButton_->count >= 1, 10000);
@@ -483,8 +483,8 @@ private slots:
     {
         QTest::addColumn<int>("eventType");
         QTest::addColumn<QString>("headline");
-        QTest::newRow("new post") << 8 << "Ada wrote a new post in Plans.";
-        QTest::newRow("tagged in a post") << 12 << "Ada tagged you in post.";
+        QTest::newRow("new post") << 8 << "Ada %1 posted in Plans.";
+        QTest::newRow("tagged in a post") << 12 << "Ada %1 tagged you in a post.";
     }
 
     void feedToastTexts()
@@ -518,19 +518,19 @@ private slots:
         QTest::addColumn<QString>("headline");
         const qint64 me = -1; // the demo user
         QTest::newRow("reply in my post")
-            << 9 << qint64(56) << me << qint64(0) << "Ada was reply in your posting.";
+            << 9 << qint64(56) << me << qint64(0) << "Ada %1 commented on your post.";
         QTest::newRow("reply in Ben's post")
-            << 9 << qint64(56) << qint64(91002) << qint64(0) << "Ada was reply in Ben's posting.";
+            << 9 << qint64(56) << qint64(91002) << qint64(0) << "Ada %1 commented on Ben's post.";
         QTest::newRow("answer to my comment")
-            << 9 << qint64(3) << qint64(91002) << me << "Ada replied to your comment.";
+            << 9 << qint64(3) << qint64(91002) << me << "Ada %1 replied to your comment.";
         QTest::newRow("answer to Ben's comment")
-            << 9 << qint64(3) << qint64(91002) << qint64(91002) << "Ada replied to Ben's comment.";
+            << 9 << qint64(3) << qint64(91002) << qint64(91002) << "Ada %1 replied to Ben's comment.";
         QTest::newRow("answer to an unknown comment")
-            << 9 << qint64(3) << qint64(91002) << qint64(0) << "Ada replied to comment.";
+            << 9 << qint64(3) << qint64(91002) << qint64(0) << "Ada %1 replied to a comment.";
         QTest::newRow("tagged in a reply")
-            << 13 << qint64(56) << qint64(91002) << qint64(0) << "Ada was tagging you in a reply.";
+            << 13 << qint64(56) << qint64(91002) << qint64(0) << "Ada %1 tagged you in a comment.";
         QTest::newRow("tagged in an answer") << 13 << qint64(3) << qint64(91002) << qint64(91002)
-                                             << "Ada was tagging you in a reply in Ben's comment.";
+                                             << "Ada %1 tagged you in a reply to Ben's comment.";
     }
 
     void replyToastTexts()
@@ -576,7 +576,7 @@ private slots:
         HeadWidget* head = HeadWidget::instance();
         head->ShowNoteNotify(&summary);
         QCOMPARE(NotificationCenter::ShownToasts().size(), 1);
-        QCOMPARE(NotificationCenter::ShownToasts().first().headline, QString("Ada"));
+        QCOMPARE(NotificationCenter::ShownToasts().first().headline, QString("Ada %1"));
         QCOMPARE(NotificationCenter::ShownToasts().first().body, QString("[Note] Lunch?"));
         // Minimised until it is opened, one window per note.
         QVERIFY(head->FindNoteWidget(77));
@@ -587,6 +587,7 @@ private slots:
         head->ShowNoteNotify(&summary);
         QCOMPARE(NotificationCenter::ShownToasts().size(), 2);
         QCOMPARE(NotificationCenter::ActionText(1, "Ada", "Report"), QString("Ada assigned Report."));
+        QCOMPARE(NotificationCenter::ActionText(1, "Ada %1", "Report"), QString("Ada %1 assigned Report."));
         QCOMPARE(NotificationCenter::ActionText(2, "Ada", "Report"), QString("Ada deleted Report."));
         QCOMPARE(NotificationCenter::ActionText(3, "Ada", "Report"), QString("Ada updated Report."));
         QCOMPARE(NotificationCenter::ActionText(9, "Ada", "Report"), QString());
@@ -796,10 +797,12 @@ private slots:
 
 private:
     // Two colleagues with known names in the demo team.
+    // The name that goes first into the sentences holds "%1": it stays as it
+    // is, not filled again with the name after it.
     static void addPeople()
     {
         for (const auto& person :
-             { qMakePair(qint64(91001), QString("Ada")), qMakePair(qint64(91002), QString("Ben")) }) {
+             { qMakePair(qint64(91001), QString("Ada %1")), qMakePair(qint64(91002), QString("Ben")) }) {
             user_info user;
             user.index = person.first;
             user.teamIndex = kTeam;

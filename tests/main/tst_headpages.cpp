@@ -364,7 +364,7 @@ private slots:
         QVERIFY(view);
         QVERIFY(view->IsPrivate());
         QCOMPARE(view->size(), QSize(DpiScaled(600), DpiScaled(550)));
-        QCOMPARE(view->windowTitle(), AppConfig::instance()->ApplicationName() + " - Invite Team");
+        QCOMPARE(view->windowTitle(), AppConfig::instance()->ApplicationName() + " - Invite to the team");
         const QUrl url = view->OpenedUrl();
         QCOMPARE(url.path(), QUrl(AppConfig::instance()->InvitePageUrl()).path() + "/42");
         QCOMPARE(QUrlQuery(url).queryItemValue("token"), QString("tok-invite-9f3"));
@@ -534,19 +534,19 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << ""
                                << ""
-                               << "Please enter all unlock passwords.";
+                               << "Please enter the unlock password twice.";
         QTest::newRow("spaces only") << "   "
                                      << "   "
-                                     << "Please enter all unlock passwords.";
+                                     << "Please enter the unlock password twice.";
         QTest::newRow("second missing") << "1234"
                                         << " "
-                                        << "Please enter all unlock passwords.";
+                                        << "Please enter the unlock password twice.";
         QTest::newRow("different") << "1234"
                                    << "1235"
-                                   << "The two passwords entered do not match.\nPlease enter again.";
+                                   << "The two passwords do not match.\nPlease enter them again.";
         QTest::newRow("case differs") << "abcd"
                                       << "ABCD"
-                                      << "The two passwords entered do not match.\nPlease enter again.";
+                                      << "The two passwords do not match.\nPlease enter them again.";
     }
 
     void lockPasswordRefusals()
@@ -594,7 +594,7 @@ private slots:
         head->OnLogOutAction();
         QVERIFY(secondReturned);
         QCOMPARE(boxesDuringSecond, 1);
-        QCOMPARE(shownTexts(), QStringList { "Are you sure you want to log out?" });
+        QCOMPARE(shownTexts(), QStringList { "Are you sure you want to sign out?" });
         // Answered No: nobody was signed in, nothing happened.
         QVERIFY(!MainWindow::SignedIn());
         QCOMPARE(MainWindow::instance()->PendingLogoutReason(), 0);
@@ -646,8 +646,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QVERIFY(!head->CheckImageFileSize(head, file("big.png", HeadWidget::MaxImageFileBytes + 1), &path));
         QCOMPARE(shownTexts(),
-                 QStringList(
-                     { "The file size is zero. Please try again.", "Please select below the 100MB file." }));
+                 QStringList({ "The file is empty.", "Please select a file smaller than 100 MB." }));
         QVERIFY(path.isEmpty());
         const QString limit = file("limit.png", HeadWidget::MaxImageFileBytes);
         QVERIFY(head->CheckImageFileSize(head, limit, &path));
@@ -660,7 +659,7 @@ private slots:
         HeadWidget* head = HeadWidget::instance();
         MsgBox::AnswerNext(QMessageBox::Ok);
         head->ShowSearch(true, "x", 1);
-        QCOMPARE(shownTexts(), QStringList { "One character searches are not supported." });
+        QCOMPARE(shownTexts(), QStringList { "Please search for at least two characters." });
         head->ShowSearch(true, QString(), 1);
         // The second call raises the window the first one opened.
         head->ShowSearch(false, "xy", 1);

@@ -107,7 +107,7 @@ private slots:
         // Allowed by the profile's defaults once it has arrived.
         QTRY_VERIFY(ui.makeGroupWidget_->isVisible());
         QVERIFY(ui.makeGroupButton_->isVisible());
-        QCOMPARE(ui.profileWidget_->toolTip(), QString("Team info and switch (F12)"));
+        QCOMPARE(ui.profileWidget_->toolTip(), QString("Team info and switching (F12)"));
         QCOMPARE(head->SelectedTabButton(), static_cast<QWidget*>(ui.newsFeedButton_));
         QVERIFY(ui.groupListWidget_->RequestCount() >= 1);
         // The splitter gives each of its three panes a share of the width.
@@ -138,17 +138,19 @@ private slots:
         QMenu* menu = head->MainMenu();
         QTRY_VERIFY(menu->isVisible());
         // The demo's first team has a page of its own: the link sub-menu.
-        const QStringList signedIn = { "+link", "+notices", "+homepage", "+customer support", "+make team",
-                                       "+about", "+config", "+Check update", "+switch to lock mode",
-                                       "+Password Change", "+logout", "+quit" };
+        const QStringList signedIn
+            = { "+Links",         "+Notices",         "+Home page", "+Customer support",
+                "+Create a team", "+About Zentro",    "+Settings",  "+Check for updates",
+                "+Lock now",      "+Change password", "+Sign out",  "+Quit" };
         QCOMPARE(shownEntries(menu), signedIn);
         menu->hide();
 
         // On the lock screen: logout stays, lock and make-team go.
         QTest::keyClick(MainWindow::instance(), Qt::Key_L, Qt::ControlModifier);
         QTRY_VERIFY(MainWindow::AppLocked());
-        const QStringList locked = { "+link", "+notices", "+homepage", "+customer support", "+about",
-                                     "+config", "+Check update", "+Password Change", "+logout", "+quit" };
+        const QStringList locked
+            = { "+Links",    "+Notices",           "+Home page",       "+Customer support", "+About Zentro",
+                "+Settings", "+Check for updates", "+Change password", "+Sign out",         "+Quit" };
         QCOMPARE(shownEntries(menu), locked);
         head->OnMenuAction();
         QCOMPARE(shownEntries(menu), locked);

@@ -227,27 +227,23 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("quit") << 1 << 0 << 0 << QString();
         QTest::newRow("user") << 2 << 0 << 0 << QString();
-        QTest::newRow("network") << 3 << 0 << 0 << "You are disconnected.\nCheck internet connection.";
-        QTest::newRow("password") << 4 << 0 << 0 << "Your password has been changed. Retry login.";
+        QTest::newRow("network") << 3 << 0 << 0 << "You are offline.\nPlease check your internet connection.";
+        QTest::newRow("password") << 4 << 0 << 0 << "Your password has been changed. Please sign in again.";
         QTest::newRow("other PC") << 5 << 0 << 0
-                                  << "You have been signed out of another PC and forcibly logged out.";
-        QTest::newRow("token") << 6 << 0 << 0 << "Session is expired. Retry login.";
-        QTest::newRow("dropped") << 7 << 0 << 0 << "Session is dropped. logout.";
-        QTest::newRow("dropped, edition 4")
-            << 7 << 0 << 4
-            << "This personal number does not exist or has been deleted.\nPlease check and re-enter.";
-        QTest::newRow("idle 90 min")
-            << 8 << 90 << 0
-            << "Zentro_qel has been logged out after not using the system for 1 hours 30 "
-               "minutes.";
+                                  << "You have been signed out because you signed in on another computer.";
+        QTest::newRow("token") << 6 << 0 << 0 << "Your session has expired. Please sign in again.";
+        QTest::newRow("dropped") << 7 << 0 << 0 << "The session has ended. You have been signed out.";
+        QTest::newRow("dropped, edition 4") << 7 << 0 << 4
+                                            << "This personal number does not exist or has been "
+                                               "deleted.\nPlease check it and enter it again.";
+        QTest::newRow("idle 90 min") << 8 << 90 << 0
+                                     << "Zentro_qel signed you out because it was not used for 1 h 30 min.";
         QTest::newRow("idle 120 min")
-            << 8 << 120 << 0 << "Zentro_qel has been logged out after not using the system for 2 hours.";
+            << 8 << 120 << 0 << "Zentro_qel signed you out because it was not used for 2 h.";
         QTest::newRow("idle 0") << 8 << 0 << 0
-                                << "Zentro_qel has been logged out after not using the system for 0 hours.";
-        QTest::newRow("idle 30 min")
-            << 8 << 30 << 0
-            << "Zentro_qel has been logged out after not using the system for 0 hours 30 "
-               "minutes.";
+                                << "Zentro_qel signed you out because it was not used for 0 h.";
+        QTest::newRow("idle 30 min") << 8 << 30 << 0
+                                     << "Zentro_qel signed you out because it was not used for 0 h 30 min.";
         QTest::newRow("mode switch") << 9 << 0 << 4 << QString();
     }
 
@@ -384,8 +380,7 @@ private slots:
         QTRY_VERIFY(!MainWindow::SignedIn());
         QCOMPARE(MainWindow::instance()->LastLogoutReason(), int(MainWindow::LogoutIdle));
         QTRY_VERIFY_WITH_TIMEOUT(
-            shownTexts().contains(
-                "Zentro_qel has been logged out after not using the system for 0 hours 30 minutes."),
+            shownTexts().contains("Zentro_qel signed you out because it was not used for 0 h 30 min."),
             10000);
     }
 
@@ -515,7 +510,7 @@ private slots:
         QCOMPARE(readLog().count("CheckConnection false [tryCount:"), 11);
         QCOMPARE(window->ResumeRetryCount(), 0);
         // Without the server the login window comes at once.
-        QTRY_VERIFY(shownTexts().contains("You are disconnected.\nCheck internet connection."));
+        QTRY_VERIFY(shownTexts().contains("You are offline.\nPlease check your internet connection."));
         window->SetConnectionTarget("127.0.0.1", f_.service->port());
     }
 
@@ -766,7 +761,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 10000);
         QCOMPARE(MainWindow::instance()->LastLogoutReason(), int(MainWindow::LogoutTokenExpired));
         QVERIFY(!GlobalConfig::instance()->GetAutoLogin());
-        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains("Session is expired. Retry login."), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains("Your session has expired. Please sign in again."),
+                                 10000);
     }
 
     // A logout while a modal box is open closes the box first and goes on
@@ -822,7 +818,7 @@ private slots:
         QTRY_VERIFY(!MainWindow::SignedIn());
         QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->PendingLogoutReason() == 0, 10000);
         QVERIFY(LoginDlg::instance()->isVisible());
-        QCOMPARE(shownTexts(), QStringList { "Are you sure you want to log out?" }); // no message after it
+        QCOMPARE(shownTexts(), QStringList { "Are you sure you want to sign out?" }); // no message after it
         QVERIFY(MainWindow::CurrentTeamId() == 0);
         signInToSession();
     }

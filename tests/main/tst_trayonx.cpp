@@ -200,6 +200,7 @@ int main(int argc, char** argv)
         argc, argv, { QStringLiteral("trayer"), QStringLiteral("xdotool"), QStringLiteral("xwininfo") },
         [](int childArgc, char** childArgv) {
             QApplication app(childArgc, childArgv);
+            testkit::installEnglish();
             TestTrayOnX test;
             return testkit::exec(&test, childArgc, childArgv);
         });

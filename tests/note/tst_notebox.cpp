@@ -255,7 +255,7 @@ private slots:
         QTest::newRow("0") << 200 << true << "";
         QTest::newRow("404") << 404 << true << "";
         QTest::newRow("403") << 403 << false << "You do not have permission.";
-        QTest::newRow("500") << 500 << false << "unknown error.";
+        QTest::newRow("500") << 500 << false << "An unknown error occurred.";
     }
 
     void singleDeleteByResult()
@@ -315,14 +315,14 @@ private slots:
         QStringList texts;
         for (QAction* a : menu->actions())
             texts << a->text();
-        QCOMPARE(texts, (QStringList { "Delete Note", "Delete only read notes", "Delete all notes" }));
+        QCOMPARE(texts, (QStringList { "Delete note", "Delete read notes", "Delete all notes" }));
         list.SetBox(1);
         list.clearSelection();
         menu.reset(list.CreateContextMenu());
         texts.clear();
         for (QAction* a : menu->actions())
             texts << a->text();
-        QCOMPARE(texts, (QStringList { "Delete only booking notes", "Delete all notes" }));
+        QCOMPARE(texts, (QStringList { "Delete scheduled notes", "Delete all notes" }));
     }
 
     // ---- the box
@@ -334,7 +334,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("inbox") << 0 << false << "There are no notes.";
         QTest::newRow("unread") << 0 << true << "There are no unread notes.";
-        QTest::newRow("reserved") << 1 << true << "There is no reservation note.";
+        QTest::newRow("reserved") << 1 << true << "There are no scheduled notes.";
     }
 
     void emptyStates()

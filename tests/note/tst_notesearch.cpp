@@ -137,9 +137,9 @@ private slots:
         NoteSearchWidget* w = open();
         QVERIFY(w->InboxButton()->isChecked());
         QVERIFY(!w->SentButton()->isChecked());
-        QCOMPARE(w->SearchField()->guideText, QString("Note search"));
-        QCOMPARE(w->windowTitle(), QString("Note search [Bluefield Ltd]"));
-        QCOMPARE(w->Viewer()->ErrorLabel()->text(), QString("Search the word."));
+        QCOMPARE(w->SearchField()->guideText, QString("Search notes"));
+        QCOMPARE(w->windowTitle(), QString("Search notes [Bluefield Ltd]"));
+        QCOMPARE(w->Viewer()->ErrorLabel()->text(), QString("Enter a search term."));
         QCOMPARE(w->Viewer()->Mode(), 1);
         QVERIFY(testkit::settle(*service_));
         QVERIFY(searches().isEmpty());
@@ -157,8 +157,8 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         search(w, "p");
         QCOMPARE(w->ResultList()->count(), 0);
-        QCOMPARE(MsgBox::ShownBoxes().value(0).text, QString("One character searches are not supported."));
-        QCOMPARE(w->Viewer()->ErrorLabel()->text(), QString("Search the word."));
+        QCOMPARE(MsgBox::ShownBoxes().value(0).text, QString("Please search for at least two characters."));
+        QCOMPARE(w->Viewer()->ErrorLabel()->text(), QString("Enter a search term."));
         QVERIFY(testkit::settle(*service_));
         QVERIFY(searches().isEmpty());
     }
@@ -206,8 +206,8 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("text");
-        QTest::newRow("nothing found") << 200 << "No results were found.";
-        QTest::newRow("error") << 500 << "unknown error.";
+        QTest::newRow("nothing found") << 200 << "Nothing found.";
+        QTest::newRow("error") << 500 << "An unknown error occurred.";
     }
 
     void emptyAndFailedAnswers()
@@ -234,7 +234,7 @@ private slots:
         w->SearchField()->clear();
         emit w->SearchField()->sig_deleteClicked();
         QCOMPARE(w->ResultList()->count(), 0);
-        QCOMPARE(w->Viewer()->ErrorLabel()->text(), QString("Search the word."));
+        QCOMPARE(w->Viewer()->ErrorLabel()->text(), QString("Enter a search term."));
     }
 
     void deletedNoteLeavesTheList()

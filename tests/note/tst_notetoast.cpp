@@ -101,7 +101,9 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("team");
         QTest::newRow("signed in") << false << "Mina Park" << "[Note] Lunch?" << "Bluefield Ltd";
-        QTest::newRow("locked") << true << "" << "[Note] There is new note." << "";
+        QTest::newRow("locked") << true << ""
+                                << "[Note] You have a new note."
+                                << "";
     }
 
     void factoryTexts()

@@ -253,31 +253,30 @@ private slots:
         QTest::addColumn<QString>("shown"); // the bar's buttons shown, in order; "-" the bar hidden
         QTest::addColumn<QString>("statusText");
 
-        QTest::newRow("recipient, alone") << kMina << "" << 0 << 0 << false << "Reply|Forwarding"
+        QTest::newRow("recipient, alone") << kMina << "" << 0 << 0 << false << "Reply|Forward"
                                           << "";
-        QTest::newRow("recipient, with another")
-            << kMina << "" << 0 << 0 << true << "Reply all|Reply|Forwarding"
-            << "";
+        QTest::newRow("recipient, with another") << kMina << "" << 0 << 0 << true << "Reply all|Reply|Forward"
+                                                 << "";
         QTest::newRow("recipient, vote") << kMina << "OPEN" << 0 << 0 << true << "Reply all|Reply"
                                          << "";
-        QTest::newRow("sender") << kMe << "" << 0 << 0 << true << "Re-send"
+        QTest::newRow("sender") << kMe << "" << 0 << 0 << true << "Resend"
                                 << "";
         QTest::newRow("sender, vote") << kMe << "OPEN" << 0 << 0 << true << "-"
                                       << "";
-        QTest::newRow("sender, reserved waiting") << kMe << "" << 1 << 0 << true << "Cancel reservation"
-                                                  << "Reservation";
-        QTest::newRow("sender, reserved sent") << kMe << "" << 2 << 0 << true << "Re-send"
-                                               << "Complete";
-        QTest::newRow("sender, reservation cancelled") << kMe << "" << 3 << 0 << true << "Re-send"
-                                                       << "Cancel";
-        QTest::newRow("sender, reservation failed") << kMe << "" << 4 << 0 << true << "Re-send"
-                                                    << "Failure";
-        QTest::newRow("recipient, reserved") << kMina << "" << 1 << 0 << false << "Reply|Forwarding"
+        QTest::newRow("sender, reserved waiting") << kMe << "" << 1 << 0 << true << "Cancel sending"
+                                                  << "Scheduled";
+        QTest::newRow("sender, reserved sent") << kMe << "" << 2 << 0 << true << "Resend"
+                                               << "Sent";
+        QTest::newRow("sender, reservation cancelled") << kMe << "" << 3 << 0 << true << "Resend"
+                                                       << "Canceled";
+        QTest::newRow("sender, reservation failed") << kMe << "" << 4 << 0 << true << "Resend"
+                                                    << "Failed";
+        QTest::newRow("recipient, reserved") << kMina << "" << 1 << 0 << false << "Reply|Forward"
                                              << "";
         QTest::newRow("search pane, recipient") << kMina << "" << 0 << 1 << true << ""
                                                 << "";
         QTest::newRow("search pane, sender reserved") << kMe << "" << 1 << 1 << true << ""
-                                                      << "Reservation";
+                                                      << "Scheduled";
     }
 
     void buttonsByRoleVoteStatusAndMode()
@@ -480,7 +479,7 @@ private slots:
         QTest::mouseClick(w->ReadButton(), Qt::LeftButton);
         auto* readers = qobject_cast<PeopleDetailView*>(w->ReadersPopup());
         QVERIFY(readers);
-        QCOMPARE(readers->windowTitle(), QString("People who read"));
+        QCOMPARE(readers->windowTitle(), QString("Read by"));
         QList<qint64> listed;
         for (const QList<people_row_info>* list : { &readers->FirstEntries(), &readers->SecondEntries() })
             for (const people_row_info& row : *list)
@@ -492,11 +491,11 @@ private slots:
         QTest::mouseClick(w->BccButton(), Qt::LeftButton);
         auto* cc = qobject_cast<PeopleDetailView*>(w->CcPopup());
         QVERIFY(cc);
-        QCOMPARE(cc->windowTitle(), QString("CcPeople"));
+        QCOMPARE(cc->windowTitle(), QString("Cc"));
         QCOMPARE(cc->CurrentTab(), 1);
         QTest::mouseClick(w->ToButton(), Qt::LeftButton);
         QVERIFY(w->RecipientsPopup());
-        QCOMPARE(w->RecipientsPopup()->windowTitle(), QString("Note Recipients (2)"));
+        QCOMPARE(w->RecipientsPopup()->windowTitle(), QString("Recipients (2)"));
     }
 
     void noCopiesHideTheRows()
@@ -520,8 +519,8 @@ private slots:
         QTest::addColumn<QString>("call");
         QTest::newRow("reply") << "Reply" << kMina << "compose 1 [1002] [] [] 2 4242";
         QTest::newRow("reply all") << "Reply all" << kMina << "compose 1 [1002,3001] [1001,3002] [] 2 4242";
-        QTest::newRow("forward") << "Forwarding" << kMina << "compose 1 [] [] [] 3 4242";
-        QTest::newRow("re-send") << "Re-send" << kMe << "compose 1 [1001,3001] [1001,3002] [3003] 1 4242";
+        QTest::newRow("forward") << "Forward" << kMina << "compose 1 [] [] [] 3 4242";
+        QTest::newRow("re-send") << "Resend" << kMe << "compose 1 [1001,3001] [1001,3002] [3003] 1 4242";
     }
 
     void handOvers()
@@ -567,17 +566,17 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("done");
         QTest::addColumn<QStringList>("texts");
-        const QString plain = "Do you delete the message?";
-        const QString voteQ
-            = "Are you sure you want to delete your vote?\nIf you delete a vote, it will be deleted "
-              "from the vote box and you will not be able to participate in voting.";
+        const QString plain = "Do you want to delete the note?";
+        const QString voteQ = "Are you sure you want to delete the vote?\nIt leaves your vote box and you "
+                              "can no longer vote in it.";
         QTest::newRow("0") << false << 200 << 0 << true << QStringList { plain };
         QTest::newRow("404 is done") << false << 404 << 0 << true << QStringList { plain };
         QTest::newRow("403 is refused")
             << false << 403 << 0 << false << QStringList { plain, "You do not have permission." };
-        QTest::newRow("500") << false << 500 << 0 << false << QStringList { plain, "unknown error." };
+        QTest::newRow("500") << false << 500 << 0 << false
+                             << QStringList { plain, "An unknown error occurred." };
         QTest::newRow("with vote") << true << 200 << 0 << true
-                                   << QStringList { voteQ, "Vote has been removed." };
+                                   << QStringList { voteQ, "The vote has been deleted." };
     }
 
     void deleting()
@@ -652,8 +651,7 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<int>("loads"); // get_note requests in all
         const QString ask
-            = "Only notes from people who have not yet read will be retrieved.\nWould you like to "
-              "retrieve the note?";
+            = "The note is taken back only from those who have not read it yet.\nDo you want to retrieve it?";
         QTest::newRow("all read") << false << 0 << QStringList { "There is no note to retrieve." } << 1;
         QTest::newRow("cnt 0") << true << 0 << QStringList { ask, "There is no note to retrieve." } << 1;
         QTest::newRow("cnt 2") << true << 2 << QStringList { ask, "The note has been retrieved." } << 2;
@@ -793,7 +791,7 @@ private slots:
         service_->route("GET", route, TestReply::empty(404));
         w->OnTagOver(QPoint(10, 10), tag);
         QVERIFY(testkit::settle(*service_));
-        QTRY_COMPARE(w->LastToolTip(), QString("the post was deleted."));
+        QTRY_COMPARE(w->LastToolTip(), QString("This post has been deleted."));
         const int asked = service_->requests("GET", route).size();
         QCOMPARE(asked, 2);
         w->OnTagOver(QPoint(12, 12), tag);
@@ -896,7 +894,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         w->OnSaveCloudFiles(chosen);
         QVERIFY(testkit::settle(*service_));
-        QTRY_COMPARE(boxTexts().value(0), QString("It was saved to My Drive."));
+        QTRY_COMPARE(boxTexts().value(0), QString("Saved to My Drive."));
     }
 
     // ---- selected text
@@ -957,7 +955,7 @@ private slots:
         });
         header_.calls.clear();
         w->StartBackup();
-        QCOMPARE(header_.calls, QStringList { QStringLiteral("backup %1 /backups Backup Note").arg(kNote) });
+        QCOMPARE(header_.calls, QStringList { QStringLiteral("backup %1 /backups Back up note").arg(kNote) });
         QCOMPARE(w->BackupDialog(), static_cast<QWidget*>(header_.opened.data()));
         w->StartBackup();
         QCOMPARE(asked, 1);

@@ -184,11 +184,11 @@ private slots:
         QTest::addColumn<QString>("team");
         QTest::addColumn<QString>("sender"); // "app": the application's name
         QTest::addColumn<QString>("body");
-        const QString none = QCoreApplication::translate("QObject", "There is new message.");
+        const QString none = QStringLiteral("You have a new message.");
         QTest::newRow("two lines on one")
             << false << true << true << 1 << "Bluefield Ltd" << kMinaName << "First line Second line";
         QTest::newRow("a file") << false << true << true << 2 << "Bluefield Ltd" << kMinaName
-                                << "[File : Agenda.pdf]";
+                                << "[File: Agenda.pdf]";
         QTest::newRow("contents off") << false << false << true << 1 << "Bluefield Ltd" << kMinaName << none;
         QTest::newRow("sound off") << false << true << false << 1 << "Bluefield Ltd" << kMinaName
                                    << "First line Second line";
@@ -651,7 +651,7 @@ private slots:
 
         QVERIFY(mina.act(QStringLiteral("file")));
         QTRY_VERIFY_WITH_TIMEOUT(toastsOf("chat").size() == 2, 10000);
-        QCOMPARE(toastsOf("chat").last().body, QString("[File : Agenda.pdf]"));
+        QCOMPARE(toastsOf("chat").last().body, QString("[File: Agenda.pdf]"));
 
         QVERIFY(mina.act(QStringLiteral("forced")));
         QTRY_VERIFY_WITH_TIMEOUT(!toastsOf("feed").isEmpty(), 10000);

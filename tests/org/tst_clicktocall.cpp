@@ -201,8 +201,8 @@ private slots:
         QTest::addColumn<bool>("running");
         QTest::addColumn<bool>("starts");
         QTest::addColumn<QStringList>("texts");
-        const QString notRunning = "Clickphone is not running, so it runs Clickphone.";
-        const QString failed = "Failed to launch ClickPhone.";
+        const QString notRunning = "Starting Clickphone...";
+        const QString failed = "Clickphone could not be started.";
         QTest::newRow("running, started") << true << true << true << QStringList();
         QTest::newRow("not running, started") << true << false << true << QStringList { notRunning };
         QTest::newRow("not running, failed") << true << false << false << QStringList { notRunning, failed };

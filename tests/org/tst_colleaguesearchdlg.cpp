@@ -256,7 +256,8 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         search(dialog, QStringLiteral(" a "));
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("One character searches are not supported."));
+        QCOMPARE(MsgBox::ShownBoxes().first().text,
+                 QStringLiteral("Please search for at least two characters."));
         QVERIFY(dialog->ResultList()->topLevelItemCount() > 0);
         search(dialog, QStringLiteral("   "));
         QCOMPARE(dialog->ResultList()->topLevelItemCount(), 0);
@@ -369,8 +370,9 @@ private slots:
             dialog->ContextMenu()->hide();
             return texts;
         };
-        QCOMPARE(menuFor(QStringLiteral("Mina"), kMina), QStringList({ "Chatting", "Send a note", "UserProfile" }));
-        QCOMPARE(menuFor(QStringLiteral("Alex"), DemoOrganisation::kMe), QStringList({ "UserProfile" }));
+        QCOMPARE(menuFor(QStringLiteral("Mina"), kMina),
+                 QStringList({ "Chat", "Send a note", "View profile" }));
+        QCOMPARE(menuFor(QStringLiteral("Alex"), DemoOrganisation::kMe), QStringList({ "View profile" }));
         // A department row (no user): no menu.
         dialog->ConditionButtons().at(2)->click();
         QCOMPARE(menuFor(QStringLiteral("Desktop"), 0), QStringList());

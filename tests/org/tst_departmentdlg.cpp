@@ -341,10 +341,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("requests");
-        QTest::newRow("no hits") << QStringLiteral("zzqq")
-                                 << QStringLiteral("No results were found for your search.") << 1;
+        QTest::newRow("no hits") << QStringLiteral("zzqq") << QStringLiteral("Nothing matches your search.")
+                                 << 1;
         QTest::newRow("one character")
-            << QStringLiteral("a") << QStringLiteral("One character searches are not supported.") << 0;
+            << QStringLiteral("a") << QStringLiteral("Please search for at least two characters.") << 0;
     }
 
     void searchWithoutHitsOrWithOneCharacterShowsOnlyAMessage()
@@ -498,53 +498,50 @@ private slots:
         QTest::addColumn<bool>("favorites");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QStringList>("entries");
-        const QStringList colleague { "Chatting",    "Send a note", "PersonalFeedPage",
-                                      "UserProfile", "|",           "Add favorites" };
+        const QStringList colleague { "Chat",         "Send a note", "View posts",
+                                      "View profile", "|",           "Add to favorites" };
         QTest::newRow("colleague") << 0 << false << true << "mina" << colleague;
         QTest::newRow("colleague, favourites off")
             << 0 << false << false << "mina"
-            << QStringList({ "Chatting", "Send a note", "PersonalFeedPage", "UserProfile" });
+            << QStringList({ "Chat", "Send a note", "View posts", "View profile" });
         QTest::newRow("myself") << 0 << false << true << "me"
-                                << QStringList({ "Chat with me", "PersonalFeedPage", "UserProfile" });
+                                << QStringList({ "Chat with me", "View posts", "View profile" });
         QTest::newRow("two colleagues") << 0 << false << true << "mina+jonas"
-                                        << QStringList({ "Chatting", "Send a note", "|", "Add favorites" });
+                                        << QStringList({ "Chat", "Send a note", "|", "Add to favorites" });
         QTest::newRow("department") << 0 << false << true << "desktop"
-                                    << QStringList({ "Chatting (<n> people)", "Send a note (<n> people)", "|",
-                                                     "Add favorites" });
-        QTest::newRow("department, Tarvo")
-            << 3 << false << true << "desktop"
-            << QStringList({ "Chatting (<n> people)", "Send a note (<n> people)", "Send a mail (<n> people)",
-                             "|", "Add favorites" });
+                                    << QStringList(
+                                           { "Chat (<n>)", "Send a note (<n>)", "|", "Add to favorites" });
+        QTest::newRow("department, Tarvo") << 3 << false << true << "desktop"
+                                           << QStringList({ "Chat (<n>)", "Send a note (<n>)",
+                                                            "Send an email (<n>)", "|", "Add to favorites" });
         QTest::newRow("colleague, Morv")
             << 6 << false << true << "mina"
-            << QStringList({ "Chatting", "Send a note", "Video conference", "PersonalFeedPage", "UserProfile",
-                             "|", "Add favorites" });
-        QTest::newRow("myself, Morv") << 6 << false << true << "me"
-                                      << QStringList({ "Chat with me", "PersonalFeedPage", "UserProfile" });
+            << QStringList({ "Chat", "Send a note", "Video conference", "View posts", "View profile", "|",
+                             "Add to favorites" });
+        QTest::newRow("myself, Morv")
+            << 6 << false << true << "me" << QStringList({ "Chat with me", "View posts", "View profile" });
         QTest::newRow("team root") << 0 << false << true << "root" << QStringList({ "Refresh" });
         QTest::newRow("root and colleague") << 0 << false << true << "root+mina" << QStringList();
-        QTest::newRow("favourites root") << 0 << false << true << "favorites"
-                                         << QStringList({ "Chatting", "Send a note", "|", "Add group" });
-        QTest::newRow("favourite group")
-            << 0 << false << true << "crew"
-            << QStringList({ "Chatting (2 people)", "Send a note (2 people)", "|", "Add group",
-                             "Rename group", "Disable Favorites" });
+        QTest::newRow("favourites root")
+            << 0 << false << true << "favorites" << QStringList({ "Chat", "Send a note", "|", "Add group" });
+        QTest::newRow("favourite group") << 0 << false << true << "crew"
+                                         << QStringList({ "Chat (2)", "Send a note (2)", "|", "Add group",
+                                                          "Rename group", "Remove from favorites" });
         QTest::newRow("favourite colleague") << 0 << false << true << "crew-mina"
-                                             << QStringList({ "Chatting", "Send a note", "PersonalFeedPage",
-                                                              "UserProfile", "|", "Disable Favorites" });
+                                             << QStringList({ "Chat", "Send a note", "View posts",
+                                                              "View profile", "|", "Remove from favorites" });
         QTest::newRow("QB with calls")
             << 4 << true << true << "mina"
-            << QStringList({ "Chatting", "Send a note", "PersonalFeedPage", "UserProfile", "|",
-                             "Add favorites", "Call hotline", "Call mobile" });
+            << QStringList({ "Chat", "Send a note", "View posts", "View profile", "|", "Add to favorites",
+                             "Call extension", "Call mobile" });
         QTest::newRow("QB with calls, myself")
-            << 4 << true << true << "me"
-            << QStringList({ "Chat with me", "PersonalFeedPage", "UserProfile" });
+            << 4 << true << true << "me" << QStringList({ "Chat with me", "View posts", "View profile" });
         QTest::newRow("QB without calls") << 4 << false << true << "mina" << colleague;
         QTest::newRow("calls in the standard edition") << 0 << true << true << "mina" << colleague;
         QTest::newRow("Kessatalk with calls")
             << 2 << true << true << "mina"
-            << QStringList({ "Chatting", "Send a note", "PersonalFeedPage", "UserProfile", "|",
-                             "Add favorites", "Call hotline", "Call mobile" });
+            << QStringList({ "Chat", "Send a note", "View posts", "View profile", "|", "Add to favorites",
+                             "Call extension", "Call mobile" });
         QTest::newRow("Kessatalk, own extension unknown") << 2 << true << true << "mina" << colleague;
     }
 
@@ -624,7 +621,7 @@ private slots:
         QTreeWidgetItem* mina = colleagueRow(kLtd, kMina);
         QVERIFY(mina);
         selectRows(tree, { mina });
-        for (const QString& text : { QStringLiteral("Call hotline"), QStringLiteral("Call mobile") }) {
+        for (const QString& text : { QStringLiteral("Call extension"), QStringLiteral("Call mobile") }) {
             panel_->OnDepartmentRButtonClick(QPoint(100, 100), mina);
             QAction* entry = nullptr;
             for (QAction* action : panel_->ContextMenu()->actions()) {
@@ -717,8 +714,7 @@ private slots:
         selectRows(tree, { mixed });
         MsgBox::AnswerNext(QMessageBox::Ok);
         panel->OnChattingAction();
-        QCOMPARE(MsgBox::ShownBoxes().last().text,
-                 QStringLiteral("There is no selected user. Please try again."));
+        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("No colleague is selected."));
         QVERIFY(calls_.chats.isEmpty());
         QVERIFY(calls_.notes.isEmpty());
     }

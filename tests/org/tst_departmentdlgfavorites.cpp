@@ -479,7 +479,7 @@ private slots:
         panel->OnAddFavoritesGroupAction();
         QVERIFY(first->answered);
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("There is already the same group name."));
+        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("A group with this name already exists."));
         QVERIFY(secondEmpty);
         QVERIFY(tree->FindFavoritesGroup(QStringLiteral("Night shift"), tree->FavoritesRoot()));
         QVERIFY(panel->SaveTimer()->isActive());
@@ -517,8 +517,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         panel->OnAddFavoritesGroupAction();
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
-        QCOMPARE(MsgBox::ShownBoxes().first().text,
-                 QStringLiteral("Group can not be created because the maximum length is exceeded."));
+        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("The group name is too long."));
         QCOMPARE(tree->GetFavoritesState(), int(FavoritesState::Idle));
     }
 
@@ -546,7 +545,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::No);
         panel->OnDelFavoritesAction();
         QCOMPARE(MsgBox::ShownBoxes().last().text,
-                 QStringLiteral("Would you like to remove the selected coworker from your favorites list?"));
+                 QStringLiteral("Do you want to remove the selected colleague from your favorites?"));
         QCOMPARE(tree->GetFavoritesState(), int(FavoritesState::Idle));
         QVERIFY(!panel->SaveTimer()->isActive());
 

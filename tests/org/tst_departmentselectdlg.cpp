@@ -32,7 +32,7 @@ constexpr qint64 kDesktop = 111;
 constexpr qint64 kDesktopQa = 112;
 constexpr qint64 kPlatform = 113;
 constexpr qint64 kSales = 120;
-const QString kMerged = QStringLiteral("Child departments are consolidated into parent departments.");
+const QString kMerged = QStringLiteral("Subdepartments are included in their parent department.");
 
 QVector<qint64> chosenIds(JoinList* list)
 {
@@ -189,7 +189,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(dialog->AddButton(), Qt::LeftButton);
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("No item selected. please try again."));
+        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("Nothing is selected."));
         QCOMPARE(chosenIds(dialog->ChosenList()), QVector<qint64>({ kSales }));
     }
 
@@ -200,8 +200,8 @@ private slots:
         dialog->Tree()->clearSelection();
         QCOMPARE(dialog->AddButton()->text(), QStringLiteral("Add department >"));
         selectInTree({ kDesktop, kSales });
-        QCOMPARE(dialog->AddButton()->text(), QStringLiteral("Add department (2 piece) >"));
-        QCOMPARE(dialog->AddButton()->highlightText, QStringLiteral("(2 piece)"));
+        QCOMPARE(dialog->AddButton()->text(), QStringLiteral("Add department (2) >"));
+        QCOMPARE(dialog->AddButton()->highlightText, QStringLiteral("(2)"));
         dialog->Tree()->clearSelection();
         QCOMPARE(dialog->AddButton()->text(), QStringLiteral("Add department >"));
     }
@@ -262,7 +262,8 @@ private slots:
         field->setText(QStringLiteral("Q"));
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("One character searches are not supported."));
+        QCOMPARE(MsgBox::ShownBoxes().first().text,
+                 QStringLiteral("Please search for at least two characters."));
         QVERIFY(!list->isVisible());
     }
 

@@ -364,8 +364,12 @@ private slots:
         QTest::addColumn<QString>("memo");
         QTest::addColumn<QString>("expected");
         QTest::newRow("name only") << 0 << "" << "" << "" << "" << "Ann";
-        QTest::newRow("standard") << 0 << "Lead" << "" << "01012345678" << ""
-                                  << "Ann\nJobTitle: Lead\nMobile phone: 010-1234-5678\nEmail: ann@x.example";
+        QTest::newRow("standard")
+            << 0 << "Lead"
+            << ""
+            << "01012345678"
+            << ""
+            << "Ann\nJob title: Lead\nMobile phone: 010-1234-5678\nEmail: ann@x.example";
         QTest::newRow("memo first") << 0 << "" << "" << "" << "note" << "Ann\nMemo: note\nEmail: ann@x.example";
         QTest::newRow("Tarvo") << 3 << "Lead" << "Senior" << "01012345678" << ""
                                << "Ann(Lead/Senior)\nann@x.example\n010-1234-5678";

@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(ok, accepted);
         if (!accepted) {
             QCOMPARE(MsgBox::ShownBoxes().size(), 1);
-            QCOMPARE(MsgBox::ShownBoxes().last().text, QString("User Bookmarks can add up to 1000 items."));
+            QCOMPARE(MsgBox::ShownBoxes().last().text, QString("You can add up to 1000 favorites."));
             QCOMPARE(ended.count(), 1);
             QVERIFY(!tree_->FindFavoritesGroup("Big", nullptr));
         } else {
@@ -358,8 +358,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QCOMPARE(tree_->AddToFavorites({ dragged }, deep, true, QPoint()), accepted);
         if (!accepted)
-            QCOMPARE(MsgBox::ShownBoxes().last().text,
-                     QString("Group can not be created because the maximum length is exceeded."));
+            QCOMPARE(MsgBox::ShownBoxes().last().text, QString("The group name is too long."));
         MsgBox::ClearPendingAnswers();
         QCOMPARE(dragged->parent() == deep, accepted);
     }

@@ -381,7 +381,7 @@ private slots:
         QVERIFY(!tree.SearchOrganization(&tree, QStringLiteral("a"), users, departments));
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
         QCOMPARE(MsgBox::ShownBoxes().first().text,
-                 QStringLiteral("One character searches are not supported."));
+                 QStringLiteral("Please search for at least two characters."));
         QVERIFY(!tree.SearchOrganization(&tree, QString(), users, departments));
         QVERIFY(!tree.SearchOrganization(nullptr, QStringLiteral("ab"), users, departments));
         QCOMPARE(org_.Requests("GET", kSearchRoute), 0);

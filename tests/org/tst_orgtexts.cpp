@@ -80,7 +80,7 @@ private slots:
     {
         DepartmentFavoritesNameDlg dlg;
         QCOMPARE(dlg.objectName(), QString("DepartmentFavoritesNameDlg"));
-        QCOMPARE(dlg.SubTitleLabel()->text(), QString("Please enter favorites group name."));
+        QCOMPARE(dlg.SubTitleLabel()->text(), QString("Enter a group name."));
         QCOMPARE(dlg.NameEdit()->maxLength(), 50);
         QCOMPARE(dlg.ApplyButton()->text(), QString("Apply"));
         QCOMPARE(dlg.CancelButton()->text(), QString("Cancel"));
@@ -95,7 +95,7 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("field"); // after the click
         QTest::addColumn<QString>("message"); // empty: no message
-        const QString invalid = "Contains invalid characters.\nUnacceptable characters : \\ / \" < > |";
+        const QString invalid = "The name contains characters that are not allowed:\n\\ / \" < > |";
         QTest::newRow("blanks around") << "  Team A  " << true << "Team A"
                                        << "";
         QTest::newRow("line break inside") << "Team\nA\r\nB" << true << "Team A  B"
@@ -104,9 +104,9 @@ private slots:
                                                  << true << "Team"
                                                  << "";
         QTest::newRow("empty") << "" << false << ""
-                               << "Please enter favorites group name.";
+                               << "Enter a group name.";
         QTest::newRow("only blanks and breaks") << "  \n " << false << ""
-                                                << "Please enter favorites group name.";
+                                                << "Enter a group name.";
         QTest::newRow("slash") << " a/b " << false << "a/b" << invalid;
         for (const char* c : { "\\", "\"", "<", ">", "|" })
             QTest::newRow(c) << QString("x%1y").arg(c) << false << QString("x%1y").arg(c) << invalid;

@@ -261,7 +261,7 @@ private slots:
             static_cast<QDialog*>(dialog)->accept();
         });
         QTest::mouseClick(button(page.page, "downPathButton_"), Qt::LeftButton);
-        QCOMPARE(warning, QString("The folder does not have write permissions."));
+        QCOMPARE(warning, QString("You cannot write to this folder."));
         QCOMPARE(child<QLineEdit>(page.page, "downPathEdit_")->text(), QDir::homePath() + "/Downloads");
         QVERIFY(!stored("DownPathTarget").isValid());
     }
@@ -285,9 +285,9 @@ private slots:
         write(TeamTempDir() + "/b.png", 1536);
         write(FileTempDir() + "/kept.bin", 4096);
         PageArea<MCPageFile> page;
-        QCOMPARE(page->CacheButtonText(), QString("clear cache (3.00KB)"));
+        QCOMPARE(page->CacheButtonText(), QString("Clear cache (3 KB)"));
         QTest::mouseClick(button(page.page, "cacheClearButton_"), Qt::LeftButton);
-        QCOMPARE(page->CacheButtonText(), QString("clear cache (0.00bytes)"));
+        QCOMPARE(page->CacheButtonText(), QString("Clear cache (0 bytes)"));
         // The transfer folder is no cache.
         QVERIFY(QFile::exists(FileTempDir() + "/kept.bin"));
         QVERIFY(shownTexts().isEmpty());
@@ -303,7 +303,7 @@ private slots:
         QTest::addColumn<QString>("behavior");
         QTest::addColumn<int>("storedBehavior");
         QTest::newRow("nothing stored")
-            << Stored() << "quick exit title position status favorites" << 1 << "Chatting" << 0;
+            << Stored() << "quick exit title position status favorites" << 1 << "Chat" << 0;
         QTest::newRow("everything off") << Stored { { "EnableQuickChat", false },
                                                     { "ShowExitRoom", false },
                                                     { "ShowJobTitleDepartmentTree", false },
@@ -311,18 +311,18 @@ private slots:
                                                     { "ShowStatusMsgDepartmentTree", false },
                                                     { "UserFavorites", false },
                                                     { "DepTreeItemBehavior", 2 } }
-                                        << "" << 1 << "Show profile" << 2;
+                                        << "" << 1 << "View profile" << 2;
         QTest::newRow("duty and search on, notes")
             << Stored { { "ShowDutyDepartmentTree", true },
                         { "OrgSuggestChatting", true },
                         { "DepTreeItemBehavior", 1 },
                         { "ChatNewlineType", 1 } }
-            << "quick exit title position duty status favorites suggest" << 2 << "Send note" << 1;
+            << "quick exit title position duty status favorites suggest" << 2 << "Send a note" << 1;
         QTest::newRow("a call in an edition without calls")
             << Stored { { "DepTreeItemBehavior", 3 } } << "quick exit title position status favorites" << 1
-            << "Chatting" << 0;
+            << "Chat" << 0;
         QTest::newRow("out of range") << Stored { { "DepTreeItemBehavior", 7 }, { "ChatNewlineType", 5 } }
-                                      << "quick exit title position status favorites" << 2 << "Chatting" << 0;
+                                      << "quick exit title position status favorites" << 2 << "Chat" << 0;
     }
 
     void chatLoads()
@@ -367,7 +367,7 @@ private slots:
         QStringList items;
         for (int i = 0; i < box->count(); ++i)
             items << QStringLiteral("%1=%2").arg(box->itemText(i)).arg(box->itemData(i).toInt());
-        QCOMPARE(items, QStringList({ "Chatting=0", "Send note=1", "Show profile=2" }));
+        QCOMPARE(items, QStringList({ "Chat=0", "Send a note=1", "View profile=2" }));
         AppConfig::instance()->useNote = false;
         PageArea<MCPageChat> withoutNotes;
         AppConfig::instance()->useNote = true;
@@ -422,21 +422,20 @@ private slots:
         QTest::addColumn<int>("storedLock");
         QTest::addColumn<QString>("storedLanguage");
         QTest::addColumn<int>("storedScale");
-        QTest::newRow("nothing stored") << Stored() << Stored() << "Not used"
+        QTest::newRow("nothing stored") << Stored() << Stored() << "Never"
                                         << ""
                                         << "100%" << 0 << "" << 100;
         QTest::newRow("chosen values") << Stored { { "AutoLockTime", 5 } }
-                                       << Stored { { "Language", "ja" }, { "TextScale", 150 } } << "5 min"
+                                       << Stored { { "Language", "ja" }, { "TextScale", 150 } } << "5 minutes"
                                        << "日本語"
                                        << "150%" << 5 << "ja" << 150;
-        QTest::newRow("case of a language") << Stored() << Stored { { "Language", "ZH-tw" } } << "Not used"
+        QTest::newRow("case of a language") << Stored() << Stored { { "Language", "ZH-tw" } } << "Never"
                                             << "中文繁體"
                                             << "100%" << 0 << "ZH-tw" << 100;
-        QTest::newRow("odd values kept")
-            << Stored { { "AutoLockTime", 7 } } << Stored { { "Language", "xx" }, { "TextScale", 110 } }
-            << "Not used"
-            << ""
-            << "" << 0 << "xx" << 110;
+        QTest::newRow("odd values kept") << Stored { { "AutoLockTime", 7 } }
+                                         << Stored { { "Language", "xx" }, { "TextScale", 110 } } << "Never"
+                                         << ""
+                                         << "" << 0 << "xx" << 110;
     }
 
     void generalLoads()
@@ -485,7 +484,7 @@ private slots:
             MsgBox::AnswerNext(QMessageBox::Ok);
             combo(page.page, "textScaleCombo_")->setCurrentIndex(1);
             QCOMPARE(shownTexts(),
-                     QStringList { "Exit and restart Zentro_qel and the text size will be applied." });
+                     QStringList { "The new text size takes effect when you restart Zentro_qel." });
             // Shown at once, stored only by Apply: this page is closed unapplied.
             QCOMPARE(GlobalConfig::instance()->GetTextScale(), 110);
         }
@@ -526,8 +525,9 @@ private slots:
             PageArea<MCPageGeneral> page;
             MsgBox::AnswerNext(QMessageBox::Ok);
             clickIndicator(button(page.page, "autoLoginCheck_"));
-            QCOMPARE(shownTexts(),
-                     QStringList { "For your privacy, please use only your personal PC, not a public PC." });
+            QCOMPARE(
+                shownTexts(),
+                QStringList { "For your privacy, use this only on your own computer, not on a shared one." });
             page->ApplySettings();
         }
         QCOMPARE(GlobalConfig::instance()->GetAutoLogin(), true);
@@ -630,8 +630,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         page->ApplySettings();
         QCOMPARE(link_.calls.count("ExecSimplePasswordEditDlg"), 1);
-        QCOMPARE(shownTexts(),
-                 QStringList { "If the unlock password is not set, the lock mode cannot be used." });
+        QCOMPARE(shownTexts(), QStringList { "Set an unlock password to use the lock." });
         QCOMPARE(settings()->GetAutoLockTime(), 0);
         QCOMPARE(session_.count("PUT", "/v1/enterprise/password/simple"), 0);
     }
@@ -646,7 +645,7 @@ private slots:
         // Held, and the lock was off: three minutes at once.
         QCOMPARE(settings()->GetAutoLockTime(), 3);
         QComboBox* lock = combo(page.page, "autoLockTimeCombo_");
-        QCOMPARE(lock->currentText(), QString("3 min"));
+        QCOMPARE(lock->currentText(), QString("3 minutes"));
         QVERIFY(child<QWidget>(page.page, "simplePasswordBtn_")->isVisible());
         lock->setCurrentIndex(0);
         page->ApplySettings();
@@ -671,7 +670,7 @@ private slots:
             clock.runNext();
         });
         page->ApplySettings();
-        QCOMPARE(shownTexts(), QStringList { "unknown error." });
+        QCOMPARE(shownTexts(), QStringList { "An unknown error occurred." });
         QVERIFY(!page->UnlockPasswordSet());
         QCOMPARE(settings()->GetAutoLockTime(), 0);
     }
@@ -707,18 +706,18 @@ private slots:
         QTest::addColumn<bool>("views");
         QTest::addColumn<bool>("receive");
         // A fresh account's toasts are of the "Action" kind.
-        QTest::newRow("nothing stored") << Stored() << -1 << "3min" << true << true << false;
+        QTest::newRow("nothing stored") << Stored() << -1 << "3 minutes" << true << true << false;
         QTest::newRow("chosen values")
             << Stored { { "SystemIdleCheckMin", 10 },  { "PushAnimation", 1 },
                         { "PushFeedContents", false }, { "PushChattingContents", false },
                         { "PushTodoContents", false }, { "PushScheduleContents", false },
                         { "PushNoteContents", false }, { "MessageSoundOn", false } }
-            << 1 << "10min" << true << false << true;
+            << 1 << "10 minutes" << true << false << true;
         // The toasts take anything but 1 for "basic", and so does the page.
         QTest::newRow("odd values") << Stored { { "SystemIdleCheckMin", 7 }, { "PushAnimation", 2 } } << 0
-                                    << "1min" << false << true << false;
+                                    << "1 minute" << false << true << false;
         QTest::newRow("idle of 0") << Stored { { "SystemIdleCheckMin", 0 }, { "PushAnimation", 0 } } << -1
-                                   << "3min" << false << true << false;
+                                   << "3 minutes" << false << true << false;
     }
 
     void noticeLoads()
@@ -772,11 +771,11 @@ private slots:
         QCOMPARE(session_.count("GET", "/v3/user/remind"), 1);
         // The demo user's: to-do an hour ahead without contents, schedule 30
         // and vote 20 minutes ahead with them.
-        QCOMPARE(combo(page.page, "todoRemindAlarmCombo_")->currentText(), QString("Before 1hour"));
+        QCOMPARE(combo(page.page, "todoRemindAlarmCombo_")->currentText(), QString("1 hour before"));
         QVERIFY(!button(page.page, "todoContentsViewCheck_")->isChecked());
-        QCOMPARE(combo(page.page, "scheduleRemindAlarmCombo_")->currentText(), QString("Before 30min"));
+        QCOMPARE(combo(page.page, "scheduleRemindAlarmCombo_")->currentText(), QString("30 minutes before"));
         QVERIFY(button(page.page, "scheduleContentsViewCheck_")->isChecked());
-        QCOMPARE(combo(page.page, "voteRemindAlarmCombo_")->currentText(), QString("Before 20min"));
+        QCOMPARE(combo(page.page, "voteRemindAlarmCombo_")->currentText(), QString("20 minutes before"));
         QVERIFY(button(page.page, "voteContentsViewCheck_")->isChecked());
         for (const char* name :
              { "todoRemindAlarmCombo_", "voteRemindAlarmCombo_", "scheduleRemindAlarmCombo_" })
@@ -796,12 +795,12 @@ private slots:
                                 TestReply::json(QJsonObject { { "result", reminds } }));
         PageArea<MCPageNotice> page;
         QTRY_VERIFY(page->RemindsReceived());
-        QCOMPARE(combo(page.page, "todoRemindAlarmCombo_")->currentText(), QString("Before 30min"));
+        QCOMPARE(combo(page.page, "todoRemindAlarmCombo_")->currentText(), QString("30 minutes before"));
         QVERIFY(!button(page.page, "todoContentsViewCheck_")->isChecked());
-        QCOMPARE(combo(page.page, "voteRemindAlarmCombo_")->currentText(), QString("Alarm off"));
+        QCOMPARE(combo(page.page, "voteRemindAlarmCombo_")->currentText(), QString("Notifications off"));
         QVERIFY(!button(page.page, "voteContentsViewCheck_")->isChecked());
         // The later of two entries wins.
-        QCOMPARE(combo(page.page, "scheduleRemindAlarmCombo_")->currentText(), QString("Before 10min"));
+        QCOMPARE(combo(page.page, "scheduleRemindAlarmCombo_")->currentText(), QString("10 minutes before"));
         QVERIFY(!button(page.page, "scheduleContentsViewCheck_")->isChecked());
     }
 
@@ -908,9 +907,9 @@ private slots:
     {
         PageArea<MCPageNotice> page;
         QCOMPARE(child<QSkinButton>(page.page, "todoHelpButton_")->hoverText,
-                 QString("Get notifications about Todo that aren't complete."));
+                 QString("Get notified about to-dos that are not done."));
         QCOMPARE(child<QSkinButton>(page.page, "voteHelpButton_")->hoverText,
-                 QString("Get notified before voting that you didn't participate in or when voting closes."));
+                 QString("Get notified before votes you have not answered close, and when they close."));
         QCOMPARE(child<QSkinButton>(page.page, "scheduleHelpButton_")->hoverCursor.shape(), Qt::ArrowCursor);
     }
 

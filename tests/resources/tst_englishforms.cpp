@@ -342,6 +342,7 @@ int main(int argc, char** argv)
     tzset();
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    testkit::installEnglish();
     TestEnglishForms test;
     return testkit::exec(&test, argc, argv);
 }

@@ -342,9 +342,9 @@ private slots:
     {
         QTest::addColumn<QDate>("day");
         QTest::addColumn<QString>("text");
-        QTest::newRow("start") << QDate(2026, 4, 3) << "AM 10:00 Trip  north";
+        QTest::newRow("start") << QDate(2026, 4, 3) << "10:00 AM Trip  north";
         QTest::newRow("between") << QDate(2026, 4, 4) << "Trip  north";
-        QTest::newRow("end") << QDate(2026, 4, 5) << "Trip  north PM 3:00";
+        QTest::newRow("end") << QDate(2026, 4, 5) << "Trip  north 3:00 PM";
     }
 
     void multiDayTexts()
@@ -369,7 +369,7 @@ private slots:
         const QDate day(2026, 4, 8);
         QCOMPARE(MonthlyScheduleWidget::RowText(
                      day, timed(1, QDateTime(day, QTime(0, 5)), QDateTime(day, QTime(1, 0)), "Night")),
-                 QStringLiteral("AM 12:05 Night"));
+                 QStringLiteral("12:05 AM Night"));
         schedule_info allDay = timed(2, day, "  All  day ");
         allDay.allTime = true;
         QCOMPARE(MonthlyScheduleWidget::RowText(day, allDay), QStringLiteral("All day"));

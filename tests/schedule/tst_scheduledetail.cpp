@@ -130,14 +130,16 @@ private slots:
         QTest::addColumn<QString>("info");
         QTest::addColumn<int>("period");
         QTest::addColumn<QString>("pattern"); // %E the end text; %1.. weekday names by number
-        QTest::newRow("daily") << 1 << 0 << "" << 0 << "daily, end date: %E";
-        QTest::newRow("weekly, Monday and Thursday") << 2 << 2 << "14" << 0 << "weekly %1,%4, end date: %E";
-        QTest::newRow("weekly, 7 and 0 are Sunday") << 2 << 2 << "70" << 0 << "weekly %7,%7, end date: %E";
-        QTest::newRow("monthly by day") << 3 << 1 << "15" << 0 << "monthly 15d, end date: %E";
-        QTest::newRow("monthly by week") << 3 << 2 << "3" << 2 << "monthly 2th %3, end date: %E";
-        QTest::newRow("yearly by date") << 4 << 5 << "3,15" << 0 << "yearly 3m 15d, end date: %E";
-        QTest::newRow("yearly by week") << 4 << 6 << "3,1" << 2 << "yearly 3m 2th %1, end date: %E";
-        QTest::newRow("yearly of one part") << 4 << 6 << "3" << 2 << "yearly 3m 2th , end date: %E";
+        QTest::newRow("daily") << 1 << 0 << "" << 0 << "Daily, ends: %E";
+        QTest::newRow("weekly, Monday and Thursday") << 2 << 2 << "14" << 0 << "Weekly %1,%4, ends: %E";
+        QTest::newRow("weekly, 7 and 0 are Sunday") << 2 << 2 << "70" << 0 << "Weekly %7,%7, ends: %E";
+        QTest::newRow("monthly by day") << 3 << 1 << "15" << 0 << "Monthly on day 15, ends: %E";
+        QTest::newRow("monthly by week") << 3 << 2 << "3" << 2 << "Monthly on the %3 of week 2, ends: %E";
+        QTest::newRow("yearly by date") << 4 << 5 << "3,15" << 0 << "Yearly on 15 March, ends: %E";
+        QTest::newRow("yearly by week")
+            << 4 << 6 << "3,1" << 2 << "Yearly on the %1 of week 2 of March, ends: %E";
+        QTest::newRow("yearly of one part")
+            << 4 << 6 << "3" << 2 << "Yearly on the  of week 2 of March, ends: %E";
         QTest::newRow("no repeat") << 0 << 0 << "" << 0 << "";
     }
 
@@ -198,7 +200,7 @@ private slots:
         QPointer<PeopleDetailView> first = dlg->PeopleView();
         QVERIFY(first);
         QVERIFY(first->isVisible());
-        QCOMPARE(first->windowTitle(), QString("Managers (3 people)"));
+        QCOMPARE(first->windowTitle(), QString("Attendees (3 people)"));
         QStringList users;
         for (const people_row_info& row : first->FirstEntries())
             users << QString::number(row.user_id);
@@ -218,9 +220,9 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("403") << 403 << "Can't confirm because not schedule attendee.";
-        QTest::newRow("404") << 404 << "This is a deleted schedule.";
-        QTest::newRow("500") << 500 << "unknown error.";
+        QTest::newRow("403") << 403 << "Only its attendees can see this schedule.";
+        QTest::newRow("404") << 404 << "This schedule has been deleted.";
+        QTest::newRow("500") << 500 << "An unknown error occurred.";
     }
 
     void refusedLoadsClose()
@@ -247,7 +249,7 @@ private slots:
         QTRY_VERIFY(!dlg);
         QCOMPARE(MsgBox::ShownBoxes().first().text,
                  QStringLiteral("Are you sure you want to delete the schedule?"));
-        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("Schedule has been deleted."));
+        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("The schedule has been deleted."));
         const TestRequest sent = deletes().last();
         QCOMPARE(sent.query.queryItemValue("changeType"), QStringLiteral("CURRENT"));
         QVERIFY(!sent.query.hasQueryItem("startDate"));
@@ -280,7 +282,7 @@ private slots:
         QCOMPARE(sent.query.queryItemValue("changeType"), QStringLiteral("AFTER"));
         QCOMPARE(sent.query.queryItemValue("startDate"), start);
         QCOMPARE(MsgBox::ShownBoxes().first().text,
-                 QStringLiteral("Are you sure you want to delete the current schedule and after schedule?"));
+                 QStringLiteral("Are you sure you want to delete this and all later events?"));
     }
 
     void aFailedDeleteSaysSoAndStays()
@@ -293,7 +295,7 @@ private slots:
         QTest::mouseClick(dlg->DeleteButton(), Qt::LeftButton);
         QVERIFY(testkit::settle(*service_));
         QTRY_COMPARE(MsgBox::ShownBoxes().size(), 2);
-        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("unknown error."));
+        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("An unknown error occurred."));
         QVERIFY(dlg);
         QCOMPARE(dlg->Schedule().scheduleSeq, kRelease);
         QVERIFY(!header_.calls.contains("deleted 1 7002"));

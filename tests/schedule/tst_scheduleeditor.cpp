@@ -127,7 +127,7 @@ private slots:
         NewScheduleDlg* e = editor(QDateTime(day, opened));
         QCOMPARE(e->StartTime(), QDateTime(day, start));
         QCOMPARE(e->EndTime(), QDateTime(day, start).addSecs(3600));
-        QCOMPARE(e->windowTitle(), QStringLiteral("Schedule Create [Bluefield Ltd]"));
+        QCOMPARE(e->windowTitle(), QStringLiteral("New schedule [Bluefield Ltd]"));
     }
 
     void repeatChoicesBySpan_data()
@@ -247,10 +247,9 @@ private slots:
         QTest::newRow("no title") << "" << 0 << "Please enter a title.";
         QTest::newRow("a title of blanks") << "   " << 0 << "Please enter a title.";
         QTest::newRow("repeat end before the start")
-            << "A" << 1 << "The repeat end date must be set after the schedule start date.";
-        QTest::newRow("end at the start")
-            << "A" << 2 << "The end date must be set after the schedule start date.";
-        QTest::newRow("too many attendees") << "A" << 3 << "You can set up to 2 attendees.";
+            << "A" << 1 << "The repeat must end after the schedule starts.";
+        QTest::newRow("end at the start") << "A" << 2 << "The end must be after the start.";
+        QTest::newRow("too many attendees") << "A" << 3 << "A schedule can have at most 2 attendees.";
     }
 
     void checksStopTheRequest()
@@ -288,7 +287,7 @@ private slots:
         save();
         QVERIFY(testkit::settle(*service_));
         QTRY_COMPARE(MsgBox::ShownBoxes().size(), 1);
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("unknown error."));
+        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("An unknown error occurred."));
         QVERIFY(e->isVisible());
         QVERIFY(e->findChild<QPushButton*>("createButton_")->isEnabled());
         QVERIFY(header_.calls.isEmpty());
@@ -305,7 +304,7 @@ private slots:
         dlg_ = std::make_unique<NewScheduleDlg>(kTeam);
         dlg_->SetEditMode(1);
         dlg_->SetScheduleData(s);
-        QCOMPARE(dlg_->windowTitle(), QStringLiteral("Schedule Modify [Bluefield Ltd]"));
+        QCOMPARE(dlg_->windowTitle(), QStringLiteral("Edit schedule [Bluefield Ltd]"));
         save();
         QVERIFY(testkit::settle(*service_));
         const TestRequest put = service_->requests("PUT", "/v3/schedule").last();

@@ -129,21 +129,21 @@ private slots:
         QTest::addColumn<QVector<int>>("details");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("detail");
-        QTest::newRow("assigned") << 1 << QVector<int>() << "Mina added you to the schedule Plan %1."
+        QTest::newRow("assigned") << 1 << QVector<int>() << "Mina %1 added you to the schedule Plan %1."
                                   << "";
-        QTest::newRow("deleted") << 2 << QVector<int>() << "Mina deleted the schedule Plan %1."
+        QTest::newRow("deleted") << 2 << QVector<int>() << "Mina %1 deleted the schedule Plan %1."
                                  << "";
         QTest::newRow("updated, all kinds")
-            << 3 << QVector<int> { 1, 2, 3, 4, 5, 6, 7, 9 } << "Mina updated the schedule Plan %1."
+            << 3 << QVector<int> { 1, 2, 3, 4, 5, 6, 7, 9 } << "Mina %1 updated the schedule Plan %1."
             << "Schedule changed, Place changed, Date changed, Attendees changed, Description changed, "
                "Attendees changed, Repeat changed";
-        QTest::newRow("taken out") << 4 << QVector<int> { 6 } << "Mina updated the schedule Plan %1."
+        QTest::newRow("taken out") << 4 << QVector<int> { 6 } << "Mina %1 updated the schedule Plan %1."
                                    << "Attendees changed";
         QTest::newRow("unknown type") << 7 << QVector<int> { 1 } << ""
                                       << "Schedule changed";
     }
 
-    // A title holding "%1" stays the title: the name goes in first.
+    // A name or a title holding "%1" stays as it is: neither is filled again.
     void recordTexts()
     {
         QFETCH(int, type);
@@ -154,7 +154,7 @@ private slots:
         info.type = type;
         info.title = QStringLiteral("Plan %1");
         info.detailType = details;
-        QCOMPARE(info.MessageText(QStringLiteral("Mina")), message);
+        QCOMPARE(info.MessageText(QStringLiteral("Mina %1")), message);
         QCOMPARE(info.DetailText(), detail);
     }
 

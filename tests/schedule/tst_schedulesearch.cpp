@@ -119,8 +119,8 @@ private slots:
             QCOMPARE(q.queryItemValue("endDate"), QStringLiteral("20270131"));
         } else {
             QCOMPARE(MsgBox::ShownBoxes().first().text,
-                     QStringLiteral("One character searches are not supported."));
-            QCOMPARE(dlg_->Results()->EmptyText(), QStringLiteral("Search the schedules."));
+                     QStringLiteral("Please search for at least two characters."));
+            QCOMPARE(dlg_->Results()->EmptyText(), QStringLiteral("Search schedules"));
         }
     }
 
@@ -155,7 +155,7 @@ private slots:
 
         search("nothing like it");
         QVERIFY(testkit::settle(*service_));
-        QTRY_COMPARE(list->EmptyText(), QStringLiteral("No results were found."));
+        QTRY_COMPARE(list->EmptyText(), QStringLiteral("Nothing found."));
         QCOMPARE(list->topLevelItemCount(), 0);
     }
 
@@ -166,7 +166,7 @@ private slots:
         search("planning");
         QVERIFY(testkit::settle(*service_));
         QTRY_COMPARE(MsgBox::ShownBoxes().size(), 1);
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("unknown error."));
+        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("An unknown error occurred."));
         QCOMPARE(dlg_->Results()->topLevelItemCount(), 0);
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
@@ -186,10 +186,10 @@ private slots:
         QVERIFY(QGuiApplication::overrideCursor() != nullptr);
         emit dlg_->SearchField()->sig_deleteClicked();
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
-        QCOMPARE(dlg_->Results()->EmptyText(), QStringLiteral("Search the schedules."));
+        QCOMPARE(dlg_->Results()->EmptyText(), QStringLiteral("Search schedules"));
         service_->wake("search");
         QVERIFY(testkit::settle(*service_));
-        QCOMPARE(dlg_->Results()->EmptyText(), QStringLiteral("Search the schedules."));
+        QCOMPARE(dlg_->Results()->EmptyText(), QStringLiteral("Search schedules"));
     }
 
     void nearestRow_data()

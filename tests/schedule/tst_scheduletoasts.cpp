@@ -9,6 +9,8 @@
 #include "../login/LoginFixture.h"
 #include "TestMain.h"
 #include "api/ResponseEventThread.h"
+#include "api/records/org_records.h"
+#include "api/records/schedule_records.h"
 #include "app/UserConfig.h"
 #include "demo/DemoScheduleRoutes.h"
 #include "demo/DemoScheduleStore.h"
@@ -201,6 +203,27 @@ private slots:
         QCOMPARE(shownScheduleToasts().last().body, QString());
         // The notification toasts go after their stay.
         QTRY_VERIFY_WITH_TIMEOUT(liveToasts<ScheduleNotifyDlg>().isEmpty(), 10000);
+    }
+
+    // A name and a title holding "%1" reach the toast as they are, neither
+    // filled again with the other.
+    void namesWithPlaceholdersStayAsTheyAre()
+    {
+        user_info user;
+        user.index = 1099;
+        user.teamIndex = kTeam;
+        user.name = QStringLiteral("Kim %1");
+        TeamPool::instance()->AddUser(user);
+        schedule_inform_info info;
+        info.teamSeq = kTeam;
+        info.scheduleSeq = 7001;
+        info.startDate = QDate(2026, 12, 14);
+        info.createdUser = user.index;
+        info.type = 1;
+        info.title = QStringLiteral("Plan %1");
+        NotificationCenter::instance()->showScheduleNotify(info);
+        QCOMPARE(shownScheduleToasts().size(), 1);
+        QCOMPARE(shownScheduleToasts().last().headline, QString("Kim %1 added you to the schedule Plan %1."));
     }
 
     // Locked: nothing of the schedule, the lock picture, and a click that

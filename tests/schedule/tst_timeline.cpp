@@ -410,8 +410,8 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("third");
         QTest::newRow("two") << 2 << QString();
-        QTest::newRow("three") << 3 << "1 piece See more";
-        QTest::newRow("five") << 5 << "3 piece See more";
+        QTest::newRow("three") << 3 << "1 more – see all";
+        QTest::newRow("five") << 5 << "3 more – see all";
     }
 
     void stripRows()

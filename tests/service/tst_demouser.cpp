@@ -216,7 +216,7 @@ private slots:
                     .contains("Founding day"));
         QCOMPARE(titlesOn(december, QDate(2026, 12, 18)).first(), QString("Release day"));
         // The seeded to-dos fall due in the same month as the schedules.
-        QVERIFY(titlesOn(december, QDate(2026, 12, 18)).contains("[progress] Review the release notes"));
+        QVERIFY(titlesOn(december, QDate(2026, 12, 18)).contains("[Ongoing] Review the release notes"));
 
         // A new entry is in the next read.
         post_schedule_Arg made;

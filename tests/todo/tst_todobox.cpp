@@ -140,7 +140,7 @@ private slots:
     void firstPageAndPaging()
     {
         open();
-        QCOMPARE(box_->windowTitle(), QStringLiteral("TodoBox [Bluefield Ltd]"));
+        QCOMPARE(box_->windowTitle(), QStringLiteral("To-do box [Bluefield Ltd]"));
         QCOMPARE(pages().size(), 1);
         const QUrlQuery q = lastQuery();
         QCOMPARE(q.queryItemValue("team"), QStringLiteral("1"));
@@ -193,11 +193,11 @@ private slots:
                                        << "ALL"
                                        << "TODO"
                                        << "DESC" << 0 << 1;
-        QTest::newRow("sort by deadline") << "menu:Sort by deadline"
+        QTest::newRow("sort by deadline") << "menu:Sort by due date"
                                           << "ALL"
                                           << "DEADLINE"
                                           << "DESC" << 1 << 1;
-        QTest::newRow("ascending") << "menu:Order by ascend"
+        QTest::newRow("ascending") << "menu:Ascending"
                                    << "ALL"
                                    << "UPDATED"
                                    << "ASC" << 2 << 0;
@@ -265,8 +265,11 @@ private slots:
         QCOMPARE(lastQuery().queryItemValue("sort"), QStringLiteral("UPDATED"));
         for (int c = 0; c < 3; ++c)
             QCOMPARE(int(header()->sortStates.value(c)), 0);
-        for (const char* t : { "Sort by title", "Sort by deadline", "Sort by last update" })
-            QVERIFY(!menuEntry(QString::fromLatin1(t))->isChecked());
+        for (const char* t : { "Sort by title", "Sort by due date", "Sort by last change" }) {
+            const QAction* entry = menuEntry(QString::fromLatin1(t));
+            QVERIFY2(entry, t);
+            QVERIFY(!entry->isChecked());
+        }
         QCOMPARE(list()->Row(0)->isDateRow, 0);
         QCOMPARE(UserConfig::instance()->GetTodoBoxFilterSortType(-1), 5);
     }
@@ -331,7 +334,7 @@ private slots:
         open();
         QVERIFY(box_->AtEnd());
         QVERIFY(box_->Notice()->isVisible());
-        QCOMPARE(box_->Notice()->text(), QStringLiteral("Todobox has been empty."));
+        QCOMPARE(box_->Notice()->text(), QStringLiteral("The to-do box is empty."));
         QCOMPARE(list()->maximumHeight(), list()->header()->sizeHint().height());
         emit list()->sig_scrollEnd();
         QVERIFY(testkit::settle(*service_));
@@ -382,7 +385,7 @@ private slots:
         QPointer<TodoInformWidget> panel = box_->InformPanel();
         QVERIFY(panel);
         QVERIFY(panel->isVisible());
-        QCOMPARE(panel->windowTitle(), QStringLiteral("TodoNotification"));
+        QCOMPARE(panel->windowTitle(), QStringLiteral("To-do notifications"));
         QVERIFY(testkit::settle(*service_));
         // Closing the box takes the panel with it.
         box_->close();

@@ -154,17 +154,18 @@ private slots:
         three.detailStatus = 3;
         three.detailExpired = QDateTime(QDate(2027, 1, 4), QTime(18, 0)).toSecsSinceEpoch();
         QTest::newRow("three changes") << three << 100
-                                       << QStringList { "Title Update : New", "Status Update : done",
-                                                        "Deadline Update : 2027Y 1M 4D PM 6:00" };
+                                       << QStringList { "Changed the title: New", "Changed the status: Done",
+                                                        "Changed the due date: 4 Jan 2027, 6:00 PM" };
         todo_changelog_info users = entry(2, 1);
         users.updateType = { 3 };
         users.detailUser = { 77001, 77002 };
-        QTest::newRow("persons none cached") << users << 60 << QStringList { "Users Update : " };
+        QTest::newRow("persons none cached") << users << 60 << QStringList { "Changed the assignees: " };
         users.detailUser = { 77001, kMina };
-        QTest::newRow("persons one cached") << users << 60 << QStringList { "Users Update : Mina Park" };
+        QTest::newRow("persons one cached")
+            << users << 60 << QStringList { "Changed the assignees: Mina Park" };
         todo_changelog_info created = entry(3, 0);
         created.detailTodo = QStringLiteral("Plan");
-        QTest::newRow("creation") << created << 60 << QStringList { "Create Todo : Plan" };
+        QTest::newRow("creation") << created << 60 << QStringList { "Created the to-do: Plan" };
         todo_changelog_info comment = entry(4, 2);
         comment.detailManual = QStringLiteral("Short");
         QTest::newRow("short comment") << comment << 60 << QStringList();
@@ -192,7 +193,7 @@ private slots:
         auto* delegate = static_cast<ChangeLogListItemDelegate*>(list->itemDelegate());
         QTextDocument document;
         delegate->LayoutComment(&document, delegate->CommentText(e), 300);
-        QCOMPARE(document.toPlainText(), QStringLiteral("Comment : <b>bold</b> & <a href='x'>link</a>"));
+        QCOMPARE(document.toPlainText(), QStringLiteral("Comment: <b>bold</b> & <a href='x'>link</a>"));
     }
 
     void ownCommentActions()

@@ -125,9 +125,9 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("401") << 401 << "Cannot confirm it you have not been in charge of the to-do.";
-        QTest::newRow("403") << 403 << "Cannot confirm it you have not been in charge of the to-do.";
-        QTest::newRow("404") << 404 << "It is a to-do that has been deleted.";
+        QTest::newRow("401") << 401 << "Only its assignees can see this to-do.";
+        QTest::newRow("403") << 403 << "Only its assignees can see this to-do.";
+        QTest::newRow("404") << 404 << "This to-do has been deleted.";
         QTest::newRow("500") << 500 << "";
     }
 
@@ -163,7 +163,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         w->OnDeleteAction();
         QVERIFY(testkit::settle(*service_));
-        QCOMPARE(texts().last(), QStringLiteral("To-do has been deleted."));
+        QCOMPARE(texts().last(), QStringLiteral("The to-do has been deleted."));
         QVERIFY(header_.calls.contains(QStringLiteral("event 55 1 8002")));
         QTRY_VERIFY(!w);
     }
@@ -187,7 +187,7 @@ private slots:
         });
         w->OnEditAction();
         QCOMPARE(mode, 1);
-        QCOMPARE(texts(), QStringList { "Cannot confirm it you have not been in charge of the to-do." });
+        QCOMPARE(texts(), QStringList { "Only its assignees can see this to-do." });
         QTRY_VERIFY(!seen);
         QTRY_VERIFY(!w);
     }
@@ -198,13 +198,13 @@ private slots:
         QVERIFY(testkit::settle(*service_));
         w->ShowPeople();
         QVERIFY(w->PeopleWindow());
-        QCOMPARE(w->PeopleWindow()->windowTitle(), QStringLiteral("Managers (2 people)"));
+        QCOMPARE(w->PeopleWindow()->windowTitle(), QStringLiteral("Assignees (2 people)"));
         w->ShowHistory();
         QPointer<TodoChangeLogWidget> history = w->HistoryWindow();
         QVERIFY(history);
         w->ShowHistory();
         QCOMPARE(w->HistoryWindow(), history.data());
-        QCOMPARE(history->windowTitle(), QStringLiteral("History & Comment [Bluefield Ltd]"));
+        QCOMPARE(history->windowTitle(), QStringLiteral("History & comments [Bluefield Ltd]"));
         QVERIFY(testkit::settle(*service_));
         w->close();
         QTRY_VERIFY(!w);

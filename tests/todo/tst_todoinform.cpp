@@ -97,16 +97,20 @@ private slots:
         QTest::addColumn<QVector<int>>("detail");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("details");
-        QTest::newRow("assigned") << 1 << QVector<int>() << "Mina assigned Plan." << "";
-        QTest::newRow("deleted") << 2 << QVector<int>() << "Mina deleted Plan." << "";
-        QTest::newRow("state and deadline") << 3 << QVector<int> { 2, 3 } << "Mina updated Plan."
-                                            << "Status Modification, Deadline Modification";
-        QTest::newRow("taken out") << 4 << QVector<int> { 6 } << "Mina updated Plan." << "User Modification";
-        QTest::newRow("every kind") << 3 << QVector<int> { 1, 4, 5, 9 } << "Mina updated Plan."
-                                    << "Todo Modification, User Modification, Description Modification";
+        QTest::newRow("assigned") << 1 << QVector<int>() << "Mina %1 assigned Plan %1."
+                                  << "";
+        QTest::newRow("deleted") << 2 << QVector<int>() << "Mina %1 deleted Plan %1."
+                                 << "";
+        QTest::newRow("state and deadline") << 3 << QVector<int> { 2, 3 } << "Mina %1 updated Plan %1."
+                                            << "Status changed, Due date changed";
+        QTest::newRow("taken out") << 4 << QVector<int> { 6 } << "Mina %1 updated Plan %1."
+                                   << "Assignees changed";
+        QTest::newRow("every kind") << 3 << QVector<int> { 1, 4, 5, 9 } << "Mina %1 updated Plan %1."
+                                    << "To-do changed, Assignees changed, Description changed";
         QTest::newRow("unknown type") << 7 << QVector<int>() << "" << "";
     }
 
+    // A name or a title holding "%1" stays as it is: neither is filled again.
     void recordTexts()
     {
         QFETCH(int, type);
@@ -115,16 +119,16 @@ private slots:
         QFETCH(QString, details);
         todo_inform_info info;
         info.type = type;
-        info.title = QStringLiteral("Plan");
+        info.title = QStringLiteral("Plan %1");
         info.detailType = detail;
-        QCOMPARE(info.MessageText(QStringLiteral("Mina")), message);
+        QCOMPARE(info.MessageText(QStringLiteral("Mina %1")), message);
         QCOMPARE(info.DetailText(), details);
     }
 
     void demoPage()
     {
         QVERIFY(showAndWait());
-        QCOMPARE(panel_->windowTitle(), QStringLiteral("TodoNotification"));
+        QCOMPARE(panel_->windowTitle(), QStringLiteral("To-do notifications"));
         QCOMPARE(list()->count(), 20);
         QVERIFY(header_.calls.contains(QStringLiteral("news 1")));
         QCOMPARE(service_->requests("GET", "/v3/todo/inform").first().query.queryItemValue("count"), QStringLiteral("20"));
@@ -155,7 +159,8 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Yes);
         QSignalSpy replies(panel_.get(), &TodoInformWidget::sig_ReplyHandled);
         emit list()->sig_MenuDeleteRead();
-        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("Do you want to delete the read item in feed list?"));
+        QCOMPARE(MsgBox::ShownBoxes().last().text,
+                 QStringLiteral("Delete the to-do notifications you have read?"));
         QVERIFY(replies.wait(5000));
         QCOMPARE(service_->requests("DELETE", "/v3/todo/inform").last().query.queryItemValue("type"),
                  QStringLiteral("READ"));

@@ -136,11 +136,11 @@ private slots:
         unknown.userSeq = 4242; // not cached
         list_->AddTodos({ todo(1, at(2016, 3, 4), 0, 3), unknown });
         const TodoBoxTreeWidgetItem* date = list_->Row(0);
-        QCOMPARE(date->text(0), QStringLiteral("2016Y 3M 4D (fri)"));
+        QCOMPARE(date->text(0), QStringLiteral("Friday, 4 March 2016"));
         QCOMPARE(date->date, QDateTime(QDate(2016, 3, 4), QTime(0, 0)).toSecsSinceEpoch());
         const TodoBoxTreeWidgetItem* done = list_->Row(1);
         QCOMPARE(done->text(0), QStringLiteral("To-do 1"));
-        QVERIFY(done->text(1).startsWith(QStringLiteral("2016Y 3M 4D ")));
+        QVERIFY(done->text(1).startsWith(QStringLiteral("4 Mar 2016, ")));
         QCOMPARE(done->text(3), QStringLiteral("Mina Park"));
         QCOMPARE(done->text(4), QStringLiteral("Done"));
         const TodoBoxTreeWidgetItem* other = list_->Row(2);
@@ -173,12 +173,12 @@ private slots:
         // Rewritten where it stands, though its deadline now sorts elsewhere.
         QCOMPARE(shape(*list_), (QStringList { "D 2016-03-04", "D 2016-03-05", "2", "3" }));
         QCOMPARE(list_->Row(2)->text(0), QStringLiteral("Renamed"));
-        QCOMPARE(list_->Row(2)->text(4), QStringLiteral("Hold"));
+        QCOMPARE(list_->Row(2)->text(4), QStringLiteral("On hold"));
         QCOMPARE(list_->Row(2)->todo.deadline, at(2016, 9, 9));
         // An unknown state leaves the shown one.
         changed.todoType = 0;
         list_->UpdateTodo(changed);
-        QCOMPARE(list_->Row(2)->text(4), QStringLiteral("Hold"));
+        QCOMPARE(list_->Row(2)->text(4), QStringLiteral("On hold"));
     }
 
     void sortIndicator_data()

@@ -78,8 +78,8 @@ private slots:
 
     void start()
     {
-        QCOMPARE(dlg_->windowTitle(), QStringLiteral("TodoSearch [Bluefield Ltd]"));
-        QCOMPARE(dlg_->Notice()->text(), QStringLiteral("Search the todo."));
+        QCOMPARE(dlg_->windowTitle(), QStringLiteral("To-do search [Bluefield Ltd]"));
+        QCOMPARE(dlg_->Notice()->text(), QStringLiteral("Search to-dos"));
         QVERIFY(dlg_->Notice()->isVisible());
         auto* header = static_cast<QSkinHeaderView*>(dlg_->List()->header());
         QVERIFY(header->sortStates.isEmpty());
@@ -90,9 +90,9 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<int>("sent");
         QTest::addColumn<QString>("notice");
-        QTest::newRow("empty") << "  " << 0 << "Search the todo.";
-        QTest::newRow("one letter in blanks") << " e " << 0 << "Search the word.";
-        QTest::newRow("no match") << "zzqq" << 1 << "No results were found.";
+        QTest::newRow("empty") << "  " << 0 << "Search to-dos";
+        QTest::newRow("one letter in blanks") << " e " << 0 << "Enter a search term.";
+        QTest::newRow("no match") << "zzqq" << 1 << "Nothing found.";
         QTest::newRow("two letters") << " th " << 1 << "";
     }
 
@@ -108,7 +108,8 @@ private slots:
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(searches().size(), sent);
         if (oneLetter)
-            QCOMPARE(MsgBox::ShownBoxes().value(0).text, QStringLiteral("One character searches are not supported."));
+            QCOMPARE(MsgBox::ShownBoxes().value(0).text,
+                     QStringLiteral("Please search for at least two characters."));
         if (sent) {
             const QUrlQuery q = searches().first().query;
             QCOMPARE(q.queryItemValue("search"), word.trimmed());
@@ -157,7 +158,7 @@ private slots:
         dlg_->SearchField()->clear();
         emit dlg_->SearchField()->sig_deleteClicked();
         QCOMPARE(list->topLevelItemCount(), 0);
-        QCOMPARE(dlg_->Notice()->text(), QStringLiteral("Search the todo."));
+        QCOMPARE(dlg_->Notice()->text(), QStringLiteral("Search to-dos"));
         QVERIFY(!dlg_->AtEnd());
     }
 

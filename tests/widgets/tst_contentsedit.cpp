@@ -415,14 +415,14 @@ private slots:
         edit_->SetAcceptImages(true);
         QSignalSpy attached(edit_, &ContentsEdit::sig_AttachImage);
         QApplication::clipboard()->setMimeData(textAndImage(QStringLiteral("caption")));
-        chooseInNextMenu(QStringLiteral("Text paste"),
+        chooseInNextMenu(QStringLiteral("Paste text"),
                          [] { QApplication::clipboard()->setText(QStringLiteral("changed meanwhile")); });
         edit_->paste();
         QCOMPARE(edit_->toPlainText(), QStringLiteral("caption"));
         QCOMPARE(attached.count(), 0);
 
         QApplication::clipboard()->setMimeData(textAndImage(QStringLiteral("caption")));
-        chooseInNextMenu(QStringLiteral("Image paste"));
+        chooseInNextMenu(QStringLiteral("Paste picture"));
         edit_->paste();
         QCOMPARE(attached.count(), 1);
         QCOMPARE(edit_->toPlainText(), QStringLiteral("caption"));
@@ -437,7 +437,7 @@ private slots:
         // The editor gone while its menu is open.
         QApplication::clipboard()->setMimeData(textAndImage(QStringLiteral("late")));
         ContentsEdit* edit = edit_;
-        chooseInNextMenu(QStringLiteral("Text paste"), [edit] { delete edit; });
+        chooseInNextMenu(QStringLiteral("Paste text"), [edit] { delete edit; });
         edit->paste();
         edit_ = nullptr;
     }

@@ -156,6 +156,7 @@ int main(int argc, char** argv)
         argc, argv, {},
         [](int childArgc, char** childArgv) {
             QApplication app(childArgc, childArgv);
+            testkit::installEnglish();
             TestPopupsOnX test;
             return testkit::exec(&test, childArgc, childArgv);
         },

@@ -41,5 +41,6 @@ QString AttachmentSummaryText(const file_info& file, bool shortForm)
     // No name known (a record without it): the kind alone, not "file : ".
     if ((shortForm && (file.type == 2 || file.type == 3)) || file.name.isEmpty())
         return QStringLiteral("%0").arg(word);
-    return QStringLiteral("%0 : %1").arg(word, file.name);
+    // Translated: English sets no space before the colon.
+    return QObject::tr("%0 : %1").arg(word, file.name);
 }

@@ -81,7 +81,8 @@ struct schedule_inform_info
             sentence = QT_TRANSLATE_NOOP("QObject", "%0 updated %1 schedule.");
         if (!sentence)
             return QString();
-        return QCoreApplication::translate("QObject", sentence).arg(userName).arg(title);
+        // One arg() for both: a name holding "%1" is not filled again.
+        return QCoreApplication::translate("QObject", sentence).arg(userName, title);
     }
     // What an update changed, joined with ", ".
     QString DetailText() const
