@@ -1366,11 +1366,11 @@ The file may be restricted in the future.</source>
     </message>
     <message>
         <source>can&apos;t not get other user info.</source>
-        <translation type="unfinished"></translation>
+        <translation>相手の情報を読み込めませんでした。</translation>
     </message>
     <message>
         <source>can&apos;t not get other ip info.</source>
-        <translation type="unfinished"></translation>
+        <translation>相手のネットワークアドレスが不明です。</translation>
     </message>
 </context>
 <context>
@@ -8120,7 +8120,7 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>%0 : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%0：%1</translation>
     </message>
 </context>
 <context>

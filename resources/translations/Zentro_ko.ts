@@ -1369,11 +1369,11 @@ The file may be restricted in the future.</source>
     </message>
     <message>
         <source>can&apos;t not get other user info.</source>
-        <translation type="unfinished"></translation>
+        <translation>상대방의 정보를 불러올 수 없습니다.</translation>
     </message>
     <message>
         <source>can&apos;t not get other ip info.</source>
-        <translation type="unfinished"></translation>
+        <translation>상대방의 네트워크 주소를 알 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -8123,7 +8123,7 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>%0 : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%0: %1</translation>
     </message>
 </context>
 <context>
