@@ -21,6 +21,8 @@
 #include "main/ChangeViewWidget.h"
 #include "main/CoachMarkWidget.h"
 #include "note/NewNoteWidget.h"
+#include "note/NoteBoxDlg.h"
+#include "note/NoteListWidget.h"
 #include "pickers/FeedGroupUserDlg.h"
 #include "prefs/MCPage.h"
 #include "prefs/MainConfigDlg.h"
@@ -38,6 +40,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -288,6 +291,51 @@ class TestTextFits : public QObject
             auto* editor = keep(new AddNewTodoDlg(kTeam));
             return widestChoice(child<QSkinComboBox>(editor, "statusComboBox_"));
         }
+        if (what == "note box: the widest date and time") {
+            auto* box = keep(new NoteBoxDlg(kTeam));
+            auto* list = box->findChild<NoteListWidget*>();
+            // Drawn after the column's margin of 10 (NoteListItemDelegate).
+            const QFont font = AppFont(list->viewport()).SetPointSize(10, true);
+            QString widest;
+            for (int month = 1; month <= 12; ++month) {
+                for (const QTime& time : { QTime(11, 59), QTime(23, 59) }) {
+                    const QString text = DateTimeText(QDate(2026, month, 28), time);
+                    if (QFontMetrics(font).horizontalAdvance(text) > QFontMetrics(font).horizontalAdvance(widest))
+                        widest = text;
+                }
+            }
+            return { widest, font, list->header()->sectionSize(3) - 10 };
+        }
+        if (what == "settings: the general page's labels, a gap before their controls") {
+            auto* settings = keep(new MainConfigDlg);
+            settings->show();
+            if (!QTest::qWaitForWindowExposed(settings))
+                return {};
+            QTest::mouseClick(settings->GeneralButton(), Qt::LeftButton);
+            QWidget* page = settings->CurrentPage();
+            // Each label's words, a clear gap of 6, then its control's indicator.
+            Fit tightest;
+            int slack = INT_MAX;
+            const std::pair<const char*, const char*> rows[]
+                = { { "layoutLabel_", "viewBasicButton_" }, { "quickMainLabel_", "quickMainCheck_" } };
+            for (const auto& row : rows) {
+                auto* label = child<QLabel>(page, row.first);
+                auto* control = child<QAbstractButton>(page, row.second);
+                int indicator = 0;
+                if (auto* radio = qobject_cast<QSkinRadioButton*>(control))
+                    indicator = radio->IndicatorRect().left();
+                if (auto* check = qobject_cast<QSkinCheckButton*>(control))
+                    indicator = check->IndicatorRect().left();
+                const int room = control->mapTo(page, QPoint(indicator, 0)).x() - label->mapTo(page, QPoint(0, 0)).x()
+                    - DpiScaled(6);
+                const int left = room - label->fontMetrics().horizontalAdvance(label->text());
+                if (left < slack) {
+                    slack = left;
+                    tightest = { label->text(), label->font(), room };
+                }
+            }
+            return tightest;
+        }
         if (what == "schedule: the labels, Description") {
             auto* editor = keep(new NewScheduleDlg(kTeam));
             return tightestLabel(editor, { "dateLabel_", "label_2", "label_4", "label_5", "label_8" });
@@ -369,6 +417,8 @@ private slots:
                                      "to-do: the labels, Description",
                                      "to-do: Planned, the state",
                                      "schedule: the labels, Description",
+                                     "note box: the widest date and time",
+                                     "settings: the general page's labels, a gap before their controls",
                                      "schedule: Does not repeat",
                                      "schedule: 30 Sep 2026",
                                      "view tabs: Conversations",
