@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QDataStream>
+#include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QMargins>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -254,4 +256,19 @@ QMessageBox::StandardButton SimpleMessageBox(int type, const QString& title, con
 bool IsCapsLockOn()
 {
     return platform::IsCapsLockOn();
+}
+
+int FitLabelColumn(const QList<QLabel*>& labels)
+{
+    int width = 0;
+    for (const QLabel* label : labels) {
+        if (label)
+            width = qMax(width, qMax(label->minimumWidth(), label->fontMetrics().horizontalAdvance(label->text())
+                                                         + qMax(0, label->indent()) + 4));
+    }
+    for (QLabel* label : labels) {
+        if (label)
+            label->setFixedWidth(width);
+    }
+    return width;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMessageBox>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 // Window placement and focus helpers. GUI thread only; an absent widget is
@@ -28,6 +30,10 @@ void FitWindowToScreen(QWidget* widget, const QPoint& screenPoint = QPoint(0, 0)
 // that area (not below its minimum size) when it is larger; without a
 // parent, on the primary screen. Before the window is first shown.
 void PlaceOverParent(QWidget* window, QWidget* parent);
+// The labels of one column of a form, each a line in its own font: all as
+// wide as the widest of them with a gap of 4 before the fields, never
+// narrower than they are. Returns that width.
+int FitLabelColumn(const QList<QLabel*>& labels);
 // A negative number means the widget's own screen.
 void CenterWindowOnScreen(QWidget* widget, int screenNumber);
 bool IsOnLeftHalfOfScreen(QWidget* widget);

@@ -1,5 +1,6 @@
 #include "note/NoteListItemDelegate.h"
 
+#include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
@@ -96,8 +97,9 @@ void NoteListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         break;
     case 3: {
         const QRect area = cell.adjusted(10, 0, 0, 0);
-        const QRect date
-            = TextBoundingRectBySize(10, true, area, Qt::AlignLeft | Qt::AlignVCenter, item->text(3));
+        // Bounded in the font it is drawn in, so that the bounds never cut it.
+        const QRect date = TextBoundingRect(AppFont(painter).SetPointSize(10, true).ToFont(), area,
+                                            Qt::AlignLeft | Qt::AlignVCenter, item->text(3));
         DrawTextInRect(painter, date, Qt::AlignLeft | Qt::AlignVCenter, item->text(3), 10, false, Qt::gray, false,
                        false);
         if (list->Box() != 0) {

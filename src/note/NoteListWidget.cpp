@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
+#include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -77,7 +79,22 @@ void NoteListWidget::SetupColumns(QHeaderView* header)
     header->setStretchLastSection(false);
     header->resizeSection(0, DpiScaled(150));
     header->resizeSection(2, DpiScaled(30));
-    header->resizeSection(3, DpiScaled(175));
+    header->resizeSection(3, qMax(DpiScaled(175), DateColumnWidth()));
+}
+
+// The date column holds the widest date and time of the language: every
+// month's name with a two-digit day, before and after noon, in the font the
+// rows draw it in (NoteListItemDelegate), after its margin of 10 and with
+// as much room again at its end.
+int NoteListWidget::DateColumnWidth() const
+{
+    const QFontMetrics metrics(AppFont(viewport()).SetPointSize(10, true).ToFont());
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month) {
+        for (const QTime& time : { QTime(11, 59), QTime(23, 59) })
+            widest = qMax(widest, metrics.horizontalAdvance(DateTimeText(QDate(2026, month, 28), time)));
+    }
+    return 10 + widest + 10;
 }
 
 void NoteListWidget::SetBox(int box)

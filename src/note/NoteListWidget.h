@@ -66,6 +66,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    int DateColumnWidth() const;
     void StartScrollTimer();
     void RemoveRow(qint64 note);
     bool Ask(const QString& question);

@@ -35,6 +35,7 @@ public:
     ~MCPageGeneral() override;
 
     void ApplySettings() override;
+    void FitToTexts() override;
 
     QColor ThemeColor() const { return themeColor_; }
     bool UnlockPasswordSet() const { return unlockPasswordSet_; }

@@ -121,11 +121,16 @@ NewScheduleDlg::NewScheduleDlg(qint64 team, QWidget* parent) : QDialog(parent), 
     FitToTexts();
 }
 
-// The form's widths hold one language's words at one resolution: the date
-// buttons and the repeat box grow to their texts in the fonts they are drawn
-// in, and the window to the rows that then need more room.
+// The form's widths hold one language's words at one resolution: the label
+// column, the date buttons and the repeat box grow to their texts in the
+// fonts they are drawn in, and the window to the rows that then need more
+// room.
 void NewScheduleDlg::FitToTexts()
 {
+    QList<QLabel*> column;
+    for (const char* name : { "dateLabel_", "label_2", "label_4", "label_5", "label_8" })
+        column << findChild<QLabel*>(QLatin1String(name));
+    FitLabelColumn(column);
     const QFontMetrics dateMetrics(AppFont(startDateButton_).SetPointSize(9, true));
     int widestDate = 0;
     // Every month's name, and a two-digit day.

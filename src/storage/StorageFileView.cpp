@@ -8,6 +8,7 @@
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "app/UserConfig.h"
+#include "common/AppFont.h"
 #include "common/ConfigValues.h"
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
@@ -40,6 +41,7 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -180,6 +182,23 @@ StorageFileView::StorageFileView(QWidget* parent)
     SetScrollBarStyle(this);
     deleteBtn_->setVisible(ConfiguredEdition() == 4);
     ScaleWidgetTreeForDpi(this);
+    FitTabsToTexts();
+}
+
+// Both tabs as wide as the wider of their names in the bold 9 points they
+// are drawn in (PaintTabButton), with a margin each side: the left column
+// grows with them. Screen pixels already, so it is set after the scaling.
+void StorageFileView::FitTabsToTexts()
+{
+    const QFontMetrics metrics(AppFont(tabGroupBtn_).SetPointSize(9, true).SetBold(true).ToFont());
+    int widest = 0;
+    for (const QSkinTabButton* tab : { tabGroupBtn_, tabChatBtn_ })
+        widest = qMax(widest, metrics.horizontalAdvance(tab->text()));
+    const int needed = widest + 2 * DpiScaled(6) + 2;
+    for (QSkinTabButton* tab : { tabGroupBtn_, tabChatBtn_ }) {
+        tab->setMaximumWidth(qMax(tab->maximumWidth(), needed));
+        tab->setMinimumWidth(needed);
+    }
 }
 
 StorageFileView::~StorageFileView()
@@ -470,6 +489,7 @@ void StorageFileView::RetranslateTexts()
 void StorageFileView::OnLanguageChanged()
 {
     RetranslateTexts();
+    FitTabsToTexts();
     if (teamId_ != 0)
         setWindowTitle(windowTitle()
                        + QStringLiteral(" [%0]").arg(TeamPool::instance()->GetTeamName(quint64(teamId_))));

@@ -131,6 +131,7 @@ private:
     void SetupMenus();
     void SetupHeader();
     void RetranslateTexts();
+    void FitTabsToTexts();
     void LoadOnFirstShow();
     void RestoreSettings();
     void RequestStorageUsage();

@@ -24,6 +24,7 @@
 #include "widgets/TimePicker.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +104,28 @@ AddNewTodoDlg::AddNewTodoDlg(qint64 team, QWidget* parent) : QDialog(parent), te
     setWindowTitle(tr("Todo Create")
                    + QStringLiteral(" [%1]").arg(TeamPool::instance()->GetTeamName(quint64(team_))));
     ScaleWidgetTreeForDpi(this);
+    FitToTexts();
+}
+
+// The form's widths hold one language's words at one resolution: the label
+// column and the state box grow to their texts in the fonts they are drawn
+// in, and the window to the rows that then need more room.
+void AddNewTodoDlg::FitToTexts()
+{
+    FitLabelColumn({ findChild<QLabel*>(QStringLiteral("label_2")), findChild<QLabel*>(QStringLiteral("label_6")),
+                     findChild<QLabel*>(QStringLiteral("label_7")) });
+    const QFontMetrics metrics(statusComboBox_->font());
+    int widest = 0;
+    for (int i = 0; i < statusComboBox_->count(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(statusComboBox_->itemText(i)));
+    // The closed text sits between a margin of 7 and the arrow's 20 (QSkinComboBox).
+    statusComboBox_->setFixedWidth(qMax(statusComboBox_->width(), widest + 7 + 20 + 2));
+    QWidget* statePart = statusComboBox_->parentWidget();
+    statePart->layout()->activate();
+    statePart->setMaximumWidth(qMax(statePart->maximumWidth(), statePart->layout()->totalMinimumSize().width()));
+    layout()->activate();
+    setMinimumSize(minimumSize().expandedTo(layout()->totalMinimumSize()));
+    resize(size().expandedTo(minimumSize()));
 }
 
 AddNewTodoDlg::~AddNewTodoDlg()

@@ -55,6 +55,7 @@ protected:
 
 private:
     void BuildForm();
+    void FitToTexts();
     void Create();
     void Modify();
     bool DeadlineInRange(const QDateTime& deadline);

@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -223,9 +224,6 @@ void NewVoteDlg::SetupForm()
     middleLayout->addWidget(deadlineRow);
     auto* optionRow = new QWidget(middle);
     optionRow->setFixedHeight(40);
-    // The three options are wider than the narrowest window: they are cut at
-    // its right edge rather than widening the whole form past it.
-    optionRow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto* optionLayout = new QHBoxLayout(optionRow);
     optionLayout->setContentsMargins(0, 0, 0, 0);
     optionLayout->addWidget(boldLabel(tr("Option"), optionRow, "optionLabel_"));
@@ -291,6 +289,15 @@ void NewVoteDlg::SetupForm()
     for (QSkinRadioButton* kind : { textRadioButton_, dateRadioButton_ })
         kind->setFixedWidth(qMax(kind->minimumWidth(), kind->IndicatorRect().right() + 7
                                                            + kind->fontMetrics().horizontalAdvance(kind->text())));
+    // The label column holds its words, and the window widens to the rows
+    // (the three options side by side) rather than cutting them at its edge.
+    QList<QLabel*> labels;
+    for (const char* name : { "itemLabel_", "deadlineLabel_", "optionLabel_", "descriptionLabel_" })
+        labels << findChild<QLabel*>(QLatin1String(name));
+    column->setFixedWidth(FitLabelColumn(labels));
+    content->layout()->activate();
+    setMinimumWidth(qMax(minimumWidth(), content->minimumSizeHint().width()
+                                             + scrollArea_->verticalScrollBar()->sizeHint().width()));
 }
 
 QDateTime NewVoteDlg::Now() const

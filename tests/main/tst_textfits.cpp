@@ -21,14 +21,18 @@
 #include "main/ChangeViewWidget.h"
 #include "main/CoachMarkWidget.h"
 #include "note/NewNoteWidget.h"
+#include "note/NoteBoxDlg.h"
+#include "note/NoteListWidget.h"
 #include "pickers/FeedGroupUserDlg.h"
 #include "prefs/MCPage.h"
 #include "prefs/MainConfigDlg.h"
 #include "schedule/NewScheduleDlg.h"
+#include "todo/AddNewTodoDlg.h"
 #include "vote/NewVoteDlg.h"
 #include "vote/VoteWidget.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/QSkinCheckButton.h"
 #include "widgets/QSkinComboBox.h"
 #include "widgets/QSkinRadioButton.h"
 #include "widgets/SearchEdit.h"
@@ -36,15 +40,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTranslator>
 #include <QtTest>
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -115,6 +122,36 @@ int widthOf(const Fit& fit)
 template<class T> T* child(QObject* parent, const char* name)
 {
     return parent->findChild<T*>(QLatin1String(name));
+}
+
+// Of a form's column of labels, the one its width leaves least room.
+Fit tightestLabel(QObject* window, std::initializer_list<const char*> names)
+{
+    Fit tightest;
+    int slack = INT_MAX;
+    for (const char* name : names) {
+        auto* label = child<QLabel>(window, name);
+        if (!label)
+            return { QString::fromLatin1(name) + QStringLiteral(" is missing"), {}, -1 };
+        const int left = label->width() - label->fontMetrics().horizontalAdvance(label->text());
+        if (left < slack) {
+            slack = left;
+            tightest = { label->text(), label->font(), label->width() };
+        }
+    }
+    return tightest;
+}
+
+// The closed box's widest choice and the room between its margin and arrow.
+Fit widestChoice(QSkinComboBox* box)
+{
+    QString widest;
+    for (int i = 0; i < box->count(); ++i) {
+        if (QFontMetrics(box->font()).horizontalAdvance(box->itemText(i))
+            > QFontMetrics(box->font()).horizontalAdvance(widest))
+            widest = box->itemText(i);
+    }
+    return { widest, box->font(), box->TextRect().width() };
 }
 
 } // namespace
@@ -227,16 +264,85 @@ class TestTextFits : public QObject
             // The name after the indicator and its gap of 6 (PaintIndicatorButton).
             return { kind->text(), kind->font(), kind->width() - kind->IndicatorRect().right() - 7 };
         }
+        if (what == "vote: the labels, Description") {
+            auto* vote = keep(new NewVoteDlg(kTeam));
+            return tightestLabel(vote, { "itemLabel_", "deadlineLabel_", "optionLabel_", "descriptionLabel_" });
+        }
+        if (what == "vote: Voters can add options") {
+            auto* vote = keep(new NewVoteDlg(kTeam));
+            vote->show();
+            if (!QTest::qWaitForWindowExposed(vote))
+                return {};
+            // At the narrowest the window lets itself be made.
+            vote->resize(vote->minimumSize());
+            QApplication::processEvents();
+            auto* add = child<QSkinCheckButton>(vote, "optionalItemsCheck_");
+            const QWidget* view = child<QScrollArea>(vote, "scrollArea_")->viewport();
+            // The name after the indicator and its gap of 6, up to the
+            // button's or the visible area's right edge, whichever is nearer.
+            const int right = qMin(add->width(), view->width() - add->mapTo(view, QPoint(0, 0)).x());
+            return { add->text(), add->font(), right - add->IndicatorRect().right() - 7 };
+        }
+        if (what == "to-do: the labels, Description") {
+            auto* editor = keep(new AddNewTodoDlg(kTeam));
+            return tightestLabel(editor, { "label_2", "label_6", "label_7" });
+        }
+        if (what == "to-do: Planned, the state") {
+            auto* editor = keep(new AddNewTodoDlg(kTeam));
+            return widestChoice(child<QSkinComboBox>(editor, "statusComboBox_"));
+        }
+        if (what == "note box: the widest date and time") {
+            auto* box = keep(new NoteBoxDlg(kTeam));
+            auto* list = box->findChild<NoteListWidget*>();
+            // Drawn after the column's margin of 10 (NoteListItemDelegate).
+            const QFont font = AppFont(list->viewport()).SetPointSize(10, true);
+            QString widest;
+            for (int month = 1; month <= 12; ++month) {
+                for (const QTime& time : { QTime(11, 59), QTime(23, 59) }) {
+                    const QString text = DateTimeText(QDate(2026, month, 28), time);
+                    if (QFontMetrics(font).horizontalAdvance(text) > QFontMetrics(font).horizontalAdvance(widest))
+                        widest = text;
+                }
+            }
+            return { widest, font, list->header()->sectionSize(3) - 10 };
+        }
+        if (what == "settings: the general page's labels, a gap before their controls") {
+            auto* settings = keep(new MainConfigDlg);
+            settings->show();
+            if (!QTest::qWaitForWindowExposed(settings))
+                return {};
+            QTest::mouseClick(settings->GeneralButton(), Qt::LeftButton);
+            QWidget* page = settings->CurrentPage();
+            // Each label's words, a clear gap of 6, then its control's indicator.
+            Fit tightest;
+            int slack = INT_MAX;
+            const std::pair<const char*, const char*> rows[]
+                = { { "layoutLabel_", "viewBasicButton_" }, { "quickMainLabel_", "quickMainCheck_" } };
+            for (const auto& row : rows) {
+                auto* label = child<QLabel>(page, row.first);
+                auto* control = child<QAbstractButton>(page, row.second);
+                int indicator = 0;
+                if (auto* radio = qobject_cast<QSkinRadioButton*>(control))
+                    indicator = radio->IndicatorRect().left();
+                if (auto* check = qobject_cast<QSkinCheckButton*>(control))
+                    indicator = check->IndicatorRect().left();
+                const int room = control->mapTo(page, QPoint(indicator, 0)).x() - label->mapTo(page, QPoint(0, 0)).x()
+                    - DpiScaled(6);
+                const int left = room - label->fontMetrics().horizontalAdvance(label->text());
+                if (left < slack) {
+                    slack = left;
+                    tightest = { label->text(), label->font(), room };
+                }
+            }
+            return tightest;
+        }
+        if (what == "schedule: the labels, Description") {
+            auto* editor = keep(new NewScheduleDlg(kTeam));
+            return tightestLabel(editor, { "dateLabel_", "label_2", "label_4", "label_5", "label_8" });
+        }
         if (what == "schedule: Does not repeat") {
             auto* editor = keep(new NewScheduleDlg(kTeam));
-            auto* repeat = child<QSkinComboBox>(editor, "repeatComboBox_");
-            QString widest;
-            for (int i = 0; i < repeat->count(); ++i) {
-                if (QFontMetrics(repeat->font()).horizontalAdvance(repeat->itemText(i))
-                    > QFontMetrics(repeat->font()).horizontalAdvance(widest))
-                    widest = repeat->itemText(i);
-            }
-            return { widest, repeat->font(), repeat->TextRect().width() };
+            return widestChoice(child<QSkinComboBox>(editor, "repeatComboBox_"));
         }
         if (what == "schedule: 30 Sep 2026") {
             auto* editor = keep(new NewScheduleDlg(kTeam));
@@ -306,6 +412,13 @@ private slots:
                                      "note: the subject's hint, its height",
                                      "vote: Save the vote on this computer",
                                      "vote: Text, the kind of the options",
+                                     "vote: the labels, Description",
+                                     "vote: Voters can add options",
+                                     "to-do: the labels, Description",
+                                     "to-do: Planned, the state",
+                                     "schedule: the labels, Description",
+                                     "note box: the widest date and time",
+                                     "settings: the general page's labels, a gap before their controls",
                                      "schedule: Does not repeat",
                                      "schedule: 30 Sep 2026",
                                      "view tabs: Conversations",
