@@ -335,7 +335,7 @@ Do you want to continue?</translation>
     </message>
     <message>
         <source>Press [+]button to enter manager.</source>
-        <translation>Press [+] to add assignees.</translation>
+        <translation>Click the person icon to add assignees.</translation>
     </message>
     <message>
         <source>%1(%2)</source>
@@ -6369,15 +6369,15 @@ It leaves your vote box and you can no longer vote in it.</translation>
     </message>
     <message>
         <source>Press [+]button to enter recipients.</source>
-        <translation>Press [+] to add recipients.</translation>
+        <translation>Click the person icon to add recipients.</translation>
     </message>
     <message>
         <source>Press [+]button to enter cc.</source>
-        <translation>Press [+] to add Cc recipients.</translation>
+        <translation>Click the person icon to add Cc recipients.</translation>
     </message>
     <message>
         <source>Press [+]button to enter bcc.</source>
-        <translation>Press [+] to add Bcc recipients.</translation>
+        <translation>Click the person icon to add Bcc recipients.</translation>
     </message>
     <message numerus="yes">
         <source>%0users</source>
@@ -6706,7 +6706,7 @@ Do you want to save the change?</translation>
     </message>
     <message>
         <source>Add attendees by clicking the [+]button.</source>
-        <translation>Press [+] to add attendees.</translation>
+        <translation>Click the person icon to add attendees.</translation>
     </message>
 </context>
 <context>

@@ -334,7 +334,7 @@ Do you want to proceed?</source>
     </message>
     <message>
         <source>Press [+]button to enter manager.</source>
-        <translation>[+]を押して担当者を追加してください。</translation>
+        <translation>人のアイコンをクリックして担当者を追加してください。</translation>
     </message>
     <message>
         <source>%1(%2)</source>
@@ -6233,15 +6233,15 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message>
         <source>Press [+]button to enter recipients.</source>
-        <translation>[+]を押して受信者を追加してください。</translation>
+        <translation>人のアイコンをクリックして受信者を追加してください。</translation>
     </message>
     <message>
         <source>Press [+]button to enter cc.</source>
-        <translation>[+]を押してCcを追加してください。</translation>
+        <translation>人のアイコンをクリックしてCcを追加してください。</translation>
     </message>
     <message>
         <source>Press [+]button to enter bcc.</source>
-        <translation>[+]を押してBccを追加してください。</translation>
+        <translation>人のアイコンをクリックしてBccを追加してください。</translation>
     </message>
     <message numerus="yes">
         <source>%0users</source>
@@ -6514,7 +6514,7 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>Add attendees by clicking the [+]button.</source>
-        <translation>[+]を押して参加者を追加してください。</translation>
+        <translation>人のアイコンをクリックして参加者を追加してください。</translation>
     </message>
 </context>
 <context>

@@ -334,7 +334,7 @@ Do you want to proceed?</source>
     </message>
     <message>
         <source>Press [+]button to enter manager.</source>
-        <translation>[+]를 눌러 담당자를 추가하세요.</translation>
+        <translation>사람 아이콘을 눌러 담당자를 추가하세요.</translation>
     </message>
     <message>
         <source>%1(%2)</source>
@@ -6236,15 +6236,15 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message>
         <source>Press [+]button to enter recipients.</source>
-        <translation>[+]를 눌러 받는 사람을 추가하세요.</translation>
+        <translation>사람 아이콘을 눌러 받는 사람을 추가하세요.</translation>
     </message>
     <message>
         <source>Press [+]button to enter cc.</source>
-        <translation>[+]를 눌러 참조를 추가하세요.</translation>
+        <translation>사람 아이콘을 눌러 참조를 추가하세요.</translation>
     </message>
     <message>
         <source>Press [+]button to enter bcc.</source>
-        <translation>[+]를 눌러 숨은 참조를 추가하세요.</translation>
+        <translation>사람 아이콘을 눌러 숨은 참조를 추가하세요.</translation>
     </message>
     <message numerus="yes">
         <source>%0users</source>
@@ -6517,7 +6517,7 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>Add attendees by clicking the [+]button.</source>
-        <translation>[+]를 눌러 참석자를 추가하세요.</translation>
+        <translation>사람 아이콘을 눌러 참석자를 추가하세요.</translation>
     </message>
 </context>
 <context>

@@ -334,7 +334,7 @@ Do you want to proceed?</source>
     </message>
     <message>
         <source>Press [+]button to enter manager.</source>
-        <translation>请按 [+] 添加负责人。</translation>
+        <translation>请点击人像图标添加负责人。</translation>
     </message>
     <message>
         <source>%1(%2)</source>
@@ -6233,15 +6233,15 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message>
         <source>Press [+]button to enter recipients.</source>
-        <translation>请按 [+] 添加收件人。</translation>
+        <translation>请点击人像图标添加收件人。</translation>
     </message>
     <message>
         <source>Press [+]button to enter cc.</source>
-        <translation>请按 [+] 添加抄送人。</translation>
+        <translation>请点击人像图标添加抄送人。</translation>
     </message>
     <message>
         <source>Press [+]button to enter bcc.</source>
-        <translation>请按 [+] 添加密送人。</translation>
+        <translation>请点击人像图标添加密送人。</translation>
     </message>
     <message numerus="yes">
         <source>%0users</source>
@@ -6514,7 +6514,7 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>Add attendees by clicking the [+]button.</source>
-        <translation>请按 [+] 添加参与人。</translation>
+        <translation>请点击人像图标添加参与人。</translation>
     </message>
 </context>
 <context>

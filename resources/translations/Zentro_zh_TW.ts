@@ -334,7 +334,7 @@ Do you want to proceed?</source>
     </message>
     <message>
         <source>Press [+]button to enter manager.</source>
-        <translation>按 [+] 新增負責人。</translation>
+        <translation>請點選人像圖示新增負責人。</translation>
     </message>
     <message>
         <source>%1(%2)</source>
@@ -6233,15 +6233,15 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message>
         <source>Press [+]button to enter recipients.</source>
-        <translation>按 [+] 新增收件人。</translation>
+        <translation>請點選人像圖示新增收件人。</translation>
     </message>
     <message>
         <source>Press [+]button to enter cc.</source>
-        <translation>按 [+] 新增副本收件人。</translation>
+        <translation>請點選人像圖示新增副本收件人。</translation>
     </message>
     <message>
         <source>Press [+]button to enter bcc.</source>
-        <translation>按 [+] 新增密件副本收件人。</translation>
+        <translation>請點選人像圖示新增密件副本收件人。</translation>
     </message>
     <message numerus="yes">
         <source>%0users</source>
@@ -6514,7 +6514,7 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>Add attendees by clicking the [+]button.</source>
-        <translation>按 [+] 新增參與者。</translation>
+        <translation>請點選人像圖示新增參與者。</translation>
     </message>
 </context>
 <context>
