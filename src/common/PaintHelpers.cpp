@@ -238,6 +238,12 @@ QRect TextBoundingRectBySize(int pointSize, bool bold, const QRect& rect, int fl
     return TextBoundingRect(sizedFont(AppFont(), pointSize, bold), rect, flags, text);
 }
 
+int DrawnLineHeight(const QFont& font, const QString& text)
+{
+    constexpr int kUnbounded = 1 << 24;
+    return TextBoundingRect(font, QRect(0, 0, kUnbounded, kUnbounded), Qt::TextSingleLine, text).height();
+}
+
 QString ElidedText(const QFont& font, const QString& text, Qt::TextElideMode mode, int width)
 {
     return QFontMetrics(font).elidedText(text, mode, width);

@@ -30,6 +30,10 @@ QRect DrawTextInRectWithFont(QPainter* painter, const QRect& rect, int flags, co
 QRect TextBoundingRect(const QFont& font, const QRect& rect, int flags, const QString& text);
 // The same in the application font at the scaled point size.
 QRect TextBoundingRectBySize(int pointSize, bool bold, const QRect& rect, int flags, const QString& text);
+// The height of the text drawn on one line in the font. Letters the font
+// lacks (Korean, Japanese, Chinese) come from a fallback font whose line
+// can be taller than the font's own.
+int DrawnLineHeight(const QFont& font, const QString& text);
 QString ElidedText(const QFont& font, const QString& text, Qt::TextElideMode mode, int width);
 QString ElidedTextBySize(int pointSize, bool bold, const QString& text, Qt::TextElideMode mode, int width);
 

@@ -258,13 +258,15 @@ bool IsCapsLockOn()
     return platform::IsCapsLockOn();
 }
 
-int FitLabelColumn(const QList<QLabel*>& labels)
+int FitLabelColumn(const QList<QLabel*>& labels, int gap, int minimum)
 {
-    int width = 0;
+    int width = minimum;
     for (const QLabel* label : labels) {
         if (label)
-            width = qMax(width, qMax(label->minimumWidth(), label->fontMetrics().horizontalAdvance(label->text())
-                                                         + qMax(0, label->indent()) + 4));
+            width = qMax(
+                width,
+                qMax(label->minimumWidth(),
+                     label->fontMetrics().horizontalAdvance(label->text()) + qMax(0, label->indent()) + gap));
     }
     for (QLabel* label : labels) {
         if (label)

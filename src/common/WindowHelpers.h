@@ -31,9 +31,9 @@ void FitWindowToScreen(QWidget* widget, const QPoint& screenPoint = QPoint(0, 0)
 // parent, on the primary screen. Before the window is first shown.
 void PlaceOverParent(QWidget* window, QWidget* parent);
 // The labels of one column of a form, each a line in its own font: all as
-// wide as the widest of them with a gap of 4 before the fields, never
-// narrower than they are. Returns that width.
-int FitLabelColumn(const QList<QLabel*>& labels);
+// wide as the widest of them with the gap before the fields, never
+// narrower than they are nor than the minimum. Returns that width.
+int FitLabelColumn(const QList<QLabel*>& labels, int gap = 4, int minimum = 0);
 // A negative number means the widget's own screen.
 void CenterWindowOnScreen(QWidget* widget, int screenNumber);
 bool IsOnLeftHalfOfScreen(QWidget* widget);

@@ -114,9 +114,7 @@ DetailReplyItemWidget::DetailReplyItemWidget(QWidget* parent) : QWidget(parent)
     // taller than the form's 15. The icons stay centred on it.
     int line = DpiScaled(15);
     for (const QSkinButton* b : { likeButton_, likeCountButton_, replyButton_, replyCancelButton_ })
-        line = qMax(line, TextBoundingRect(b->font(), QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
-                                           Qt::TextSingleLine, b->text())
-                              .height());
+        line = qMax(line, DrawnLineHeight(b->font(), b->text()));
     for (QSkinButton* b : { likeButton_, likeCountButton_, replyButton_, replyCancelButton_ }) {
         b->setFixedHeight(line);
         if (!b->imagePos.isNull())

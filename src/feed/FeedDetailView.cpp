@@ -978,9 +978,7 @@ void FeedDetailView::FitCounterButton(QSkinButton* button)
     // and Chinese letters come from a fallback font whose line is taller.
     int line = DpiScaled(16);
     for (const QSkinButton* counter : { likeButton_, replyButton_, numberButton_ })
-        line = qMax(line, TextBoundingRect(counter->font(), QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
-                                           Qt::TextSingleLine, counter->text())
-                              .height());
+        line = qMax(line, DrawnLineHeight(counter->font(), counter->text()));
     likeButtonWidget_->setFixedHeight(line);
     // Their icons stay centred on the line.
     for (QSkinButton* counter : { likeButton_, replyButton_, numberButton_ })

@@ -86,11 +86,9 @@ void CoachMarkWidget::OnLanguageChanged()
     titleLabel_->setText(tr("Team information and switch"));
     // One line of the title as it is drawn: Korean, Japanese and Chinese
     // letters come from a fallback font whose line is taller.
-    const QFontMetrics title(titleLabel_->font());
-    const int line = title.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::TextSingleLine,
-                                        titleLabel_->text())
-                         .height();
-    titleLabel_->setFixedHeight(qMax(20, qMax(title.height(), line) + 2));
+    const int line = qMax(QFontMetrics(titleLabel_->font()).height(),
+                          DrawnLineHeight(titleLabel_->font(), titleLabel_->text()));
+    titleLabel_->setFixedHeight(qMax(20, line + 2));
     textLabel_->setText(tr("You can check the current team information and switch teams."
                            "                              \n"
                            "Notifications from other teams will appear on your profile icon."));

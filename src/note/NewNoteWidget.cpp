@@ -9,6 +9,7 @@
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/NameTexts.h"
+#include "common/PaintHelpers.h"
 #include "common/RichText.h"
 #include "common/ServiceText.h"
 #include "common/SkinImages.h"
@@ -113,11 +114,7 @@ int SubjectHeight(ContentsEdit* edit)
     // come from a fallback font whose line is taller; a subject typed in the
     // language of the hint takes the same.
     const auto line = [edit](const QFont& font) {
-        const QFontMetrics metrics(font);
-        return qMax(metrics.height(),
-                    metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::TextSingleLine,
-                                         edit->placeholderText())
-                        .height());
+        return qMax(QFontMetrics(font).height(), DrawnLineHeight(font, edit->placeholderText()));
     };
     const int hint = line(edit->font());
     const int text = line(AppFont(edit).SetPointSize(10, true));

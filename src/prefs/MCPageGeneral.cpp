@@ -11,6 +11,7 @@
 #include "common/DelayedCall.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "widgets/MsgBox.h"
@@ -372,14 +373,9 @@ void MCPageGeneral::FitToTexts()
     // One column for the labels: its longest label and a gap of 10 before
     // the controls, never narrower than the form's 150. The colour's label
     // and the lock box's indent keep their places in it (5 and 6 short).
-    const int gap = DpiScaled(10);
-    int column = DpiScaled(150);
-    const QList<QLabel*> labels { autoLabel_,     layoutLabel_,  themeSelectLabel_, quickMainLabel_,
-                                  autoLockLabel_, languageLabel_, textScaleLabel_ };
-    for (const QLabel* label : labels)
-        column = qMax(column, label->fontMetrics().horizontalAdvance(label->text()) + gap);
-    for (QLabel* label : labels)
-        label->setFixedWidth(column);
+    const int column = FitLabelColumn({ autoLabel_, layoutLabel_, themeSelectLabel_, quickMainLabel_,
+                                        autoLockLabel_, languageLabel_, textScaleLabel_ },
+                                      DpiScaled(10), DpiScaled(150));
     themeSelectLabel_->setFixedWidth(column - DpiScaled(5));
     if (auto* indent = findChild<QWidget*>(QStringLiteral("widget_3")))
         indent->setFixedWidth(column - DpiScaled(6));
