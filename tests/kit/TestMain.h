@@ -21,9 +21,9 @@ int skipAwareCode(const QByteArray& tap, int code);
 // The tests run as users do: the main functions install the English
 // catalogue (from the program's resources, or else the one compiled in the
 // build tree) before the test object is made, as the program does at its
-// start. A test that checks the
-// source texts themselves, or a catalogue of its own alone, takes it out
-// with useSourceTexts(); useEnglish() puts it back, over any other.
+// start. A test that checks the source texts themselves, or a catalogue of
+// its own alone, takes it out with useSourceTexts(); useEnglish() puts it
+// back, over any other.
 void installEnglish();
 void useSourceTexts();
 void useEnglish();
