@@ -108,8 +108,8 @@ int FeedFileListItemDelegate::HeaderWidth() const
     // As PaintHeader and the header rectangles place them: the text 10 after
     // the box, a gap, the save button in its outline of 9 a side, then the
     // drive button 25 on and 11 from the edge, or the edge 9 on.
-    int width = box.right() + 10 + metrics.horizontalAdvance(FeedFileList::tr("Select All")) + DpiScaled(6) + 9
-        + HeaderButtonWidth(saveAllIcon_, FeedFileList::tr("Save to pc"), 106);
+    int width = box.right() + 10 + metrics.horizontalAdvance(FeedFileList::tr("Select All")) + DpiScaled(6)
+        + 9 + HeaderButtonWidth(saveAllIcon_, FeedFileList::tr("Save to pc"), 106);
     if (DriveSaveShown())
         width += DpiScaled(25) + HeaderButtonWidth(driveAllIcon_, FeedFileList::tr("Save to Drive"), 120)
             + DpiScaled(11);

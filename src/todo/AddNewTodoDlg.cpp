@@ -112,7 +112,8 @@ AddNewTodoDlg::AddNewTodoDlg(qint64 team, QWidget* parent) : QDialog(parent), te
 // in, and the window to the rows that then need more room.
 void AddNewTodoDlg::FitToTexts()
 {
-    FitLabelColumn({ findChild<QLabel*>(QStringLiteral("label_2")), findChild<QLabel*>(QStringLiteral("label_6")),
+    FitLabelColumn({ findChild<QLabel*>(QStringLiteral("label_2")),
+                     findChild<QLabel*>(QStringLiteral("label_6")),
                      findChild<QLabel*>(QStringLiteral("label_7")) });
     const QFontMetrics metrics(statusComboBox_->font());
     int widest = 0;
@@ -122,7 +123,8 @@ void AddNewTodoDlg::FitToTexts()
     statusComboBox_->setFixedWidth(qMax(statusComboBox_->width(), widest + 7 + 20 + 2));
     QWidget* statePart = statusComboBox_->parentWidget();
     statePart->layout()->activate();
-    statePart->setMaximumWidth(qMax(statePart->maximumWidth(), statePart->layout()->totalMinimumSize().width()));
+    statePart->setMaximumWidth(
+        qMax(statePart->maximumWidth(), statePart->layout()->totalMinimumSize().width()));
     layout()->activate();
     setMinimumSize(minimumSize().expandedTo(layout()->totalMinimumSize()));
     resize(size().expandedTo(minimumSize()));

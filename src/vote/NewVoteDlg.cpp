@@ -287,8 +287,9 @@ void NewVoteDlg::SetupForm()
     // The kinds hold their names after the indicator (PaintIndicatorButton)
     // in the font they are drawn in, never narrower than the form's.
     for (QSkinRadioButton* kind : { textRadioButton_, dateRadioButton_ })
-        kind->setFixedWidth(qMax(kind->minimumWidth(), kind->IndicatorRect().right() + 7
-                                                           + kind->fontMetrics().horizontalAdvance(kind->text())));
+        kind->setFixedWidth(
+            qMax(kind->minimumWidth(),
+                 kind->IndicatorRect().right() + 7 + kind->fontMetrics().horizontalAdvance(kind->text())));
     // The label column holds its words, and the window widens to the rows
     // (the three options side by side) rather than cutting them at its edge.
     QList<QLabel*> labels;
@@ -296,8 +297,9 @@ void NewVoteDlg::SetupForm()
         labels << findChild<QLabel*>(QLatin1String(name));
     column->setFixedWidth(FitLabelColumn(labels));
     content->layout()->activate();
-    setMinimumWidth(qMax(minimumWidth(), content->minimumSizeHint().width()
-                                             + scrollArea_->verticalScrollBar()->sizeHint().width()));
+    setMinimumWidth(
+        qMax(minimumWidth(),
+             content->minimumSizeHint().width() + scrollArea_->verticalScrollBar()->sizeHint().width()));
 }
 
 QDateTime NewVoteDlg::Now() const

@@ -156,7 +156,8 @@ private slots:
         QTest::newRow("Korean") << "ko" << QString::fromUtf8("파일함");
         QTest::newRow("Japanese") << "ja" << QString();
         QTest::newRow("Simplified Chinese") << "zh" << QString();
-        QTest::newRow("English") << "en" << "File box";
+        QTest::newRow("English") << "en"
+                                 << "File box";
     }
 
     void eachLanguageReadsItsOwnWords()

@@ -184,11 +184,12 @@ private slots:
                                 "Sofia Lindqvist"));
         QCOMPARE(lines.at(2), QString());
         // Each message a line of its kind, oldest first.
-        QVERIFY2(QRegularExpression(
-                     QStringLiteral("^\\[[^\\]]+\\] \\[\\d{1,2} [A-Z][a-z]{2} \\d{4}, \\d+:\\d\\d (AM|PM)\\] "))
-                     .match(lines.at(3))
-                     .hasMatch(),
-                 qPrintable(lines.at(3)));
+        QVERIFY2(
+            QRegularExpression(
+                QStringLiteral("^\\[[^\\]]+\\] \\[\\d{1,2} [A-Z][a-z]{2} \\d{4}, \\d+:\\d\\d (AM|PM)\\] "))
+                .match(lines.at(3))
+                .hasMatch(),
+            qPrintable(lines.at(3)));
         const QString all = lines.join(QLatin1Char('\n'));
         QVERIFY(!all.contains(QLatin1String("#{")));
         QVERIFY2(all.contains(QLatin1String("] Deleted message.")), qPrintable(all));

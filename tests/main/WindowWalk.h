@@ -120,9 +120,9 @@ inline QStringList allTexts(const Shown& shown, Painted painted = Painted::Items
 
 // The English catalogue's sources that it words otherwise, and its keys:
 // the sources that look like identifiers (no blank, a capital inside or an
-// underscore) that it words otherwise or not at all (the key would show). A source that is also what another row
-// shows in English (its translation, or its source where it has none yet)
-// is left out: it may show rightly.
+// underscore) that it words otherwise or not at all (the key would show). A source that is also what another
+// row shows in English (its translation, or its source where it has none yet) is left out: it may show
+// rightly.
 struct Reworded
 {
     QSet<QString> sources;
@@ -270,13 +270,13 @@ inline QList<Step> walkSteps(screenshots::DemoSetup* setup, const QTemporaryDir*
                            return Shown();
                        HeadWidget::instance()->OnNotifyAction();
                        QPointer<NotifyWidget> list = MainWindow::instance()->GetNotifyWidget();
-                       screenshots::waitFor([&] { return !list || (list->isVisible() && !list->PendingFetch()); });
+                       screenshots::waitFor(
+                           [&] { return !list || (list->isVisible() && !list->PendingFetch()); });
                        testkit::waitClientQuiet();
                        return shownOne(list && list->isVisible() ? list.data() : nullptr);
                    } };
-    steps << Step { QStringLiteral("schedule, the week"), [=] {
-                       return signedIn() ? shownOne(openCalendarWeek()) : Shown();
-                   } };
+    steps << Step { QStringLiteral("schedule, the week"),
+                    [=] { return signedIn() ? shownOne(openCalendarWeek()) : Shown(); } };
     steps << Step { QStringLiteral("schedule editor"), [=] {
                        QPointer<ScheduleDlg> calendar = signedIn() ? openWindow<ScheduleDlg>() : nullptr;
                        if (!calendar)
@@ -303,7 +303,8 @@ inline QList<Step> walkSteps(screenshots::DemoSetup* setup, const QTemporaryDir*
                    } };
     steps << Step { QStringLiteral("to-do editor"), [=] {
                        QPointer<TodoBox> todos = signedIn() ? openWindow<TodoBox>() : nullptr;
-                       auto* add = todos ? todos->findChild<QAbstractButton*>(QStringLiteral("addButton_")) : nullptr;
+                       auto* add = todos ? todos->findChild<QAbstractButton*>(QStringLiteral("addButton_"))
+                                         : nullptr;
                        if (!add)
                            return Shown();
                        QTest::mouseClick(add, Qt::LeftButton);
@@ -367,39 +368,43 @@ inline QList<Step> walkSteps(screenshots::DemoSetup* setup, const QTemporaryDir*
                        }
                        return windowsShown(pages);
                    } };
-    steps << Step { QStringLiteral("updater's boxes"), [=] {
-                       if (FGConfigDlg* config = openWindow<FGConfigDlg>())
-                           config->close();
-                       if (!signedIn())
-                           return Shown();
-                       // A newer version to take (its setup cannot be fetched), then
-                       // the version running.
-                       AppConfig* config = AppConfig::instance();
-                       config->useAutoUpdate = true;
-                       config->versionInfoAddress = setup->service.url(QStringLiteral("/app/VersionInfo.dat")).toString();
-                       if (QCoreApplication::applicationVersion().isEmpty())
-                           QCoreApplication::setApplicationVersion(QStringLiteral("4.1.6.4"));
-                       Shown shown;
-                       for (const QString& version : { QStringLiteral("9.0.0.0"), QCoreApplication::applicationVersion() }) {
-                           const QJsonObject info { { "setupname", "ZentroSetup.sh" },
-                                                    { "win_cur_ver", version },
-                                                    { "win_min_ver", "1.0.0.0" } };
-                           setup->service.route("GET", QStringLiteral("/app/VersionInfo.dat"),
-                                               TestReply::raw(QJsonDocument(QJsonObject { { "updateinfo", info } }).toJson()));
-                           MsgBox::AnswerNext(QMessageBox::Yes);
-                           MsgBox::AnswerNext(QMessageBox::Ok);
-                           MainWindow::instance()->OnAppUpdateCheckTimer(true);
-                           QPointer<VorUpdater> updater = MainWindow::instance()->Updater();
-                           if (updater)
-                               shown.windows << updater;
-                           if (!screenshots::waitFor([&] { return !updater || !updater->isVisible(); }, 30000))
-                               return Shown();
-                           MsgBox::ClearPendingAnswers();
-                       }
-                       // The dialog is gone by now: its texts are those of its boxes.
-                       shown.windows.clear();
-                       return shown;
-                   } };
+    steps
+        << Step { QStringLiteral("updater's boxes"), [=] {
+                     if (FGConfigDlg* config = openWindow<FGConfigDlg>())
+                         config->close();
+                     if (!signedIn())
+                         return Shown();
+                     // A newer version to take (its setup cannot be fetched), then
+                     // the version running.
+                     AppConfig* config = AppConfig::instance();
+                     config->useAutoUpdate = true;
+                     config->versionInfoAddress
+                         = setup->service.url(QStringLiteral("/app/VersionInfo.dat")).toString();
+                     if (QCoreApplication::applicationVersion().isEmpty())
+                         QCoreApplication::setApplicationVersion(QStringLiteral("4.1.6.4"));
+                     Shown shown;
+                     for (const QString& version :
+                          { QStringLiteral("9.0.0.0"), QCoreApplication::applicationVersion() }) {
+                         const QJsonObject info { { "setupname", "ZentroSetup.sh" },
+                                                  { "win_cur_ver", version },
+                                                  { "win_min_ver", "1.0.0.0" } };
+                         setup->service.route(
+                             "GET", QStringLiteral("/app/VersionInfo.dat"),
+                             TestReply::raw(QJsonDocument(QJsonObject { { "updateinfo", info } }).toJson()));
+                         MsgBox::AnswerNext(QMessageBox::Yes);
+                         MsgBox::AnswerNext(QMessageBox::Ok);
+                         MainWindow::instance()->OnAppUpdateCheckTimer(true);
+                         QPointer<VorUpdater> updater = MainWindow::instance()->Updater();
+                         if (updater)
+                             shown.windows << updater;
+                         if (!screenshots::waitFor([&] { return !updater || !updater->isVisible(); }, 30000))
+                             return Shown();
+                         MsgBox::ClearPendingAnswers();
+                     }
+                     // The dialog is gone by now: its texts are those of its boxes.
+                     shown.windows.clear();
+                     return shown;
+                 } };
     steps << Step { QStringLiteral("transfer window, receiving"), [=] {
                        if (!signedIn())
                            return Shown();
@@ -407,7 +412,8 @@ inline QList<Step> walkSteps(screenshots::DemoSetup* setup, const QTemporaryDir*
                        settings->SetP2PAutoAccept(false);
                        settings->SetDownPathRouting(false);
                        settings->SetDownPathTarget(scratch->filePath(QStringLiteral("received")));
-                       P2P_SessionWidget::instance()->SetRelayCaCertificates({ TestService::caCertificate() });
+                       P2P_SessionWidget::instance()->SetRelayCaCertificates(
+                           { TestService::caCertificate() });
                        // The colleague offers the demo account her folder.
                        auto* relays = setup->demo->findChild<DemoRelayRoutes*>();
                        if (!relays)
@@ -426,7 +432,8 @@ inline QList<Step> walkSteps(screenshots::DemoSetup* setup, const QTemporaryDir*
                        if (!file.open(QIODevice::WriteOnly) || file.write("plan\n") != 5)
                            return Shown();
                        file.close();
-                       P2P_SessionWidget::instance()->SetRelayCaCertificates({ TestService::caCertificate() });
+                       P2P_SessionWidget::instance()->SetRelayCaCertificates(
+                           { TestService::caCertificate() });
                        // A folder does not go up: the window offers to send it directly.
                        MsgBox::AnswerNext(QMessageBox::Yes);
                        chat->AttachFiles({ folder });

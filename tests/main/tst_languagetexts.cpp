@@ -120,11 +120,12 @@ static int walk(int argc, char* argv[])
         shown.boxTexts << windowwalk::takeBoxTexts();
         seen.insert(step.name,
                     QJsonObject { { "opened", !shown.windows.isEmpty() || !shown.boxTexts.isEmpty() },
-                                  { "texts", QJsonArray::fromStringList(windowwalk::allTexts(shown, windowwalk::Painted::Runs)) } });
+                                  { "texts",
+                                    QJsonArray::fromStringList(
+                                        windowwalk::allTexts(shown, windowwalk::Painted::Runs)) } });
     }
     QFile file(QString::fromLocal8Bit(argv[3]));
-    const bool written = file.open(QIODevice::WriteOnly)
-        && file.write(QJsonDocument(seen).toJson()) > 0;
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(seen).toJson()) > 0;
     file.close();
     if (MainWindow* window = MainWindow::existingInstance()) {
         window->StartLogOut(MainWindow::LogoutUser);
@@ -206,8 +207,10 @@ private slots:
                 continue;
             }
             QFile seen(homes[size_t(i)]->filePath(QStringLiteral("seen.json")));
-            if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !seen.open(QIODevice::ReadOnly)) {
-                failures_.insert(language, QStringLiteral("the walk failed (exit %1)").arg(process.exitCode()));
+            if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0
+                || !seen.open(QIODevice::ReadOnly)) {
+                failures_.insert(language,
+                                 QStringLiteral("the walk failed (exit %1)").arg(process.exitCode()));
                 continue;
             }
             walks_.insert(language, QJsonDocument::fromJson(seen.readAll()).object());

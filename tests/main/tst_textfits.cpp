@@ -71,7 +71,8 @@ public:
     {
         if (language != QLatin1String("en")) {
             own_ = std::make_unique<QTranslator>();
-            ownLoaded_ = own_->load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(QString(language).replace('_', '-')));
+            ownLoaded_ = own_->load(
+                QStringLiteral(":/Zentro/Zentro_%1.qm").arg(QString(language).replace('_', '-')));
             if (ownLoaded_)
                 QCoreApplication::installTranslator(own_.get());
         }
@@ -195,8 +196,9 @@ class TestTextFits : public QObject
             // The list as the post lays it out, at the width it gives it.
             auto* post = keep(new FeedDetailView(9001));
             // The post's own list, not its comment composer's.
-            auto* list = child<QWidget>(post, "contentsBaseWidget_")
-                             ->findChild<FeedFileList*>(QStringLiteral("fileList_"), Qt::FindDirectChildrenOnly);
+            auto* list
+                = child<QWidget>(post, "contentsBaseWidget_")
+                      ->findChild<FeedFileList*>(QStringLiteral("fileList_"), Qt::FindDirectChildrenOnly);
             list->teamIndex = kTeam;
             file_info file;
             file.id = QStringLiteral("f1");
@@ -266,7 +268,8 @@ class TestTextFits : public QObject
         }
         if (what == "vote: the labels, Description") {
             auto* vote = keep(new NewVoteDlg(kTeam));
-            return tightestLabel(vote, { "itemLabel_", "deadlineLabel_", "optionLabel_", "descriptionLabel_" });
+            return tightestLabel(vote,
+                                 { "itemLabel_", "deadlineLabel_", "optionLabel_", "descriptionLabel_" });
         }
         if (what == "vote: Voters can add options") {
             auto* vote = keep(new NewVoteDlg(kTeam));
@@ -300,7 +303,8 @@ class TestTextFits : public QObject
             for (int month = 1; month <= 12; ++month) {
                 for (const QTime& time : { QTime(11, 59), QTime(23, 59) }) {
                     const QString text = DateTimeText(QDate(2026, month, 28), time);
-                    if (QFontMetrics(font).horizontalAdvance(text) > QFontMetrics(font).horizontalAdvance(widest))
+                    if (QFontMetrics(font).horizontalAdvance(text)
+                        > QFontMetrics(font).horizontalAdvance(widest))
                         widest = text;
                 }
             }
@@ -326,8 +330,8 @@ class TestTextFits : public QObject
                     indicator = radio->IndicatorRect().left();
                 if (auto* check = qobject_cast<QSkinCheckButton*>(control))
                     indicator = check->IndicatorRect().left();
-                const int room = control->mapTo(page, QPoint(indicator, 0)).x() - label->mapTo(page, QPoint(0, 0)).x()
-                    - DpiScaled(6);
+                const int room = control->mapTo(page, QPoint(indicator, 0)).x()
+                    - label->mapTo(page, QPoint(0, 0)).x() - DpiScaled(6);
                 const int left = room - label->fontMetrics().horizontalAdvance(label->text());
                 if (left < slack) {
                     slack = left;
@@ -461,7 +465,8 @@ private slots:
         QTest::addColumn<QString>("language");
         for (const char* language : kLanguages) {
             for (int percent : { 100, 200 })
-                QTest::newRow(qPrintable(QStringLiteral("%1 at %2 dpi").arg(QLatin1String(language)).arg(96 * percent / 100)))
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1 at %2 dpi").arg(QLatin1String(language)).arg(96 * percent / 100)))
                     << percent << QString::fromLatin1(language);
         }
     }
