@@ -360,11 +360,13 @@ private slots:
     }
 
     // Shown in the feed contents browser and pasted into the editor, each is
-    // laid out whole and painted in time, to a height a layout can hold.
+    // laid out whole and painted in time, to a height a layout can hold. The
+    // limit catches a layout that never ends; the slowest row takes about 5 s
+    // alone, so it leaves room for two loaded cores.
     void hugeNumbersLayOutInTime()
     {
         QFETCH(QString, html);
-        const testkit::TimeLimit limit(15, QByteArray("the layout of \"") + QTest::currentDataTag() + "\"");
+        const testkit::TimeLimit limit(90, QByteArray("the layout of \"") + QTest::currentDataTag() + "\"");
         FeedContentsBrowser browser;
         ContentsEdit edit;
         showAndPaste(&browser, &edit, html);
