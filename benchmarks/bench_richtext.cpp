@@ -10,7 +10,9 @@
 // linear. PairedRuns rows.
 //
 // The editor's side: the HTML gate on a 100 KB office paste beside a bare
-// QWebPage that only loads and writes out the same text; and figures
+// QWebPage that only loads and writes out the same text; the gate on 400
+// form fields (33 KB) whose pattern backtracks for a tenth of a second on
+// each one's value, beside the same fields without a pattern; and figures
 // against budgets: a post of 10,000 characters with 500 tokens loaded into
 // a document (20 ms), one keystroke in an editor holding 5,000 characters
 // with 200 tags (4 ms), and an editor loading 2,000 mentions of two people
@@ -116,6 +118,14 @@ QString officePaste(int bytes)
     return html + QStringLiteral("</div><!--EndFragment--></body></html>");
 }
 
+// Form fields with their values, each with the pattern or without it.
+QString patternFields(int count, bool withPattern)
+{
+    const QString field = withPattern ? QStringLiteral("<input pattern=^((a+.)a)+$ value=%1!>")
+                                      : QStringLiteral("<input value=%1!>");
+    return field.arg(QString(48, QLatin1Char('a'))).repeated(count);
+}
+
 // What the gate's page costs at least: load the text and write it out.
 int barePage(const QString& html)
 {
@@ -207,6 +217,23 @@ private slots:
         runs.Run(
             9, [&] { return PairedRuns::TimeMs([&] { CleanOutsideHtml(html); }); },
             [&] { return PairedRuns::TimeMs([&] { barePage(html); }); });
+        runs.Report();
+    }
+
+    // A pattern is the sender's program, run by the page against the
+    // field's value; the gate's cost follows the size of what it reads.
+    void gateOnPatternFields()
+    {
+        const QString patterns = patternFields(400, true);
+        const QString plain = patternFields(400, false);
+        QVERIFY(!CleanOutsideHtml(patterns).contains(QLatin1String("input"), Qt::CaseInsensitive));
+        PairedRuns runs(
+            QStringLiteral("HTML gate: 400 form fields with a backtracking pattern, beside the same "
+                           "fields without one"),
+            QStringLiteral("within 2x"));
+        runs.Run(
+            9, [&] { return PairedRuns::TimeMs([&] { CleanOutsideHtml(patterns); }); },
+            [&] { return PairedRuns::TimeMs([&] { CleanOutsideHtml(plain); }); });
         runs.Report();
     }
 

@@ -61,7 +61,8 @@ void check(const QByteArray& html)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    StartFuzzApplication(argc, argv, true);
+    // The markup goes through the HTML gate, whose page needs the widgets.
+    StartFuzzWidgetApplication(argc, argv);
     return 0;
 }
 

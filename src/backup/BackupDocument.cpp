@@ -2,6 +2,7 @@
 
 #include "common/NameTexts.h"
 #include "common/RichText.h"
+#include "widgets/HtmlCleanup.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -78,13 +79,60 @@ bool boundSpacing(QTextFormat& format)
     return changed;
 }
 
+// The widths of frames, tables and their columns, in pixels; a percentage
+// is at most 100. As with the spacing, the markup may ask for any number
+// (width="1e+08"); this is wider than any screen a backup is read on.
+constexpr qreal kMaxWidth = 2000;
+
+QTextLength boundLength(const QTextLength& length)
+{
+    const qreal value = length.rawValue();
+    if (length.type() == QTextLength::VariableLength)
+        return length;
+    if (!qIsFinite(value))
+        return QTextLength();
+    const qreal limit = length.type() == QTextLength::PercentageLength ? 100 : kMaxWidth;
+    return QTextLength(length.type(), qBound<qreal>(0, value, limit));
+}
+
+bool boundWidths(QTextFrameFormat& format)
+{
+    bool changed = false;
+    if (format.hasProperty(QTextFormat::FrameWidth)) {
+        const QTextLength bounded = boundLength(format.width());
+        if (bounded != format.width()) {
+            format.setWidth(bounded);
+            changed = true;
+        }
+    }
+    if (format.isTableFormat()) {
+        QTextTableFormat table = format.toTableFormat();
+        QVector<QTextLength> columns = table.columnWidthConstraints();
+        bool columnsChanged = false;
+        for (QTextLength& column : columns) {
+            const QTextLength bounded = boundLength(column);
+            if (bounded != column) {
+                column = bounded;
+                columnsChanged = true;
+            }
+        }
+        if (columnsChanged) {
+            table.setColumnWidthConstraints(columns);
+            format = table;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 // A table's and each of its cells' background pictures (the HTML import
-// gives a table's own to its cells too) and their absurd spacing.
+// gives a table's own to its cells too) and their absurd spacing and widths.
 void cleanTable(QTextTable* table)
 {
     QTextTableFormat format = table->format();
     const bool picture = dropBackgroundImage(format);
-    if (boundSpacing(format) || picture)
+    const bool widths = boundWidths(format);
+    if (boundSpacing(format) || picture || widths)
         table->setFormat(format);
     for (int row = 0; row < table->rows(); ++row) {
         for (int column = 0; column < table->columns(); ++column) {
@@ -107,7 +155,8 @@ void cleanFrames(QTextFrame* frame)
     } else {
         QTextFrameFormat format = frame->frameFormat();
         const bool picture = dropBackgroundImage(format);
-        if (boundSpacing(format) || picture)
+        const bool widths = boundWidths(format);
+        if (boundSpacing(format) || picture || widths)
             frame->setFrameFormat(format);
     }
     for (QTextFrame* child : frame->childFrames())
@@ -149,7 +198,10 @@ void BackupDocument::AddPlainContents(const QString& text)
 
 void BackupDocument::AddHtmlContents(const QString& html)
 {
-    cursor_.insertHtml(html);
+    // Through the gate, as the windows show it: the document's own import
+    // drops all that follows an unclosed <link>, and would keep what the
+    // gate does not.
+    cursor_.insertHtml(CleanOutsideHtml(html));
     cursor_.movePosition(QTextCursor::End);
 }
 

@@ -32,7 +32,8 @@ public:
     void AddSection(const QString& label);
     // Plain text, its line breaks kept; links made of its web addresses.
     void AddPlainContents(const QString& text);
-    // The service's markup as rich text.
+    // The service's markup as rich text, through the gate of outside HTML
+    // first (see CleanOutsideHtml), as the windows show it. GUI thread.
     void AddHtmlContents(const QString& html);
     // A line in the plain format.
     void AddPlainLine(const QString& text);

@@ -52,6 +52,63 @@ QWebElement nextElement(const QWebElement& element, const QWebElement& root, boo
     return QWebElement();
 }
 
+// True when text, from at, spells name in ASCII of either case and the
+// tag's name ends there, as the page's reader ends it.
+bool isTagName(const QString& text, int at, QLatin1String name)
+{
+    if (text.size() - at < name.size())
+        return false;
+    for (int i = 0; i < name.size(); ++i) {
+        const ushort c = text.at(at + i).unicode();
+        const ushort lower = c >= 'A' && c <= 'Z' ? ushort(c + ('a' - 'A')) : c;
+        if (lower != ushort(name.at(i).toLatin1()))
+            return false;
+    }
+    const int end = at + name.size();
+    if (end == text.size())
+        return true;
+    const QChar next = text.at(end);
+    return next == QLatin1Char(' ') || next == QLatin1Char('\t') || next == QLatin1Char('\n')
+        || next == QLatin1Char('\f') || next == QLatin1Char('\r') || next == QLatin1Char('/')
+        || next == QLatin1Char('>');
+}
+
+// The markup with the tags of the elements that would run something of the
+// text while the page reads them renamed, to one the page reads the same way
+// and that runs nothing: a text field checks its value against its pattern
+// (a regular expression of the sender's, which may backtrack for minutes)
+// and against an address's form (in time growing with the square of the
+// value); an isindex makes such a field. Each becomes a keygen: also void,
+// also ending a select, and checking nothing. A tag is renamed wherever it
+// stands, in a comment or an attribute too: where the page sees a tag
+// depends on all it has read before, and such a "<" outside a tag is rare
+// in text. Both go in the clean-up. (An iframe's srcdoc is not read: the
+// page refuses the frame's navigation.)
+QString inertMarkup(const QString& html)
+{
+    static const QLatin1String kRenamed[] = { QLatin1String("input"), QLatin1String("isindex") };
+    static const QLatin1String kInert("keygen");
+    QString out;
+    int copied = 0;
+    for (int at = html.indexOf(QLatin1Char('<')); at >= 0; at = html.indexOf(QLatin1Char('<'), at + 1)) {
+        const int name = at + 1;
+        for (const QLatin1String renamed : kRenamed) {
+            if (!isTagName(html, name, renamed))
+                continue;
+            if (out.isEmpty())
+                out.reserve(html.size() + html.size() / 8);
+            out += html.midRef(copied, name - copied);
+            out += kInert;
+            copied = name + renamed.size();
+            break;
+        }
+    }
+    if (copied == 0)
+        return html;
+    out += html.midRef(copied);
+    return out;
+}
+
 // A CSS text without its comments; one left open runs to the end.
 QString withoutCssComments(const QString& css)
 {
@@ -557,7 +614,7 @@ bool HtmlCleanupPage::Clean(const HtmlCleanupRules& rules, const QString& html, 
     // Parsed into the empty page in one go: a page loaded with the markup
     // itself is parsed in slices between events, and a long paste would be
     // read (and cleaned) before its end.
-    root.setInnerXml(html);
+    root.setInnerXml(inertMarkup(html));
     cleanTree(root, Walk { rules, final });
     if (!final) {
         UnlinkSelfNamedLinks(root);

@@ -1,6 +1,7 @@
 // The backup document's markup made safe before it is written: tables and
 // their cells keep no background picture of the service's markup, and their
-// spacing, padding and borders stay within what a page can hold.
+// spacing, padding, borders and widths stay within what a page can hold;
+// the service's markup goes through the gate before the document reads it.
 
 #include "TestMain.h"
 #include "backup/BackupDocument.h"
@@ -43,6 +44,30 @@ QVector<double> spacings(const QString& tag)
     return values;
 }
 
+// The widths the tag gives, as numbers (a percentage without its sign).
+QVector<double> widths(const QString& tag)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\bwidth=\"([^\"%]*)(%?)\""));
+    QVector<double> values;
+    QRegularExpressionMatchIterator it = pattern.globalMatch(tag);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        bool ok = false;
+        const double number = m.captured(1).toDouble(&ok);
+        values << (!ok ? std::nan("") : m.captured(2).isEmpty() ? number : number * 20);
+    }
+    return values;
+}
+
+// The markup as the document's import reads it, without the gate: what
+// the document is made safe from before it is written.
+void insertRaw(BackupDocument& document, const QString& markup)
+{
+    QTextCursor cursor(document.Document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertHtml(markup);
+}
+
 } // namespace
 
 class TestBackupDocument : public QObject
@@ -80,6 +105,15 @@ private slots:
         QTest::newRow("negative spacing")
             << "<table cellspacing=\"-50\" cellpadding=\"-3\"><tr><td>tight</td></tr></table>"
             << "tight";
+        QTest::newRow("cell picture and absurd padding")
+            << "<table><tr><td background=\"https://tracker.example/p.png\" style=\"padding: "
+               "1e8px\">both</td>"
+               "</tr></table>"
+            << "both";
+        QTest::newRow("absurd widths")
+            << "<table width=\"1e+08\"><tr><td width=\"1e9\">wide</td><td width=\"1e9%\">share</td>"
+               "<td width=\"inf\">endless</td><td width=\"-40\">less</td></tr></table>"
+            << "share";
     }
 
     void tablesAndCellsMadeSafe()
@@ -88,7 +122,7 @@ private slots:
         QFETCH(QString, text);
         BackupDocument document;
         document.AddSection(QStringLiteral("Contents"));
-        document.AddHtmlContents(markup);
+        insertRaw(document, markup);
         const QByteArray html = document.ToHtml();
         QVERIFY2(!html.contains("tracker.example"), html.constData());
         QVERIFY2(!html.contains("file:"), html.constData());
@@ -98,6 +132,9 @@ private slots:
             QVERIFY2(!tag.contains(QLatin1String("url("), Qt::CaseInsensitive), qPrintable(tag));
             for (double value : spacings(tag))
                 QVERIFY2(std::isfinite(value) && value >= 0 && value <= 100, qPrintable(tag));
+            // A percentage counts twenty times: at most 100 % as 2,000 px.
+            for (double value : widths(tag))
+                QVERIFY2(std::isfinite(value) && value >= 0 && value <= 2000, qPrintable(tag));
         }
         // The text stays, in its table.
         QTextDocument written;
@@ -109,14 +146,51 @@ private slots:
     void ordinarySpacingKept()
     {
         BackupDocument document;
-        document.AddHtmlContents(QStringLiteral("<table cellspacing=\"4\" cellpadding=\"6\" "
-                                                "border=\"1\"><tr><td style=\"padding: 8px\">x</td></tr>"
-                                                "</table>"));
+        insertRaw(document,
+                  QStringLiteral("<table cellspacing=\"4\" cellpadding=\"6\" border=\"1\" "
+                                 "width=\"600\"><tr><td style=\"padding: 8px\" width=\"40%\">x</td>"
+                                 "<td>y</td></tr></table>"));
         const QByteArray html = document.ToHtml();
         QVERIFY2(html.contains("cellspacing=\"4\""), html.constData());
         QVERIFY2(html.contains("cellpadding=\"6\""), html.constData());
         QVERIFY2(html.contains("border=\"1\""), html.constData());
         QVERIFY2(html.contains("padding-left:8;"), html.constData());
+        QVERIFY2(html.contains("width=\"600\""), html.constData());
+        QVERIFY2(html.contains("width=\"40%\""), html.constData());
+    }
+
+    // The service's markup is read as the windows show it, after the gate:
+    // the document's import alone loses all after an unclosed <link>.
+    void htmlContentsThroughTheGate_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("unclosed link") << "<p>before</p><link rel=\"stylesheet\" href=\"x.css\"><p>after</p>"
+                                       << QStringList { "before", "after" };
+        QTest::newRow("unclosed link before a table")
+            << "<style>p{margin:0}</style><p>intro</p><link rel=\"icon\" href=\"y.ico\"><p>a sentence</p>"
+               "<table><tr><td>cell</td></tr></table>"
+            << QStringList { "intro", "a sentence", "cell" };
+    }
+
+    void htmlContentsThroughTheGate()
+    {
+        QFETCH(QString, markup);
+        QFETCH(QStringList, kept);
+        BackupDocument document;
+        document.AddSection(QStringLiteral("Contents"));
+        document.AddHtmlContents(markup);
+        document.AddPlainLine(QStringLiteral("end"));
+        const QByteArray html = document.ToHtml();
+        QVERIFY2(!html.contains("x.css") && !html.contains("y.ico"), html.constData());
+        // Read as markup, not made text.
+        QCOMPARE(html.contains("<table"), markup.contains("<table"));
+        QTextDocument written;
+        written.setHtml(QString::fromUtf8(html));
+        const QString text = written.toPlainText();
+        for (const QString& word : qAsConst(kept))
+            QVERIFY2(text.contains(word), qPrintable(text));
+        QVERIFY2(text.trimmed().endsWith("end"), qPrintable(text));
     }
 };
 

@@ -1,9 +1,9 @@
+#include "RunScript.h"
 #include "TestMain.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -120,13 +120,8 @@ private:
     int run(QByteArray* output) { return run(root_, output); }
     int run(const QString& root, QByteArray* output)
     {
-        QProcess script;
-        script.setProcessChannelMode(QProcess::MergedChannels);
-        script.start(python_, { QStringLiteral(ZENTRO_SOURCE_DIR "/scripts/check-layers"), root });
-        if (!script.waitForFinished(120000))
-            return -1;
-        *output = script.readAll();
-        return script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1;
+        return runScript(python_, { QStringLiteral(ZENTRO_SOURCE_DIR "/scripts/check-layers"), root },
+                         output);
     }
 
 private slots:

@@ -138,6 +138,39 @@ private slots:
         QCOMPARE(htmlcheck::faults(out), QStringList());
     }
 
+    // Nothing of the text is run while the page reads it: a field's pattern
+    // (here one that backtracks for a tenth of a second on its value), its
+    // address check, an isindex's field.
+    void fieldsNotRunWhileRead_data()
+    {
+        QTest::addColumn<QString>("field"); // "%1": a value that the pattern backtracks on
+        QTest::addColumn<int>("count");
+        const QString pattern = QStringLiteral("pattern=^((a+.)a)+$ value=%1");
+        QTest::newRow("patterns") << "<input " + pattern + ">" << 400;
+        QTest::newRow("patterns, upper case, no space") << "<INPUT/" + pattern + "/>" << 400;
+        QTest::newRow("isindex") << "<isindex " + pattern + ">" << 400;
+        QTest::newRow("address check") << "<input type=email value=" + QString(40000, 'a') + "%1>" << 1;
+    }
+
+    void fieldsNotRunWhileRead()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, count);
+        QVERIFY(testkit::startCounting(*service));
+        const QString html = "<p>before</p>" + field.arg(QString(48, 'a') + '!').repeated(count)
+            + "<p>after</p><img src=\"" + service->url().toString() + "/x.png\">";
+        QElapsedTimer timer;
+        timer.start();
+        const QString out = CleanOutsideHtml(html);
+        // A bound on a cost that grows out of hand (minutes before), not on speed.
+        QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(out.contains("before") && out.contains("after"), qPrintable(out.left(300)));
+        QVERIFY2(!out.contains("pattern") && !out.contains("value="), qPrintable(out.left(300)));
+        QCOMPARE(htmlcheck::faults(out), QStringList());
+        QVERIFY(testkit::settle(*service));
+        QCOMPARE(service->requestCount(), 0);
+    }
+
     // Tables one in the other: a level past eight, or nesting whose content
     // would cost the layout too much, loses its table structure, never its
     // text.
