@@ -1777,7 +1777,10 @@ bool RoomListDlg::FilterRoomSearchEvent(QObject* watched, QEvent* event)
         QWidget* target = searchList_->isVisible() ? static_cast<QWidget*>(searchList_) : roomList_;
         searchEdit_->clearFocus();
         target->setFocus(Qt::OtherFocusReason);
-        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key->key(), Qt::NoModifier));
+        // Down into the results lands on the hit already selected (the
+        // first, after a search): passed on, it would skip that one.
+        if (target != searchList_ || key->key() != Qt::Key_Down || !searchList_->currentItem())
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key->key(), Qt::NoModifier));
         return false;
     }
     case QEvent::InputMethod: {
