@@ -44,6 +44,33 @@ bool fileManagerServiceAvailable(const QDBusConnection& bus)
     return activatable.isValid() && activatable.value().contains(kFileManagerService);
 }
 
+// The desktop's opener on one argument, not detached: its exit code tells
+// whether a program took it. It ends once that program has it (or, for one
+// that does not fork, when that program ends). Its output goes nowhere, as
+// it names the argument in its complaints.
+void runOpener(const QString& opener, const QString& argument, const std::function<void(bool opened)>& tell)
+{
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({ argument });
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
+                     [process, tell](int code, QProcess::ExitStatus status) {
+                         tell(status == QProcess::NormalExit && code == 0);
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, tell](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         tell(false);
+                         process->deleteLater();
+                     });
+    process->start();
+}
+
 } // namespace
 
 void SetShellRecorder(const ShellRecorder& recorder_)
@@ -66,37 +93,31 @@ void OpenUrlInBrowser(const QUrl& url, const std::function<void(bool opened)>& d
         tell(false);
         return;
     }
-    // Not detached: its exit code tells whether a browser took the address.
-    // It ends once the browser has the address (or, for a browser that does
-    // not fork, when the browser ends).
-    auto* process = new QProcess(QCoreApplication::instance());
-    process->setProgram(opener);
-    process->setArguments({ url.toString(QUrl::FullyEncoded) });
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
-                     [process, tell](int code, QProcess::ExitStatus status) {
-                         tell(status == QProcess::NormalExit && code == 0);
-                         process->deleteLater();
-                     });
-    QObject::connect(process, &QProcess::errorOccurred, process,
-                     [process, tell](QProcess::ProcessError error) {
-                         if (error != QProcess::FailedToStart)
-                             return;
-                         tell(false);
-                         process->deleteLater();
-                     });
-    process->start();
+    runOpener(opener, url.toString(QUrl::FullyEncoded), tell);
 }
 
-bool OpenPath(const QString& localPath)
+bool OpenPath(const QString& localPath, const std::function<void(bool opened)>& done)
 {
-    if (recorder())
-        return record(ShellRequest::OpenPath, localPath);
-    if (localPath.isEmpty() || !QFileInfo::exists(localPath))
+    if (recorder()) {
+        const bool opened = record(ShellRequest::OpenPath, localPath);
+        if (done)
+            done(opened);
+        return opened;
+    }
+    if (localPath.isEmpty() || !QFileInfo::exists(localPath)) {
+        if (done)
+            done(false);
         return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(localPath));
+    }
+    const QString opener = done ? QStandardPaths::findExecutable(QStringLiteral("xdg-open")) : QString();
+    if (opener.isEmpty()) {
+        const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(localPath));
+        if (done)
+            done(opened);
+        return opened;
+    }
+    runOpener(opener, QFileInfo(localPath).absoluteFilePath(), done);
+    return true;
 }
 
 bool RevealFile(const QString& filePath)

@@ -38,8 +38,11 @@ void SetShellRecorder(const ShellRecorder& recorder);
 // took the address: false when xdg-open is missing, could not start or found
 // nothing to open it with. It may be called before this returns.
 void OpenUrlInBrowser(const QUrl& url, const std::function<void(bool opened)>& done = {});
-// A local file or folder in its default program.
-bool OpenPath(const QString& localPath);
+// A local file or folder in its default program. With done, the desktop's
+// opener runs as for an address and done hears once whether a program took
+// the path (false also when none is registered for it); without, the
+// result only tells whether the opener could be started.
+bool OpenPath(const QString& localPath, const std::function<void(bool opened)>& done = {});
 // The folder of the file in the file manager with the file selected, through
 // the freedesktop FileManager1 service where the session has one; otherwise
 // the folder alone.

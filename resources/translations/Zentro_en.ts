@@ -1391,6 +1391,12 @@ Access to it may be restricted later.</translation>
 %0</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No program could be started to open the file.
+%0
+Please check which program your desktop opens such files with.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CoachMarkWidget</name>

@@ -1387,6 +1387,14 @@ The file may be restricted in the future.</source>
         <translation>このファイルはPC上でプログラムを実行できます。開きますか？
 %0</translation>
     </message>
+    <message>
+        <source>No program could be started to open the file.
+%0
+Please check which program your desktop opens such files with.</source>
+        <translation>ファイルを開くためのプログラムを起動できませんでした。
+%0
+デスクトップでこの種類のファイルを開くプログラムを確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>CoachMarkWidget</name>

@@ -1390,6 +1390,14 @@ The file may be restricted in the future.</source>
         <translation>이 파일은 PC에서 프로그램을 실행할 수 있습니다. 그래도 여시겠습니까?
 %0</translation>
     </message>
+    <message>
+        <source>No program could be started to open the file.
+%0
+Please check which program your desktop opens such files with.</source>
+        <translation>파일을 열 프로그램을 시작할 수 없습니다.
+%0
+데스크톱에서 이 종류의 파일을 여는 프로그램을 확인하세요.</translation>
+    </message>
 </context>
 <context>
     <name>CoachMarkWidget</name>

@@ -1387,6 +1387,14 @@ The file may be restricted in the future.</source>
         <translation>此文件可以在您的电脑上运行程序。仍要打开吗？
 %0</translation>
     </message>
+    <message>
+        <source>No program could be started to open the file.
+%0
+Please check which program your desktop opens such files with.</source>
+        <translation>无法启动程序打开此文件。
+%0
+请检查桌面用哪个程序打开此类文件。</translation>
+    </message>
 </context>
 <context>
     <name>CoachMarkWidget</name>

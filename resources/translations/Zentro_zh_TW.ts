@@ -1387,6 +1387,14 @@ The file may be restricted in the future.</source>
         <translation>此檔案可能會在您的電腦上執行程式。仍要開啟嗎？
 %0</translation>
     </message>
+    <message>
+        <source>No program could be started to open the file.
+%0
+Please check which program your desktop opens such files with.</source>
+        <translation>無法啟動程式開啟此檔案。
+%0
+請檢查電腦用哪個程式開啟此類檔案。</translation>
+    </message>
 </context>
 <context>
     <name>CoachMarkWidget</name>

@@ -59,6 +59,13 @@ constexpr int kMaxButtonChars = 100;
 constexpr int kKeptDocuments = 160;
 constexpr int kKeptSkins = 96;
 constexpr int kTall = 100000; // a height no text reaches
+// The list keeps a row's height in 16 bits: no row can be laid out taller.
+constexpr int kTallestRow = 32767;
+// A message's text and a quoted one stop short of that, with room for the
+// rest of the row and the list's extra bottom space; a message cut so is
+// read whole through its row's strip, as one the service cut.
+constexpr int kTallestText = 24000;
+constexpr int kTallestQuote = 4000;
 
 const QColor kTimeColor(173, 173, 173);
 const QColor kNameColor(102, 102, 102);
@@ -124,9 +131,16 @@ bool voteEnded(const msg_info& m)
     return m.vote.status == QLatin1String("END");
 }
 
-bool hasActionStrip(const msg_info& m)
+// The row shows only the head of its text: the service sent no more, or
+// the whole text would make the row taller than the list can lay out.
+bool showsHead(const msg_info& m, const MsgRowGeometry& g)
 {
-    return m.isTruncated || (showsVote(m) && !voteDeleted(m));
+    return m.isTruncated || g.texts[0].messageHead >= 0;
+}
+
+bool hasActionStrip(const msg_info& m, const MsgRowGeometry& g)
+{
+    return showsHead(m, g) || (showsVote(m) && !voteDeleted(m));
 }
 
 bool answers(const msg_info& m)
@@ -247,21 +261,56 @@ QFont rowTextFont()
     return TextScaledFont(AppFont().ToFont());
 }
 
-QString messageText(const msg_info& message)
+// The message's text, or its first head characters (>= 0).
+QString messageText(const msg_info& message, int head = -1)
 {
     QString text = message.type == MsgKind::Deleted ? MsgListModel::DeletedMessageText() : message.content;
-    if (message.isTruncated)
+    if (head >= 0)
+        text.truncate(head);
+    if (message.isTruncated || head >= 0)
         text += QStringLiteral("...");
     return text;
 }
 
-QString quotedText(const msg_info& m)
+QString quotedText(const msg_info& m, int head = -1)
 {
     QString quoted = m.parentMsg.content;
     StripTagBraces(&quoted);
-    if (m.parentMsg.isTruncated)
+    if (head >= 0)
+        quoted.truncate(head);
+    if (m.parentMsg.isTruncated || head >= 0)
         quoted += QStringLiteral("...");
     return quoted;
+}
+
+// Where a text may be cut at or before length: not inside a surrogate pair
+// nor inside a feed tag ("#{", digits, "}"), which would show its markup.
+int cutPoint(const QString& text, int length)
+{
+    length = qBound(0, length, text.size());
+    if (length > 0 && length < text.size() && text.at(length - 1).isHighSurrogate())
+        --length;
+    const int open = length > 0 ? text.lastIndexOf(QLatin1String("#{"), length - 1) : -1;
+    if (open >= 0 && text.indexOf(QLatin1Char('}'), open) >= length)
+        length = open;
+    return length;
+}
+
+// The length of the text's head that, with "..." after it, lays out no
+// taller than bound; -1 when the whole text (height tall) fits. Heights
+// grow about as the text does, so a proportional guess or two suffices.
+template<class Measure> int headWithin(const QString& text, int height, int bound, const Measure& measure)
+{
+    if (height <= bound)
+        return -1;
+    int length = text.size();
+    for (int tries = 0; tries < 16 && length > 0; ++tries) {
+        length = cutPoint(text, int(double(length) * bound / qMax(1, height) * 0.95));
+        height = measure(length).height;
+        if (height <= bound)
+            return length;
+    }
+    return 0;
 }
 
 // A plain-text document in the row's text font: emoji become images, and
@@ -568,11 +617,11 @@ QSize MsgListItemDelegate::thumbnailSourceSize(const msg_info& m, qint64* key) c
 }
 
 void MsgListItemDelegate::FillMessageDocument(QTextDocument* document, const msg_info& message, int width,
-                                              QVector<TagRange>* tagRanges) const
+                                              QVector<TagRange>* tagRanges, int head) const
 {
     if (!document)
         return;
-    setPlainDocument(document, messageText(message), width);
+    setPlainDocument(document, messageText(message, head), width);
     QVector<TagRange> tags;
     ConvertTagTokensInDocument(document, &tags);
     LinkifyDocumentUrls(document);
@@ -604,12 +653,12 @@ void MsgListItemDelegate::buildDocuments(Documents& docs, const msg_info& m, con
     if (!isTextLike(m.type))
         return;
     docs.message = std::make_unique<MessageTextDocument>();
-    FillMessageDocument(docs.message.get(), m, textWidth, &docs.tags);
+    FillMessageDocument(docs.message.get(), m, textWidth, &docs.tags, g.texts[0].messageHead);
     if (answers(m)) {
         // The quoted text is the answered message's own plain text: nothing
         // in it is read as markup.
         docs.answer = std::make_unique<MessageTextDocument>();
-        setPlainDocument(docs.answer.get(), quotedText(m), textWidth);
+        setPlainDocument(docs.answer.get(), quotedText(m, g.texts[0].answerHead), textWidth);
         colourDocument(docs.answer.get(), kQuoteColor);
     }
     if (hasButtons(m)) {
@@ -644,20 +693,33 @@ MsgTextSizes MsgListItemDelegate::measureTexts(const msg_info& m, int textWidth)
         setPlainDocument(&doc, text, textWidth);
         return documentSize(&doc);
     };
-    const QString text = messageText(m);
-    if (highlight_.isEmpty() && plainMessage(text)) {
-        sizes.message = plainSize(text, font, textWidth);
-    } else {
+    const auto measureMessage = [&](int head) {
+        const QString text = messageText(m, head);
+        if (highlight_.isEmpty() && plainMessage(text))
+            return plainSize(text, font, textWidth);
         MessageTextDocument doc;
-        FillMessageDocument(&doc, m, textWidth, nullptr);
-        sizes.message = documentSize(&doc);
+        FillMessageDocument(&doc, m, textWidth, nullptr, head);
+        return documentSize(&doc);
+    };
+    sizes.message = measureMessage(-1);
+    if (m.type != MsgKind::Deleted && !showsVote(m)) {
+        sizes.messageHead = headWithin(m.content, sizes.message.height, kTallestText, measureMessage);
+        if (sizes.messageHead >= 0)
+            sizes.message = measureMessage(sizes.messageHead);
     }
     if (hasButtons(m)) {
         for (const extra_button_info& button : m.extras.msgButtons)
             sizes.buttons.append(measure(buttonText(button)));
     }
-    if (answers(m))
+    if (answers(m)) {
         sizes.answer = measure(quotedText(m));
+        const auto measureQuote = [&](int head) { return measure(quotedText(m, head)); };
+        QString quoted = m.parentMsg.content;
+        StripTagBraces(&quoted);
+        sizes.answerHead = headWithin(quoted, sizes.answer.height, kTallestQuote, measureQuote);
+        if (sizes.answerHead >= 0)
+            sizes.answer = measureQuote(sizes.answerHead);
+    }
     return sizes;
 }
 
@@ -787,7 +849,7 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
         }
         w += pad.left + pad.right;
         h += pad.top + pad.bottom;
-        if (hasActionStrip(m))
+        if (hasActionStrip(m, g))
             h += strip;
         QRect bubble = place(w, h);
         if (bubble.width() < skin.width()) {
@@ -829,15 +891,15 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
         }
         const int docHeight = message.height;
         if (m.type == MsgKind::Text) {
-            const int actions = hasActionStrip(m) ? strip : 0;
+            const int actions = hasActionStrip(m, g) ? strip : 0;
             g.height = nameBlock + content.height() + pad.top + pad.bottom + actions + answerHeight
                 + extrasHeight + rowGap;
         } else if (m.type == MsgKind::Deleted) {
             g.height = nameBlock + docHeight + pad.top + pad.bottom + rowGap;
         } else {
             const int body = vote ? content.height() : docHeight;
-            g.height = body + pad.top + pad.bottom + (m.isTruncated ? strip : 0) + answerHeight + extrasHeight
-                + rowGap;
+            g.height = body + pad.top + pad.bottom + (showsHead(m, g) ? strip : 0) + answerHeight
+                + extrasHeight + rowGap;
         }
         return;
     }
@@ -1160,6 +1222,13 @@ extra_button_info MsgListItemDelegate::ExtrasButtonAt(const QModelIndex& index, 
     return extra_button_info();
 }
 
+bool MsgListItemDelegate::ShowsHead(const QModelIndex& index) const
+{
+    const msg_info* m = recordOf(index);
+    const MsgRowGeometry* g = Geometry(index);
+    return m && g && isTextLike(m->type) && showsHead(*m, *g);
+}
+
 QRect MsgListItemDelegate::ActionStripRect(const QModelIndex& index, const QRect& bubble) const
 {
     const MsgRowGeometry* g = Geometry(index);
@@ -1300,11 +1369,12 @@ void MsgListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     }
     if (view_ && option.widget == view_ && g->height >= 0) {
         // A row measured again since the view laid it out (a thumbnail or
-        // a name came) gets its new height at the next layout.
-        int laidOut = row.height();
+        // a name came) gets its new height at the next layout. The list
+        // lays no row out taller than it can hold, however tall it asked.
+        int wanted = g->height;
         if (index.row() == index.model()->rowCount() - 1)
-            laidOut -= view_->ExtraBottomSpace();
-        if (laidOut != g->height)
+            wanted += view_->ExtraBottomSpace();
+        if (row.height() != qMin(wanted, kTallestRow))
             view_->ScheduleRelayout();
     }
     painter->save();
@@ -1374,8 +1444,8 @@ void MsgListItemDelegate::paintTextRow(QPainter* p, const QRect& row, const QMod
         drawVoteBlock(p, content, m);
     else
         drawMessageText(p, content, index, m, g, docs);
-    if (hasActionStrip(m))
-        drawActionStrip(p, g.actionStrip.translated(origin), m);
+    if (hasActionStrip(m, g))
+        drawActionStrip(p, g.actionStrip.translated(origin), m, showsHead(m, g));
     if (!g.extrasRect.isNull())
         drawExtrasButtons(p, g.extrasRect.translated(origin), m, g, docs);
     if (!drawReplyButton(p, bubble, g.replyButton.translated(origin), m))
@@ -1402,7 +1472,7 @@ void MsgListItemDelegate::paintFileRow(QPainter* p, const QRect& row, const QMod
         drawBubble(p, own, bubble);
         drawFileBox(p, bubble, name, FileSizeText(quint64(qMax<qint64>(0, m.file.size))),
                     own && broken ? fileErrorIcon_ : fileIcon_, own);
-        drawActionStrip(p, g.actionStrip.translated(origin), m);
+        drawActionStrip(p, g.actionStrip.translated(origin), m, m.isTruncated);
     } else {
         const QPixmap thumbnail
             = shownThumbnail(view_ ? view_->ThumbnailPixmap(m.file) : QPixmap(), bubble.size());
@@ -1525,8 +1595,8 @@ void MsgListItemDelegate::paintPendingRow(QPainter* p, const QRect& row, const Q
         drawVoteBlock(p, content, m);
     else
         drawMessageText(p, content, index, m, g, documentsFor(&m, g));
-    if (m.isTruncated)
-        drawActionStrip(p, g.actionStrip.translated(origin), m);
+    if (showsHead(m, g))
+        drawActionStrip(p, g.actionStrip.translated(origin), m, true);
     const QPixmap& icon = m.type == MsgKind::SendingText ? sendingIcon_ : failedIcon_;
     if (!icon.isNull())
         p->drawPixmap(g.stateIcon.translated(origin).topLeft(), icon);
@@ -1771,7 +1841,7 @@ void MsgListItemDelegate::drawVoteBlock(QPainter* p, const QRect& content, const
     }
 }
 
-void MsgListItemDelegate::drawActionStrip(QPainter* p, const QRect& strip, const msg_info& m) const
+void MsgListItemDelegate::drawActionStrip(QPainter* p, const QRect& strip, const msg_info& m, bool head) const
 {
     if (strip.isNull())
         return;
@@ -1785,7 +1855,7 @@ void MsgListItemDelegate::drawActionStrip(QPainter* p, const QRect& strip, const
     const auto say = [&](const QRect& box, const QString& text) {
         DrawTextInRect(p, box, flags, text, 9, false, kStripTextColor, false, false);
     };
-    if (m.isTruncated) {
+    if (head) {
         say(strip, tr("AllView"));
     } else if (showsVote(m)) {
         say(strip, voteEnded(m) ? tr("Check vote result") : tr("Go to vote"));

@@ -62,9 +62,14 @@ public:
     static QSize ThumbnailSize(int width, int height);
     static QPixmap NormalizeThumbnail(const QPixmap& pixmap);
     QString UnreadCountText(const msg_info& message) const;
-    // The row's text as the painter lays it out; tagRanges gets its feed tags.
+    // The row's text as the painter lays it out (its first head characters
+    // and "..." when head >= 0); tagRanges gets its feed tags.
     void FillMessageDocument(QTextDocument* document, const msg_info& message, int width,
-                             QVector<TagRange>* tagRanges) const;
+                             QVector<TagRange>* tagRanges, int head = -1) const;
+    // The row shows only the head of its text, with the strip that opens the
+    // whole: the service cut it, or the whole would make the row taller than
+    // the list can lay out.
+    bool ShowsHead(const QModelIndex& index) const;
     // The laid-out text document of a text-like row (kept, do not change
     // it) and its tags; null for other rows.
     QTextDocument* MessageDocument(const QModelIndex& index, QVector<TagRange>* tagRanges = nullptr) const;
@@ -162,7 +167,7 @@ private:
     void drawAnswerBlock(QPainter* p, const QRect& content, const msg_info& m, const MsgRowGeometry& g,
                          Documents* docs) const;
     void drawVoteBlock(QPainter* p, const QRect& content, const msg_info& m) const;
-    void drawActionStrip(QPainter* p, const QRect& strip, const msg_info& m) const;
+    void drawActionStrip(QPainter* p, const QRect& strip, const msg_info& m, bool head) const;
     void drawExtrasButtons(QPainter* p, const QRect& extrasRect, const msg_info& m, const MsgRowGeometry& g,
                            Documents* docs) const;
     void drawSelection(QPainter* p, const QRect& rect, const QModelIndex& index) const;

@@ -721,7 +721,7 @@ void MsgListView::HandleClick(const QPoint& point)
     if (isTextOrDeleted(m.type)) {
         const QRect bubble = painter_->BubbleRect(index);
         const QRect strip = painter_->ActionStripRect(index, bubble);
-        if (m.isTruncated && strip.contains(point)) {
+        if (painter_->ShowsHead(index) && strip.contains(point)) {
             OpenLongMessage(m);
             return;
         }
@@ -776,6 +776,10 @@ void MsgListView::HandleClick(const QPoint& point)
         } else {
             OpenFile(m);
         }
+        return;
+    }
+    if (painter_->ShowsHead(index) && painter_->ActionStripRect(index, QRect()).contains(point)) {
+        OpenLongMessage(m);
         return;
     }
     if ((m.type == MsgKind::FailedText || m.type == MsgKind::FailedUpload)
@@ -857,7 +861,7 @@ void MsgListView::HoverAt(const QPoint& point)
         if (bubble.contains(point)) {
             const QRect strip = painter_->ActionStripRect(index, bubble);
             const bool stripButton
-                = (m->isTruncated || (IsVoteMessage(*m) && m->vote.status != QLatin1String("NO")))
+                = (painter_->ShowsHead(index) || (IsVoteMessage(*m) && m->vote.status != QLatin1String("NO")))
                 && strip.contains(point);
             TagRange tag;
             if (stripButton || !LinkAt(index, point).isEmpty()) {
@@ -1491,7 +1495,7 @@ void MsgListView::OpenLongMessage(const msg_info& message)
 {
     for (const QPointer<QObject>& entry : qAsConst(longMsgViews_)) {
         auto* window = qobject_cast<LongMsgView*>(entry.data());
-        if (window && window->MessageId() == message.msg) {
+        if (window && message.msg != 0 && window->MessageId() == message.msg) {
             if (window->isHidden())
                 window->show();
             if (window->isMinimized())
@@ -1500,6 +1504,12 @@ void MsgListView::OpenLongMessage(const msg_info& message)
             window->activateWindow();
             return;
         }
+    }
+    if (!message.isTruncated) {
+        // Cut here only because it is too tall for the list: the row holds
+        // the whole text.
+        ShowLongMessage(message.content, message.msg, message.created, message.team, message.user);
+        return;
     }
     if (longMsgPending_)
         return;
@@ -1524,14 +1534,19 @@ void MsgListView::_get_message_finished_callback(void* self, get_message_Ret* re
     if (text.isEmpty())
         return;
     const get_message_Arg& a = record->arg;
+    view->ShowLongMessage(text, a.msg, a.created, a.team, a.user);
+}
+
+void MsgListView::ShowLongMessage(const QString& text, qint64 msg, qint64 created, qint64 team, qint64 user)
+{
     auto* window = new LongMsgView(nullptr);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(view, &MsgListView::sig_close, window, &QWidget::close);
-    connect(window, &QObject::destroyed, view, &MsgListView::OnDestroyedLongMsgView);
-    connect(window, &LongMsgView::sig_ShowFeedPage, view, &MsgListView::sig_ShowFeedPage);
-    window->SetMessage(tr("All View"), view->roomTitle_, text, a.msg, a.created, a.team, a.user);
+    connect(this, &MsgListView::sig_close, window, &QWidget::close);
+    connect(window, &QObject::destroyed, this, &MsgListView::OnDestroyedLongMsgView);
+    connect(window, &LongMsgView::sig_ShowFeedPage, this, &MsgListView::sig_ShowFeedPage);
+    window->SetMessage(tr("All View"), roomTitle_, text, msg, created, team, user);
     window->show();
-    view->longMsgViews_.append(window);
+    longMsgViews_.append(window);
 }
 
 void MsgListView::OnShowExtra()
@@ -1540,14 +1555,7 @@ void MsgListView::OnShowExtra()
     if (!record)
         return;
     const msg_info m = *record;
-    auto* window = new LongMsgView(nullptr);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(this, &MsgListView::sig_close, window, &QWidget::close);
-    connect(window, &QObject::destroyed, this, &MsgListView::OnDestroyedLongMsgView);
-    connect(window, &LongMsgView::sig_ShowFeedPage, this, &MsgListView::sig_ShowFeedPage);
-    window->SetMessage(tr("All View"), roomTitle_, m.extras.json, m.msg, m.created, m.team, m.user);
-    window->show();
-    longMsgViews_.append(window);
+    ShowLongMessage(m.extras.json, m.msg, m.created, m.team, m.user);
 }
 
 void MsgListView::ShowFeedSummaryTip(const TagRange& tag, const QPoint& point)

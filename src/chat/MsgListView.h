@@ -211,6 +211,8 @@ private:
     static void _delete_message_finished_callback(void* self, delete_message_Ret* record);
     static void _post_storage_files_finished_callback(void* self, post_storage_files_Ret* record);
     static void _get_message_finished_callback(void* self, get_message_Ret* record);
+    // A window of its own with the whole text, closed with the list.
+    void ShowLongMessage(const QString& text, qint64 msg, qint64 created, qint64 team, qint64 user);
     static void _get_feed_summary_finished_callback(void* self, get_feed_summary_Ret* record);
 
     MsgListModel* model_ = nullptr;

@@ -24,6 +24,10 @@ struct MsgTextSizes
     MsgTextSize message;
     MsgTextSize answer;
     QVector<MsgTextSize> buttons;
+    // The characters of the message's text, and of the quoted one, that a
+    // row too tall for the list shows before its "..."; -1 for the whole text.
+    int messageHead = -1;
+    int answerHead = -1;
 };
 
 // The measured layout of one chat row for one viewport width: its height

@@ -81,6 +81,7 @@ struct PendingReply
     quint64 serial = 0;
     chat_start_param param;
     quint64 sequence = 0; // the leave sequence a delete_room belongs to
+    bool stateReply = false; // a room fetch that a state event asked for too
 };
 
 QHash<quintptr, PendingReply>& pendingReplies()
@@ -880,23 +881,57 @@ void RoomListDlg::SendGetRoom(qint64 room, bool stateEvent)
 {
     if (room == 0)
         return;
+    // One fetch of a room at a time: what is asked for meanwhile is fetched
+    // once after it, so a burst of events costs two fetches, not one each.
+    RoomFetch& fetch = roomFetches_[room];
+    (stateEvent ? fetch.stateWaiting : fetch.messageWaiting) = true;
+    if (!fetch.running)
+        StartRoomFetch(room);
+}
+
+void RoomListDlg::StartRoomFetch(qint64 room)
+{
+    RoomFetch& fetch = roomFetches_[room];
+    const bool message = fetch.messageWaiting;
+    const bool state = fetch.stateWaiting;
+    fetch.messageWaiting = false;
+    fetch.stateWaiting = false;
     get_room_Arg arg;
     arg.room = room;
     PendingReply pending { this, room, nextSerial(), {} };
+    pending.stateReply = state;
     void* key = keepPending(pending);
+    fetch.running = true;
     const bool sent = client_->get_room(arg, key,
-                                        stateEvent ? &RoomListDlg::_get_room_state_finished_callback
-                                                   : &RoomListDlg::_get_room_finished_callback);
-    if (!sent)
+                                        message ? &RoomListDlg::_get_room_finished_callback
+                                                : &RoomListDlg::_get_room_state_finished_callback);
+    if (!sent) {
         forgetPending(key);
+        roomFetches_.remove(room);
+    }
 }
 
-RoomListDlg* RoomListDlg::TakeRoomReply(void* key, const get_room_Ret& record)
+void RoomListDlg::EndRoomFetch(qint64 room)
+{
+    auto it = roomFetches_.find(room);
+    if (it == roomFetches_.end())
+        return;
+    it->running = false;
+    if (it->messageWaiting || it->stateWaiting)
+        StartRoomFetch(room);
+    else
+        roomFetches_.erase(it);
+}
+
+RoomListDlg* RoomListDlg::TakeRoomReply(void* key, const get_room_Ret& record, bool* stateReply)
 {
     const PendingReply pending = takePending(key);
     RoomListDlg* dialog = pending.dialog.data();
+    if (stateReply)
+        *stateReply = pending.stateReply;
     if (!dialog)
         return nullptr;
+    dialog->EndRoomFetch(pending.room);
     quint64& applied = dialog->appliedRoomSerial_[pending.room];
     if (pending.serial < applied) {
         WriteTraceLog(2, QStringLiteral("RoomListDlg::TakeRoomReply"), "[room:%lld, dropped older reply]",
@@ -922,9 +957,12 @@ void RoomListDlg::OnEventUpdateRoomMsg(const get_events_Ret::Event_Chat* e)
 
 void RoomListDlg::_get_room_finished_callback(void* key, get_room_Ret* record)
 {
-    RoomListDlg* dialog = TakeRoomReply(key, *record);
+    bool stateReply = false;
+    RoomListDlg* dialog = TakeRoomReply(key, *record, &stateReply);
     if (!dialog)
         return;
+    if (stateReply && SessionState::SignedIn())
+        dialog->ApplyRoomState(*record);
     QVector<quint64> users { quint64(record->room.user) };
     for (qint64 member : record->room.users)
         users.append(quint64(member));
@@ -1739,7 +1777,10 @@ bool RoomListDlg::FilterRoomSearchEvent(QObject* watched, QEvent* event)
         QWidget* target = searchList_->isVisible() ? static_cast<QWidget*>(searchList_) : roomList_;
         searchEdit_->clearFocus();
         target->setFocus(Qt::OtherFocusReason);
-        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key->key(), Qt::NoModifier));
+        // Down into the results lands on the hit already selected (the
+        // first, after a search): passed on, it would skip that one.
+        if (target != searchList_ || key->key() != Qt::Key_Down || !searchList_->currentItem())
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key->key(), Qt::NoModifier));
         return false;
     }
     case QEvent::InputMethod: {

@@ -197,11 +197,15 @@ private:
     static void _get_user_pcstatus_finished_callback(void* self, get_user_pcstatus_team_Ret* record);
 
     // get_room for the room, numbered so that an older reply overtaking a
-    // newer one is dropped.
+    // newer one is dropped. While one runs, the next waits for its reply.
     void SendGetRoom(qint64 room, bool stateEvent);
+    void StartRoomFetch(qint64 room);
+    // The room's fetch answered: the one asked for meanwhile goes out.
+    void EndRoomFetch(qint64 room);
     // The reply's dialog for a success that is the newest reply for its room;
-    // null otherwise. A newest 404 removes the room.
-    static RoomListDlg* TakeRoomReply(void* key, const get_room_Ret& record);
+    // null otherwise. A newest 404 removes the room. stateReply: a state
+    // event asked for the fetch too.
+    static RoomListDlg* TakeRoomReply(void* key, const get_room_Ret& record, bool* stateReply = nullptr);
     void ApplyRoomState(const get_room_Ret& reply);
     void UpdateChatWindowRoom(room_item_info& row, bool closeWhenLeft);
     ChattingDlg* ActivateChatWindow(qint64 room, const chat_start_param& param);
@@ -246,6 +250,14 @@ private:
     quint64 nextStart_ = 0;
     // The newest get_room reply applied per room.
     QHash<qint64, quint64> appliedRoomSerial_;
+    // Per room: a fetch on its way, and what the events since asked for.
+    struct RoomFetch
+    {
+        bool running = false;
+        bool messageWaiting = false;
+        bool stateWaiting = false;
+    };
+    QHash<qint64, RoomFetch> roomFetches_;
     // Visible ranges waiting for the picture and presence pass.
     QList<QPair<QPersistentModelIndex, QPersistentModelIndex>> pendingRanges_;
     bool rangePassRunning_ = false;

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -90,5 +92,20 @@ bool OpenDownloadedFile(QWidget* parent, const QString& path, bool fromOtherUser
             break;
         }
     }
-    return platform::OpenPath(path);
+    // A file no program takes is told as a link no browser takes is, from
+    // a fresh event over the window that asked.
+    const QPointer<QWidget> guard(parent);
+    return platform::OpenPath(path, [guard, parent, path](bool opened) {
+        if (opened)
+            return;
+        QTimer::singleShot(0, QCoreApplication::instance(), [guard, parent, path] {
+            if (parent && !guard)
+                return;
+            MsgBox::Information(guard, applicationName(),
+                                Texts::tr("No program could be started to open the file.\n%0\nPlease check "
+                                          "which program your desktop opens such files with.")
+                                    .arg(QDir::toNativeSeparators(path)),
+                                QMessageBox::Ok);
+        });
+    });
 }

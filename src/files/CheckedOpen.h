@@ -16,5 +16,6 @@ DownloadedFileVerdict JudgeDownloadedFile(const QString& path);
 
 // Opens a downloaded file with its program. The execute bits are removed
 // first. A file from another user is judged: refused files are only named
-// in a box, asked ones need a yes. True when the desktop was asked to open it.
+// in a box, asked ones need a yes. True when the desktop was asked to open
+// it; when no program takes it, a box over parent (when given) says so.
 bool OpenDownloadedFile(QWidget* parent, const QString& path, bool fromOtherUser);

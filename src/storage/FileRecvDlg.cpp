@@ -461,6 +461,11 @@ void FileRecvDlg::EndTransfer()
         return;
     const bool started = phase_ == Phase::Transferring;
     phase_ = Phase::Ended;
+    // An offer that ended unanswered can no longer be taken: only Close stays.
+    if (!started) {
+        acceptButton_->hide();
+        autoAcceptCheck_->hide();
+    }
     RemoveTemporaryFile();
     if (started) {
         MarkMissing(currentItem_);
@@ -592,6 +597,12 @@ void FileRecvDlg::closeEvent(QCloseEvent* event)
 
 void FileRecvDlg::reject()
 {
+    // Escape declines an offer still waiting for its answer, as the button
+    // does; a transfer that runs is left only through the button.
+    if (phase_ == Phase::Offered && !accepting_ && !completed_ && !cancelled_ && !aborted_) {
+        OnButtonCancel();
+        return;
+    }
     if (!completed_ && !cancelled_ && !aborted_)
         return;
     if (CloseFolderDialog())

@@ -26,6 +26,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 using namespace chatkit;
@@ -437,6 +438,37 @@ private slots:
         view_->HandleClick(strip.center());
         QVERIFY(waitFor([&] { return view_->LongMessageWindows().size() == 1; }));
         QCOMPARE(requestsTo("GET", "/v3/message/{room}/{msg}"), 2);
+    }
+
+    // The hundred-kilobyte message is taller than a row can be: the row
+    // shows its head and the strip, which opens the whole text the row
+    // holds without asking the service for it.
+    void tooTallMessageShowsItsHead()
+    {
+        showRows(rows_);
+        const msg_info tall = byContent(QStringLiteral("A text of a hundred kilobytes"));
+        QVERIFY(tall.content.size() >= 100000);
+        QVERIFY(!tall.isTruncated);
+        const QModelIndex index = view_->Model()->IndexOfMessage(tall.msg);
+        view_->scrollTo(index);
+        QVERIFY(view_->Painter()->ShowsHead(index));
+        QCOMPARE(view_->visualRect(index).height(), view_->Painter()->Geometry(index)->height);
+        QVERIFY(testkit::startCounting(*session_.service));
+        // A row taller than the view is scrolled to by its top: the bar
+        // brings its end in.
+        QScrollBar* bar = view_->verticalScrollBar();
+        bar->setValue(bar->value() + view_->Painter()->ActionStripRect(index, QRect()).bottom()
+                      - view_->viewport()->height() + 20);
+        const QPoint strip = view_->Painter()->ActionStripRect(index, QRect()).center();
+        QVERIFY(view_->viewport()->rect().contains(strip));
+        view_->HandleClick(strip);
+        QCOMPARE(view_->LongMessageWindows().size(), 1);
+        QPointer<LongMsgView> window = view_->LongMessageWindows().first();
+        QCOMPARE(window->Browser()->toPlainText(), tall.content);
+        QCOMPARE(window->MessageId(), tall.msg);
+        QVERIFY(testkit::settle(*session_.service));
+        QCOMPARE(requestsTo("GET", "/v3/message/{room}/{msg}"), 0);
+        window->close();
     }
 
     void feedSummaryCache()

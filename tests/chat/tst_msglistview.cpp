@@ -4,13 +4,16 @@
 // and links and bot buttons that open only through the checked ways.
 
 #include "ChatListKit.h"
+#include "Settle.h"
 #include "TestMain.h"
 #include "app/GlobalConfig.h"
 #include "chat/ChattingDlg.h"
+#include "chat/LongMsgView.h"
 #include "chat/MsgListItemDelegate.h"
 #include "chat/RoomListDlg.h"
 #include "common/AppFont.h"
 #include "image/DpiScale.h"
+#include "widgets/ContentsBrowser.h"
 #include "widgets/MsgBox.h"
 
 #include <QAction>
@@ -50,6 +53,45 @@ void click(MsgListView& view, const QPoint& point)
     press(view, point);
     release(view, point);
 }
+
+// The events that wake a widget and those under it: paints, layouts,
+// timers and the calls queued to it.
+struct WakeUps : QObject
+{
+    QWidget* root;
+    QMap<QEvent::Type, int> counts;
+
+    explicit WakeUps(QWidget* watched) : root(watched) { qApp->installEventFilter(this); }
+    ~WakeUps() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::LayoutRequest:
+        case QEvent::Timer:
+        case QEvent::MetaCall: {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && (widget == root || root->isAncestorOf(widget)))
+                ++counts[event->type()];
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+    // "type: count" for each kind that came, for a readable failure.
+    QString text() const
+    {
+        QStringList parts;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            parts << QStringLiteral("%1: %2").arg(int(it.key())).arg(it.value());
+        return parts.join(QStringLiteral(", "));
+    }
+};
 
 room_info roomRecord(qint64 id, int state, const QVector<qint64>& users)
 {
@@ -445,6 +487,70 @@ private slots:
         view->OnEnd();
         QVERIFY(stop.wait(5000));
         QCOMPARE(top.count(), 1);
+    }
+
+    // A text too tall for a row is cut to what the row can hold, with the
+    // strip that shows it whole; laid out once, the list is idle: nothing is
+    // laid out, painted or woken after the layout of its own.
+    void tooTallRowLaidOutOnce_data()
+    {
+        // Every so many lines one with a link, an emoji and a feed tag, so
+        // the text is laid out as a document and cut clear of the tags.
+        QTest::addColumn<int>("richEvery");
+        QTest::addColumn<qint64>("sender");
+        QTest::newRow("plain text") << 0 << kOther;
+        QTest::newRow("links and emoji, own") << 40 << kMe;
+    }
+
+    void tooTallRowLaidOutOnce()
+    {
+        QFETCH(int, richEvery);
+        QFETCH(qint64, sender);
+        QString content;
+        for (int i = 0; i < 1800; ++i) {
+            content += richEvery && i % richEvery == 0
+                ? QStringLiteral("See https://zentro.example/a 😀 and #{9002} in a narrow bubble. ")
+                : QStringLiteral("Every word of a long text, wrapped in a narrow bubble. ");
+        }
+        const msg_info tall = text(2, sender, content);
+        auto view = shown(
+            { text(1, kOther, QStringLiteral("before")), tall, text(3, kOther, QStringLiteral("after")) },
+            500, 400);
+        QVERIFY(view);
+        // The whole text would be taller than the list can lay a row out.
+        QTextDocument whole;
+        view->Painter()->FillMessageDocument(&whole, tall, view->viewport()->width() - 165, nullptr);
+        QVERIFY(whole.size().height() > 32767);
+        const QModelIndex index = at(*view, 1);
+        view->scrollTo(index);
+        QVERIFY(view->Painter()->ShowsHead(index));
+        const int height = view->Painter()->Geometry(index)->height;
+        QVERIFY(height < 32767);
+        QCOMPARE(view->visualRect(index).height(), height);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->VisibleRowsTimerRunning(), 10000);
+        testkit::deliverPostedEvents();
+        {
+            WakeUps wakeUps(view.get());
+            // The marker: a timer of the test's own, due after any the
+            // list's painting would start.
+            QVERIFY(testkit::passTimersDueWithin(200));
+            QCOMPARE(wakeUps.text(), QString());
+        }
+        // The strip shows the whole text the row holds. A row taller than
+        // the view is scrolled to by its top, so the bar brings its end in.
+        QScrollBar* bar = view->verticalScrollBar();
+        bar->setValue(bar->value() + view->Painter()->ActionStripRect(index, QRect()).bottom()
+                      - view->viewport()->height() + 20);
+        const QPoint strip = view->Painter()->ActionStripRect(index, QRect()).center();
+        QVERIFY(view->viewport()->rect().contains(strip));
+        click(*view, strip);
+        QCOMPARE(view->LongMessageWindows().size(), 1);
+        auto* window = qobject_cast<LongMsgView*>(view->LongMessageWindows().first().data());
+        QVERIFY(window);
+        const QString shown = window->Browser()->toPlainText();
+        QVERIFY(shown.size() > tall.content.size() * 9 / 10);
+        QVERIFY(shown.trimmed().endsWith(QStringLiteral("narrow bubble.")));
+        window->close();
     }
 
     // A link in a message opens only through OpenUrl, which takes web and

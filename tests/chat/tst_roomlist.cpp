@@ -36,6 +36,9 @@
 #include <QPushButton>
 #include <QSound>
 
+#include <atomic>
+#include <memory>
+
 using namespace login_test;
 using namespace roomkit;
 
@@ -50,12 +53,6 @@ QVector<qint64> postedUsers(const TestRequest& request)
     for (const QJsonValue& v : QJsonDocument::fromJson(request.body).object().value("users").toArray())
         users.append(v.toString().toLongLong());
     return users;
-}
-
-QByteArray readLog()
-{
-    QFile f(TraceLogFilePath());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 get_events_Ret::Event_Chat chatEvent(int type, qint64 team, qint64 room, qint64 user,
@@ -584,25 +581,98 @@ private slots:
         QCOMPARE(unread(team_), 0);
     }
 
-    // An older get_room reply arriving after a newer one is dropped.
-    void olderReplyIsDropped()
+    // A refetch asked for while one runs goes out after its reply, and its
+    // answer is the one the row keeps.
+    void refetchWaitsForTheRunningOne()
     {
         QVERIFY(load({ room(team_, 956, 1, { kA }, 100, 1) }));
         service().routeSequence("GET", "/v3/room/956",
                                 { [] {
                                      TestReply slow
                                          = TestReply::json(roomJson(room(0, 956, 1, { kA }, 100, 7)));
-                                     slow.delayMs = 1500;
+                                     slow.delayMs = 300;
                                      return slow;
                                  }(),
                                   TestReply::json(roomJson(room(0, 956, 1, { kA }, 200, 0))) });
         list()->RefetchRoom(956);
         QTRY_COMPARE_WITH_TIMEOUT(roomRequests(956), 1, 10000);
         list()->RefetchRoom(956);
+        list()->RefetchRoom(956);
+        QCOMPARE(roomRequests(956), 1);
         QTRY_COMPARE_WITH_TIMEOUT(list()->FindRoomItem(956)->created, qint64(200), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("dropped older reply"), 10000);
+        QVERIFY(testkit::settle(service()));
+        QCOMPARE(roomRequests(956), 2);
         QCOMPARE(list()->FindRoomItem(956)->newcount, 0);
         QCOMPARE(unread(team_), 0);
+    }
+
+    // A burst of a colleague's messages, with or without the room's window
+    // open: one fetch of the room runs, and one more after it with what came
+    // meanwhile; the row ends with the last message and every unread one.
+    void burstOfMessagesFetchesTheRoomTwice_data()
+    {
+        QTest::addColumn<bool>("windowOpen");
+        QTest::addColumn<bool>("readMeanwhile");
+        QTest::newRow("no window") << false << false;
+        QTest::newRow("window open") << true << false;
+        QTest::newRow("a read among them") << false << true;
+    }
+
+    void burstOfMessagesFetchesTheRoomTwice()
+    {
+        QFETCH(bool, windowOpen);
+        QFETCH(bool, readMeanwhile);
+        constexpr int kBurst = 100;
+        room_item_info quiet = room(team_, 960, 2, { kA, kB }, 100, 0);
+        quiet.alert = false;
+        QVERIFY(load({ quiet }));
+        QPointer<ChattingDlg> window;
+        if (windowOpen) {
+            serveRoom(quiet);
+            window = list()->OpenChatWindow(*list()->FindRoomItem(960), false, chat_start_param());
+            QVERIFY(window);
+            QVERIFY(testkit::settle(service()));
+        }
+        QVERIFY(testkit::startCounting(service()));
+        // The first fetch is answered slowly, with the first message only.
+        room_item_info first = quiet;
+        first.created = 101;
+        first.newcount = 1;
+        first.content = QStringLiteral("message 0");
+        room_item_info last = quiet;
+        last.created = 100 + kBurst;
+        last.newcount = kBurst;
+        last.msg = 9600 + kBurst;
+        last.content = QStringLiteral("message %1").arg(kBurst - 1);
+        const QJsonObject firstJson = roomJson(first);
+        const QJsonObject lastJson = roomJson(last);
+        auto answered = std::make_shared<std::atomic<int>>(0);
+        service().route("GET", "/v3/room/960", [=](const TestRequest&) {
+            if ((*answered)++ > 0)
+                return TestReply::json(lastJson);
+            TestReply slow = TestReply::json(firstJson);
+            slow.delayMs = 300;
+            return slow;
+        });
+        for (int i = 0; i < kBurst; ++i) {
+            const auto e = chatEvent(1, team_, 960, kA);
+            list()->OnEventUpdateRoomMsg(&e);
+            if (readMeanwhile && i == kBurst / 2) {
+                const auto read = chatEvent(2, team_, 960, me_);
+                list()->OnEventUpdateReadCount(&read);
+            }
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(list()->FindRoomItem(960)->created, qint64(100 + kBurst), 10000);
+        QVERIFY(testkit::settle(service()));
+        QCOMPARE(roomRequests(960), 2);
+        const room_item_info* row = list()->FindRoomItem(960);
+        QCOMPARE(row->content, QStringLiteral("message %1").arg(kBurst - 1));
+        QCOMPARE(row->newcount, kBurst);
+        QCOMPARE(unread(team_), kBurst);
+        if (windowOpen) {
+            QVERIFY(window);
+            QCOMPARE(window->RoomItem().newcount, kBurst);
+        }
     }
 
     // A room that a state event brings in counts towards the total at once.

@@ -359,17 +359,37 @@ private slots:
         QVERIFY(!popup()->isVisible());
     }
 
+    // Down from the field lands on the first hit, each further Down on the
+    // next; Return opens the one it is on.
+    void downMovesIntoPopupAndReturnOpens_data()
+    {
+        QTest::addColumn<int>("downs");
+        QTest::newRow("one Down: the first hit") << 1;
+        QTest::newRow("two: the second") << 2;
+    }
+
     void downMovesIntoPopupAndReturnOpens()
     {
+        QFETCH(int, downs);
         typeIntoField(QStringLiteral("ab"));
         QTRY_VERIFY(popup()->isVisible());
         QCOMPARE(popup()->currentRow(), 0);
+        const QVector<qint64> rooms = popupRooms();
+        QVERIFY(rooms.size() >= 2);
         QTest::keyClick(field(), Qt::Key_Down);
-        QTRY_COMPARE(popup()->currentRow(), 1);
-        QVERIFY(popup()->hasFocus());
+        QTRY_VERIFY(popup()->hasFocus());
+        for (int i = 1; i < downs; ++i)
+            QTest::keyClick(popup(), Qt::Key_Down);
+        // The posted copy of a key, were there one, is in before Return.
+        testkit::deliverPostedEvents();
+        QCOMPARE(popup()->currentRow(), downs - 1);
         QTest::keyClick(popup(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(list()->FindChattingDlg(kOwnNamed) != nullptr, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(list()->FindChattingDlg(rooms.at(downs - 1)) != nullptr, 15000);
         QVERIFY(!popup()->isVisible());
+        for (int i = 0; i < rooms.size(); ++i) {
+            if (i != downs - 1)
+                QVERIFY(!list()->FindChattingDlg(rooms.at(i)));
+        }
     }
 
     void downWithoutPopupGoesToRoomList()

@@ -6,6 +6,7 @@
 #include "CallTestKit.h"
 #include "FileSizeLimit.h"
 #include "ModalAnswer.h"
+#include "Settle.h"
 #include "TestClock.h"
 #include "TestMain.h"
 #include "app/AppConfig.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -416,6 +418,69 @@ private slots:
                  opened ? QStringList { path } : QStringList());
         if (!opened)
             QVERIFY(lastBoxText().contains(QDir::toNativeSeparators(path)));
+    }
+
+    // "Open" hands the file to the desktop's opener (a stand-in xdg-open on
+    // the path); when it finds no program for the file, the user is told.
+    void openWithoutAProgramIsTold_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("opened") << 0;
+        QTest::newRow("no program for it") << 3;
+    }
+
+    void openWithoutAProgramIsTold()
+    {
+        QFETCH(int, exitCode);
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        const QString seen = bin.filePath(QStringLiteral("seen"));
+        {
+            QFile script(bin.filePath(QStringLiteral("xdg-open")));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(QStringLiteral("#!/bin/sh\n"
+                                        "printf '%s\\n' \"$1\" > '%1.part'\n"
+                                        "/bin/mv '%1.part' '%1'\n"
+                                        "exit %2\n")
+                             .arg(seen)
+                             .arg(exitCode)
+                             .toUtf8());
+            script.close();
+            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        QTemporaryDir folder;
+        QPointer<FileDownloadDlg> dialog
+            = open({ serviceFile("f-notes", "notes.txt", bodies_.value("f-notes").size()) }, folder.path());
+        QVERIFY(waitFor([&] { return dialog && dialog->IsCompleted(); }));
+        auto* openButton = dialog->findChild<QSkinButton*>("openFileButton_");
+        QVERIFY(openButton && openButton->isVisible());
+        const bool told = exitCode != 0;
+        if (told)
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        shell_.reset();
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8());
+        QTest::mouseClick(openButton, Qt::LeftButton);
+        // The opener has ended and been let go of.
+        const bool ended = QTest::qWaitFor(
+            [&] { return QFile::exists(seen) && qApp->findChildren<QProcess*>().isEmpty(); }, 10000);
+        qputenv("PATH", path);
+        QVERIFY(ended);
+        // The box comes from a fresh event after the opener's end.
+        QVERIFY(testkit::passTimersDueWithin(0));
+        const QString file = folder.filePath("notes.txt");
+        QFile record(seen);
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(record.readAll()).trimmed(), file);
+        QCOMPARE(MsgBox::ShownBoxes().size(), told ? 1 : 0);
+        if (told) {
+            QCOMPARE(lastBoxText(),
+                     QCoreApplication::translate("CheckedOpen",
+                                                 "No program could be started to open the file.\n%0\nPlease "
+                                                 "check which program your desktop opens such files with.")
+                         .arg(QDir::toNativeSeparators(file)));
+        }
+        QVERIFY(!dialog);
     }
 
     // "CloseDownWnd": the completed window closes itself.

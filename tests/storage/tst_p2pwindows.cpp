@@ -294,11 +294,47 @@ private slots:
                     ->mustRemove);
     }
 
-    // An offer the receiver declines: the sender, waiting for the answer, is
-    // told in its own window, which comes to the front, not in a box that
-    // may open behind it; its button then closes it at once.
+    // The sender cancels an offer before it is answered: the receiver's
+    // window says so in front, and only Close is left to press.
+    void senderCancelsAPendingOffer()
+    {
+        testkit::TestClock clock(testkit::TestClock::Manual);
+        setReceiverConfig(false, false, target_, false);
+        WindowPair pair;
+        QVERIFY(pair.open(false));
+        pair.start({ src("notes.txt") });
+        QVERIFY(waitUntil([&] { return pair.recv->Offered() && pair.recv->isVisible(); }));
+        QVERIFY(pair.recv->AcceptButton()->isVisible());
+        QVERIFY(pair.recv->AutoAcceptCheck()->isVisible());
+        QTest::mouseClick(pair.send->CancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(pair.recv->PeerStopped());
+        QCOMPARE(pair.recv->InfoLabel()->text(), text("FileRecvDlg", "cancel by sender."));
+        QVERIFY(!pair.recv->AcceptButton()->isVisible());
+        QVERIFY(!pair.recv->AutoAcceptCheck()->isVisible());
+        QVERIFY(!pair.recv->OpenButton()->isVisible());
+        QVERIFY(pair.recv->CancelButton()->isVisible());
+        QCOMPARE(pair.recv->CancelButton()->text(), text("FileTransDlg", "Close"));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(pair.recv));
+        picture(pair.recv, "offer-cancelled");
+        QVERIFY(snapshot(target_).isEmpty());
+        QTest::mouseClick(pair.recv->CancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(!pair.recv);
+    }
+
+    // An offer the receiver declines, with its button or with Escape: the
+    // sender, waiting for the answer, is told in its own window, which comes
+    // to the front, not in a box that may open behind it; its button then
+    // closes it at once.
+    void declinedOfferToldInTheSendersWindow_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("button") << false;
+        QTest::newRow("escape") << true;
+    }
+
     void declinedOfferToldInTheSendersWindow()
     {
+        QFETCH(bool, escape);
         testkit::TestClock clock(testkit::TestClock::Manual);
         setReceiverConfig(false, false, target_, false);
         WindowPair pair;
@@ -309,7 +345,10 @@ private slots:
                  text("FileSendDlg", "Waiting for %0's response.").arg(kReceiverName));
         // The offer stands in front of the sender's window.
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(pair.recv));
-        QTest::mouseClick(pair.recv->CancelButton(), Qt::LeftButton);
+        if (escape)
+            QTest::keyClick(pair.recv, Qt::Key_Escape);
+        else
+            QTest::mouseClick(pair.recv->CancelButton(), Qt::LeftButton);
         QTRY_VERIFY(pair.send->PeerStopped());
         QCOMPARE(pair.send->InfoLabel()->text(), text("FileSendDlg", "cancel by receiver."));
         QCOMPARE(pair.send->InfoLabel()->text(), QStringLiteral("The recipient canceled the transfer."));
