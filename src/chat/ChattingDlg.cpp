@@ -2776,9 +2776,16 @@ void ChattingDlg::OnEmojiDlgDestroyed(QObject*)
 void ChattingDlg::OnEmoticonPick()
 {
     inputText_->HideTagPopups();
+    // The button closes the shown picker, as the emoji button does; a picker
+    // hidden by a pick or by another window is shown again, its albums loaded.
+    if (emoticonPicker_ && emoticonPicker_->isVisible()) {
+        emoticonPicker_->close();
+        return;
+    }
     if (!emoticonPicker_) {
         auto* picker = new EmoticonPickWidget();
         picker->setAttribute(Qt::WA_DeleteOnClose);
+        picker->SetOpener(emoticonButton_);
         connect(picker, &EmoticonPickWidget::sig_EmoticonPixmap, this, &ChattingDlg::OnEmoticonImage);
         emoticonPicker_ = picker;
     }
@@ -2786,8 +2793,8 @@ void ChattingDlg::OnEmoticonPick()
     const QPoint corner
         = emoticonButton_->mapToGlobal(QPoint(emoticonButton_->width(), emoticonButton_->height()));
     emoticonPicker_->move(corner.x() + DpiScaled(5), corner.y() - emoticonPicker_->height());
+    // Shown without activation: the input keeps the keyboard.
     emoticonPicker_->show();
-    emoticonPicker_->activateWindow();
 }
 
 void ChattingDlg::OnEmoticonImage(const QString& path)
