@@ -1048,6 +1048,9 @@ void ChattingDlg::closeEvent(QCloseEvent* event)
 void ChattingDlg::PrepareClose()
 {
     closing_ = true;
+    // The text typed and not sent waits for the room's next window, also
+    // after a sign-out and the next sign-in of the account.
+    ChatDrafts::Keep(draftKey_, inputText_->ToPostText(nullptr));
     if (roomMenu_)
         roomMenu_->close();
     if (roomSearch_)
@@ -1091,6 +1094,11 @@ void ChattingDlg::PrepareFirstShow()
     }
     UpdateTitle();
     SetInputEnable(room_.state != 0 && !IsPeerBlockedOrExited());
+    // What the account typed in the room's last window, emoji and tags as they were.
+    draftKey_ = ChatDrafts::Key { myUserId(), room_.team, room_.room };
+    const QString draft = ChatDrafts::Take(draftKey_);
+    if (!draft.isEmpty())
+        inputText_->SetContentsText(draft, nullptr, true);
     optionButton_->setVisible(room_.state == 1);
     fileViewButton_->setVisible(room_.state != 1);
     UserConfig* config = UserConfig::instance();
@@ -1988,10 +1996,15 @@ void ChattingDlg::RunStartContent()
         ForwardFiles(files);
     }
     if (!startText_.isEmpty() && !IsPeerBlockedOrExited()) {
+        // The text handed over goes as a message of its own; what the user
+        // had typed stays in the input.
+        const QString typed = inputText_->ToPostText(nullptr);
         inputText_->setPlainText(startText_);
         pendingExtras_ = extras_info();
         startText_.clear();
         OnSendButtonClicked();
+        if (!typed.isEmpty() && inputText_->document()->isEmpty())
+            inputText_->SetContentsText(typed, nullptr, true);
     }
     startText_.clear();
     const bool conference = startVideoConference_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/chat_records.h"
+#include "chat/ChatDrafts.h"
 #include "chat/MsgListItemDelegate.h"
 #include "chat/chat_start_param.h"
 #include "chat/room_item_info.h"
@@ -362,6 +363,9 @@ private:
     bool startContentPending_ = false;
     qint64 lastPeerRequestMs_ = 0;
     bool closing_ = false;
+    // The account and room whose unsent text this window took at its first
+    // show and leaves at its close.
+    ChatDrafts::Key draftKey_;
     QAction* resendAction_ = nullptr;
     QAction* removeFailAction_ = nullptr;
     QMenu* failMsgMenu_ = nullptr;
