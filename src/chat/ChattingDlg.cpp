@@ -168,7 +168,10 @@ QSkinButton* skinButton(QWidget* parent, const QString& name, const QSize& size)
     auto* button = new QSkinButton(parent);
     button->setObjectName(name);
     button->setFixedSize(size);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab (a click leaves the keyboard in the input) and pressed
+    // by Space or Enter; the button draws its focus frame.
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -215,6 +218,7 @@ ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team
     const AppConfig* config = AppConfig::instance();
     setAcceptDrops(config && config->allowFileDrop);
     ApplyEditionControls();
+    SetUpTabOrder();
 
     auto* escape = new QAction(this);
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -637,6 +641,21 @@ void ChattingDlg::SetUpAttachStrip()
         cloudButton_->hide();
         inputText_->driveAttach = false;
     }
+}
+
+void ChattingDlg::SetUpTabOrder()
+{
+    // Tab leaves the input (a tab character is of no use in a message).
+    inputText_->setTabChangesFocus(true);
+    // Top to bottom and left to right as the window shows them, round again
+    // from the last toolbar button to the header; Tab skips hidden buttons.
+    QList<QWidget*> order { searchButton_, optionButton_, fileViewButton_, msgListView_, inputText_ };
+    if (extraInputEdit_)
+        order << extraInputEdit_;
+    order << sendButton_ << fileButton_ << cloudButton_ << captureButton_ << callBtn_ << voteButton_
+          << videoMeetButton_ << inputWidgetToggle_ << emoticonButton_ << emojiButton_;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 }
 
 void ChattingDlg::ApplyEditionControls()

@@ -286,6 +286,7 @@ private:
     void SetUpHeader();
     void SetUpInput();
     void SetUpAttachStrip();
+    void SetUpTabOrder();
     void PaintHeader();
     void DrawHeader(QPainter* painter, const QString& title, const QPixmap& picture, const QPixmap& icon, int right,
                     const QString& path, const QString& job, const QString& status);

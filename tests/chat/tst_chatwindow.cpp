@@ -751,6 +751,36 @@ private slots:
         QVERIFY(dlg_->InputEdit()->toPlainText().isEmpty());
     }
 
+    // Tab goes from the input through the send button, the attach strip and
+    // the header's buttons, as the window shows them, and back; Space
+    // presses the button that has the focus.
+    void toolbarReachedByTab()
+    {
+        open(row(makeRoom({ colleague_ }), 1, { colleague_ }));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        dlg_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg_));
+        dlg_->InputEdit()->setFocus();
+        QStringList reached;
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == dlg_->InputEdit())
+                break;
+            reached << QApplication::focusWidget()->objectName();
+        }
+        const QStringList expected { QStringLiteral("sendButton_"),   QStringLiteral("fileButton_"),
+                                     QStringLiteral("cloudButton_"),  QStringLiteral("captureButton_"),
+                                     QStringLiteral("voteButton_"),   QStringLiteral("emojiButton_"),
+                                     QStringLiteral("searchButton_"), QStringLiteral("optionButton_"),
+                                     QStringLiteral("msgListView_") };
+        QCOMPARE(reached, expected);
+        QVERIFY(!dlg_->IsEmojiPickerShown());
+        auto* emoji = part<QWidget>("emojiButton_");
+        emoji->setFocus();
+        QTest::keyClick(emoji, Qt::Key_Space);
+        QVERIFY(dlg_->IsEmojiPickerShown());
+    }
+
     // What the editions change in the attach strip and the input.
     void editionControls_data()
     {
