@@ -630,7 +630,9 @@ void ChattingDlg::SetUpAttachStrip()
                                                               : QStringLiteral("btn_sticker.png")),
                                            true);
         } else {
-            emoticonButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_emoticon.png")), false);
+            // A sticker of its own beside the emoji button's smiley: two
+            // like pictures would not tell the two pickers apart.
+            emoticonButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_sticker_s.png")), false);
         }
         emoticonButton_->hoverText = tr("emoticon");
         connect(emoticonButton_, &QPushButton::clicked, this, &ChattingDlg::OnEmoticonPick);

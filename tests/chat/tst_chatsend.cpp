@@ -1148,6 +1148,11 @@ private slots:
         const QPointer<QSkinButton> button = dlg_->EmoticonButton();
         QVERIFY(shown(button));
         QCOMPARE(button->hoverText, ChattingDlg::tr("emoticon"));
+        // Its picture is not the emoji button's beside it.
+        auto* emoji = dlg_->findChild<QSkinButton*>(QStringLiteral("emojiButton_"));
+        QVERIFY(shown(emoji));
+        QCOMPARE(button->size(), emoji->size());
+        QVERIFY(button->grab().toImage() != emoji->grab().toImage());
         desktopinput::Click(button);
         QPointer<QWidget> picker = dlg_->EmoticonPicker();
         QVERIFY(shown(picker));
