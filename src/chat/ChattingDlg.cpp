@@ -168,7 +168,10 @@ QSkinButton* skinButton(QWidget* parent, const QString& name, const QSize& size)
     auto* button = new QSkinButton(parent);
     button->setObjectName(name);
     button->setFixedSize(size);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab (a click leaves the keyboard in the input) and pressed
+    // by Space or Enter; the button draws its focus frame.
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -215,6 +218,7 @@ ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team
     const AppConfig* config = AppConfig::instance();
     setAcceptDrops(config && config->allowFileDrop);
     ApplyEditionControls();
+    SetUpTabOrder();
 
     auto* escape = new QAction(this);
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -626,7 +630,9 @@ void ChattingDlg::SetUpAttachStrip()
                                                               : QStringLiteral("btn_sticker.png")),
                                            true);
         } else {
-            emoticonButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_emoticon.png")), false);
+            // A sticker of its own beside the emoji button's smiley: two
+            // like pictures would not tell the two pickers apart.
+            emoticonButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_sticker_s.png")), false);
         }
         emoticonButton_->hoverText = tr("emoticon");
         connect(emoticonButton_, &QPushButton::clicked, this, &ChattingDlg::OnEmoticonPick);
@@ -637,6 +643,21 @@ void ChattingDlg::SetUpAttachStrip()
         cloudButton_->hide();
         inputText_->driveAttach = false;
     }
+}
+
+void ChattingDlg::SetUpTabOrder()
+{
+    // Tab leaves the input (a tab character is of no use in a message).
+    inputText_->setTabChangesFocus(true);
+    // Top to bottom and left to right as the window shows them, round again
+    // from the last toolbar button to the header; Tab skips hidden buttons.
+    QList<QWidget*> order { searchButton_, optionButton_, fileViewButton_, msgListView_, inputText_ };
+    if (extraInputEdit_)
+        order << extraInputEdit_;
+    order << sendButton_ << fileButton_ << cloudButton_ << captureButton_ << callBtn_ << voteButton_
+          << videoMeetButton_ << inputWidgetToggle_ << emoticonButton_ << emojiButton_;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 }
 
 void ChattingDlg::ApplyEditionControls()
@@ -1048,6 +1069,9 @@ void ChattingDlg::closeEvent(QCloseEvent* event)
 void ChattingDlg::PrepareClose()
 {
     closing_ = true;
+    // The text typed and not sent waits for the room's next window, also
+    // after a sign-out and the next sign-in of the account.
+    ChatDrafts::Keep(draftKey_, inputText_->ToPostText(nullptr));
     if (roomMenu_)
         roomMenu_->close();
     if (roomSearch_)
@@ -1091,6 +1115,11 @@ void ChattingDlg::PrepareFirstShow()
     }
     UpdateTitle();
     SetInputEnable(room_.state != 0 && !IsPeerBlockedOrExited());
+    // What the account typed in the room's last window, emoji and tags as they were.
+    draftKey_ = ChatDrafts::Key { myUserId(), room_.team, room_.room };
+    const QString draft = ChatDrafts::Take(draftKey_);
+    if (!draft.isEmpty())
+        inputText_->SetContentsText(draft, nullptr, true);
     optionButton_->setVisible(room_.state == 1);
     fileViewButton_->setVisible(room_.state != 1);
     UserConfig* config = UserConfig::instance();
@@ -1988,10 +2017,15 @@ void ChattingDlg::RunStartContent()
         ForwardFiles(files);
     }
     if (!startText_.isEmpty() && !IsPeerBlockedOrExited()) {
+        // The text handed over goes as a message of its own; what the user
+        // had typed stays in the input.
+        const QString typed = inputText_->ToPostText(nullptr);
         inputText_->setPlainText(startText_);
         pendingExtras_ = extras_info();
         startText_.clear();
         OnSendButtonClicked();
+        if (!typed.isEmpty() && inputText_->document()->isEmpty())
+            inputText_->SetContentsText(typed, nullptr, true);
     }
     startText_.clear();
     const bool conference = startVideoConference_;
@@ -2776,9 +2810,16 @@ void ChattingDlg::OnEmojiDlgDestroyed(QObject*)
 void ChattingDlg::OnEmoticonPick()
 {
     inputText_->HideTagPopups();
+    // The button closes the shown picker, as the emoji button does; a picker
+    // hidden by a pick or by another window is shown again, its albums loaded.
+    if (emoticonPicker_ && emoticonPicker_->isVisible()) {
+        emoticonPicker_->close();
+        return;
+    }
     if (!emoticonPicker_) {
         auto* picker = new EmoticonPickWidget();
         picker->setAttribute(Qt::WA_DeleteOnClose);
+        picker->SetOpener(emoticonButton_);
         connect(picker, &EmoticonPickWidget::sig_EmoticonPixmap, this, &ChattingDlg::OnEmoticonImage);
         emoticonPicker_ = picker;
     }
@@ -2786,8 +2827,8 @@ void ChattingDlg::OnEmoticonPick()
     const QPoint corner
         = emoticonButton_->mapToGlobal(QPoint(emoticonButton_->width(), emoticonButton_->height()));
     emoticonPicker_->move(corner.x() + DpiScaled(5), corner.y() - emoticonPicker_->height());
+    // Shown without activation: the input keeps the keyboard.
     emoticonPicker_->show();
-    emoticonPicker_->activateWindow();
 }
 
 void ChattingDlg::OnEmoticonImage(const QString& path)

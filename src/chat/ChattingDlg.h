@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/chat_records.h"
+#include "chat/ChatDrafts.h"
 #include "chat/MsgListItemDelegate.h"
 #include "chat/chat_start_param.h"
 #include "chat/room_item_info.h"
@@ -285,6 +286,7 @@ private:
     void SetUpHeader();
     void SetUpInput();
     void SetUpAttachStrip();
+    void SetUpTabOrder();
     void PaintHeader();
     void DrawHeader(QPainter* painter, const QString& title, const QPixmap& picture, const QPixmap& icon, int right,
                     const QString& path, const QString& job, const QString& status);
@@ -362,6 +364,9 @@ private:
     bool startContentPending_ = false;
     qint64 lastPeerRequestMs_ = 0;
     bool closing_ = false;
+    // The account and room whose unsent text this window took at its first
+    // show and leaves at its close.
+    ChatDrafts::Key draftKey_;
     QAction* resendAction_ = nullptr;
     QAction* removeFailAction_ = nullptr;
     QMenu* failMsgMenu_ = nullptr;

@@ -895,8 +895,8 @@ void ProfileEditWidget::OpenEmoticonAlbum()
     if (busy_ || !emoticonAlbum_)
         return;
     emoticonAlbum_->move(geometry().center() - emoticonAlbum_->rect().center());
+    // It takes no activation: the editor stays the active window.
     emoticonAlbum_->show();
-    emoticonAlbum_->activateWindow();
 }
 
 void ProfileEditWidget::OnAlbumPictureSelected(const QString& name)

@@ -8,19 +8,17 @@
 #include "widgets/EmojiIconListItem.h"
 #include "widgets/PickerPopups.h"
 #include "widgets/PixPool.h"
+#include "widgets/PopupKeyboardKeeper.h"
 #include "widgets/QSkinButton.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace {
 
@@ -47,14 +45,10 @@ const QColor EmojiPickWidget::MarkerColor(123, 209, 255);
 EmojiPickWidget::EmojiPickWidget(QWidget* parent) : QWidget(parent)
 {
     SetupForm();
-    // Shown without activation and refusing the focus: a press on the button
-    // that opened it deactivates nothing, and the keys stay with the editor.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                   | Qt::WindowDoesNotAcceptFocus);
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    keeper_ = new PopupKeyboardKeeper(this, PopupKeyboardKeeper::Away::Close);
     setWindowTitle(tr("EmojiPickWidget"));
     tabWidget_->installEventFilter(this);
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &EmojiPickWidget::OnFocusWindowChanged);
 
     for (QListWidget* list : iconLists_) {
         list->setFocusPolicy(Qt::NoFocus);
@@ -84,14 +78,7 @@ EmojiPickWidget::~EmojiPickWidget() = default;
 
 void EmojiPickWidget::SetOpener(QWidget* opener)
 {
-    opener_ = opener;
-}
-
-QWindow* EmojiPickWidget::OwnerWindow() const
-{
-    if (opener_)
-        return opener_->window()->windowHandle();
-    return shownOver_;
+    keeper_->SetOpener(opener);
 }
 
 void EmojiPickWidget::SetupForm()
@@ -230,54 +217,10 @@ void EmojiPickWidget::OnTabKey()
         ShowCategory(shown % CategoryCount + 1);
 }
 
-bool EmojiPickWidget::event(QEvent* event)
-{
-    // A desktop that activates it all the same (on a click, say) gets the
-    // activation handed back, so that the keys still reach the editor.
-    if (event->type() == QEvent::WindowActivate) {
-        if (QWindow* owner = OwnerWindow())
-            owner->requestActivate();
-    }
-    return QWidget::event(event);
-}
-
-void EmojiPickWidget::OnFocusWindowChanged(QWindow* window)
-{
-    if (!isVisible())
-        return;
-    if (window && (window == windowHandle() || window == OwnerWindow()))
-        return;
-    close();
-}
-
-bool EmojiPickWidget::IsEscapeInOwner(QObject* watched, QEvent* event) const
-{
-    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
-        return false;
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Escape || !isVisible())
-        return false;
-    QWindow* target = nullptr;
-    if (watched->isWidgetType())
-        target = static_cast<QWidget*>(watched)->window()->windowHandle();
-    else if (watched->isWindowType())
-        target = static_cast<QWindow*>(watched);
-    return target && (target == windowHandle() || target == OwnerWindow());
-}
-
 bool EmojiPickWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == tabWidget_ && event->type() == QEvent::Paint) {
         PaintPopupTabBar(tabWidget_);
-        return true;
-    }
-    // Esc closes the pop-up first: its window (which Esc may close, with the
-    // text typed) sees neither the shortcut nor the key.
-    if (IsEscapeInOwner(watched, event)) {
-        if (event->type() == QEvent::ShortcutOverride)
-            event->accept();
-        else
-            close();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -306,19 +249,9 @@ void EmojiPickWidget::paintEvent(QPaintEvent* event)
 void EmojiPickWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    QWindow* active = QGuiApplication::focusWindow();
-    shownOver_ = active != windowHandle() ? active : nullptr;
-    // Esc is looked for while it is shown, wherever the keyboard is.
-    qApp->installEventFilter(this);
     if (!firstShow_)
         return;
     firstShow_ = false;
     FitWindowToScreen(this, pos());
     OnButton1();
-}
-
-void EmojiPickWidget::hideEvent(QHideEvent* event)
-{
-    qApp->removeEventFilter(this);
-    QWidget::hideEvent(event);
 }

@@ -1,23 +1,22 @@
 #pragma once
 
 #include <QPoint>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class QButtonGroup;
 class QListWidget;
 class QListWidgetItem;
+class PopupKeyboardKeeper;
 class QSkinButton;
-class QWindow;
 
 // The emoji pop-up: seven categories, each an icon list filled from the
 // image cache the first time it is shown, switched by a row of buttons at
 // the bottom. A click inserts an emoji and keeps the pop-up open. It never
-// takes the keyboard: the window it was opened from stays active, so typing
-// goes on in its editor and its button can close the pop-up again. Esc in
-// that window, or another window becoming active, closes it. Dragged by its
-// title area.
+// takes the keyboard (PopupKeyboardKeeper): the window it was opened from
+// stays active, so typing goes on in its editor and its button can close the
+// pop-up again. Esc in that window, or another window becoming active,
+// closes it. Dragged by its title area.
 class EmojiPickWidget : public QWidget
 {
     Q_OBJECT
@@ -56,9 +55,7 @@ private slots:
     void OnListItemClicked(QListWidgetItem* item);
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -66,9 +63,6 @@ protected:
 
 private:
     void SetupForm();
-    QWindow* OwnerWindow() const;
-    void OnFocusWindowChanged(QWindow* window);
-    bool IsEscapeInOwner(QObject* watched, QEvent* event) const;
     void ShowCategory(int category);
     void FillCategoryList(int category, QListWidget* list);
     void UpdateCategoryButtons();
@@ -79,8 +73,7 @@ private:
     QSkinButton* emojiButtons_[CategoryCount] = {};
     QButtonGroup* buttonGroup_ = nullptr;
 
-    QPointer<QWidget> opener_;
-    QPointer<QWindow> shownOver_; // the active window at the show, without an opener
+    PopupKeyboardKeeper* keeper_ = nullptr;
     QPoint pressPos_;
     bool firstShow_ = true;
     QString title_;

@@ -10,8 +10,8 @@
 #include "image/DpiScale.h"
 #include "platform/DataFolders.h"
 #include "widgets/PickerPopups.h"
+#include "widgets/PopupKeyboardKeeper.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDir>
@@ -78,17 +78,20 @@ EmoticonPickWidget::EmoticonPickWidget(QWidget* parent)
 {
     SetupForm();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Esc closes it from the window it serves; Tab stays that window's.
+    keeper_ = new PopupKeyboardKeeper(this, PopupKeyboardKeeper::Away::Hide);
     setWindowTitle(tr("EmoticonPickWidget"));
-
-    connect(AddKeyAction(this, QKeySequence(Qt::Key_Escape)), &QAction::triggered, this, &QWidget::close);
-    connect(AddKeyAction(this, QKeySequence(Qt::Key_Tab)), &QAction::triggered, this,
-            &EmoticonPickWidget::OnTabKey);
 
     tabWidget_->installEventFilter(this);
     ScaleWidgetTreeForDpi(this);
 }
 
 EmoticonPickWidget::~EmoticonPickWidget() = default;
+
+void EmoticonPickWidget::SetOpener(QWidget* opener)
+{
+    keeper_->SetOpener(opener);
+}
 
 void EmoticonPickWidget::SetupForm()
 {
@@ -280,14 +283,6 @@ void EmoticonPickWidget::OnListItemDoubleClicked(QListWidgetItem* item)
     if (!path.isNull())
         emit sig_EmoticonPixmap(path.toString());
     hide();
-}
-
-bool EmoticonPickWidget::event(QEvent* event)
-{
-    // Hidden, not closed: the albums stay loaded for the next show.
-    if (event->type() == QEvent::WindowDeactivate)
-        hide();
-    return QWidget::event(event);
 }
 
 void EmoticonPickWidget::PaintTab(QPushButton* tab)

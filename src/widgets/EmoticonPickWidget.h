@@ -8,6 +8,7 @@
 
 class QButtonGroup;
 class QListWidget;
+class PopupKeyboardKeeper;
 class QListWidgetItem;
 class QPushButton;
 class QScrollArea;
@@ -15,7 +16,10 @@ class QScrollArea;
 // The emoticon pop-up: one album (a subfolder of the program's
 // "image/custom" folder) at a time as a grid of pictures, switched by a
 // scrollable row of album tabs. A double click reports the picture's file
-// and hides the pop-up; the loss of activation hides it; Esc closes it.
+// and hides the pop-up. Like the emoji pop-up it never takes the keyboard
+// (PopupKeyboardKeeper): typing goes on in the window it serves, Esc there
+// closes it, and another window becoming active hides it (the albums stay
+// loaded for the next show).
 class EmoticonPickWidget : public QWidget
 {
     Q_OBJECT
@@ -31,6 +35,9 @@ public:
 
     const QList<QPushButton*>& AlbumTabs() const { return albumTabs_; }
     QPushButton* CheckedTab() const;
+    // The control that opens it; its window is the one the pop-up serves.
+    // Without one, the window active when it is shown.
+    void SetOpener(QWidget* opener);
     // The name of the shown album, as painted in the title area.
     QString Title() const;
     // The cell of the QB thumbnail strip for "qb_1" to "qb_8"; null otherwise.
@@ -45,7 +52,6 @@ private slots:
     void OnListItemDoubleClicked(QListWidgetItem* item);
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -64,6 +70,7 @@ private:
     QWidget* listWidget_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
     QWidget* tabWidget_ = nullptr;
+    PopupKeyboardKeeper* keeper_ = nullptr;
 
     bool firstShow_ = true;
     QPoint pressPos_;

@@ -1128,8 +1128,10 @@ private slots:
         QCOMPARE(posts().size(), 0);
     }
 
-    // With albums installed the emoticon button opens one picker beside it;
-    // a picked picture waits for the upload.
+    // With albums installed the emoticon button opens one picker beside it
+    // and closes it again, as the emoji button does: clicked as on a
+    // desktop, the input keeps the keyboard, and Esc there closes the picker,
+    // not the window. A picked picture waits for the upload.
     void emoticonPicker()
     {
         const QString folder = platform::ProgramDataPath(QStringLiteral("image/custom"));
@@ -1141,22 +1143,44 @@ private slots:
         if (made)
             QVERIFY(QDir().mkpath(folder + QStringLiteral("/album")));
         openRoom();
-        QVERIFY(shown(dlg_->EmoticonButton()));
-        QCOMPARE(dlg_->EmoticonButton()->hoverText, ChattingDlg::tr("emoticon"));
-        QTest::mouseClick(dlg_->EmoticonButton(), Qt::LeftButton);
-        QWidget* picker = dlg_->EmoticonPicker();
+        dlg_->InputEdit()->setFocus();
+        // Guarded: kept across turns of the event loop.
+        const QPointer<QSkinButton> button = dlg_->EmoticonButton();
+        QVERIFY(shown(button));
+        QCOMPARE(button->hoverText, ChattingDlg::tr("emoticon"));
+        // Its picture is not the emoji button's beside it.
+        auto* emoji = dlg_->findChild<QSkinButton*>(QStringLiteral("emojiButton_"));
+        QVERIFY(shown(emoji));
+        QCOMPARE(button->size(), emoji->size());
+        QVERIFY(button->grab().toImage() != emoji->grab().toImage());
+        desktopinput::Click(button);
+        QPointer<QWidget> picker = dlg_->EmoticonPicker();
         QVERIFY(shown(picker));
-        const QPoint corner = dlg_->EmoticonButton()->mapToGlobal(
-            QPoint(dlg_->EmoticonButton()->width(), dlg_->EmoticonButton()->height()));
+        const QPoint corner = button->mapToGlobal(QPoint(button->width(), button->height()));
         QCOMPARE(picker->x(), corner.x() + 5);
+        QVERIFY(desktopinput::Type(QStringLiteral("hi")));
+        QCOMPARE(dlg_->InputEdit()->toPlainText(), QStringLiteral("hi"));
+        QVERIFY(button);
+        desktopinput::Click(button);
+        QTRY_VERIFY(!shown(picker));
+        QVERIFY(button);
+        desktopinput::Click(button);
+        picker = dlg_->EmoticonPicker();
+        QVERIFY(shown(picker));
+        QVERIFY(desktopinput::Key(Qt::Key_Escape));
+        QTRY_VERIFY(!shown(picker));
+        QVERIFY(shown(dlg_));
+        QCOMPARE(dlg_->InputEdit()->toPlainText(), QStringLiteral("hi"));
+
         dlg_->OnEmoticonPick();
-        QCOMPARE(dlg_->EmoticonPicker(), picker);
-        emit static_cast<EmoticonPickWidget*>(picker)->sig_EmoticonPixmap(folder
-                                                                          + QStringLiteral("/album/a.png"));
+        picker = dlg_->EmoticonPicker();
+        QVERIFY(shown(picker));
+        emit static_cast<EmoticonPickWidget*>(picker.data())
+            ->sig_EmoticonPixmap(folder + QStringLiteral("/album/a.png"));
         QCOMPARE(dlg_->PendingUploads(), QStringList { folder + QStringLiteral("/album/a.png") });
-        const QPointer<QWidget> guard(picker);
+        dlg_->InputEdit()->clear();
         dlg_->close();
-        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+        QTRY_VERIFY(picker.isNull() || !picker->isVisible());
     }
 };
 

@@ -20,7 +20,9 @@
 #include "chat/RoomListDlg.h"
 #include "customer/sync/CustomData_Kessatalk.h"
 #include "main/HeadWidget.h"
+#include "main/MainHeaderLink.h"
 #include "org/TeamPool.h"
+#include "platform/Shell.h"
 #include "vote/NewVoteDlg.h"
 #include "vote/VoteBoxDlg.h"
 #include "vote/VoteBoxListWidget.h"
@@ -699,6 +701,84 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(dlg_));
         QTest::keyClick(dlg_->InputEdit(), Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(dlg_.isNull(), 15000);
+    }
+
+    // Text typed and not sent outlives its window however the window is
+    // closed: the room's next window shows it again, once.
+    void typedTextKeptForTheRoom_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Esc") << "escape";
+        QTest::newRow("Ctrl+W") << "ctrl+w";
+        QTest::newRow("close event") << "close"; // as the frame's close button sends it
+    }
+
+    void typedTextKeptForTheRoom()
+    {
+        QFETCH(QString, how);
+        const qint64 room = makeRoom({ colleague_ });
+        open(row(room, 1, { colleague_ }));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->Client()->PendingRequestCount() == 0, 15000);
+        dlg_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg_));
+        dlg_->InputEdit()->setFocus();
+        QTest::keyClicks(dlg_->InputEdit(), QStringLiteral("see you at 3"));
+        if (how == QLatin1String("escape"))
+            QTest::keyClick(dlg_->InputEdit(), Qt::Key_Escape);
+        else if (how == QLatin1String("ctrl+w"))
+            QTest::keyClick(dlg_->InputEdit(), Qt::Key_W, Qt::ControlModifier);
+        else
+            QVERIFY(dlg_->close());
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_.isNull(), 15000);
+
+        // Another room's window (the account's own room) starts empty.
+        const qint64 own = makeRoom({});
+        QVERIFY(own != room);
+        open(row(own, 0, {}));
+        QVERIFY(dlg_->InputEdit()->toPlainText().isEmpty());
+        delete dlg_.data();
+
+        open(row(room, 1, { colleague_ }));
+        QCOMPARE(dlg_->InputEdit()->toPlainText(), QStringLiteral("see you at 3"));
+        // Taken back: a window closed without text leaves none behind.
+        dlg_->InputEdit()->clear();
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->Client()->PendingRequestCount() == 0, 15000);
+        QVERIFY(dlg_->close());
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_.isNull(), 15000);
+        open(row(room, 1, { colleague_ }));
+        QVERIFY(dlg_->InputEdit()->toPlainText().isEmpty());
+    }
+
+    // Tab goes from the input through the send button, the attach strip and
+    // the header's buttons, as the window shows them, and back; Space
+    // presses the button that has the focus.
+    void toolbarReachedByTab()
+    {
+        open(row(makeRoom({ colleague_ }), 1, { colleague_ }));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        dlg_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg_));
+        dlg_->InputEdit()->setFocus();
+        QStringList reached;
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == dlg_->InputEdit())
+                break;
+            reached << QApplication::focusWidget()->objectName();
+        }
+        const QStringList expected { QStringLiteral("sendButton_"),   QStringLiteral("fileButton_"),
+                                     QStringLiteral("cloudButton_"),  QStringLiteral("captureButton_"),
+                                     QStringLiteral("voteButton_"),   QStringLiteral("emojiButton_"),
+                                     QStringLiteral("searchButton_"), QStringLiteral("optionButton_"),
+                                     QStringLiteral("msgListView_") };
+        QCOMPARE(reached, expected);
+        QVERIFY(!dlg_->IsEmojiPickerShown());
+        auto* emoji = part<QWidget>("emojiButton_");
+        emoji->setFocus();
+        QTest::keyClick(emoji, Qt::Key_Space);
+        QVERIFY(dlg_->IsEmojiPickerShown());
     }
 
     // What the editions change in the attach strip and the input.

@@ -27,6 +27,7 @@
 #include "platform/SessionNotifier.h"
 #include "platform/Shell.h"
 #include "storage/P2P_SessionWidget.h"
+#include "widgets/ContentsEdit.h"
 
 #include <QAction>
 #include <QDialog>
@@ -808,6 +809,37 @@ private slots:
         Fixture::signOut();
         QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), 15000);
         QVERIFY(list->OpenChatWindows().isEmpty() || !list->OpenChatWindows().first()->isVisible());
+    }
+
+    // Text typed in a chat window outlives a forced sign-out (the polls
+    // failing): the account's next session shows it in the room's window.
+    void typedTextOutlivesAForcedSignOut()
+    {
+        signInToSession();
+        RoomListDlg* list = HeadWidget::instance()->GetRoomListDlg();
+        list->LoadRooms();
+        QTRY_VERIFY_WITH_TIMEOUT(!list->View()->loading && list->Model()->rowCount() > 0, 15000);
+        const room_item_info room = list->Model()->Rows().first();
+        QPointer<ChattingDlg> window(list->OpenChatWindow(room, false, {}));
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 15000);
+        window->InputEdit()->setPlainText(QStringLiteral("half a thought"));
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QCoreApplication::postEvent(MainWindow::instance(), new CustomEventNotify(1));
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains(MainWindow::LogoutMessage(3, 0)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->PendingLogoutReason() == 0, 10000);
+
+        signInToSession();
+        list = HeadWidget::instance()->GetRoomListDlg();
+        list->LoadRooms();
+        QTRY_VERIFY_WITH_TIMEOUT(!list->View()->loading && list->Model()->rowCount() > 0, 15000);
+        window = list->OpenChatWindow(room, false, {});
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 15000);
+        QCOMPARE(window->InputEdit()->toPlainText(), QStringLiteral("half a thought"));
+        window->InputEdit()->clear();
     }
 
     void signOutAndBackIn()

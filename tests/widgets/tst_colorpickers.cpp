@@ -275,9 +275,13 @@ private slots:
         QCOMPARE(picker.CheckedTab(), picker.AlbumTabs().at(0));
         QMetaObject::invokeMethod(&picker, "OnTabKey");
 
-        QEvent deactivate(QEvent::WindowDeactivate);
-        QApplication::sendEvent(&picker, &deactivate);
-        QVERIFY(!picker.isVisible());
+        // Another window becoming active hides it.
+        QWidget other;
+        other.setGeometry(500, 300, 100, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_VERIFY(!picker.isVisible());
         picker.show();
         QCOMPARE(picker.CheckedTab(), picker.AlbumTabs().at(1));
         QCOMPARE(picker.AlbumTabs().size(), 2); // not loaded twice

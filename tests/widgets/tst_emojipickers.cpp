@@ -4,6 +4,7 @@
 #include "widgets/ContentsEdit.h"
 #include "widgets/EmojiIconListItem.h"
 #include "widgets/EmojiPickWidget.h"
+#include "widgets/EmoticonPickWidget.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
@@ -75,8 +76,9 @@ bool clearIconDrawn(SimpleTextEditDlg* dialog)
 
 } // namespace
 
-// The emoji pop-up over a small emoji folder, and the one-line text dialog
-// with its editor.
+// The emoji pop-up over a small emoji folder (and the sticker pop-up beside
+// it where the two behave alike), and the one-line text dialog with its
+// editor.
 class TestEmojiPickers : public QObject
 {
     Q_OBJECT
@@ -155,12 +157,20 @@ private slots:
         QVERIFY(picker.isVisible());
     }
 
-    // Shown from a window, it leaves that window active and its editor
-    // with the keyboard. Esc there closes the picker and nothing else (the
-    // window's own Esc waits for the next one); another window becoming
-    // active closes it too.
+    // Either picker, shown from a window, leaves that window active and its
+    // editor with the keyboard. Esc there closes the picker and nothing else
+    // (the window's own Esc waits for the next one); another window becoming
+    // active closes the emoji picker and hides the sticker picker, which keeps
+    // its albums for the next show.
+    void keyboardStaysWithItsWindow_data()
+    {
+        QTest::addColumn<bool>("sticker");
+        QTest::newRow("emoji") << false;
+        QTest::newRow("sticker") << true;
+    }
     void keyboardStaysWithItsWindow()
     {
+        QFETCH(bool, sticker);
         QWidget owner;
         owner.setGeometry(0, 300, 300, 100);
         auto* edit = new QLineEdit(&owner);
@@ -176,10 +186,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&owner));
         edit->setFocus();
 
-        EmojiPickWidget picker;
-        picker.SetOpener(button);
+        EmojiPickWidget emoji;
+        EmoticonPickWidget stickers;
+        QTemporaryDir albums;
+        QVERIFY(QDir().mkpath(albums.filePath(QStringLiteral("one"))));
+        writeImage(albums.filePath(QStringLiteral("one/a.png")), 40, Qt::blue);
+        stickers.albumFolder = albums.path();
+        emoji.SetOpener(button);
+        stickers.SetOpener(button);
+        QWidget& picker = sticker ? static_cast<QWidget&>(stickers) : emoji;
+        picker.move(320, 0);
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        if (sticker)
+            QTRY_VERIFY(stickers.CheckedTab());
         QCoreApplication::processEvents();
         QCOMPARE(QGuiApplication::focusWindow(), owner.windowHandle());
         QVERIFY(desktopinput::Type(QStringLiteral("ab")));
@@ -198,10 +218,15 @@ private slots:
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QTRY_VERIFY(!picker.isVisible());
-        // A later show keeps the category shown last.
-        picker.OnButton3();
-        picker.show();
-        QCOMPARE(picker.ShownCategory(), 3);
+        // A later show keeps the category or album shown last.
+        if (sticker) {
+            QCOMPARE(stickers.AlbumTabs().size(), 1);
+            QCOMPARE(stickers.CheckedTab(), stickers.AlbumTabs().first());
+        } else {
+            emoji.OnButton3();
+            emoji.show();
+            QCOMPARE(emoji.ShownCategory(), 3);
+        }
     }
 
     void scaledDisplay()

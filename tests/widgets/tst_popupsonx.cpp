@@ -52,7 +52,6 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("colour picker closes") << "colour";
         QTest::newRow("skin colour picker closes") << "skin";
-        QTest::newRow("emoticon picker hides") << "emoticon";
         QTest::newRow("reservation picker hides") << "reservation";
     }
     void closesOnDeactivation()
@@ -64,8 +63,6 @@ private slots:
             popup = new ColorPickWidget;
         else if (kind == QLatin1String("skin"))
             popup = new SkinPickWidget;
-        else if (kind == QLatin1String("emoticon"))
-            popup = new EmoticonPickWidget;
         else
             popup = new DateTimePickWidget;
         popup->setAttribute(Qt::WA_DeleteOnClose);
@@ -93,11 +90,19 @@ private slots:
         QCOMPARE(spy.count(), 0);
     }
 
-    // The emoji picker takes no activation: its window stays the active one
-    // while it is shown and used, and it closes when another window of the
-    // program becomes active.
-    void emojiPickerLeavesTheKeyboardToItsWindow()
+    // The emoji and the sticker picker take no activation: their window
+    // stays the active one while they are shown and used, and they close
+    // (the sticker picker hides) when another window of the program becomes
+    // active.
+    void pickerLeavesTheKeyboardToItsWindow_data()
     {
+        QTest::addColumn<bool>("sticker");
+        QTest::newRow("emoji") << false;
+        QTest::newRow("sticker") << true;
+    }
+    void pickerLeavesTheKeyboardToItsWindow()
+    {
+        QFETCH(bool, sticker);
         QWidget owner;
         owner.setGeometry(50, 400, 300, 150);
         auto* edit = new QLineEdit(&owner);
@@ -107,9 +112,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
         QVERIFY(activate(&owner));
         edit->setFocus();
-        auto* picker = new EmojiPickWidget;
+        QWidget* picker = nullptr;
+        if (sticker) {
+            auto* stickers = new EmoticonPickWidget;
+            stickers->SetOpener(button);
+            picker = stickers;
+        } else {
+            auto* emoji = new EmojiPickWidget;
+            emoji->SetOpener(button);
+            picker = emoji;
+        }
         picker->setAttribute(Qt::WA_DeleteOnClose);
-        picker->SetOpener(button);
         QPointer<QWidget> guard(picker);
         picker->move(50, 50);
         picker->show();
