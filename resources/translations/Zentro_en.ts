@@ -4745,6 +4745,30 @@ Please check its path in Settings.</translation>
         <source>%0 notices</source>
         <translation>%0 notices</translation>
     </message>
+    <message>
+        <source>first</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>third</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>fourth</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>fifth</translation>
+    </message>
+    <message>
+        <source>%0Y %1M</source>
+        <translation>%1{MMMM} %0</translation>
+    </message>
 </context>
 <context>
     <name>ImageAttachList</name>
@@ -6665,7 +6689,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>%0m %1th %2</source>
-        <translation>on the %2 of week %1 of %0{MMMM}</translation>
+        <translation>on the %1{nth} %2 of %0{MMMM}</translation>
     </message>
     <message>
         <source>The repeat end date must be set after the schedule start date.</source>
@@ -8789,7 +8813,7 @@ Do you want to leave the chat room?</translation>
     </message>
     <message>
         <source>%0 %1th %2, %3: %4</source>
-        <translation>%0 on the %2 of week %1, %3: %4</translation>
+        <translation>%0 on the %1{nth} %2, %3: %4</translation>
     </message>
     <message>
         <source>%0 %1m %2d, %3: %4</source>
@@ -8801,7 +8825,7 @@ Do you want to leave the chat room?</translation>
     </message>
     <message>
         <source>%0 %1m %2th %3, %4: %5</source>
-        <translation>%0 on the %3 of week %2 of %1{MMMM}, %4: %5</translation>
+        <translation>%0 on the %2{nth} %3 of %1{MMMM}, %4: %5</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the schedule?</source>

@@ -4676,6 +4676,30 @@ In Preferences Please check the path.</source>
         <source>%0 notices</source>
         <translation>%0 のお知らせ</translation>
     </message>
+    <message>
+        <source>first</source>
+        <translation>第1</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>第2</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>第3</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>第4</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>第5</translation>
+    </message>
+    <message>
+        <source>%0Y %1M</source>
+        <translation>%0年%1月</translation>
+    </message>
 </context>
 <context>
     <name>ImageAttachList</name>

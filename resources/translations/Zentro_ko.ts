@@ -4679,6 +4679,30 @@ In Preferences Please check the path.</source>
         <source>%0 notices</source>
         <translation>%0 알림</translation>
     </message>
+    <message>
+        <source>first</source>
+        <translation>첫째</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>둘째</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>셋째</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>넷째</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>다섯째</translation>
+    </message>
+    <message>
+        <source>%0Y %1M</source>
+        <translation>%0년 %1월</translation>
+    </message>
 </context>
 <context>
     <name>ImageAttachList</name>

@@ -4676,6 +4676,30 @@ In Preferences Please check the path.</source>
         <source>%0 notices</source>
         <translation>%0 通知</translation>
     </message>
+    <message>
+        <source>first</source>
+        <translation>第一</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>第二</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>第三</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>第四</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>第五</translation>
+    </message>
+    <message>
+        <source>%0Y %1M</source>
+        <translation>%0年%1月</translation>
+    </message>
 </context>
 <context>
     <name>ImageAttachList</name>
