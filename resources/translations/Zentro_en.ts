@@ -6366,7 +6366,7 @@ It leaves your vote box and you can no longer vote in it.</translation>
     </message>
     <message>
         <source>Sender:</source>
-        <translation type="unfinished"></translation>
+        <translation>From:</translation>
     </message>
     <message numerus="yes">
         <source>%0 others</source>
@@ -6381,15 +6381,15 @@ It leaves your vote box and you can no longer vote in it.</translation>
     </message>
     <message>
         <source>Recipients:</source>
-        <translation type="unfinished"></translation>
+        <translation>To:</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subject:</translation>
     </message>
     <message>
         <source>Contents:</source>
-        <translation type="unfinished"></translation>
+        <translation>Message:</translation>
     </message>
     <message>
         <source>Press [+]button to enter recipients.</source>
@@ -7019,7 +7019,7 @@ Do you want to save the change?</translation>
     </message>
     <message>
         <source>Cc</source>
-        <translation>Cc</translation>
+        <translation>Cc:</translation>
     </message>
     <message>
         <source>Retrieve</source>
@@ -7063,11 +7063,11 @@ Do you want to save the change?</translation>
     </message>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>To:</translation>
     </message>
     <message>
         <source>Bcc</source>
-        <translation type="unfinished"></translation>
+        <translation>Bcc:</translation>
     </message>
     <message>
         <source>Cancel </source>
