@@ -312,7 +312,7 @@ Do you want to continue?</translation>
     </message>
     <message>
         <source>Do you want to go to your to-do box?</source>
-        <translation>Do you want to open your to-do box?</translation>
+        <translation>Do you want to see your to-dos?</translation>
     </message>
     <message>
         <source>Modify manager</source>
@@ -479,7 +479,7 @@ Try changing the filter at the top right.</translation>
     </message>
     <message>
         <source>A new %0 notification has arrived.</source>
-        <translation type="unfinished"></translation>
+        <translation>A new notification from %0 has arrived.</translation>
     </message>
     <message>
         <source>A new notification has arrived.</source>
@@ -702,7 +702,7 @@ to tag its members.</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>Permission denied.</translation>
+        <translation>You do not have permission.</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
@@ -729,7 +729,7 @@ to tag its members.</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>Permission denied.</translation>
+        <translation>You do not have permission.</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
@@ -749,7 +749,7 @@ to tag its members.</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Subject</translation>
     </message>
     <message>
         <source>Sender</source>
@@ -2260,7 +2260,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>Permission denied.</translation>
+        <translation>You do not have permission.</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
@@ -2430,7 +2430,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>Permission denied.</translation>
+        <translation>You do not have permission.</translation>
     </message>
     <message>
         <source>unknown error.</source>
@@ -2579,7 +2579,7 @@ Colleagues who do not meet the conditions can be removed in the Remove menu.</tr
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>Permission denied.</translation>
+        <translation>You do not have permission.</translation>
     </message>
     <message>
         <source>Cannot send because contents is too much.</source>
@@ -2613,7 +2613,7 @@ Colleagues who do not meet the conditions can be removed in the Remove menu.</tr
     </message>
     <message>
         <source>Enter the introduction to the group feed. (options)</source>
-        <translation>Enter an introduction to the group feed (optional).</translation>
+        <translation>Introduce the group feed (optional).</translation>
     </message>
     <message>
         <source>Set groupfeed cover image</source>
@@ -3255,7 +3255,7 @@ Once it is deleted, nobody can vote in it.</translation>
     </message>
     <message>
         <source>Fixed groups</source>
-        <translation>Fixed group</translation>
+        <translation>Fixed group feed</translation>
     </message>
 </context>
 <context>
@@ -3283,7 +3283,7 @@ from the list of all group feeds.</translation>
     </message>
     <message>
         <source>Enter the introduction to the group feed. (options)</source>
-        <translation>Enter an introduction to the group feed (optional).</translation>
+        <translation>Introduce the group feed (optional).</translation>
     </message>
     <message>
         <source>Access Setting</source>
@@ -4060,7 +4060,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>The transfer stopped: %0 sent what this program cannot read.</source>
-        <translation>The transfer stopped: %0 sent what this program cannot read.</translation>
+        <translation>The transfer stopped: %0 sent data this program cannot read.</translation>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
@@ -4115,11 +4115,11 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>%1 of %2 items were not sent.</source>
-        <translation>Items not sent: %1 of %2.</translation>
+        <translation>Files not sent: %1 of %2.</translation>
     </message>
     <message>
         <source>The transfer stopped: %0 sent what this program cannot read.</source>
-        <translation>The transfer stopped: %0 sent what this program cannot read.</translation>
+        <translation>The transfer stopped: %0 sent data this program cannot read.</translation>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
@@ -4507,7 +4507,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>VoteBox</source>
-        <translation>Vote box</translation>
+        <translation>Votes</translation>
     </message>
     <message>
         <source>Todo</source>
@@ -4515,7 +4515,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>NoteBox</source>
-        <translation>Note box</translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Feed list</source>
@@ -4909,7 +4909,7 @@ Use the button below to attach a file.</translation>
     </message>
     <message>
         <source>Duplicate users are excluded from the selected member list, so a total of %0 users is applied.</source>
-        <translation>People chosen more than once count once: %0 people in all.</translation>
+        <translation>People chosen more than once are counted once. Total: %0.</translation>
     </message>
     <message>
         <source>member</source>
@@ -5224,7 +5224,8 @@ Please reset your password.</translation>
     </message>
     <message>
         <source>Invalid Client.</source>
-        <translation>This client is not valid.</translation>
+        <translation>The service does not accept this program.
+Please contact your administrator.</translation>
     </message>
     <message>
         <source>Dormant account notice</source>
@@ -5317,7 +5318,7 @@ Do you want to sign out?</translation>
     <name>LongMsgView</name>
     <message>
         <source>You do not have permission.</source>
-        <translation>Permission denied.</translation>
+        <translation>You do not have permission.</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
@@ -5360,11 +5361,11 @@ Do you want to sign out?</translation>
     </message>
     <message>
         <source>Item display</source>
-        <translation>Show item</translation>
+        <translation>Shown in the list</translation>
     </message>
     <message>
         <source>Show duty</source>
-        <translation>Show office</translation>
+        <translation>Show responsibilities</translation>
     </message>
     <message>
         <source>Show member favorites tree</source>
@@ -5404,7 +5405,7 @@ Do you want to sign out?</translation>
     </message>
     <message>
         <source>The exit room</source>
-        <translation>Left chat rooms</translation>
+        <translation>Chat rooms you left</translation>
     </message>
     <message>
         <source>View chat rooms you left</source>
@@ -5494,7 +5495,7 @@ Do you want to sign out?</translation>
     </message>
     <message>
         <source>Skin Color</source>
-        <translation>Skin color</translation>
+        <translation>Theme color</translation>
     </message>
     <message>
         <source>Not used</source>
@@ -5713,11 +5714,11 @@ Do you want to sign out?</translation>
     </message>
     <message>
         <source>basic</source>
-        <translation>Default</translation>
+        <translation>Slide up</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Bounce</translation>
     </message>
     <message>
         <source>Chat notification</source>
@@ -5784,11 +5785,11 @@ Do you want to sign out?</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Files</translation>
     </message>
     <message>
         <source>Close</source>
@@ -6148,7 +6149,7 @@ Once it is deleted, nobody can vote in it.</translation>
         <source>Are you sure you want to delete your vote?
 If you delete a vote, it will be deleted from the vote box and you will not be able to participate in voting.</source>
         <translation>Are you sure you want to delete the vote?
-It leaves your vote box and you can no longer vote in it.</translation>
+It is removed from your votes and you can no longer vote in it.</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -6242,7 +6243,7 @@ It leaves your vote box and you can no longer vote in it.</translation>
     <name>MsgRevertDlg</name>
     <message>
         <source>Return to reply</source>
-        <translation>Back to reply</translation>
+        <translation>Back to the message</translation>
     </message>
 </context>
 <context>
@@ -6926,7 +6927,7 @@ Do you want to save the change?</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Subject</translation>
     </message>
     <message>
         <source>Date</source>
@@ -7023,7 +7024,7 @@ Do you want to save the change?</translation>
     </message>
     <message>
         <source>Retrieve</source>
-        <translation>Retrieve</translation>
+        <translation>Recall</translation>
     </message>
     <message>
         <source>CcPeople</source>
@@ -7125,7 +7126,7 @@ Do you want to save the change?</translation>
         <source>Are you sure you want to delete your vote?
 If you delete a vote, it will be deleted from the vote box and you will not be able to participate in voting.</source>
         <translation>Are you sure you want to delete the vote?
-It leaves your vote box and you can no longer vote in it.</translation>
+It is removed from your votes and you can no longer vote in it.</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -7157,17 +7158,17 @@ It leaves your vote box and you can no longer vote in it.</translation>
     </message>
     <message>
         <source>There is no note to retrieve.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no note to recall.</translation>
     </message>
     <message>
         <source>Only notes from people who have not yet read will be retrieved.
 Would you like to retrieve the note?</source>
-        <translation>The note is taken back only from those who have not read it yet.
-Do you want to retrieve it?</translation>
+        <translation>The note is recalled only from those who have not read it yet.
+Do you want to recall it?</translation>
     </message>
     <message>
         <source>The note has been retrieved.</source>
-        <translation type="unfinished"></translation>
+        <translation>The note has been recalled.</translation>
     </message>
     <message>
         <source>Backup Note</source>
@@ -7549,7 +7550,7 @@ so the password cannot be reset.</translation>
     </message>
     <message>
         <source>Retrieved</source>
-        <translation>Retrieved</translation>
+        <translation>Recalled</translation>
     </message>
 </context>
 <context>
@@ -7661,7 +7662,7 @@ so the password cannot be reset.</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>Permission denied.</translation>
+        <translation>You do not have permission.</translation>
     </message>
     <message>
         <source>unknown error.</source>
@@ -8458,7 +8459,7 @@ To extend it, please ask your administrator.</translation>
     <name>RoomListDlg</name>
     <message>
         <source>You do not have permission.</source>
-        <translation>Permission denied.</translation>
+        <translation>You do not have permission.</translation>
     </message>
     <message>
         <source>NotificationOff</source>
@@ -8503,7 +8504,7 @@ To extend it, please ask your administrator.</translation>
     <message>
         <source>change to the exit room and conversations are not deleted.
 Do you exit the chatting room?</source>
-        <translation>The room moves to your left chat rooms and its conversation is kept.
+        <translation>The room moves to the chat rooms you left, and its conversation is kept.
 Do you want to leave the chat room?</translation>
     </message>
     <message>
@@ -8652,7 +8653,7 @@ Do you want to stop the current backup?</translation>
     <message>
         <source>change to the exit room and conversations are not deleted.
 Do you exit the chatting room?</source>
-        <translation>The room moves to your left chat rooms and its conversation is kept.
+        <translation>The room moves to the chat rooms you left, and its conversation is kept.
 Do you want to leave the chat room?</translation>
     </message>
     <message>
@@ -9230,7 +9231,7 @@ to tag colleagues.</translation>
     <name>SimplePasswordEditDlg</name>
     <message>
         <source>Set lock password</source>
-        <translation type="unfinished"></translation>
+        <translation>Set unlock password</translation>
     </message>
     <message>
         <source>Enter unlock password</source>
@@ -9648,7 +9649,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>TodoBox</source>
-        <translation>To-do box</translation>
+        <translation>To-dos</translation>
     </message>
     <message>
         <source>All</source>
@@ -9684,7 +9685,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>Todobox has been empty.</source>
-        <translation>The to-do box is empty.</translation>
+        <translation>You have no to-dos.</translation>
     </message>
     <message>
         <source>The to-dos could not be loaded. Please try again.</source>
@@ -10155,8 +10156,8 @@ Press [%0] to get a new one.</translation>
 If you do not update, you should normally use.
 Do you want to update?</source>
         <translation>This update is required.
-If you don&apos;t update, normal use of application will be unavailable.
-Would you like to update now?</translation>
+You can&apos;t use the program until you update it.
+Do you want to update now?</translation>
     </message>
     <message>
         <source>Needs to be updated.
@@ -10183,7 +10184,7 @@ Please download it from our website.</translation>
     <name>VoteBoxDlg</name>
     <message>
         <source>VoteBox</source>
-        <translation>Vote box</translation>
+        <translation>Votes</translation>
     </message>
     <message>
         <source>Sort by Create Time</source>
