@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Compulsory notification</source>
-        <translation>强制通知</translation>
+        <translation>通知所有成员</translation>
     </message>
     <message>
         <source>bold</source>
@@ -504,7 +504,7 @@ Check the filter setting conditions at the top right.</source>
     </message>
     <message>
         <source>Mode setting</source>
-        <translation>功能设置</translation>
+        <translation>选择模式</translation>
     </message>
     <message>
         <source>Select the function you want to use.</source>
@@ -3956,7 +3956,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>%0 is trying to transfer files. Would you like to receive?</source>
-        <translation>%0要向您发送大文件。是否接受？</translation>
+        <translation>%0要向您发送文件。是否接受？</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -4041,7 +4041,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>socekt write error.</source>
-        <translation>套接字写入错误。</translation>
+        <translation>发送时连接中断。</translation>
     </message>
     <message>
         <source>You can not read the file you want to transfer. Please check it and try again.</source>
@@ -6102,6 +6102,17 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     <message>
         <source>Invalid link.</source>
         <translation>此链接无效。</translation>
+    </message>
+</context>
+<context>
+    <name>MsgReadView</name>
+    <message>
+        <source>MoreView past</source>
+        <translation>查看更多</translation>
+    </message>
+    <message>
+        <source>MoreView recent</source>
+        <translation>查看更多</translation>
     </message>
 </context>
 <context>
