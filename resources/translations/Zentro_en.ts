@@ -312,7 +312,7 @@ Do you want to continue?</translation>
     </message>
     <message>
         <source>Do you want to go to your to-do box?</source>
-        <translation>Do you want to open your to-do box?</translation>
+        <translation>Do you want to see your to-dos?</translation>
     </message>
     <message>
         <source>Modify manager</source>
@@ -479,7 +479,7 @@ Try changing the filter at the top right.</translation>
     </message>
     <message>
         <source>A new %0 notification has arrived.</source>
-        <translation type="unfinished"></translation>
+        <translation>A new notification from %0 has arrived.</translation>
     </message>
     <message>
         <source>A new notification has arrived.</source>
@@ -702,7 +702,7 @@ to tag its members.</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>Permission denied.</translation>
+        <translation>You do not have permission.</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
@@ -729,7 +729,7 @@ to tag its members.</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>Permission denied.</translation>
+        <translation>You do not have permission.</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
@@ -749,7 +749,7 @@ to tag its members.</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Subject</translation>
     </message>
     <message>
         <source>Sender</source>
@@ -2266,7 +2266,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>Permission denied.</translation>
+        <translation>You do not have permission.</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
@@ -2436,7 +2436,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>Permission denied.</translation>
+        <translation>You do not have permission.</translation>
     </message>
     <message>
         <source>unknown error.</source>
@@ -2585,7 +2585,7 @@ Colleagues who do not meet the conditions can be removed in the Remove menu.</tr
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>Permission denied.</translation>
+        <translation>You do not have permission.</translation>
     </message>
     <message>
         <source>Cannot send because contents is too much.</source>
@@ -2619,7 +2619,7 @@ Colleagues who do not meet the conditions can be removed in the Remove menu.</tr
     </message>
     <message>
         <source>Enter the introduction to the group feed. (options)</source>
-        <translation>Enter an introduction to the group feed (optional).</translation>
+        <translation>Introduce the group feed (optional).</translation>
     </message>
     <message>
         <source>Set groupfeed cover image</source>
@@ -3261,7 +3261,7 @@ Once it is deleted, nobody can vote in it.</translation>
     </message>
     <message>
         <source>Fixed groups</source>
-        <translation>Fixed group</translation>
+        <translation>Fixed group feed</translation>
     </message>
 </context>
 <context>
@@ -3289,7 +3289,7 @@ from the list of all group feeds.</translation>
     </message>
     <message>
         <source>Enter the introduction to the group feed. (options)</source>
-        <translation>Enter an introduction to the group feed (optional).</translation>
+        <translation>Introduce the group feed (optional).</translation>
     </message>
     <message>
         <source>Access Setting</source>
@@ -4066,7 +4066,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>The transfer stopped: %0 sent what this program cannot read.</source>
-        <translation>The transfer stopped: %0 sent what this program cannot read.</translation>
+        <translation>The transfer stopped: %0 sent data this program cannot read.</translation>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
@@ -4121,11 +4121,11 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>%1 of %2 items were not sent.</source>
-        <translation>Items not sent: %1 of %2.</translation>
+        <translation>Files not sent: %1 of %2.</translation>
     </message>
     <message>
         <source>The transfer stopped: %0 sent what this program cannot read.</source>
-        <translation>The transfer stopped: %0 sent what this program cannot read.</translation>
+        <translation>The transfer stopped: %0 sent data this program cannot read.</translation>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
@@ -4513,7 +4513,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>VoteBox</source>
-        <translation>Vote box</translation>
+        <translation>Votes</translation>
     </message>
     <message>
         <source>Todo</source>
@@ -4521,7 +4521,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>NoteBox</source>
-        <translation>Note box</translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Feed list</source>
@@ -4751,6 +4751,30 @@ Please check its path in Settings.</translation>
         <source>%0 notices</source>
         <translation>%0 notices</translation>
     </message>
+    <message>
+        <source>first</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>third</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>fourth</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>fifth</translation>
+    </message>
+    <message>
+        <source>%0Y %1M</source>
+        <translation>%1{MMMM} %0</translation>
+    </message>
 </context>
 <context>
     <name>ImageAttachList</name>
@@ -4891,7 +4915,7 @@ Use the button below to attach a file.</translation>
     </message>
     <message>
         <source>Duplicate users are excluded from the selected member list, so a total of %0 users is applied.</source>
-        <translation>People chosen more than once count once: %0 people in all.</translation>
+        <translation>People chosen more than once are counted once. Total: %0.</translation>
     </message>
     <message>
         <source>member</source>
@@ -5206,7 +5230,8 @@ Please reset your password.</translation>
     </message>
     <message>
         <source>Invalid Client.</source>
-        <translation>This client is not valid.</translation>
+        <translation>The service does not accept this program.
+Please contact your administrator.</translation>
     </message>
     <message>
         <source>Dormant account notice</source>
@@ -5299,7 +5324,7 @@ Do you want to sign out?</translation>
     <name>LongMsgView</name>
     <message>
         <source>You do not have permission.</source>
-        <translation>Permission denied.</translation>
+        <translation>You do not have permission.</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
@@ -5342,11 +5367,11 @@ Do you want to sign out?</translation>
     </message>
     <message>
         <source>Item display</source>
-        <translation>Show item</translation>
+        <translation>Shown in the list</translation>
     </message>
     <message>
         <source>Show duty</source>
-        <translation>Show office</translation>
+        <translation>Show responsibilities</translation>
     </message>
     <message>
         <source>Show member favorites tree</source>
@@ -5386,7 +5411,7 @@ Do you want to sign out?</translation>
     </message>
     <message>
         <source>The exit room</source>
-        <translation>Left chat rooms</translation>
+        <translation>Chat rooms you left</translation>
     </message>
     <message>
         <source>View chat rooms you left</source>
@@ -5476,7 +5501,7 @@ Do you want to sign out?</translation>
     </message>
     <message>
         <source>Skin Color</source>
-        <translation>Skin color</translation>
+        <translation>Theme color</translation>
     </message>
     <message>
         <source>Not used</source>
@@ -5695,11 +5720,11 @@ Do you want to sign out?</translation>
     </message>
     <message>
         <source>basic</source>
-        <translation>Default</translation>
+        <translation>Slide up</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Bounce</translation>
     </message>
     <message>
         <source>Chat notification</source>
@@ -5766,11 +5791,11 @@ Do you want to sign out?</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Files</translation>
     </message>
     <message>
         <source>Close</source>
@@ -6130,7 +6155,7 @@ Once it is deleted, nobody can vote in it.</translation>
         <source>Are you sure you want to delete your vote?
 If you delete a vote, it will be deleted from the vote box and you will not be able to participate in voting.</source>
         <translation>Are you sure you want to delete the vote?
-It leaves your vote box and you can no longer vote in it.</translation>
+It is removed from your votes and you can no longer vote in it.</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -6224,7 +6249,7 @@ It leaves your vote box and you can no longer vote in it.</translation>
     <name>MsgRevertDlg</name>
     <message>
         <source>Return to reply</source>
-        <translation>Back to reply</translation>
+        <translation>Back to the message</translation>
     </message>
 </context>
 <context>
@@ -6348,7 +6373,7 @@ It leaves your vote box and you can no longer vote in it.</translation>
     </message>
     <message>
         <source>Sender:</source>
-        <translation type="unfinished"></translation>
+        <translation>From:</translation>
     </message>
     <message numerus="yes">
         <source>%0 others</source>
@@ -6363,15 +6388,15 @@ It leaves your vote box and you can no longer vote in it.</translation>
     </message>
     <message>
         <source>Recipients:</source>
-        <translation type="unfinished"></translation>
+        <translation>To:</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subject:</translation>
     </message>
     <message>
         <source>Contents:</source>
-        <translation type="unfinished"></translation>
+        <translation>Message:</translation>
     </message>
     <message>
         <source>Press [+]button to enter recipients.</source>
@@ -6671,7 +6696,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>%0m %1th %2</source>
-        <translation>on the %2 of week %1 of %0{MMMM}</translation>
+        <translation>on the %1{nth} %2 of %0{MMMM}</translation>
     </message>
     <message>
         <source>The repeat end date must be set after the schedule start date.</source>
@@ -6908,7 +6933,7 @@ Do you want to save the change?</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Subject</translation>
     </message>
     <message>
         <source>Date</source>
@@ -7001,11 +7026,11 @@ Do you want to save the change?</translation>
     </message>
     <message>
         <source>Cc</source>
-        <translation>Cc</translation>
+        <translation>Cc:</translation>
     </message>
     <message>
         <source>Retrieve</source>
-        <translation>Retrieve</translation>
+        <translation>Recall</translation>
     </message>
     <message>
         <source>CcPeople</source>
@@ -7045,11 +7070,11 @@ Do you want to save the change?</translation>
     </message>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>To:</translation>
     </message>
     <message>
         <source>Bcc</source>
-        <translation type="unfinished"></translation>
+        <translation>Bcc:</translation>
     </message>
     <message>
         <source>Cancel </source>
@@ -7107,7 +7132,7 @@ Do you want to save the change?</translation>
         <source>Are you sure you want to delete your vote?
 If you delete a vote, it will be deleted from the vote box and you will not be able to participate in voting.</source>
         <translation>Are you sure you want to delete the vote?
-It leaves your vote box and you can no longer vote in it.</translation>
+It is removed from your votes and you can no longer vote in it.</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -7139,17 +7164,17 @@ It leaves your vote box and you can no longer vote in it.</translation>
     </message>
     <message>
         <source>There is no note to retrieve.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no note to recall.</translation>
     </message>
     <message>
         <source>Only notes from people who have not yet read will be retrieved.
 Would you like to retrieve the note?</source>
-        <translation>The note is taken back only from those who have not read it yet.
-Do you want to retrieve it?</translation>
+        <translation>The note is recalled only from those who have not read it yet.
+Do you want to recall it?</translation>
     </message>
     <message>
         <source>The note has been retrieved.</source>
-        <translation type="unfinished"></translation>
+        <translation>The note has been recalled.</translation>
     </message>
     <message>
         <source>Backup Note</source>
@@ -7531,7 +7556,7 @@ so the password cannot be reset.</translation>
     </message>
     <message>
         <source>Retrieved</source>
-        <translation>Retrieved</translation>
+        <translation>Recalled</translation>
     </message>
 </context>
 <context>
@@ -7643,7 +7668,7 @@ so the password cannot be reset.</translation>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>Permission denied.</translation>
+        <translation>You do not have permission.</translation>
     </message>
     <message>
         <source>unknown error.</source>
@@ -8440,7 +8465,7 @@ To extend it, please ask your administrator.</translation>
     <name>RoomListDlg</name>
     <message>
         <source>You do not have permission.</source>
-        <translation>Permission denied.</translation>
+        <translation>You do not have permission.</translation>
     </message>
     <message>
         <source>NotificationOff</source>
@@ -8485,7 +8510,7 @@ To extend it, please ask your administrator.</translation>
     <message>
         <source>change to the exit room and conversations are not deleted.
 Do you exit the chatting room?</source>
-        <translation>The room moves to your left chat rooms and its conversation is kept.
+        <translation>The room moves to the chat rooms you left, and its conversation is kept.
 Do you want to leave the chat room?</translation>
     </message>
     <message>
@@ -8634,7 +8659,7 @@ Do you want to stop the current backup?</translation>
     <message>
         <source>change to the exit room and conversations are not deleted.
 Do you exit the chatting room?</source>
-        <translation>The room moves to your left chat rooms and its conversation is kept.
+        <translation>The room moves to the chat rooms you left, and its conversation is kept.
 Do you want to leave the chat room?</translation>
     </message>
     <message>
@@ -8795,7 +8820,7 @@ Do you want to leave the chat room?</translation>
     </message>
     <message>
         <source>%0 %1th %2, %3: %4</source>
-        <translation>%0 on the %2 of week %1, %3: %4</translation>
+        <translation>%0 on the %1{nth} %2, %3: %4</translation>
     </message>
     <message>
         <source>%0 %1m %2d, %3: %4</source>
@@ -8807,7 +8832,7 @@ Do you want to leave the chat room?</translation>
     </message>
     <message>
         <source>%0 %1m %2th %3, %4: %5</source>
-        <translation>%0 on the %3 of week %2 of %1{MMMM}, %4: %5</translation>
+        <translation>%0 on the %2{nth} %3 of %1{MMMM}, %4: %5</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the schedule?</source>
@@ -9212,7 +9237,7 @@ to tag colleagues.</translation>
     <name>SimplePasswordEditDlg</name>
     <message>
         <source>Set lock password</source>
-        <translation type="unfinished"></translation>
+        <translation>Set unlock password</translation>
     </message>
     <message>
         <source>Enter unlock password</source>
@@ -9630,7 +9655,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>TodoBox</source>
-        <translation>To-do box</translation>
+        <translation>To-dos</translation>
     </message>
     <message>
         <source>All</source>
@@ -9666,7 +9691,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>Todobox has been empty.</source>
-        <translation>The to-do box is empty.</translation>
+        <translation>You have no to-dos.</translation>
     </message>
     <message>
         <source>The to-dos could not be loaded. Please try again.</source>
@@ -10137,8 +10162,8 @@ Press [%0] to get a new one.</translation>
 If you do not update, you should normally use.
 Do you want to update?</source>
         <translation>This update is required.
-If you don&apos;t update, normal use of application will be unavailable.
-Would you like to update now?</translation>
+You can&apos;t use the program until you update it.
+Do you want to update now?</translation>
     </message>
     <message>
         <source>Needs to be updated.
@@ -10165,7 +10190,7 @@ Please download it from our website.</translation>
     <name>VoteBoxDlg</name>
     <message>
         <source>VoteBox</source>
-        <translation>Vote box</translation>
+        <translation>Votes</translation>
     </message>
     <message>
         <source>Sort by Create Time</source>

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Compulsory notification</source>
-        <translation>強制通知</translation>
+        <translation>全員に通知</translation>
     </message>
     <message>
         <source>bold</source>
@@ -248,7 +248,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Enter a to-do.</source>
-        <translation>ToDoを入力してください</translation>
+        <translation>ToDoを入力してください。</translation>
     </message>
     <message>
         <source>Status</source>
@@ -504,7 +504,7 @@ Check the filter setting conditions at the top right.</source>
     </message>
     <message>
         <source>Mode setting</source>
-        <translation>機能の設定</translation>
+        <translation>モードの選択</translation>
     </message>
     <message>
         <source>Select the function you want to use.</source>
@@ -679,7 +679,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source> (Deleted file)</source>
-        <translation> (削除されたファイル)</translation>
+        <translation>（削除されたファイル）</translation>
     </message>
     <message>
         <source>attach</source>
@@ -770,7 +770,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source> (Deleted file)</source>
-        <translation> (削除されたファイル)</translation>
+        <translation>（削除されたファイル）</translation>
     </message>
     <message numerus="yes">
         <source>%0 others</source>
@@ -3176,7 +3176,7 @@ If you delete a vote, the vote you created will be deleted and participants will
     </message>
     <message>
         <source> (Deleted file)</source>
-        <translation> (削除されたファイル)</translation>
+        <translation>（削除されたファイル）</translation>
     </message>
     <message>
         <source>The original file is deleted or unavailable.</source>
@@ -3964,7 +3964,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>%0 is trying to transfer files. Would you like to receive?</source>
-        <translation>%0さんが大容量ファイルを送信しようとしています。受信しますか？</translation>
+        <translation>%0さんがファイルを送信しようとしています。受信しますか？</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -4049,7 +4049,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>socekt write error.</source>
-        <translation>ソケット書き込みエラー</translation>
+        <translation>送信中に接続が切れました。</translation>
     </message>
     <message>
         <source>You can not read the file you want to transfer. Please check it and try again.</source>
@@ -4684,6 +4684,30 @@ In Preferences Please check the path.</source>
         <source>%0 notices</source>
         <translation>%0 のお知らせ</translation>
     </message>
+    <message>
+        <source>first</source>
+        <translation>第1</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>第2</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>第3</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>第4</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>第5</translation>
+    </message>
+    <message>
+        <source>%0Y %1M</source>
+        <translation>%0年%1月</translation>
+    </message>
 </context>
 <context>
     <name>ImageAttachList</name>
@@ -4705,7 +4729,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source> (Deleted file)</source>
-        <translation> (削除されたファイル)</translation>
+        <translation>（削除されたファイル）</translation>
     </message>
     <message>
         <source>There are no attachments.
@@ -6086,6 +6110,17 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     <message>
         <source>Invalid link.</source>
         <translation>このリンクは無効です。</translation>
+    </message>
+</context>
+<context>
+    <name>MsgReadView</name>
+    <message>
+        <source>MoreView past</source>
+        <translation>もっと見る</translation>
+    </message>
+    <message>
+        <source>MoreView recent</source>
+        <translation>もっと見る</translation>
     </message>
 </context>
 <context>

@@ -383,14 +383,14 @@ Do you want to proceed?</source>
 2. 사내 직원들 간에 원본파일 유통(피드, 대화) 및 외부에서 무단으로 조회,
 다운로드 할 수 없습니다.
 3. 캡쳐 이미지 사용 시 이를 외부에 무단으로 보유, 전송, 배포할 수 없습니다.
-4. 그룹피드 생성 시 반드시 업무목적을 명확히 표기(제목)하며, 사적인 목적
+4. 그룹 피드 생성 시 반드시 업무목적을 명확히 표기(제목)하며, 사적인 목적
 (모임,취미 등)으로 사용 할 수 없습니다.
 
-위의 사항을 인지하였고, 타르보톡 플러스 이용 시 준수토록 하겠습니다.</translation>
+위의 사항을 인지하였고, TarvoTalk Plus 이용 시 준수토록 하겠습니다.</translation>
     </message>
     <message>
         <source>Tarvo user guide title</source>
-        <translation>타르보톡 플러스 사용 가이드</translation>
+        <translation>TarvoTalk Plus 사용 가이드</translation>
     </message>
     <message>
         <source>Agree</source>
@@ -507,7 +507,7 @@ Check the filter setting conditions at the top right.</source>
     </message>
     <message>
         <source>Mode setting</source>
-        <translation>기능 설정</translation>
+        <translation>모드 선택</translation>
     </message>
     <message>
         <source>Select the function you want to use.</source>
@@ -2807,13 +2807,13 @@ deleting posts and exit of this groupfeed.</source>
         <source>Only administrator is able to use
 exit of Functional-Unit groupfeed.</source>
         <translation>기능 조직 그룹 피드는
-관리자만 나가기를 관리할 수 있습니다.</translation>
+관리자만 나갈 수 있습니다.</translation>
     </message>
     <message>
         <source>Only administrator is able to use
 exit of fixed groupfeed.</source>
         <translation>고정 그룹 피드는
-관리자만 나가기를 관리할 수 있습니다.</translation>
+관리자만 나갈 수 있습니다.</translation>
     </message>
     <message>
         <source>Are you sure you want to leave the group?</source>
@@ -3626,7 +3626,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>%0 like your comment.</source>
-        <translation>%0 님이 내 댓글을 좋아합니다.</translation>
+        <translation>%0 님이 내 댓글에 좋아요를 눌렀습니다.</translation>
     </message>
     <message>
         <source>%0 tagged you in post.</source>
@@ -3967,7 +3967,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>%0 is trying to transfer files. Would you like to receive?</source>
-        <translation>%0 님이 대용량 파일을 보내려고 합니다. 받으시겠습니까?</translation>
+        <translation>%0 님이 파일을 보내려고 합니다. 받으시겠습니까?</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -4052,7 +4052,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>socekt write error.</source>
-        <translation>소켓 쓰기 오류가 발생했습니다.</translation>
+        <translation>보내는 중에 연결이 끊어졌습니다.</translation>
     </message>
     <message>
         <source>You can not read the file you want to transfer. Please check it and try again.</source>
@@ -4686,6 +4686,30 @@ In Preferences Please check the path.</source>
     <message>
         <source>%0 notices</source>
         <translation>%0 알림</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>첫째</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>둘째</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>셋째</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>넷째</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>다섯째</translation>
+    </message>
+    <message>
+        <source>%0Y %1M</source>
+        <translation>%0년 %1월</translation>
     </message>
 </context>
 <context>
@@ -6089,6 +6113,17 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     <message>
         <source>Invalid link.</source>
         <translation>올바르지 않은 링크입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>MsgReadView</name>
+    <message>
+        <source>MoreView past</source>
+        <translation>더보기</translation>
+    </message>
+    <message>
+        <source>MoreView recent</source>
+        <translation>더보기</translation>
     </message>
 </context>
 <context>

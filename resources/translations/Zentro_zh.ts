@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Compulsory notification</source>
-        <translation>强制通知</translation>
+        <translation>通知所有成员</translation>
     </message>
     <message>
         <source>bold</source>
@@ -504,7 +504,7 @@ Check the filter setting conditions at the top right.</source>
     </message>
     <message>
         <source>Mode setting</source>
-        <translation>功能设置</translation>
+        <translation>选择模式</translation>
     </message>
     <message>
         <source>Select the function you want to use.</source>
@@ -3964,7 +3964,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>%0 is trying to transfer files. Would you like to receive?</source>
-        <translation>%0要向您发送大文件。是否接受？</translation>
+        <translation>%0要向您发送文件。是否接受？</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -4049,7 +4049,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>socekt write error.</source>
-        <translation>套接字写入错误。</translation>
+        <translation>发送时连接中断。</translation>
     </message>
     <message>
         <source>You can not read the file you want to transfer. Please check it and try again.</source>
@@ -4683,6 +4683,30 @@ In Preferences Please check the path.</source>
     <message>
         <source>%0 notices</source>
         <translation>%0 通知</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>第一</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>第二</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>第三</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>第四</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>第五</translation>
+    </message>
+    <message>
+        <source>%0Y %1M</source>
+        <translation>%0年%1月</translation>
     </message>
 </context>
 <context>
@@ -6086,6 +6110,17 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     <message>
         <source>Invalid link.</source>
         <translation>此链接无效。</translation>
+    </message>
+</context>
+<context>
+    <name>MsgReadView</name>
+    <message>
+        <source>MoreView past</source>
+        <translation>查看更多</translation>
+    </message>
+    <message>
+        <source>MoreView recent</source>
+        <translation>查看更多</translation>
     </message>
 </context>
 <context>

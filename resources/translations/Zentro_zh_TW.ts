@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Compulsory notification</source>
-        <translation>強制通知</translation>
+        <translation>通知所有成員</translation>
     </message>
     <message>
         <source>bold</source>
@@ -2803,14 +2803,14 @@ deleting posts and exit of this groupfeed.</source>
     <message>
         <source>Only administrator is able to use
 exit of Functional-Unit groupfeed.</source>
-        <translation>只有管理員可以執行
-功能單位群組動態的退出。</translation>
+        <translation>只有管理員可以退出
+功能單位群組動態。</translation>
     </message>
     <message>
         <source>Only administrator is able to use
 exit of fixed groupfeed.</source>
-        <translation>只有管理員可以執行
-固定群組動態的退出。</translation>
+        <translation>只有管理員可以退出
+固定群組動態。</translation>
     </message>
     <message>
         <source>Are you sure you want to leave the group?</source>
@@ -3964,7 +3964,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>%0 is trying to transfer files. Would you like to receive?</source>
-        <translation>%0要傳送大型檔案給您。要接受嗎？</translation>
+        <translation>%0要傳送檔案給您。要接受嗎？</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -4049,7 +4049,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>socekt write error.</source>
-        <translation>通訊端寫入錯誤。</translation>
+        <translation>傳送時連線中斷。</translation>
     </message>
     <message>
         <source>You can not read the file you want to transfer. Please check it and try again.</source>
@@ -4683,6 +4683,30 @@ In Preferences Please check the path.</source>
     <message>
         <source>%0 notices</source>
         <translation>%0 通知</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>第一</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>第二</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>第三</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>第四</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>第五</translation>
+    </message>
+    <message>
+        <source>%0Y %1M</source>
+        <translation>%0年%1月</translation>
     </message>
 </context>
 <context>
@@ -6086,6 +6110,17 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     <message>
         <source>Invalid link.</source>
         <translation>此連結無效。</translation>
+    </message>
+</context>
+<context>
+    <name>MsgReadView</name>
+    <message>
+        <source>MoreView past</source>
+        <translation>查看更多</translation>
+    </message>
+    <message>
+        <source>MoreView recent</source>
+        <translation>查看更多</translation>
     </message>
 </context>
 <context>

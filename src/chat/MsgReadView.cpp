@@ -19,8 +19,8 @@ namespace {
 
 constexpr int kOlder = 1;
 constexpr int kNewer = 2;
-const char* const kPastText = "MoreView past";
-const char* const kRecentText = "MoreView recent";
+const char* const kPastText = QT_TRANSLATE_NOOP("MsgReadView", "MoreView past");
+const char* const kRecentText = QT_TRANSLATE_NOOP("MsgReadView", "MoreView recent");
 
 msg_info dateRow(const QDate& date)
 {

@@ -46,6 +46,14 @@ const char* const kMonthNameKeys[] = {
     QT_TRANSLATE_NOOP("HeadWidget", "November"),  QT_TRANSLATE_NOOP("HeadWidget", "December"),
 };
 
+// The weeks of a month in words, for a catalogue whose repeat patterns say
+// "the second Tuesday" ("%1{nth}"); a month has at most five.
+const char* const kOrdinalKeys[] = {
+    QT_TRANSLATE_NOOP("HeadWidget", "first"), QT_TRANSLATE_NOOP("HeadWidget", "second"),
+    QT_TRANSLATE_NOOP("HeadWidget", "third"), QT_TRANSLATE_NOOP("HeadWidget", "fourth"),
+    QT_TRANSLATE_NOOP("HeadWidget", "fifth"),
+};
+
 const char* const kTodoKeys[] = {
     QT_TRANSLATE_NOOP("QObject", "[plan] %0"),
     QT_TRANSLATE_NOOP("QObject", "[progress] %0"),
@@ -320,6 +328,10 @@ QString FillDatePattern(const QString& pattern, const QStringList& values)
         } else if (pattern.midRef(end).startsWith(QLatin1String("{MMM}"))) {
             text += monthKeyName(kMonthKeys, value.toInt());
             end += 5;
+        } else if (pattern.midRef(end).startsWith(QLatin1String("{nth}"))) {
+            const int n = value.toInt();
+            text += n >= 1 && n <= 5 ? headText(kOrdinalKeys[n - 1]) : value;
+            end += 5;
         } else {
             text += value;
         }
@@ -460,6 +472,12 @@ QString ShortWeekdayName(int day)
 QString MonthAbbrevName(int month)
 {
     return listedText(kMonthKeys, 12, month);
+}
+
+QString YearMonthText(int year, int month)
+{
+    return FillDatePattern(QCoreApplication::translate("HeadWidget", "%0Y %1M"),
+                           { QString::number(year), QString::number(month) });
 }
 
 QString DateFieldOrder()

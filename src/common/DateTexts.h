@@ -18,8 +18,9 @@
 // the value of their number, in one pass (a value is never read as a
 // pattern); %N{MMM} and %N{MMMM} write the value, a month number, as the
 // month's short or full name ("Dec", "December"), so that a catalogue can
-// spell a month out where the source keys have its number. A placeholder
-// without a value stays as it is.
+// spell a month out where the source keys have its number; %N{nth} writes
+// a week of the month, 1 to 5, as a word ("second"; another number as it
+// is). A placeholder without a value stays as it is.
 QString FillDatePattern(const QString& pattern, const QStringList& values);
 
 // One text per kind of moment, each filled from one pattern (the English
@@ -71,6 +72,9 @@ QString WeekdayName(int day);
 QString ShortWeekdayName(int day);
 // 1 to 12; "invalid" otherwise.
 QString MonthAbbrevName(int month);
+// A month of a year, as a calendar's header names it: "%0Y %1M", in English
+// "December 2026".
+QString YearMonthText(int year, int month);
 
 // For a form whose fields make up a date or a time, laid out as the
 // patterns above read:

@@ -118,11 +118,13 @@ QSkinButton* ImageViewer::MakeToolButton(const QRect& crop, int width, const QSt
 {
     auto* b = new QSkinButton(buttonWidget_);
     b->SetSkinPixmap(ResourcePixmap(kViewSkin, crop), false);
-    b->setFixedSize(width, 30);
     b->setFocusPolicy(Qt::NoFocus);
     if (!text.isEmpty()) {
         b->setText(text);
         b->textPos = QPoint(DpiScaled(37), 0);
+        // The width is the skin's; a longer translation widens the button
+        // past its icon rather than losing its end.
+        width = qMax(width, b->textPos.x() + b->fontMetrics().horizontalAdvance(text) + DpiScaled(12));
         b->textAlign = Qt::AlignLeft | Qt::AlignVCenter;
         b->textColor = Qt::white;
         b->hoverTextColor = Qt::white;
@@ -134,6 +136,7 @@ QSkinButton* ImageViewer::MakeToolButton(const QRect& crop, int width, const QSt
         b->textVisible = false;
         b->setToolTip(tip);
     }
+    b->setFixedSize(width, 30);
     return b;
 }
 

@@ -580,10 +580,12 @@ QString NewNoteWidget::BuildQuoteHeader() const
     const user_info* sender = pool->FindUser(team, quint64(sourceNote_.user), 0);
     if (!sender)
         return header;
+    // The name as the note viewer writes it, its department after it in brackets.
     const auto displayText = [pool, team](const user_info& user) {
         const QStringList path = pool->GetDepartmentPath(team, quint64(user.department_index));
-        return path.isEmpty() || path.last().isEmpty() ? user.name
-                                                       : QStringLiteral("%0[%1]").arg(user.name, path.last());
+        return path.isEmpty() || path.last().isEmpty()
+            ? user.name
+            : QStringLiteral("%0 (%1)").arg(user.name, path.last());
     };
     header += QStringLiteral("%0 %1").arg(tr("Sender:"), displayText(*sender));
     const AppConfig* config = AppConfig::instance();
@@ -611,7 +613,9 @@ QString NewNoteWidget::BuildQuoteHeader() const
         if (!sourceNote_.bcc.isEmpty())
             header += QStringLiteral("\n%0: ").arg(tr("Bcc")) + names(sourceNote_.bcc);
     }
-    header += QStringLiteral("\n%0 %1").arg(tr("Title:"), sourceNote_.title);
+    // A note sent without a title says so, as the sent note itself does.
+    const QString title = sourceNote_.title.trimmed().isEmpty() ? tr("(No title)") : sourceNote_.title;
+    header += QStringLiteral("\n%0 %1").arg(tr("Title:"), title);
     header += QStringLiteral("\n%0\n").arg(tr("Contents:"));
     return header;
 }

@@ -350,16 +350,16 @@ void NoteWidget::BuildForm()
         QWidget** row;
         QLabel** label;
         QPushButton** button;
-        const char *rowName, *layoutName, *labelName, *dashName, *buttonName;
+        const char *rowName, *layoutName, *labelName, *buttonName;
         QString text;
     };
     const RowSpec specs[] = {
         { &toBaseWidget_, &toLabel_, &toWidget_, "toBaseWidget_", "horizontalLayout_5", "toLabel_",
-          "toDashLabel_", "toWidget_", tr("Recipients") },
+          "toWidget_", tr("Recipients") },
         { &ccBaseWidget_, &ccLabel_, &ccWidget_, "ccBaseWidget_", "horizontalLayout_7", "ccLabel_",
-          "ccDashLabel_", "ccWidget_", tr("Cc") },
+          "ccWidget_", tr("Cc") },
         { &bccBaseWidget_, &bccLabel_, &bccWidget_, "bccBaseWidget_", "horizontalLayout_9", "bccLabel_",
-          "bccDashLabel_", "bccWidget_", tr("Bcc") },
+          "bccWidget_", tr("Bcc") },
     };
     for (const RowSpec& s : specs) {
         auto* row = new QWidget(contents);
@@ -370,9 +370,8 @@ void NoteWidget::BuildForm()
         layout->setContentsMargins(0, 0, 0, 0);
         QLabel* label = styledLabel(row, s.labelName, s.text, QStringLiteral("color: gray;"));
         label->setMaximumWidth(70);
+        // The label ends on its own colon ("To:"), as the other rows of a note write theirs.
         layout->addWidget(label);
-        layout->addWidget(
-            styledLabel(row, s.dashName, QStringLiteral("-"), QStringLiteral("color : rgba(0, 0, 0, 0.5);")));
         QPushButton* button = flatButton(
             row, s.buttonName, QStringLiteral("text-align: left; color: rgba(0, 0, 0, 0.5); border: none;"));
         button->setText(QStringLiteral("---"));

@@ -316,10 +316,10 @@ QString ScheduleDetailDlg::RepeatText(const schedule_info& s)
         if (s.repeatType == 1)
             return QStringLiteral("%0 %1, %2: %3")
                 .arg(tr("monthly"), tr("%0d").arg(s.repeatInfo), endWord, end);
-        return tr("%0 %1th %2, %3: %4")
-            .arg(tr("monthly"))
-            .arg(s.repeatPeriod)
-            .arg(WeekdayName(WeekdayOf(s.repeatInfo)), endWord, end);
+        // A date pattern, so that a catalogue may say the week in words.
+        return FillDatePattern(tr("%0 %1th %2, %3: %4"),
+                               { tr("monthly"), QString::number(s.repeatPeriod),
+                                 WeekdayName(WeekdayOf(s.repeatInfo)), endWord, end });
     case 4: {
         // A rule of one part shows what it has: the missing part stays empty.
         const QStringList parts = s.repeatInfo.split(QLatin1Char(','));

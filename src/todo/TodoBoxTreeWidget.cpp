@@ -36,7 +36,7 @@ TodoBoxTreeWidget::TodoBoxTreeWidget(QWidget* parent) : QTreeWidget(parent)
 
 QString TodoBoxTreeWidget::StateName(int state)
 {
-    return TodoStateName(state, "TodoBoxTreeWidget");
+    return TodoStateName(state);
 }
 
 void TodoBoxTreeWidget::InstallHeader(QHeaderView* header)

@@ -18,13 +18,15 @@ QColor TodoStateColor(int state)
     }
 }
 
-QString TodoStateName(int state, const char* context)
+QString TodoStateName(int state)
 {
-    static const char* const names[] = { QT_TRANSLATE_NOOP("TodoBoxTreeWidget", "Plan"),
-                                         QT_TRANSLATE_NOOP("TodoBoxTreeWidget", "Progress"),
-                                         QT_TRANSLATE_NOOP("TodoBoxTreeWidget", "Done"),
-                                         QT_TRANSLATE_NOOP("TodoBoxTreeWidget", "Hold") };
+    // One context for every window that shows a state, so that each
+    // catalogue holds the names once.
+    static const char* const names[]
+        = { QT_TRANSLATE_NOOP("TodoBoxTreeWidget", "Plan"),
+            QT_TRANSLATE_NOOP("TodoBoxTreeWidget", "Progress"),
+            QT_TRANSLATE_NOOP("TodoBoxTreeWidget", "Done"), QT_TRANSLATE_NOOP("TodoBoxTreeWidget", "Hold") };
     if (state < TodoStatePlan || state > TodoStateHold)
         return QString();
-    return QCoreApplication::translate(context, names[state - 1]);
+    return QCoreApplication::translate("TodoBoxTreeWidget", names[state - 1]);
 }

@@ -9,6 +9,7 @@
 // editor's choice, the list's column, the detail window); invalid for a
 // state outside plan to hold, which keeps the widget's own colour.
 QColor TodoStateColor(int state);
-// "Plan", "Progress", "Done" or "Hold" translated in the context of the
-// class that shows it; empty for any other state.
-QString TodoStateName(int state, const char* context);
+// "Plan", "Progress", "Done" or "Hold" translated (in the context of the
+// to-do box's list, for every window that shows a state); empty for any
+// other state.
+QString TodoStateName(int state);

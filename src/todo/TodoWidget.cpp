@@ -256,7 +256,7 @@ void TodoWidget::BuildForm()
 
 QString TodoWidget::StateName(int state)
 {
-    return TodoStateName(state, "TodoWidget");
+    return TodoStateName(state);
 }
 
 void TodoWidget::Message(const QString& text)

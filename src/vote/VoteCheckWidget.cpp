@@ -87,9 +87,9 @@ QString VoteCheckWidget::ItemText(const QString& title)
     const QDate date = QDate::fromString(title, QStringLiteral("yyyy.MM.dd"));
     if (!date.isValid())
         return title;
-    return QStringLiteral("%0(%1)")
-        .replace(QLatin1String("%0"), title)
-        .replace(QLatin1String("%1"), WeekdayName(date.dayOfWeek()));
+    // The service stores a date option as "yyyy.MM.dd"; it shows as every
+    // other date with its weekday does.
+    return WeekdayDateText(date);
 }
 
 QString VoteCheckWidget::DisplayText() const

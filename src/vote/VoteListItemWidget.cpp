@@ -134,16 +134,16 @@ void VoteListItemWidget::SetItemType(int type)
 
 void VoteListItemWidget::SetItemTitle(const QString& title)
 {
+    if (rowType == 1)
+        dateTitle = title;
     itemLineEdit_->setText(rowType == 1 ? VoteCheckWidget::ItemText(title) : title);
 }
 
 QString VoteListItemWidget::GetItemTitle() const
 {
-    const QString text = itemLineEdit_->text();
     if (rowType != 1)
-        return text;
-    const int bracket = text.indexOf(QLatin1Char('('));
-    return bracket < 0 ? text : text.left(bracket);
+        return itemLineEdit_->text();
+    return itemLineEdit_->text().isEmpty() ? QString() : dateTitle;
 }
 
 void VoteListItemWidget::SetEditFocus()
@@ -219,6 +219,7 @@ void VoteListItemWidget::OpenDatePopup(const QPoint& globalPos)
 
 void VoteListItemWidget::OnDateSelected(const QDate& date)
 {
+    dateTitle = date.toString(QStringLiteral("yyyy.MM.dd"));
     itemLineEdit_->setText(dateText(date));
     if (datePopup)
         datePopup->close();

@@ -74,6 +74,9 @@ private:
     QPointer<DatePickWidget> datePopup;
     QListWidgetItem* listItem = nullptr;
     int rowType = 0;
+    // A date row's date as the service stores it ("yyyy.MM.dd"): the line
+    // shows it in words, which are never read back.
+    QString dateTitle;
     bool hasImage = false;
     vote_file_info fileInfo;
     QMenu* attachMenu = nullptr;

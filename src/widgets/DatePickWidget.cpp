@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/GlobalConfig.h"
+#include "common/DateTexts.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "constants/Palette.h"
@@ -167,6 +168,8 @@ void DatePickWidget::OnLanguageChanged()
     setWindowTitle(tr("DatePickWidget"));
     sendButton_->setText(tr("Send"));
     ApplyCalendarLocale();
+    // The month header names the month in the language.
+    onCurrentPageChanged(calendarWidget_->yearShown(), calendarWidget_->monthShown());
 }
 
 void DatePickWidget::SetPeriodMode(bool period)
@@ -223,7 +226,7 @@ void DatePickWidget::onNextButtonClicked()
 
 void DatePickWidget::onCurrentPageChanged(int year, int month)
 {
-    dateLabel_->setText(QStringLiteral("%0.%1").arg(year).arg(month, 2, 10, QLatin1Char('0')));
+    dateLabel_->setText(YearMonthText(year, month));
 }
 
 void DatePickWidget::onSelectionChanged(QDate begin, QDate end)

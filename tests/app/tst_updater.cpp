@@ -652,11 +652,10 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         const Outcome outcome = runCheck(true);
         QCOMPARE(outcome.result, 1);
-        QCOMPARE(
-            shownTexts(),
-            QStringList({ "This update is required.\nIf you don't update, normal use of application will be "
-                          "unavailable.\nWould you like to update now?",
-                          "The program will close because the update was not completed." }));
+        QCOMPARE(shownTexts(),
+                 QStringList({ "This update is required.\nYou can't use the program until you update it.\n"
+                               "Do you want to update now?",
+                               "The program will close because the update was not completed." }));
     }
 
     void versionServerDown()

@@ -365,7 +365,7 @@ private slots:
         QTest::newRow("too many") << 413 << QByteArray("{}") << "The room has too many members.";
         QTest::newRow("nobody invitable")
             << 403 << QByteArray(R"({"invalid_users":["5001","5002"]})") << "This user cannot be invited.";
-        QTest::newRow("refused") << 403 << QByteArray("{}") << "Permission denied.";
+        QTest::newRow("refused") << 403 << QByteArray("{}") << "You do not have permission.";
         QTest::newRow("failed") << 500 << QByteArray("{}") << "An unknown error occurred.";
         QTest::newRow("made") << 200 << QByteArray(R"({"room":930})") << "";
     }

@@ -87,6 +87,9 @@ private slots:
         row(
             "date with weekday", [] { return WeekdayDateText(QDate(2024, 3, 7)); }, "2024Y 3M 7D (thu)",
             "Thursday, 7 March 2024");
+        // A calendar's header: the month named, not its number.
+        row(
+            "month of a year", [] { return YearMonthText(2026, 12); }, "2026Y 12M", "December 2026");
         row(
             "date with time", [] { return DateTimeText(local(2024, 3, 7, 9, 5)); }, "2024Y 3M 7D AM 9:05",
             "7 Mar 2024, 9:05 AM");
@@ -209,6 +212,14 @@ private slots:
                                        { QStringLiteral("13"), QStringLiteral("b") });
             },
             "[] %2 b", "[] %2 b");
+        row(
+            "week of the month in words",
+            [] {
+                return FillDatePattern(QStringLiteral("%1{nth} %2 of %0{MMMM}; %3{nth}; %4{nth}"),
+                                       { QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("Tuesday"),
+                                         QStringLiteral("6"), QStringLiteral("1") });
+            },
+            "fifth Tuesday of March; 6; first", "fifth Tuesday of March; 6; first");
         // What a form of date or time fields is laid out by.
         row(
             "date field order", [] { return DateFieldOrder(); }, "yMd", "dMy");

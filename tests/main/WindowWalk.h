@@ -19,6 +19,7 @@
 #include "feed/FGConfigDlg.h"
 #include "feed/FeedDetailView.h"
 #include "feed/GroupFeedWidget.h"
+#include "note/NewNoteWidget.h"
 #include "note/NoteWidget.h"
 #include "notify/NotifyWidget.h"
 #include "schedule/NewScheduleDlg.h"
@@ -28,6 +29,7 @@
 #include "storage/P2P_SessionWidget.h"
 #include "todo/AddNewTodoDlg.h"
 #include "todo/TodoInformWidget.h"
+#include "todo/TodoWidget.h"
 #include "vote/NewVoteDlg.h"
 #include "widgets/FGConfigTabButton.h"
 #include "widgets/MsgBox.h"
@@ -194,10 +196,12 @@ inline Shown windowsShown(const QList<QWidget*>& windows)
 
 // The room of the demo account's group feed "Desktop client", the team
 // group every demo user is in; a post of it with replies; the note of the
-// demo account's inbox.
+// demo account's inbox (from Mina Park, who is in the team cache).
 constexpr qint64 kDesktopGroup = 700;
 constexpr qint64 kPost = 9002;
 constexpr qint64 kNote = 1;
+// A to-do of the demo account's, ongoing.
+constexpr qint64 kTodo = 8001;
 
 // The walk's steps in the order a user meets them: the login window first.
 // A step finds the windows the steps before it opened where it needs them
@@ -256,7 +260,19 @@ inline QList<Step> walkSteps(screenshots::DemoSetup* setup, const QTemporaryDir*
                        HeadWidget::instance()->ShowNote(kNote);
                        return shownOne(shownWindow<NoteWidget>());
                    } };
+    steps << Step { QStringLiteral("a reply to the note"), [=] {
+                       QPointer<NoteWidget> note = signedIn() ? openWindow<NoteWidget>() : nullptr;
+                       if (!note || !note->ReplyButton()->isVisible())
+                           return Shown();
+                       QTest::mouseClick(note->ReplyButton(), Qt::LeftButton);
+                       return shownOne(shownWindow<NewNoteWidget>());
+                   } };
     steps << Step { QStringLiteral("a post"), [=] {
+                       // Gone unasked: closing it would ask whether to discard it.
+                       if (NewNoteWidget* reply = openWindow<NewNoteWidget>())
+                           reply->deleteLater();
+                       if (NoteWidget* note = openWindow<NoteWidget>())
+                           note->close();
                        if (!signedIn())
                            return Shown();
                        HeadWidget::instance()->ShowFeedDetail(kPost, 0, false);
@@ -301,7 +317,15 @@ inline QList<Step> walkSteps(screenshots::DemoSetup* setup, const QTemporaryDir*
                            calendar->close();
                        return signedIn() ? shownOne(openTodoBox()) : Shown();
                    } };
+    steps << Step { QStringLiteral("a to-do"), [=] {
+                       if (!signedIn())
+                           return Shown();
+                       HeadWidget::instance()->ShowTodo(kTeam, kTodo);
+                       return shownOne(shownWindow<TodoWidget>());
+                   } };
     steps << Step { QStringLiteral("to-do editor"), [=] {
+                       if (TodoWidget* todo = openWindow<TodoWidget>())
+                           todo->close();
                        QPointer<TodoBox> todos = signedIn() ? openWindow<TodoBox>() : nullptr;
                        auto* add = todos ? todos->findChild<QAbstractButton*>(QStringLiteral("addButton_"))
                                          : nullptr;

@@ -1,8 +1,10 @@
 // The program's windows against the demo service in English, as a new user
 // meets them: no text they show (painted, a label's, a button's, a title, a
 // tab, a menu entry, a tool tip, the boxes they ask) is a catalogue key or
-// another source text that the English catalogue words otherwise, holds a
-// "%0"-style placeholder or a "2026Y 12M 28D" literal date pattern.
+// another source text that the English catalogue words otherwise (alone,
+// or as the label of a row: "Sender: Mina Park"), holds a
+// "%0"-style placeholder, a "2026Y 12M 28D" literal date pattern or a
+// bracket glued to the word before it.
 
 #include "TestMain.h"
 #include "WindowWalk.h"
@@ -61,10 +63,18 @@ private slots:
         QVERIFY(!shown.windows.isEmpty() || !shown.boxTexts.isEmpty());
         const QRegularExpression placeholder(QStringLiteral("%\\d"));
         const QRegularExpression datePattern(QStringLiteral("\\d+[Yy] \\d+[Mm]|\\d+M \\d+D"));
+        // English puts a space before a bracket: "Mina Park (Desktop)", never "Mina Park[Desktop]".
+        const QRegularExpression gluedBracket(QStringLiteral("[\\p{L}\\p{N}][\\[(][\\p{L}\\p{N}]"));
+        // A row of a block of text ("Sender: Mina Park"): its label alone.
+        const QRegularExpression rowLabel(QStringLiteral("^\\s*([^:\\n]{1,40}:)(?= |$)"),
+                                          QRegularExpression::MultilineOption);
         QStringList wrong;
         for (const QString& text : windowwalk::allTexts(shown)) {
-            if (reworded_.sources.contains(text.trimmed()) || placeholder.match(text).hasMatch()
-                || datePattern.match(text).hasMatch())
+            bool labelShown = false;
+            for (auto it = rowLabel.globalMatch(text); it.hasNext() && !labelShown;)
+                labelShown = reworded_.sources.contains(it.next().captured(1));
+            if (reworded_.sources.contains(text.trimmed()) || labelShown || placeholder.match(text).hasMatch()
+                || datePattern.match(text).hasMatch() || gluedBracket.match(text).hasMatch())
                 wrong << text;
         }
         wrong.removeDuplicates();

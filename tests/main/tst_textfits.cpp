@@ -18,6 +18,7 @@
 #include "files/FeedFileList.h"
 #include "files/FeedFileListItemDelegate.h"
 #include "image/DpiScale.h"
+#include "image/FeedImageViewer.h"
 #include "main/ChangeViewWidget.h"
 #include "main/CoachMarkWidget.h"
 #include "note/NewNoteWidget.h"
@@ -191,6 +192,25 @@ class TestTextFits : public QObject
             // The icon and its gap before the text (PaintHeaderButton).
             const int icon = QPixmap(QStringLiteral(":/Zentro/image/icon_all_down.png")).width();
             return { FeedFileList::tr("Save to pc"), font, button.width() - icon - DpiScaled(5) };
+        }
+        if (what == "image viewer: the tightest of its named buttons") {
+            auto* viewer = keep(new FeedImageViewer);
+            // The name starts after the icon (textPos) and ends clear of the
+            // skin's rounded right edge.
+            Fit tightest;
+            int slack = INT_MAX;
+            for (const char* name : { "originalButton_", "fitButton_", "downButton_", "cloudButton_" }) {
+                auto* button = child<QSkinButton>(viewer, name);
+                if (!button)
+                    return { QString::fromLatin1(name) + QStringLiteral(" is missing"), {}, -1 };
+                const Fit fit { button->text(), button->font(),
+                                button->width() - button->textPos.x() - DpiScaled(8) };
+                if (fit.room - widthOf(fit) < slack) {
+                    slack = fit.room - widthOf(fit);
+                    tightest = fit;
+                }
+            }
+            return tightest;
         }
         if (what == "post: the file list's header, Select All") {
             // The list as the post lays it out, at the width it gives it.
@@ -409,6 +429,7 @@ private slots:
         QTest::addColumn<int>("percent");
         QTest::addColumn<QString>("language");
         const char* const rows[] = { "post files: Save to computer",
+                                     "image viewer: the tightest of its named buttons",
                                      "post: the file list's header, Select All",
                                      "post: Like 0, its height",
                                      "post comment: Reply, its height",

@@ -674,6 +674,8 @@ private slots:
                                  << "Fwd: plan" << true;
         QTest::newRow("forward keeps Fwd: ") << 3 << 0 << "Fwd: plan"
                                              << "Fwd: plan" << true;
+        QTest::newRow("reply to a note without a title") << 2 << 0 << ""
+                                                         << "Re: " << true;
         QTest::newRow("re-send keeps any title") << 1 << 0 << "Re: plan"
                                                  << "Re: plan" << false;
         QTest::newRow("QB: the prefix always") << 2 << 4 << "Re: lunch"
@@ -702,10 +704,13 @@ private slots:
         QCOMPARE(w->TitleEdit()->toPlainText(), newTitle);
         QCOMPARE(w->Mode(), mode);
         const QString contents = w->InputEdit()->ToPostText(nullptr);
-        const QString header = QStringLiteral("\n\n--------------------\n\nSender: Mina Park");
+        // The rows read as the note viewer's: no row left unfinished.
+        const QString header = QStringLiteral("\n\n--------------------\n\nFrom: Mina Park");
         QCOMPARE(contents.startsWith(header), quoted);
         if (quoted)
-            QVERIFY(contents.contains(QStringLiteral("\nTitle: %1\nContents:\nSee @{").arg(title)));
+            QVERIFY2(contents.contains(QStringLiteral("\nSubject: %1\nMessage:\nSee @{")
+                                           .arg(title.isEmpty() ? QStringLiteral("(No subject)") : title)),
+                     qPrintable(contents));
         // The mention is a tag again, and posted as one.
         QVERIFY2(contents.endsWith(QStringLiteral("See @{%1,Kenji Tanaka}").arg(kKenji)),
                  qPrintable(contents));

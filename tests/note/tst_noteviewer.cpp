@@ -567,8 +567,8 @@ private slots:
         QTest::addColumn<bool>("done");
         QTest::addColumn<QStringList>("texts");
         const QString plain = "Do you want to delete the note?";
-        const QString voteQ = "Are you sure you want to delete the vote?\nIt leaves your vote box and you "
-                              "can no longer vote in it.";
+        const QString voteQ = "Are you sure you want to delete the vote?\nIt is removed from your votes and "
+                              "you can no longer vote in it.";
         QTest::newRow("0") << false << 200 << 0 << true << QStringList { plain };
         QTest::newRow("404 is done") << false << 404 << 0 << true << QStringList { plain };
         QTest::newRow("403 is refused")
@@ -651,10 +651,10 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<int>("loads"); // get_note requests in all
         const QString ask
-            = "The note is taken back only from those who have not read it yet.\nDo you want to retrieve it?";
-        QTest::newRow("all read") << false << 0 << QStringList { "There is no note to retrieve." } << 1;
-        QTest::newRow("cnt 0") << true << 0 << QStringList { ask, "There is no note to retrieve." } << 1;
-        QTest::newRow("cnt 2") << true << 2 << QStringList { ask, "The note has been retrieved." } << 2;
+            = "The note is recalled only from those who have not read it yet.\nDo you want to recall it?";
+        QTest::newRow("all read") << false << 0 << QStringList { "There is no note to recall." } << 1;
+        QTest::newRow("cnt 0") << true << 0 << QStringList { ask, "There is no note to recall." } << 1;
+        QTest::newRow("cnt 2") << true << 2 << QStringList { ask, "The note has been recalled." } << 2;
     }
 
     void retrieve()

@@ -244,7 +244,7 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("text");
-        QTest::newRow("403") << 403 << "Permission denied.";
+        QTest::newRow("403") << 403 << "You do not have permission.";
         QTest::newRow("500") << 500 << "An unknown error occurred.";
         QTest::newRow("404") << 404 << "An unknown error occurred.";
     }
@@ -267,7 +267,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QPointer<ProfileDlg> gone = open(kColleague + 50);
         QTRY_VERIFY(!gone);
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("Permission denied."));
+        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("You do not have permission."));
 
         user_info cached = colleague(kTeam, kColleague + 60, kDepartment, QStringLiteral("Cached Colleague"));
         store(cached);

@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QString("Settings"));
         const QStringList tabs { window->GeneralButton()->text(), window->NoticeButton()->text(),
                                  window->ChatButton()->text(), window->FileButton()->text() };
-        QCOMPARE(tabs, QStringList({ "General", "Notifications", "Messages", "File" }));
+        QCOMPARE(tabs, QStringList({ "General", "Notifications", "Chat", "Files" }));
         QCOMPARE(window->ApplyButton()->text(), QString("Apply"));
         QCOMPARE(window->CloseButton()->text(), QString("Close"));
         // The four tabs share the width; the page fills the area between the lines.

@@ -4,6 +4,7 @@
 // compiled catalogue into the row's English text. scripts/catalogue puts
 // the rows in.
 
+#include "TestMain.h"
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
-#include "TestMain.h"
 #include <QtTest>
 
 namespace {
@@ -162,6 +162,42 @@ private slots:
         }
         QVERIFY2(missing.isEmpty(),
                  qPrintable(QStringLiteral("run scripts/catalogue:\n") + missing.join('\n')));
+    }
+
+    // A text the English catalogue words is worded in each other language
+    // too: a text the sources translate out of lupdate's sight (a tr() of a
+    // variable) would reach every catalogue but English's only through its
+    // row, and show in English there.
+    void everyLanguageTranslatesTheEnglishRows_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : { "ko", "ja", "zh", "zh_TW" })
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void everyLanguageTranslatesTheEnglishRows()
+    {
+        QFETCH(QString, language);
+        QString error;
+        const QVector<Row> rows
+            = readRows(QStringLiteral(ZENTRO_SOURCE_DIR "/resources/translations/catalogue-en.tsv"), &error);
+        QVERIFY2(!rows.isEmpty(), qPrintable(error));
+        const QSet<QString> classes = definedClasses(QStringLiteral(ZENTRO_SOURCE_DIR "/src"));
+        QTranslator own;
+        QVERIFY(own.load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(QString(language).replace('_', '-'))));
+        QStringList missing;
+        for (const Row& row : rows) {
+            // The element names of a directory's SOAP reply are no shown
+            // texts: the code holds them built in.
+            if (row.english.isEmpty() || !classes.contains(row.context)
+                || row.context == QLatin1String("KessatalkSoapThread"))
+                continue;
+            const QByteArray context = row.context.toUtf8();
+            const QByteArray source = row.source.toUtf8();
+            if (own.translate(context.constData(), source.constData(), nullptr, 2).isEmpty())
+                missing << QStringLiteral("line %1: %2 \"%3\"").arg(row.line).arg(row.context, row.source);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
     }
 };
 

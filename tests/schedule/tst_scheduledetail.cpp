@@ -134,12 +134,12 @@ private slots:
         QTest::newRow("weekly, Monday and Thursday") << 2 << 2 << "14" << 0 << "Weekly %1,%4, ends: %E";
         QTest::newRow("weekly, 7 and 0 are Sunday") << 2 << 2 << "70" << 0 << "Weekly %7,%7, ends: %E";
         QTest::newRow("monthly by day") << 3 << 1 << "15" << 0 << "Monthly on day 15, ends: %E";
-        QTest::newRow("monthly by week") << 3 << 2 << "3" << 2 << "Monthly on the %3 of week 2, ends: %E";
+        QTest::newRow("monthly by week") << 3 << 2 << "3" << 2 << "Monthly on the second %3, ends: %E";
         QTest::newRow("yearly by date") << 4 << 5 << "3,15" << 0 << "Yearly on 15 March, ends: %E";
         QTest::newRow("yearly by week")
-            << 4 << 6 << "3,1" << 2 << "Yearly on the %1 of week 2 of March, ends: %E";
+            << 4 << 6 << "3,1" << 2 << "Yearly on the second %1 of March, ends: %E";
         QTest::newRow("yearly of one part")
-            << 4 << 6 << "3" << 2 << "Yearly on the  of week 2 of March, ends: %E";
+            << 4 << 6 << "3" << 2 << "Yearly on the second  of March, ends: %E";
         QTest::newRow("no repeat") << 0 << 0 << "" << 0 << "";
     }
 

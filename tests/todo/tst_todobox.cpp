@@ -140,7 +140,7 @@ private slots:
     void firstPageAndPaging()
     {
         open();
-        QCOMPARE(box_->windowTitle(), QStringLiteral("To-do box [Bluefield Ltd]"));
+        QCOMPARE(box_->windowTitle(), QStringLiteral("To-dos [Bluefield Ltd]"));
         QCOMPARE(pages().size(), 1);
         const QUrlQuery q = lastQuery();
         QCOMPARE(q.queryItemValue("team"), QStringLiteral("1"));
@@ -334,7 +334,7 @@ private slots:
         open();
         QVERIFY(box_->AtEnd());
         QVERIFY(box_->Notice()->isVisible());
-        QCOMPARE(box_->Notice()->text(), QStringLiteral("The to-do box is empty."));
+        QCOMPARE(box_->Notice()->text(), QStringLiteral("You have no to-dos."));
         QCOMPARE(list()->maximumHeight(), list()->header()->sizeHint().height());
         emit list()->sig_scrollEnd();
         QVERIFY(testkit::settle(*service_));

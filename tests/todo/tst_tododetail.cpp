@@ -107,7 +107,7 @@ private slots:
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(w->windowTitle(), QStringLiteral("To-do [Bluefield Ltd]"));
         QCOMPARE(w->Todo().title, QStringLiteral("Review the release notes"));
-        QCOMPARE(w->StatusLabel()->text(), QStringLiteral("Progress"));
+        QCOMPARE(w->StatusLabel()->text(), QStringLiteral("Ongoing"));
         QCOMPARE(w->DateLabel()->text(), DateTimeText(1797616800));
         // Written by the colleague: no Delete for the user.
         QVERIFY(w->DeleteButton()->isHidden());

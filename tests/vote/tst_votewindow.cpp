@@ -116,7 +116,7 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
         QTest::newRow("a date gains its weekday") << "2024.03.05"
-                                                  << "2024.03.05(Tuesday)";
+                                                  << "Tuesday, 5 March 2024";
         QTest::newRow("plain text") << "Noodles"
                                     << "Noodles";
         QTest::newRow("another date layout") << "2024-03-05"
@@ -212,11 +212,11 @@ private slots:
         item.itemTitle = QStringLiteral("2024.03.05");
         row->SetItemInfo(item);
         row->SetFirstPlace();
-        QCOMPARE(row->DisplayText(), QStringLiteral("2024.03.05(Tuesday)"));
+        QCOMPARE(row->DisplayText(), QStringLiteral("Tuesday, 5 March 2024"));
         row->SetShowPlace();
-        QCOMPARE(row->DisplayText(), QStringLiteral("1st: 2024.03.05(Tuesday)"));
+        QCOMPARE(row->DisplayText(), QStringLiteral("1st: Tuesday, 5 March 2024"));
         row->ClearFirstPlace();
-        QCOMPARE(row->DisplayText(), QStringLiteral("2024.03.05(Tuesday)"));
+        QCOMPARE(row->DisplayText(), QStringLiteral("Tuesday, 5 March 2024"));
     }
 
     // ---- the window against the demo service

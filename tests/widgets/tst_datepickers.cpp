@@ -382,7 +382,8 @@ private slots:
         QCOMPARE(picker.BeginText(), QStringLiteral("2023-11-02"));
         QCOMPARE(picker.Calendar()->Begin(), QDate(2023, 11, 2));
         QCOMPARE(picker.Calendar()->monthShown(), 11);
-        QCOMPARE(picker.findChild<QLabel*>(QStringLiteral("dateLabel_"))->text(), QStringLiteral("2023.11"));
+        QCOMPARE(picker.findChild<QLabel*>(QStringLiteral("dateLabel_"))->text(),
+                 QStringLiteral("November 2023"));
         QCOMPARE(single.count(), 0);
         // The send bar stays empty and Send stays off until a click.
         QCOMPARE(picker.findChild<QTextEdit*>(QStringLiteral("selectedEdit_"))->toPlainText(), QString());
@@ -422,18 +423,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
         emit picker.Calendar()->currentPageChanged(2024, 12);
         auto* label = picker.findChild<QLabel*>(QStringLiteral("dateLabel_"));
-        QCOMPARE(label->text(), QStringLiteral("2024.12"));
+        QCOMPARE(label->text(), QStringLiteral("December 2024"));
         QTest::mouseClick(picker.findChild<QAbstractButton*>(QStringLiteral("nextButton_")), Qt::LeftButton);
-        QCOMPARE(label->text(), QStringLiteral("2025.01"));
+        QCOMPARE(label->text(), QStringLiteral("January 2025"));
         // The keys work wherever the focus is inside the picker.
         picker.Calendar()->setFocus();
         QApplication::setActiveWindow(&picker);
         QTest::keyClick(picker.Calendar(), Qt::Key_Left);
-        QCOMPARE(label->text(), QStringLiteral("2024.12"));
+        QCOMPARE(label->text(), QStringLiteral("December 2024"));
         QTest::keyClick(picker.findChild<QAbstractButton*>(QStringLiteral("prevButton_")), Qt::Key_Left);
-        QCOMPARE(label->text(), QStringLiteral("2024.11"));
+        QCOMPARE(label->text(), QStringLiteral("November 2024"));
         QTest::keyClick(picker.Calendar(), Qt::Key_Right);
-        QCOMPARE(label->text(), QStringLiteral("2024.12"));
+        QCOMPARE(label->text(), QStringLiteral("December 2024"));
     }
 
     void calendarLanguage_data()
