@@ -79,6 +79,8 @@ public:
 
     // The editions' own addresses and keys (each edition reads its own).
     QString TarvoGroupwareUrl() const { return tarvoGroupwareUrl_; }
+    // The build gives the address; tests point it at their own.
+    void SetTarvoGroupwareUrl(const QString& address) { tarvoGroupwareUrl_ = address; }
     // One sign-on page per on-premise server address, in their order.
     QStringList QbMeetingUrls() const { return qbMeetingUrls_; }
     QString MorvServer() const { return morvServer_; }
