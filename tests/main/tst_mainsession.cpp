@@ -38,9 +38,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTimer>
 
@@ -774,6 +776,38 @@ private slots:
         QVERIFY(!ArimiWidget::existing()->isVisible());
         MsgBox::ClearPendingAnswers();
         UserConfig::instance()->remove(QStringLiteral("MainConfig/UseOnlyArimi"));
+    }
+
+    // The Morv edition's Ctrl+U in the main window, with the focus in one of
+    // its text fields.
+    void morvShortcutsKeyInTheMainWindow()
+    {
+        AppConfig* config = AppConfig::instance();
+        config->customType = 6;
+        CreateEditionObjects(*config);
+        auto standard = qScopeGuard([config] {
+            config->SetButtonController(nullptr);
+            config->customType = 0;
+        });
+        signInToSession();
+        QSkinButton* button = HeadWidget::instance()->Form().customerBtn3_;
+        QTRY_VERIFY(button->isVisible());
+        QStringList fields;
+        int tried = 0;
+        for (QLineEdit* edit : MainWindow::instance()->findChildren<QLineEdit*>()) {
+            if (!edit->isVisible() || !edit->isEnabled())
+                continue;
+            ++tried;
+            MainWindow::instance()->activateWindow();
+            edit->setFocus();
+            QTRY_VERIFY(edit->hasFocus());
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            QTest::keyClick(edit, Qt::Key_U, Qt::ControlModifier);
+            if (!clicked.wait(3000) && clicked.isEmpty())
+                fields << edit->objectName();
+        }
+        QVERIFY(tried > 0);
+        QCOMPARE(fields, QStringList());
     }
 
     // The tray's "Open": the main window, or in the QB edition's
