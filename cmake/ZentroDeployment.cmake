@@ -74,6 +74,10 @@ set(ZENTRO_TARVO_SSO_HOST "groupware.tarvo.example" CACHE STRING "Tarvo edition:
 set(ZENTRO_QB_MEETING_URLS
     "http://sso1.qb.zentro.example:8000/sso/qb/auth.jsp;http://sso2.qb.zentro.example:8000/sso/qb/auth.jsp;http://sso3.qb.zentro.example:8000/sso/qb/auth.jsp;http://sso4.qb.zentro.example:8000/sso/qb/auth.jsp"
     CACHE STRING "QB edition: the video-meeting sign-on pages, one per on-premise server, in their order")
+set(ZENTRO_QB_ON_PREMISE_SERVERS "" CACHE STRING
+    "QB edition: the on-premise servers probed at start, host:port each, separated by ';', in the order of the video-meeting pages (empty: none)")
+set(ZENTRO_QB_CA_FILE "" CACHE FILEPATH
+    "QB edition: PEM authority trusted for the on-premise servers beside the system's, read at run time (scripts/run: the test CA)")
 set(ZENTRO_QB_ADMIN_OVERRIDES
     "qbdev.;https://qbdev-admin.qb.zentro.example/admin;qbstage.;https://qbstage-admin.qb.zentro.example/admin"
     CACHE STRING "QB edition: administration pages of the development servers: host prefix and page address, twice; the first pair is tried first")
@@ -140,6 +144,13 @@ endforeach()
 set(ZENTRO_QB_ADMIN_OVERRIDES_C "")
 foreach(_value IN LISTS ZENTRO_QB_ADMIN_OVERRIDES)
     string(APPEND ZENTRO_QB_ADMIN_OVERRIDES_C "\"${_value}\", ")
+endforeach()
+set(ZENTRO_QB_ON_PREMISE_SERVERS_C "")
+foreach(_server IN LISTS ZENTRO_QB_ON_PREMISE_SERVERS)
+    if(NOT _server MATCHES "^[^:/ ]+:([0-9]+)$" OR CMAKE_MATCH_1 LESS 1 OR CMAKE_MATCH_1 GREATER 65535)
+        message(FATAL_ERROR "ZENTRO_QB_ON_PREMISE_SERVERS: \"${_server}\" is no host:port (a port from 1 to 65535)")
+    endif()
+    string(APPEND ZENTRO_QB_ON_PREMISE_SERVERS_C "\"${_server}\", ")
 endforeach()
 set(ZENTRO_QB_MEETING_URLS_C "")
 foreach(_url IN LISTS ZENTRO_QB_MEETING_URLS)

@@ -219,6 +219,10 @@ In Preferences Please check the path.</source>
         <translation>The Dovra folder could not be opened.
 Please check its path in Settings.</translation>
     </message>
+    <message>
+        <source>Open DOVRA folder</source>
+        <translation>Open the Dovra folder</translation>
+    </message>
 </context>
 <context>
     <name>AddNewTodoDlg</name>
@@ -1377,6 +1381,12 @@ Access to it may be restricted later.</translation>
         <source>can&apos;t not get other ip info.</source>
         <translation>The other member&apos;s network address is not known.</translation>
     </message>
+    <message>
+        <source>You are using notifications only, so new messages do not reach this window.
+To chat, choose &quot;%0&quot; in the tray menu.</source>
+        <translation>You are using notifications only, so new messages do not reach this window.
+To chat, choose &quot;%0&quot; in the tray menu.</translation>
+    </message>
 </context>
 <context>
     <name>CheckedOpen</name>
@@ -1956,6 +1966,10 @@ Please check the profile.</translation>
     <message>
         <source>Please enter a number.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No groupware is set up for this program, so an email cannot be written.</source>
+        <translation>No groupware is set up for this program, so an email cannot be written.</translation>
     </message>
 </context>
 <context>
@@ -5487,6 +5501,14 @@ Do you want to sign out?</translation>
     <message>
         <source>Download to specified download path</source>
         <translation>Save downloads to this folder</translation>
+    </message>
+    <message>
+        <source>DOVRA folder path</source>
+        <translation>Dovra folder</translation>
+    </message>
+    <message>
+        <source>DovraDefaultPath</source>
+        <translation>/mnt/dovra</translation>
     </message>
 </context>
 <context>
@@ -10114,6 +10136,10 @@ Press [%0] to get a new one.</translation>
     <message>
         <source>Shortcut</source>
         <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>%0 could not be found.</source>
+        <translation>%0 could not be found.</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,10 @@ In Preferences Please check the path.</source>
         <translation>Dovraフォルダーを開けませんでした。
 設定でフォルダーのパスを確認してください。</translation>
     </message>
+    <message>
+        <source>Open DOVRA folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddNewTodoDlg</name>
@@ -1372,6 +1376,11 @@ The file may be restricted in the future.</source>
         <source>can&apos;t not get other ip info.</source>
         <translation>相手のネットワークアドレスが不明です。</translation>
     </message>
+    <message>
+        <source>You are using notifications only, so new messages do not reach this window.
+To chat, choose &quot;%0&quot; in the tray menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CheckedOpen</name>
@@ -1957,6 +1966,10 @@ Check the profile.</source>
     <message>
         <source>Please enter a number.</source>
         <translation>番号を入力してください。</translation>
+    </message>
+    <message>
+        <source>No groupware is set up for this program, so an email cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5364,6 +5377,14 @@ Do you want to log out?</source>
     <message>
         <source>The folder does not have write permissions.</source>
         <translation>このフォルダーには書き込めません。</translation>
+    </message>
+    <message>
+        <source>DOVRA folder path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DovraDefaultPath</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9915,6 +9936,10 @@ Press the [%0] button to receive the verification code again.</source>
     <message>
         <source>Shortcut</source>
         <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>%0 could not be found.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,10 @@ In Preferences Please check the path.</source>
         <translation>Dovra 폴더를 열 수 없습니다.
 설정에서 경로를 확인하세요.</translation>
     </message>
+    <message>
+        <source>Open DOVRA folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddNewTodoDlg</name>
@@ -1375,6 +1379,11 @@ The file may be restricted in the future.</source>
         <source>can&apos;t not get other ip info.</source>
         <translation>상대방의 네트워크 주소를 알 수 없습니다.</translation>
     </message>
+    <message>
+        <source>You are using notifications only, so new messages do not reach this window.
+To chat, choose &quot;%0&quot; in the tray menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CheckedOpen</name>
@@ -1960,6 +1969,10 @@ Check the profile.</source>
     <message>
         <source>Please enter a number.</source>
         <translation>번호를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>No groupware is set up for this program, so an email cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5367,6 +5380,14 @@ Do you want to log out?</source>
     <message>
         <source>The folder does not have write permissions.</source>
         <translation>이 폴더에 쓰기 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>DOVRA folder path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DovraDefaultPath</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9918,6 +9939,10 @@ Press the [%0] button to receive the verification code again.</source>
     <message>
         <source>Shortcut</source>
         <translation>바로 가기</translation>
+    </message>
+    <message>
+        <source>%0 could not be found.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

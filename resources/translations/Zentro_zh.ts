@@ -219,6 +219,10 @@ In Preferences Please check the path.</source>
         <translation>无法打开 Dovra 文件夹。
 请在设置中检查其路径。</translation>
     </message>
+    <message>
+        <source>Open DOVRA folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddNewTodoDlg</name>
@@ -1372,6 +1376,11 @@ The file may be restricted in the future.</source>
         <source>can&apos;t not get other ip info.</source>
         <translation>对方的网络地址未知。</translation>
     </message>
+    <message>
+        <source>You are using notifications only, so new messages do not reach this window.
+To chat, choose &quot;%0&quot; in the tray menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CheckedOpen</name>
@@ -1957,6 +1966,10 @@ Check the profile.</source>
     <message>
         <source>Please enter a number.</source>
         <translation>请输入号码。</translation>
+    </message>
+    <message>
+        <source>No groupware is set up for this program, so an email cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5364,6 +5377,14 @@ Do you want to log out?</source>
     <message>
         <source>The folder does not have write permissions.</source>
         <translation>您无法写入此文件夹。</translation>
+    </message>
+    <message>
+        <source>DOVRA folder path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DovraDefaultPath</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9915,6 +9936,10 @@ Press the [%0] button to receive the verification code again.</source>
     <message>
         <source>Shortcut</source>
         <translation>快捷方式</translation>
+    </message>
+    <message>
+        <source>%0 could not be found.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,14 @@ AppConfig::AppConfig(QObject* parent) : QObject(parent)
     static const char* const meetings[] = ZENTRO_QB_MEETING_URLS;
     for (const char* address : meetings)
         qbMeetingUrls_ << QString::fromUtf8(address);
+    static const char* const servers[] = ZENTRO_QB_ON_PREMISE_SERVERS;
+    QStringList serverTexts;
+    for (const char* server : servers) {
+        if (server)
+            serverTexts << QString::fromUtf8(server);
+    }
+    onPremiseAddresses_ = ParseServerAddresses(serverTexts);
+    qbCaFile_ = QStringLiteral(ZENTRO_QB_CA_FILE);
     morvServer_ = QStringLiteral(ZENTRO_MORV_SERVER);
     kessatalkEndpoint_ = QStringLiteral(ZENTRO_KESSATALK_ENDPOINT);
     kessatalkCaFile_ = QStringLiteral(ZENTRO_KESSATALK_CA_FILE);
@@ -177,6 +185,27 @@ void AppConfig::SetOnPremiseAddresses(const QString& host, quint16 port)
     versionInfoAddress = home + QStringLiteral("app/VersionInfo.dat");
     setupUrl_ = home + QStringLiteral("app/QBMessengerSetup.exe");
     noticePageUrl_ = home + QStringLiteral("notice");
+}
+
+QList<ServerAddress> AppConfig::ParseServerAddresses(const QStringList& texts)
+{
+    QList<ServerAddress> addresses;
+    for (const QString& text : texts) {
+        const int colon = text.lastIndexOf(QLatin1Char(':'));
+        const QString host = text.left(colon).trimmed();
+        bool ok = false;
+        const uint port = colon > 0 ? text.mid(colon + 1).toUInt(&ok) : 0;
+        if (!ok || host.isEmpty() || port == 0 || port > 65535) {
+            WriteTraceLog(1, QStringLiteral("AppConfig::ParseServerAddresses"), "left out [%ls]",
+                          qUtf16Printable(text));
+            continue;
+        }
+        ServerAddress address;
+        address.host = host;
+        address.port = quint16(port);
+        addresses << address;
+    }
+    return addresses;
 }
 
 QString AppConfig::VersionInfoUrl(const QString& host, quint16 port) const

@@ -79,6 +79,8 @@ public:
 
     // The editions' own addresses and keys (each edition reads its own).
     QString TarvoGroupwareUrl() const { return tarvoGroupwareUrl_; }
+    // The build gives the address; tests point it at their own.
+    void SetTarvoGroupwareUrl(const QString& address) { tarvoGroupwareUrl_ = address; }
     // One sign-on page per on-premise server address, in their order.
     QStringList QbMeetingUrls() const { return qbMeetingUrls_; }
     QString MorvServer() const { return morvServer_; }
@@ -92,7 +94,16 @@ public:
     QString KessatalkStatusHost() const { return kessatalkStatusHost_; }
     QString KessatalkCallBase() const { return kessatalkCallBase_; }
 
+    // The QB edition's on-premise servers, from the build, in the order of
+    // the meeting pages; empty in the standard configuration.
     QList<ServerAddress> OnPremiseAddresses() const { return onPremiseAddresses_; }
+    void SetOnPremiseAddressList(const QList<ServerAddress>& addresses) { onPremiseAddresses_ = addresses; }
+    // "host:port" texts as addresses; a text without a host or a port from
+    // 1 to 65535 is left out.
+    static QList<ServerAddress> ParseServerAddresses(const QStringList& texts);
+    // The authority the on-premise servers' certificates are checked against
+    // beside the system's; empty: the system's only.
+    QString QbCaFile() const { return qbCaFile_; }
     void SetOnPremiseAddresses(const QString& host, quint16 port);
     QString VersionInfoUrl(const QString& host, quint16 port) const;
 
@@ -189,6 +200,7 @@ private:
     QString qbDomainSuffix_;
     QString tarvoGroupwareUrl_;
     QStringList qbMeetingUrls_;
+    QString qbCaFile_;
     QString morvServer_;
     QString kessatalkEndpoint_;
     QString kessatalkCaFile_;

@@ -1805,6 +1805,14 @@ void ChattingDlg::PositionAfterFirstLoad()
         ScrolltoLast();
     }
     ShowAbsenceNotice(position);
+    // Notifications-only use receives no chat events: the window says so
+    // rather than stand still.
+    if (UserConfig* settings = UserConfig::instance(); settings && settings->GetUseOnlyArimi() == 1) {
+        AddNoticeAtEnd(
+            tr("You are using notifications only, so new messages do not reach this window.\nTo chat, "
+               "choose \"%0\" in the tray menu.")
+                .arg(QCoreApplication::translate("TrayManager", "Switch to QBMessenger User")));
+    }
     if (room_.team != SessionState::CurrentTeamId() && SessionState::CurrentTeamId() != 0) {
         AddNoticeRow(tr("A chat room with a user on a team other than the currently active team."), position);
     }

@@ -286,7 +286,7 @@ void MorvPasswordResetDlg::ShowResult(const QString& password)
     message->setAlignment(Qt::AlignCenter);
     layout->addWidget(message);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(tr("Temporary password") + QStringLiteral(" : "), &result));
+    row->addWidget(new QLabel(tr("Temporary password") + QLatin1Char(':'), &result));
     auto* field = new QLineEdit(password, &result);
     field->setObjectName(QStringLiteral("passwordEdit_"));
     field->setReadOnly(true);

@@ -79,9 +79,10 @@ void readQb(user_extra& e, const QJsonObject& o)
 
 void ParseUserExtraJson(user_extra& e, const QJsonObject& object)
 {
+    // An empty object is data too: each edition's rule for a missing
+    // sub-object applies to it, so a user without the edition's data gets
+    // no staff rights by default.
     e.loaded = true;
-    if (object.isEmpty())
-        return;
     const auto sub = [&object](const char* name) { return object.value(QLatin1String(name)).toObject(); };
     switch (ConfiguredEdition()) {
     case 1: {

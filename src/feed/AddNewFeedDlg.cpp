@@ -718,7 +718,9 @@ void AddNewFeedDlg::OnLanguageChanged()
         UpdatePlaceholder();
     if (imageButton_) {
         imageButton_->setToolTip(tr("File attach button"));
-        cloudButton_->setToolTip(tr("Attach From Drive"));
+        // The Tarvo edition's button opens its groupware folder, not the drive.
+        cloudButton_->setToolTip(ConfiguredEdition() == 3 ? tr("Open DOVRA folder")
+                                                          : tr("Attach From Drive"));
         captureButton_->setToolTip(tr("Screen Capture button"));
         scheduleButton_->setToolTip(tr("Attach Schedule"));
         todoButton_->setToolTip(tr("Attach Task"));

@@ -2392,6 +2392,10 @@ void HeadWidget::InitCustomerButtons()
         // The edition's controller shows the buttons it uses.
         controller->SetButtons(buttons);
         controller->ShowButtons();
+        // The notification button's count is asked for now, not first when
+        // the notification centre opens.
+        if (edition() == 4 || edition() == 6)
+            ArimiWidget::instance()->UpdateArimiBadge();
         return;
     }
     for (QPushButton* button : buttons)

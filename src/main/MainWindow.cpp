@@ -572,6 +572,11 @@ void MainWindow::OnTrayShowMainAction()
         if (splash->isVisible())
             splash->close();
     }
+    // Notifications-only use has the notification panel for its window.
+    if (useOnlyArimi() == 1) {
+        ArimiWidget::instance()->ShowAt(0, 0);
+        return;
+    }
     BringWindowToFront(this, true);
 }
 

@@ -1028,17 +1028,16 @@ void DepartmentDlg::OnPersonalFeedPageAction()
 
 QString DepartmentDlg::GroupwareComposeAddress()
 {
-    QString host;
-    if (GlobalConfig* config = GlobalConfig::instance())
-        config->Load_ConfigVal(QStringLiteral("Tarvo"), QStringLiteral("GroupwareHost"), host);
-    host = host.trimmed();
-    if (host.isEmpty())
+    // The compose page lives on the groupware the header's button opens.
+    const AppConfig* config = AppConfig::instance();
+    const QUrl groupware(config ? config->TarvoGroupwareUrl().trimmed() : QString(), QUrl::StrictMode);
+    const QString scheme = groupware.scheme().toLower();
+    if (!groupware.isValid() || groupware.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return QString();
-    if (!host.contains(QLatin1String("://")))
-        host.prepend(QStringLiteral("https://"));
-    while (host.endsWith(QLatin1Char('/')))
-        host.chop(1);
-    return host + kComposePath;
+    return groupware.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment
+                              | QUrl::RemoveUserInfo)
+        + kComposePath;
 }
 
 QUrl DepartmentDlg::MailComposeUrl(const QString& composeAddress, const QStringList& addresses, bool* tooLong)
@@ -1077,7 +1076,11 @@ void DepartmentDlg::OnMailAction()
     }
     const QString compose = GroupwareComposeAddress();
     if (compose.isEmpty()) {
-        WriteTraceLog(1, QStringLiteral("DepartmentDlg::OnMailAction"), "%s", "no groupware host configured");
+        WriteTraceLog(1, QStringLiteral("DepartmentDlg::OnMailAction"), "%s", "no groupware address");
+        MsgBox::InformationWithIcon(this, OrgMessageTitle(),
+                                    tr("No groupware is set up for this program, so an email cannot be "
+                                       "written."),
+                                    QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
         return;
     }
     bool tooLong = false;

@@ -110,8 +110,8 @@ public:
     QAction* videoAction() { return &videoAction_; }
     QAction* refreshAction() { return &refreshAction_; }
 
-    // The compose page of the Tarvo edition's groupware: the setting
-    // "GroupwareHost" of the group "Tarvo" of the global settings.
+    // The compose page of the Tarvo edition's groupware, on the server of
+    // its start page; empty when that is no http or https address.
     static QString GroupwareComposeAddress();
     // The address opened by "Send a mail": the compose page with the
     // addresses as one encoded "toMail" query item; without addresses, or

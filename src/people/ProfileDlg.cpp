@@ -148,6 +148,13 @@ ProfileDlg::ProfileDlg(qint64 team, qint64 user, qint64 department, QWidget* par
     ScaleWidgetTreeForDpi(this);
     if (edition() == kKessatalkEdition)
         FitInfoHeight();
+    if (edition() == kMorvEdition) {
+        // The video conference button takes a place of its own beside the
+        // other four.
+        const int added = videoMeetingButton_->minimumWidth();
+        leftWidget_->setMinimumWidth(leftWidget_->minimumWidth() + added);
+        setMinimumWidth(minimumWidth() + added);
+    }
 }
 
 QVector<QLabel*> ProfileDlg::DirectoryValues() const

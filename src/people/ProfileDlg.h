@@ -50,6 +50,7 @@ public:
     QSkinButton* EditButton() const { return editButton_; }
     QSkinButton* NoteButton() const { return noteButton_; }
     QSkinButton* PersonalButton() const { return personalButton_; }
+    QSkinButton* VideoMeetingButton() const { return videoMeetingButton_; }
     QLabel* NameLabel() const { return nameLabel_; }
     QLabel* DepartmentValue() const { return departmentValue_; }
     QLabel* BirthdayValue() const { return birthdayValue_; }

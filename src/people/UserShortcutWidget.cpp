@@ -4,6 +4,7 @@
 #include "chat/chat_start_param.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
+#include "common/StyleSheets.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -41,6 +43,14 @@ UserShortcutWidget::UserShortcutWidget(QWidget* parent) : QWidget(parent)
         layout->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, button] { OnButtonClicked(button); });
     }
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("noticeLabel_"));
+    notice_->setWordWrap(true);
+    notice_->setTextFormat(Qt::PlainText);
+    SetWidgetFont(notice_, 9, false, false);
+    SetTextColor(notice_, QColor(102, 102, 102));
+    notice_->hide();
+    layout->addWidget(notice_);
     defaultPhoto_ = ResourcePixmap(QStringLiteral("img_profile.png"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     auto* escape = new QAction(this);
@@ -76,10 +86,8 @@ void UserShortcutWidget::showEvent(QShowEvent* event)
         syncTask_.Initialize(this);
         if (!SetUserButton(firstAccount_, firstButton_) || !SetUserButton(secondAccount_, secondButton_))
             return;
-        if (firstButton_->isHidden() && secondButton_->isHidden()) {
-            close();
-            return;
-        }
+        if (!missing_.isEmpty())
+            ShowMissing();
     }
     QWidget::showEvent(event);
     activateWindow();
@@ -127,7 +135,19 @@ bool UserShortcutWidget::SetUserButton(const QString& account, QPushButton* butt
     }
     button->hide();
     setFixedHeight(height() - button->height());
+    missing_ << account;
     return true;
+}
+
+void UserShortcutWidget::ShowMissing()
+{
+    // The user asked for these: a card without them says so rather than
+    // closing unseen.
+    notice_->setText(tr("%0 could not be found.").arg(missing_.join(QStringLiteral(", "))));
+    const QMargins margins = layout()->contentsMargins();
+    const int width = this->width() - margins.left() - margins.right();
+    notice_->show();
+    setFixedHeight(height() + notice_->heightForWidth(width) + layout()->spacing());
 }
 
 void UserShortcutWidget::OnButtonClicked(QPushButton* button)

@@ -5,14 +5,17 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 
 // A small card offering direct chats with up to two users named by their
 // accounts (an edition's chatbots). Each account is found in the cache or,
-// failing that, by a blocking search at the first show; a card that finds
-// nobody closes unseen. It closes on Escape and when it loses activation.
+// failing that, by a blocking search at the first show; an account found
+// nowhere is named in a line under the buttons. It closes on Escape and
+// when it loses activation.
 class UserShortcutWidget : public QWidget
 {
     Q_OBJECT
@@ -25,6 +28,8 @@ public:
 
     QPushButton* FirstButton() const { return firstButton_; }
     QPushButton* SecondButton() const { return secondButton_; }
+    // The line naming the accounts not found; hidden while there are none.
+    QLabel* Notice() const { return notice_; }
     // The user a button opens the chat with; 0 for none.
     static quint64 UserOf(const QPushButton* button);
 
@@ -39,9 +44,12 @@ private:
     bool SetUserButton(const QString& account, QPushButton* button);
     void PaintButton(QPushButton* button);
     void OnButtonClicked(QPushButton* button);
+    void ShowMissing();
 
     QPushButton* firstButton_ = nullptr;
     QPushButton* secondButton_ = nullptr;
+    QLabel* notice_ = nullptr;
+    QStringList missing_;
     bool firstShow_ = true;
     qint64 teamId_ = 0;
     QString firstAccount_;

@@ -3,6 +3,7 @@
 #include "app/AppConfig.h"
 #include "app/Application.h"
 #include "app/UserConfig.h"
+#include "common/ConfigValues.h"
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
 #include "common/SkinImages.h"
@@ -90,25 +91,18 @@ MCPageFile::MCPageFile(QWidget* parent) : MCPage(parent)
     connect(routingPathButton_, &QAbstractButton::clicked, this, &MCPageFile::OnRoutingPath);
     connect(targetPathButton_, &QAbstractButton::clicked, this, &MCPageFile::OnTargetPath);
 
-    // One customer edition's groupware folder; the standard edition has none.
-    dovraPathLabel_->hide();
-    dovraPathEdit_->hide();
+    // The Tarvo edition's groupware folder; the other editions have none.
+    const bool dovra = ConfiguredEdition() == 3;
+    dovraPathLabel_->setVisible(dovra);
+    dovraPathEdit_->setVisible(dovra);
+    if (dovra && settings)
+        dovraPathEdit_->setText(settings->GetDovraPathTarget(QString()));
 
     if (auto* app = Application::instance())
         connect(app, &Application::sig_languageChanged, this, &MCPageFile::OnLanguageChanged);
 }
 
-MCPageFile::~MCPageFile()
-{
-    // Written as the page goes, but only when it differs: every opening of
-    // the window would otherwise write the settings file again.
-    UserConfig* settings = UserConfig::instance();
-    const QString folder = dovraPathEdit_->text();
-    if (settings
-        && (!settings->contains(QStringLiteral("MainConfig/DovraPathTarget"))
-            || settings->GetDovraPathTarget(QString()) != folder))
-        settings->SetDovraPathTarget(folder);
-}
+MCPageFile::~MCPageFile() = default;
 
 void MCPageFile::SetupForm()
 {
@@ -216,6 +210,8 @@ void MCPageFile::SetTexts()
     autoAcceptLabel_->setText(tr("Auto Accept"));
     autoAcceptCheck_->setText(tr("Receiving automatically when receiving files"));
     cacheLabel_->setText(tr("Cache"));
+    dovraPathLabel_->setText(tr("DOVRA folder path"));
+    dovraPathEdit_->setPlaceholderText(tr("DovraDefaultPath"));
 }
 
 QString MCPageFile::CacheButtonText() const
@@ -309,6 +305,13 @@ void MCPageFile::ApplySettings()
     settings->SetDownFolderOpen(downFolderOpenCheck_->checkState() == Qt::Checked);
     settings->SetP2PAutoAccept(autoAcceptCheck_->checkState() == Qt::Checked);
     settings->SetDownPathRouting(routingPathButton_->isChecked());
+    // Only where the field is shown, and only a change: an empty field
+    // leaves the folder at its default.
+    if (!dovraPathEdit_->isHidden()) {
+        const QString folder = dovraPathEdit_->text().trimmed();
+        if (settings->GetDovraPathTarget(QString()) != folder)
+            settings->SetDovraPathTarget(folder);
+    }
 }
 
 void MCPageFile::OnLanguageChanged()

@@ -12,8 +12,9 @@ class QSkinRadioButton;
 // The "File" page: where downloads go (ask each time, or the chosen
 // folder), what the download window does when a download ends, whether
 // direct transfers are accepted at once, and the size of the program's
-// caches with a button that empties them. A folder picked here is stored
-// at once; the rest on Apply.
+// caches with a button that empties them; in the Tarvo edition also the
+// groupware folder. A folder picked here is stored at once; the rest on
+// Apply.
 class MCPageFile : public MCPage
 {
     Q_OBJECT

@@ -101,6 +101,33 @@ private slots:
         QVERIFY(QRegularExpression("^[0-9a-f]{64}$").match(secret).hasMatch());
     }
 
+    // The build's list of on-premise servers, "host:port" each.
+    void onPremiseServerTexts_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("addresses"); // "host|port"
+        QTest::newRow("two servers") << QStringList { "qb1.example:9443", "10.0.0.2:443" }
+                                     << QStringList { "qb1.example|9443", "10.0.0.2|443" };
+        QTest::newRow("blanks around")
+            << QStringList { " qb.example :8443" } << QStringList { "qb.example|8443" };
+        QTest::newRow("no port") << QStringList { "qb.example" } << QStringList();
+        QTest::newRow("no host") << QStringList { ":8443" } << QStringList();
+        QTest::newRow("port 0") << QStringList { "qb.example:0" } << QStringList();
+        QTest::newRow("port too large")
+            << QStringList { "qb.example:65536", "ok.example:1" } << QStringList { "ok.example|1" };
+        QTest::newRow("port not a number") << QStringList { "qb.example:https" } << QStringList();
+    }
+
+    void onPremiseServerTexts()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, addresses);
+        QStringList read;
+        for (const ServerAddress& a : AppConfig::ParseServerAddresses(texts))
+            read << QStringLiteral("%1|%2").arg(a.host).arg(a.port);
+        QCOMPARE(read, addresses);
+    }
+
     void onPremiseRewrite()
     {
         AppConfig config;

@@ -941,6 +941,36 @@ private slots:
         }
     }
 
+    // In the QB edition's notifications-only use no chat event reaches the
+    // window: it says so as it opens.
+    void notificationsOnlySaysChatsStop_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("notificationsOnly");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("notifications only") << 4 << true << true;
+        QTest::newRow("full service") << 4 << false << false;
+        QTest::newRow("standard edition") << 0 << true << false;
+    }
+
+    void notificationsOnlySaysChatsStop()
+    {
+        QFETCH(int, edition);
+        QFETCH(bool, notificationsOnly);
+        QFETCH(bool, told);
+        AppConfig::instance()->customType = edition;
+        UserConfig::instance()->SetUseOnlyArimi(notificationsOnly);
+        auto forget
+            = qScopeGuard([] { UserConfig::instance()->remove(QStringLiteral("MainConfig/UseOnlyArimi")); });
+        openRoom();
+        const msg_info* notice = lastOfKind(MsgKind::Notice);
+        QCOMPARE(notice && notice->content.startsWith(QStringLiteral("You are using notifications only")),
+                 told);
+        if (told)
+            QVERIFY2(notice->content.contains(QStringLiteral("\"Switch to QBMessenger\"")),
+                     qPrintable(notice->content));
+    }
+
     // The service's hint for the input, when it gave one, is the input's
     // placeholder; none leaves the window's own (no hint).
     void inputPlaceholder_data()

@@ -172,7 +172,8 @@ private slots:
               R"("vesk":{"company_id":"V1","company_host":"v.example","feyla_talk":"feyla://x"},)"
               R"("morv":{"user_type":1}})";
         QTest::newRow("0 reads nothing") << 0 << all << "loaded=1";
-        QTest::newRow("empty object") << 3 << QByteArray("{}") << "loaded=1";
+        QTest::newRow("3, empty object")
+            << 3 << QByteArray("{}") << "loaded=1;regular=0;admin=0;web=0;group=0;public=0;dovra=0";
         QTest::newRow("1 vesk") << 1 << all << "loaded=1;company=V1;host=v.example;link=feyla://x";
         QTest::newRow("3 tarvo, 10 MiB")
             << 3 << all << "loaded=1;limit=10485760;company=TV01;eng=Mina;bot=0;public=0";

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -252,6 +253,7 @@ private slots:
         QApplication::clipboard()->setText("something else");
         QTest::keyClicks(dlg.CodeEdit(), "123456");
         QString shownPassword;
+        QStringList labels;
         bool copiedBeforeCopy = false;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
@@ -261,6 +263,8 @@ private slots:
             poll.stop();
             copiedBeforeCopy = QApplication::clipboard()->text() == password;
             shownPassword = result->findChild<QLineEdit*>("passwordEdit_")->text();
+            for (const QLabel* label : result->findChildren<QLabel*>())
+                labels << label->text();
             QApplication::clipboard()->setText("overwritten");
             result->findChild<QPushButton*>("copyButton_")->click();
             result->accept();
@@ -270,6 +274,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!dlg.isVisible(), 10000);
         QVERIFY(copiedBeforeCopy);
         QCOMPARE(shownPassword, password);
+        QVERIFY2(labels.contains(QStringLiteral("Temporary password:")), qPrintable(labels.join('|')));
         QCOMPARE(QApplication::clipboard()->text(), password);
         QCOMPARE(header_.messages, QStringList { "Copied to clipboard." });
         QVERIFY(!dlg.IsCountingDown());

@@ -15,11 +15,13 @@
 #include "customer/HCustomBtnController_rosbi.h"
 #include "customer/user_extra.h"
 #include "image/DpiScale.h"
+#include "login/OnPremiseCheck.h"
 #include "platform/Shell.h"
 #include "widgets/QSkinButton.h"
 
 #include <QCryptographicHash>
 #include <QJsonObject>
+#include <QTcpServer>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -213,6 +215,36 @@ private slots:
         const QStringList urls = config_->QbMeetingUrls();
         QCOMPARE(urls.size(), 4);
         QCOMPARE(openedUrls(), opens < 0 ? QStringList() : QStringList { urls.at(opens) });
+        config_->serverIndex = -1;
+    }
+
+    // The start-up of a build with on-premise servers: the splash finds the
+    // one that answers, and "Video Meeting" opens that server's page.
+    void qbStartUpWithConfiguredServers()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 closedPort = closed.serverPort();
+        closed.close();
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const QList<ServerAddress> configured
+            = AppConfig::ParseServerAddresses({ QStringLiteral("127.0.0.1:%1").arg(closedPort),
+                                                QStringLiteral("127.0.0.1:%1").arg(server.serverPort()) });
+        QCOMPARE(configured.size(), 2);
+        const QList<ServerAddress> built = config_->OnPremiseAddresses();
+        config_->customType = 4;
+        config_->SetOnPremiseAddressList(configured);
+        config_->serverIndex = -1;
+        QVERIFY(CheckOnPremiseServers(config_->OnPremiseAddresses()));
+        QCOMPARE(config_->serverIndex, 1);
+        QCOMPARE(config_->AuthServer(), QStringLiteral("127.0.0.1:%1/auth").arg(server.serverPort()));
+        config_->customType = 0; // no edition launcher: the browser is recorded
+        HCustomBtnController_qbmessenger controller;
+        controller.SetButtons(buttons(6));
+        controller.OnClickButton(2);
+        QCOMPARE(openedUrls(), QStringList { config_->QbMeetingUrls().at(1) });
+        config_->SetOnPremiseAddressList(built);
         config_->serverIndex = -1;
     }
 

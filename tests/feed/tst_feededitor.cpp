@@ -262,6 +262,20 @@ private slots:
         QCOMPARE(w->GroupCombo()->itemText(0), QStringLiteral("Select a group."));
     }
 
+    // The Tarvo edition's drive button opens its groupware folder and is
+    // named so.
+    void driveButtonOfTheTarvoEdition()
+    {
+        AppConfig::instance()->customType = 3;
+        AddNewFeedDlg* w = open();
+        MarkingTranslator marks;
+        QVERIFY(QCoreApplication::installTranslator(&marks));
+        w->OnLanguageChanged();
+        QCoreApplication::removeTranslator(&marks);
+        AppConfig::instance()->customType = 0;
+        QCOMPARE(w->DriveButton()->toolTip(), QStringLiteral("<Open DOVRA folder>"));
+    }
+
     // The placeholder row is painted: its text in grey in the closed box,
     // in black in the pop-up, where a group's name would stand.
     void placeholderIsPainted()

@@ -81,8 +81,12 @@ private slots:
                                        << "" << qint64(-1);
         QTest::newRow("6 without morv") << 6 << QByteArray(R"({"x":1})") << "1111111"
                                         << "" << qint64(-1);
-        QTest::newRow("empty object") << 3 << QByteArray("{}") << "1111111"
-                                      << "" << qint64(-1);
+        QTest::newRow("3, empty object") << 3 << QByteArray("{}") << "0000010"
+                                         << "" << qint64(-1);
+        QTest::newRow("1, empty object") << 1 << QByteArray("{}") << "1111111"
+                                         << "" << qint64(-1);
+        QTest::newRow("5, empty object") << 5 << QByteArray("{}") << "1011111"
+                                         << "" << qint64(-1);
     }
 
     void readByEdition()
@@ -99,6 +103,43 @@ private slots:
         QCOMPARE(::flags(e), flags);
         QCOMPARE(e.companyCode, company);
         QCOMPARE(e.uploadLimit, uploadLimit);
+    }
+
+    // The Tarvo rights only regular staff have: the header's "Groupware"
+    // button, "New group feed" and the public group feeds.
+    void tarvoStaffRights_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("groupware");
+        QTest::addColumn<bool>("newGroupFeed");
+        QTest::addColumn<bool>("publicGroupFeeds");
+        QTest::newRow("no extra data") << QByteArray(R"({"index":1003})") << false << false << false;
+        QTest::newRow("empty extra data")
+            << QByteArray(R"({"index":1003,"extra":{}})") << false << false << false;
+        QTest::newRow("other editions' data only")
+            << QByteArray(R"({"index":1003,"extra":{"qb":{"user_type":0}}})") << false << false << false;
+        QTest::newRow("user type 0") << QByteArray(
+            R"({"index":1001,"extra":{"tarvo":{"user_type":0,"auth_type":0}}})")
+                                     << true << true << false;
+        QTest::newRow("user type 1") << QByteArray(
+            R"({"index":1001,"extra":{"tarvo":{"user_type":1,"auth_type":0}}})")
+                                     << false << false << false;
+    }
+
+    void tarvoStaffRights()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, groupware);
+        QFETCH(bool, newGroupFeed);
+        QFETCH(bool, publicGroupFeeds);
+        config_->customType = 3;
+        // The extra data as a user record brings it: absent reads as empty.
+        const QJsonObject user = json(record.constData());
+        user_extra e;
+        ParseUserExtraJson(e, user.value(QLatin1String("extra")).toObject());
+        QCOMPARE(e.regularUser, groupware);
+        QCOMPARE(e.makeGroup, newGroupFeed);
+        QCOMPARE(e.publicGroupFeed, publicGroupFeeds);
     }
 
     void qbTextsAndPhotos()

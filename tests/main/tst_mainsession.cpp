@@ -19,22 +19,33 @@
 #include "common/NameTexts.h"
 #include "common/TraceLog.h"
 #include "common/UserActivity.h"
+#include "customer/ArimiSelectModeDlg.h"
+#include "customer/EditionObjects.h"
 #include "demo/DemoEvents.h"
 #include "demo/DemoRecords.h"
 #include "demo/DemoStore.h"
 #include "main/HeadWidget.h"
+#include "main/HeadWidgetForm.h"
+#include "notify/ArimiWidget.h"
 #include "platform/KeyHookLibrary.h"
 #include "platform/SessionNotifier.h"
 #include "platform/Shell.h"
 #include "storage/P2P_SessionWidget.h"
 #include "widgets/ContentsEdit.h"
+#include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTcpServer>
+#include <QTimer>
 
 using namespace login_test;
 
@@ -723,6 +734,114 @@ private slots:
         QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(!window->isVisible());
         QVERIFY(MainWindow::SignedIn());
+    }
+
+    // The editions whose first side button is the notification centre show
+    // its count as soon as the buttons are there, the centre never opened.
+    void notificationCountRightAfterSignIn_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::newRow("QB") << 4;
+        QTest::newRow("Morv") << 6;
+    }
+
+    void notificationCountRightAfterSignIn()
+    {
+        QFETCH(int, edition);
+        AppConfig* config = AppConfig::instance();
+        config->customType = edition;
+        CreateEditionObjects(*config);
+        auto standard = qScopeGuard([config] {
+            config->SetButtonController(nullptr);
+            config->customType = 0;
+        });
+        ArimiWidget::DestroyInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The QB edition asks its mode first and warns of the demo account's expiry.
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* mode = qobject_cast<ArimiSelectModeDlg*>(w); mode && mode->isVisible())
+                    mode->accept();
+            }
+        });
+        if (edition == 4) {
+            answer.start(10);
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        }
+        signInToSession();
+        const QSkinButton* button = HeadWidget::instance()->Form().customerBtn1_;
+        QTRY_VERIFY_WITH_TIMEOUT(ArimiWidget::existing() && ArimiWidget::existing()->UnreadTotal() > 0,
+                                 10000);
+        QTRY_COMPARE(button->count, ArimiWidget::existing()->UnreadTotal());
+        QVERIFY(!ArimiWidget::existing()->isVisible());
+        MsgBox::ClearPendingAnswers();
+        UserConfig::instance()->remove(QStringLiteral("MainConfig/UseOnlyArimi"));
+    }
+
+    // The Morv edition's Ctrl+U in the main window, with the focus in one of
+    // its text fields.
+    void morvShortcutsKeyInTheMainWindow()
+    {
+        AppConfig* config = AppConfig::instance();
+        config->customType = 6;
+        CreateEditionObjects(*config);
+        auto standard = qScopeGuard([config] {
+            config->SetButtonController(nullptr);
+            config->customType = 0;
+        });
+        signInToSession();
+        QSkinButton* button = HeadWidget::instance()->Form().customerBtn3_;
+        QTRY_VERIFY(button->isVisible());
+        QStringList fields;
+        int tried = 0;
+        for (QLineEdit* edit : MainWindow::instance()->findChildren<QLineEdit*>()) {
+            if (!edit->isVisible() || !edit->isEnabled())
+                continue;
+            ++tried;
+            MainWindow::instance()->activateWindow();
+            edit->setFocus();
+            QTRY_VERIFY(edit->hasFocus());
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            QTest::keyClick(edit, Qt::Key_U, Qt::ControlModifier);
+            if (!clicked.wait(3000) && clicked.isEmpty())
+                fields << edit->objectName();
+        }
+        QVERIFY(tried > 0);
+        QCOMPARE(fields, QStringList());
+    }
+
+    // The tray's "Open": the main window, or in the QB edition's
+    // notifications-only use the notification panel, which is that use's
+    // window.
+    void trayOpenByMode_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("notificationsOnly");
+        QTest::addColumn<bool>("panel");
+        QTest::newRow("QB, notifications only") << 4 << true << true;
+        QTest::newRow("QB, full service") << 4 << false << false;
+        QTest::newRow("standard edition") << 0 << true << false;
+    }
+
+    void trayOpenByMode()
+    {
+        QFETCH(int, edition);
+        QFETCH(bool, notificationsOnly);
+        QFETCH(bool, panel);
+        MainWindow* window = MainWindow::instance();
+        signInToSession();
+        AppConfig::instance()->customType = edition;
+        UserConfig::instance()->SetUseOnlyArimi(notificationsOnly);
+        window->hide();
+        if (ArimiWidget* shown = ArimiWidget::existing())
+            shown->hide();
+        window->OnTrayShowMainAction();
+        const ArimiWidget* centre = ArimiWidget::existing();
+        QCOMPARE(centre && centre->isVisible(), panel);
+        QCOMPARE(window->isVisible(), !panel);
+        AppConfig::instance()->customType = 0;
+        UserConfig::instance()->remove(QStringLiteral("MainConfig/UseOnlyArimi"));
     }
 
     // The user's web page through single sign-on; a second request while

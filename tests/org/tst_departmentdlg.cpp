@@ -827,20 +827,53 @@ private slots:
         QCOMPARE(DepartmentDlg::MailComposeUrl(compose, {}, &tooLong), QUrl(compose));
     }
 
-    void mailActionOpensTheGroupwarePage()
+    // "Send an email" composes on the server of the groupware the header's
+    // button opens, or says why it cannot.
+    void mailActionComposesOnTheGroupware_data()
     {
+        QTest::addColumn<QString>("groupware");
+        QTest::addColumn<QString>("compose"); // empty: refused with a message
+        QTest::newRow("start page with a path")
+            << "https://gw.tarvo.example/portal/index.hm"
+            << "https://gw.tarvo.example/common/integration/mail/goMailWrite.hm";
+        QTest::newRow("plain http with a port")
+            << "http://127.0.0.1:18080/web/groupware"
+            << "http://127.0.0.1:18080/common/integration/mail/goMailWrite.hm";
+        QTest::newRow("not set") << ""
+                                 << "";
+        QTest::newRow("no web address") << "gw.tarvo.example"
+                                        << "";
+        QTest::newRow("another scheme") << "file:///srv/groupware"
+                                        << "";
+    }
+
+    void mailActionComposesOnTheGroupware()
+    {
+        QFETCH(QString, groupware);
+        QFETCH(QString, compose);
         setEdition(3, false);
-        GlobalConfig::instance()->Save_ConfigVal(QStringLiteral("Tarvo"), QStringLiteral("GroupwareHost"),
-                                                 QStringLiteral("gw.tarvo.example"));
+        const QString built = AppConfig::instance()->TarvoGroupwareUrl();
+        AppConfig::instance()->SetTarvoGroupwareUrl(groupware);
         DepartmentDlg* panel = showPanel(kLtd);
         QVERIFY(panel);
         selectRows(panel->Tree(), { colleagueRow(kLtd, DemoOrganisation::kMe), colleagueRow(kLtd, kMina) });
+        if (compose.isEmpty())
+            MsgBox::AnswerNext(QMessageBox::Ok);
         panel->OnMailAction();
+        AppConfig::instance()->SetTarvoGroupwareUrl(built);
+        if (compose.isEmpty()) {
+            QVERIFY(shell_.isEmpty());
+            QCOMPARE(MsgBox::ShownBoxes().size(), 1);
+            QCOMPARE(
+                MsgBox::ShownBoxes().first().text,
+                QStringLiteral("No groupware is set up for this program, so an email cannot be written."));
+            return;
+        }
+        QVERIFY(MsgBox::ShownBoxes().isEmpty());
         QCOMPARE(shell_.size(), 1);
         QCOMPARE(shell_.first().action, platform::ShellRequest::OpenUrl);
         const QUrl opened(shell_.first().target);
-        QCOMPARE(opened.host(), QStringLiteral("gw.tarvo.example"));
-        QCOMPARE(opened.path(), QStringLiteral("/common/integration/mail/goMailWrite.hm"));
+        QCOMPARE(opened.toString(QUrl::RemoveQuery), compose);
         const user_info* mina = pool()->FindUser(quint64(kLtd), quint64(kMina), 0);
         QCOMPARE(QUrlQuery(opened).queryItemValue(QStringLiteral("toMail"), QUrl::FullyDecoded), mina->email);
         // Not in the standard edition.

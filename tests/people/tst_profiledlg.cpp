@@ -177,6 +177,34 @@ private slots:
         dlg->close();
     }
 
+    // The Morv edition's "Video conference" stands beside the other buttons
+    // of a colleague's card, none of them cut or over another.
+    void morvButtonsEachHaveTheirPlace()
+    {
+        AppConfig::instance()->customType = 6;
+        auto standard = qScopeGuard([] { AppConfig::instance()->customType = 0; });
+        service_->route("GET", kOneUser, TestReply::json(userJson(kColleague, "approval")));
+        QPointer<ProfileDlg> dlg = open(kColleague);
+        QVERIFY(dlg);
+        QVERIFY(!dlg->VideoMeetingButton()->isHidden());
+        QList<QSkinButton*> shown;
+        for (QSkinButton* button : { dlg->ChatButton(), dlg->EditButton(), dlg->NoteButton(),
+                                     dlg->PersonalButton(), dlg->VideoMeetingButton() }) {
+            if (!button->isHidden())
+                shown << button;
+        }
+        QCOMPARE(shown.size(), 4);
+        const QWidget* row = shown.first()->parentWidget();
+        for (int i = 0; i < shown.size(); ++i) {
+            const QRect place = shown.at(i)->geometry();
+            QVERIFY2(row->rect().contains(place), qPrintable(shown.at(i)->text()));
+            QCOMPARE(place.width(), shown.at(i)->minimumWidth());
+            if (i > 0)
+                QVERIFY2(!place.intersects(shown.at(i - 1)->geometry()), qPrintable(shown.at(i)->text()));
+        }
+        dlg->close();
+    }
+
     void noButtonsBeforeTheRecord()
     {
         service_->route("GET", kOneUser, TestReply::never());

@@ -11,6 +11,7 @@
 #include "people/UserShortcutWidget.h"
 
 #include <QJsonArray>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -101,23 +102,31 @@ private slots:
         QCOMPARE(UserShortcutWidget::UserOf(again.SecondButton()), quint64(big));
     }
 
-    void onlyTheSecondFoundShrinksTheCard()
+    void onlyTheSecondFoundNamesTheOther()
     {
         cacheAccount(903, QStringLiteral("night-bot"));
         service_->route("GET", kSearch, TestReply::json(hits({})));
         UserShortcutWidget card;
         card.SetAccounts(kTeam, QStringLiteral("nobody-bot"), QStringLiteral("night-bot"));
-        const int before = card.height();
         card.show();
         QVERIFY(testkit::settle(*service_));
         QVERIFY(card.isVisible());
         QVERIFY(card.FirstButton()->isHidden());
         QVERIFY(!card.SecondButton()->isHidden());
-        QCOMPARE(card.height(), before - card.FirstButton()->height());
+        // The account not found is named under the found one.
+        QVERIFY(card.Notice()->isVisible());
+        QCOMPARE(card.Notice()->text(), QStringLiteral("nobody-bot could not be found."));
+        // The line shows whole, inside the card.
+        const QLabel* notice = card.Notice();
+        QVERIFY(notice->height() >= notice->heightForWidth(notice->width()));
+        QVERIFY(card.rect().contains(notice->geometry()));
+        QVERIFY(notice->geometry().top() > card.SecondButton()->geometry().bottom());
         QCOMPARE(UserShortcutWidget::UserOf(card.SecondButton()), quint64(903));
     }
 
-    void aCardThatFindsNobodyClosesUnseen()
+    // A card that finds nobody used to close unseen: the button did nothing
+    // the user could see.
+    void aCardThatFindsNobodySaysSo()
     {
         service_->route("GET", kSearch, TestReply::json(QJsonObject { { "message", "no" } }, 500));
         auto* card = new UserShortcutWidget;
@@ -125,8 +134,14 @@ private slots:
         card->SetAccounts(kTeam, QStringLiteral("lost-1"), QStringLiteral("lost-2"));
         QPointer<UserShortcutWidget> guard(card);
         card->show();
-        QTRY_VERIFY(!guard);
+        QVERIFY(testkit::settle(*service_));
+        QVERIFY(guard && card->isVisible());
         QCOMPARE(searches().size(), 2);
+        QVERIFY(card->FirstButton()->isHidden() && card->SecondButton()->isHidden());
+        QCOMPARE(card->Notice()->text(), QStringLiteral("lost-1, lost-2 could not be found."));
+        QVERIFY(card->Notice()->isVisible());
+        card->close();
+        QTRY_VERIFY(!guard);
     }
 
     void refusedAccountsLeaveTheButtonsWithoutUser_data()

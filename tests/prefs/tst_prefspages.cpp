@@ -99,6 +99,7 @@ private slots:
         GlobalConfig::instance()->clear();
         link_.reset();
         AppConfig::instance()->useLockPassword = false;
+        AppConfig::instance()->customType = 0;
         GroupInfoCache::instance()->noteAlert = -1;
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
@@ -194,9 +195,51 @@ private slots:
         QCOMPARE(settings()->GetCloseDownWnd(), false);
         QCOMPARE(settings()->GetP2PAutoAccept(), false);
         QVERIFY(!stored("DownPathTarget").isValid());
-        // The customer edition's folder is written empty as the page goes.
-        QVERIFY(stored("DovraPathTarget").isValid());
-        QCOMPARE(stored("DovraPathTarget").toString(), QString());
+        // The customer edition's folder has no field here: nothing written.
+        QVERIFY(!stored("DovraPathTarget").isValid());
+    }
+
+    // The Tarvo edition's groupware folder: shown there only, kept by a
+    // window closed without Apply, stored by Apply.
+    void groupwareFolder_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("typed"); // empty: nothing typed
+        QTest::addColumn<bool>("apply");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("standard, closed") << 0 << QString() << false << "/srv/dovra";
+        QTest::newRow("standard, applied") << 0 << QString() << true << "/srv/dovra";
+        QTest::newRow("Tarvo, closed") << 3 << QString() << false << "/srv/dovra";
+        QTest::newRow("Tarvo, typed and closed") << 3 << "/mnt/other" << false << "/srv/dovra";
+        QTest::newRow("Tarvo, applied as shown") << 3 << QString() << true << "/srv/dovra";
+        QTest::newRow("Tarvo, typed and applied") << 3 << "/mnt/other" << true << "/mnt/other";
+    }
+
+    void groupwareFolder()
+    {
+        QFETCH(int, edition);
+        QFETCH(QString, typed);
+        QFETCH(bool, apply);
+        QFETCH(QString, kept);
+        AppConfig::instance()->customType = edition;
+        settings()->SetDovraPathTarget(QStringLiteral("/srv/dovra"));
+        {
+            PageArea<MCPageFile> page;
+            auto* field = child<QLineEdit>(page.page, "dovraPathEdit_");
+            QCOMPARE(field->isVisible(), edition == 3);
+            if (edition == 3) {
+                QCOMPARE(field->text(), QStringLiteral("/srv/dovra"));
+                QCOMPARE(field->placeholderText(), QStringLiteral("/mnt/dovra"));
+            }
+            if (!typed.isEmpty()) {
+                field->selectAll();
+                QTest::keyClicks(field, typed);
+            }
+            if (apply)
+                page->ApplySettings();
+        }
+        AppConfig::instance()->customType = 0;
+        QCOMPARE(stored("DovraPathTarget").toString(), kept);
     }
 
     void folderPickedIsStoredAtOnce()

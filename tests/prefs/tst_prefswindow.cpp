@@ -205,6 +205,8 @@ private slots:
     void closingStoresNothing()
     {
         QFETCH(QString, how);
+        // A groupware folder set by hand in the settings file stays.
+        settings()->SetDovraPathTarget(QStringLiteral("/srv/dovra"));
         QPointer<MainConfigDlg> window = openWithF4();
         clickIndicator(button(window->CurrentPage(), "viewMiniButton_"));
         QVERIFY(button(window->CurrentPage(), "viewMiniButton_")->isChecked());
@@ -219,6 +221,7 @@ private slots:
         }
         QVERIFY(gone(window));
         QVERIFY(!stored("GroupFeedMini").isValid());
+        QCOMPARE(stored("DovraPathTarget").toString(), QStringLiteral("/srv/dovra"));
         // The next opening shows what is stored.
         window = openWithF4();
         QVERIFY(button(window->CurrentPage(), "viewBasicButton_")->isChecked());

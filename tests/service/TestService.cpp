@@ -392,7 +392,7 @@ bool TestService::isUploadSink(const QByteArray& method, const QByteArray& rawPa
     // The route that will answer is the newest match, as in dispatch().
     for (int i = m_routes.size() - 1; i >= 0; --i) {
         const TestRoute& route = m_routes.at(i);
-        if (route.method == method && route.match(rawPath, nullptr))
+        if (route.method == method && route.match(unprefixed(rawPath), nullptr))
             return route.sink;
     }
     return false;
@@ -414,10 +414,29 @@ qint64 TestService::earlyAnswerAfter(const QByteArray& method, const QByteArray&
     QMutexLocker lock(&m_mutex);
     for (int i = m_routes.size() - 1; i >= 0; --i) {
         const TestRoute& route = m_routes.at(i);
-        if (route.method == method && route.match(rawPath, nullptr))
+        if (route.method == method && route.match(unprefixed(rawPath), nullptr))
             return route.earlyAfterBytes;
     }
     return -1;
+}
+
+void TestService::setPathPrefixes(const QStringList& prefixes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_prefixes.clear();
+    for (const QString& prefix : prefixes)
+        m_prefixes << '/' + prefix.toUtf8();
+}
+
+QByteArray TestService::unprefixed(const QByteArray& rawPath) const
+{
+    for (const QByteArray& prefix : m_prefixes) {
+        if (rawPath == prefix)
+            return QByteArrayLiteral("/");
+        if (rawPath.startsWith(prefix + '/'))
+            return rawPath.mid(prefix.size());
+    }
+    return rawPath;
 }
 
 TestReply TestService::dispatch(quint64 connectionId, TestRequest& request, int* holdMs)
@@ -427,6 +446,11 @@ TestReply TestService::dispatch(quint64 connectionId, TestRequest& request, int*
     Handler handler;
     {
         QMutexLocker lock(&m_mutex);
+        const QByteArray routed = unprefixed(request.rawPath);
+        if (routed.size() != request.rawPath.size()) {
+            request.rawPath = routed;
+            request.path = QUrl::fromPercentEncoding(routed);
+        }
         for (int i = m_routes.size() - 1; i >= 0; --i) {
             TestRoute& route = m_routes[i];
             if (route.method != request.method || !route.match(request.rawPath, &request.params))

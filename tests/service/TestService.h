@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QSslCertificate>
+#include <QStringList>
 #include <QUrl>
 
 #include <atomic>
@@ -107,6 +108,10 @@ public:
     // when the service's thread did not get there in time.
     bool catchUp(int timeoutMs = 10000);
     void setRecording(bool on); // off: requests are no longer kept (a long-running service)
+    // A request whose path begins with one of these segments ("auth" for
+    // "/auth/...") is routed as if the segment were not there, as the QB
+    // edition's on-premise servers put the service's paths under prefixes.
+    void setPathPrefixes(const QStringList& prefixes);
 
     void moveToOwnThread(); // call before listen*()
 
@@ -129,6 +134,7 @@ private:
     TestReply dispatch(quint64 connectionId, TestRequest& request, int* holdMs);
     TestReply beginHold(quint64 connectionId, TestReply reply, int* holdMs);
     bool releaseHeld(quint64 connectionId); // false when a push already claimed it
+    QByteArray unprefixed(const QByteArray& rawPath) const; // under m_mutex
 
     struct Held
     {
@@ -141,6 +147,7 @@ private:
     QList<TestRoute> m_routes; // newest last
     QList<TestRequest> m_requests;
     QList<Held> m_held; // oldest first
+    QList<QByteArray> m_prefixes; // "/auth", ...
 
     TestListener* m_listener;
     QThread* m_thread = nullptr;

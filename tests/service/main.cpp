@@ -1,4 +1,5 @@
-// zentro-testservice [--port N] [--tls] [--seed FILE] [--org N] [--kessatalk N] [--log] [--maintenance]
+// zentro-testservice [--port N] [--tls] [--on-premise] [--seed FILE] [--org N] [--kessatalk N] [--log]
+// [--maintenance]
 // [--tag-delay MS] [--peer-bare-protocol] [--peer-large-file MB]: the demo service as a program, to run the
 // client against by hand. Serves until SIGINT or SIGTERM; every change lives in memory until then.
 // zentro-testservice --kick ACCOUNT [--reason R] --port N: tells the demo
@@ -91,6 +92,11 @@ int main(int argc, char* argv[])
                                         QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption tlsOption(QStringLiteral("tls"),
                                        QStringLiteral("Serve HTTPS with the test CA's certificate."));
+    const QCommandLineOption onPremiseOption(
+        QStringLiteral("on-premise"),
+        QStringLiteral(
+            "Also answer under the QB edition's on-premise prefixes /auth, /edge, /ev, /file, /proxy, "
+            "/images and /qb."));
     const QCommandLineOption seedOption(QStringLiteral("seed"),
                                         QStringLiteral("Start from this seed in place of the built-in one."),
                                         QStringLiteral("FILE"));
@@ -130,9 +136,9 @@ int main(int argc, char* argv[])
         QStringLiteral(
             "The size of the large file in the colleague's offered folder, in MB (50 by default)."),
         QStringLiteral("MB"), QStringLiteral("50"));
-    parser.addOptions({ portOption, tlsOption, seedOption, orgOption, kessatalkOption, logOption, maintenanceOption,
-                        tagDelayOption, kickOption, reasonOption, actOption, peerBareProtocolOption,
-                        peerLargeFileOption });
+    parser.addOptions({ portOption, tlsOption, onPremiseOption, seedOption, orgOption, kessatalkOption,
+                        logOption, maintenanceOption, tagDelayOption, kickOption, reasonOption, actOption,
+                        peerBareProtocolOption, peerLargeFileOption });
     parser.process(app);
     if (parser.isSet(kickOption))
         return kick(parser.value(portOption).toUShort(), parser.value(kickOption),
@@ -192,6 +198,10 @@ int main(int argc, char* argv[])
         if (!ok || kessatalkPort == 0 || kessatalkPort >= 65535 || !kessatalk->Listen(quint16(kessatalkPort)))
             return fail(QStringLiteral("--kessatalk: cannot listen on ") + parser.value(kessatalkOption));
     }
+    if (parser.isSet(onPremiseOption))
+        service.setPathPrefixes({ QStringLiteral("auth"), QStringLiteral("edge"), QStringLiteral("ev"),
+                                  QStringLiteral("file"), QStringLiteral("proxy"), QStringLiteral("images"),
+                                  QStringLiteral("qb") });
     const bool listening
         = parser.isSet(tlsOption) ? service.listenTls(quint16(port)) : service.listen(quint16(port));
     if (!listening) {

@@ -141,7 +141,8 @@ private slots:
         const auto second = byId(store().departments(teams.at(1).index));
         QVERIFY(!second.isEmpty());
         const QVector<DemoUser> members = store().members(teams.at(0).index);
-        QVERIFY2(members.size() >= 28 && members.size() <= 40, qPrintable(QString::number(members.size())));
+        // (Two of them are the QB edition's chatbot accounts.)
+        QVERIFY2(members.size() >= 28 && members.size() <= 44, qPrintable(QString::number(members.size())));
         int deepest = 0;
         for (const DemoUser& m : members) {
             const DemoMembership* membership = m.membership(teams.at(0).index);

@@ -154,6 +154,8 @@ private slots:
     void routeMatching_data();
     void routeMatching();
     void routeOrder();
+    void pathPrefixes_data();
+    void pathPrefixes();
     void unmatchedIsNotFound();
     void recordsWhatTheClientSent();
     void recordsRawHeadersAsSent();
@@ -285,6 +287,45 @@ void TestServiceTest::routeMatching()
     for (auto it = request.params.cbegin(); it != request.params.cend(); ++it)
         actual.insert(it.key(), it.value());
     QCOMPARE(actual, params);
+}
+
+void TestServiceTest::pathPrefixes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("routed"); // empty: no route answers
+
+    QTest::newRow("under a prefix") << "/auth/oauth2/token"
+                                    << "/oauth2/token";
+    QTest::newRow("under another") << "/images/r80x80/profile/1.png"
+                                   << "/r80x80/profile/1.png";
+    QTest::newRow("without one") << "/oauth2/token"
+                                 << "/oauth2/token";
+    QTest::newRow("the prefix alone") << "/ev"
+                                      << "/";
+    QTest::newRow("a longer segment") << "/authority/oauth2/token"
+                                      << "";
+    QTest::newRow("only the first segment") << "/v3/auth/x"
+                                            << "";
+}
+
+void TestServiceTest::pathPrefixes()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, routed);
+
+    TestService service;
+    QVERIFY(service.listen());
+    service.setPathPrefixes({ "auth", "ev", "images" });
+    for (const QString& pattern :
+         { QStringLiteral("/oauth2/token"), QStringLiteral("/r80x80/profile/1.png"), QStringLiteral("/") })
+        service.route("GET", pattern, TestReply::raw(pattern.toUtf8(), 200, "text/plain"));
+    QNetworkAccessManager nam;
+    const Result result = get(nam, service.url(path));
+    QCOMPARE(result.status, routed.isEmpty() ? 404 : 200);
+    if (!routed.isEmpty()) {
+        QCOMPARE(QString::fromUtf8(result.body), routed);
+        QCOMPARE(service.lastRequest().path, routed);
+    }
 }
 
 void TestServiceTest::routeOrder()

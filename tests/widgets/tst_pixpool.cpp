@@ -4,6 +4,8 @@
 
 #include "CallTestKit.h"
 #include "TestMain.h"
+#include "api/ApiRequest.h"
+#include "api/Zentroapi.h"
 #include "api/records/storage_records.h"
 #include "app/AppConfig.h"
 #include "common/CryptoHelper.h"
@@ -168,6 +170,67 @@ private slots:
         else
             config_->SetImagesServer(QStringLiteral("images.test:8080"));
         QCOMPARE(PixPool::ResizedImageUrl(address, size), expected);
+    }
+
+    // The addresses the windows ask, by edition and by how the service is
+    // reached: plain HTTP (port 300), HTTPS, and the QB edition's images
+    // server on ":310". The QB edition asks every other images server over
+    // HTTPS, whatever the service speaks.
+    void addressesByServiceScheme_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<QString>("imagesServer");
+        QTest::addColumn<QString>("thumbnailHost"); // as the service's records give it
+        QTest::addColumn<QString>("thumbnail");
+        QTest::addColumn<QString>("photo");
+        QTest::newRow("standard, http") << 0 << false << "127.0.0.1:18080"
+                                        << "http://127.0.0.1:18080"
+                                        << "http://127.0.0.1:18080/r500x500/thumb/a-4x3.png"
+                                        << "http://127.0.0.1:18080/r80x80/profile/5.png";
+        QTest::newRow("standard, https") << 0 << true << "images.example"
+                                         << "https://files.example"
+                                         << "https://files.example/r500x500/thumb/a-4x3.png"
+                                         << "https://images.example/r80x80/profile/5.png";
+        QTest::newRow("QB, http") << 4 << false << "127.0.0.1:18080/images"
+                                  << "http://127.0.0.1:18080"
+                                  << "https://127.0.0.1:18080/images/r500x500/thumb/a-4x3.png"
+                                  << "https://127.0.0.1:18080/images/r80x80/profile/5.png";
+        QTest::newRow("QB, https") << 4 << true << "127.0.0.1:18080/images"
+                                   << "https://127.0.0.1:18080"
+                                   << "https://127.0.0.1:18080/images/r500x500/thumb/a-4x3.png"
+                                   << "https://127.0.0.1:18080/images/r80x80/profile/5.png";
+        QTest::newRow("QB, :310") << 4 << false << "qb.example:310/images"
+                                  << "http://qb.example:310"
+                                  << "http://qb.example:310/images/r500x500/thumb/a-4x3.png"
+                                  << "http://qb.example:310/images/r80x80/profile/5.png";
+    }
+
+    void addressesByServiceScheme()
+    {
+        QFETCH(int, edition);
+        QFETCH(bool, tls);
+        QFETCH(QString, imagesServer);
+        QFETCH(QString, thumbnailHost);
+        QFETCH(QString, thumbnail);
+        QFETCH(QString, photo);
+        ServerInfo server;
+        server.useSsl = tls;
+        server.host = imagesServer.section(QLatin1Char('/'), 0, 0);
+        const bool tunnelling = Zentroapi::Tunnelling();
+        QVector<ServerInfo> before;
+        for (ApiServer which :
+             { ApiServer::Auth, ApiServer::Api, ApiServer::Event, ApiServer::File, ApiServer::Proxy })
+            before << Zentroapi::Server(which);
+        Zentroapi::SetServers(false, server, server, server, server, server);
+        config_->customType = edition;
+        config_->SetImagesServer(imagesServer);
+        const QString thumbnailAsked
+            = PixPool::ImageUrl(thumbnailHost, QStringLiteral("/thumb/a-4x3.png"), 500);
+        const QString photoAsked = PixPool::ResizedImageUrl(QStringLiteral("/profile/5.png"), 80);
+        Zentroapi::SetServers(tunnelling, before[0], before[1], before[2], before[3], before[4]);
+        QCOMPARE(thumbnailAsked, thumbnail);
+        QCOMPARE(photoAsked, photo);
     }
 
     void imageUrls_data()
