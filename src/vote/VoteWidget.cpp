@@ -291,12 +291,13 @@ void VoteWidget::OnGetVote(void* self, get_vote_Ret* record)
     auto* w = static_cast<VoteWidget*>(self);
     WriteTraceLog(2, QStringLiteral("VoteWidget::OnGetVote"), "[result:%d, vote:%lld, status:%s]",
                   record->result, w->voteSeq, qPrintable(record->status));
-    if (record->result != 0) {
+    if (record->result != 0 && record->result != 404) {
         MsgBox::Information(w, ConfiguredApplicationName(), tr("Unknown error has occurred."));
         w->close();
         return;
     }
-    if (record->status == QLatin1String("NO")) {
+    // The service knows no such vote (any more): it was deleted.
+    if (record->result == 404 || record->status == QLatin1String("NO")) {
         MsgBox::Information(w, ConfiguredApplicationName(), tr("Vote has been deleted."));
         w->close();
         return;

@@ -19,6 +19,7 @@
 #include "files/CheckedOpen.h"
 #include "files/FileDownloadDlg.h"
 #include "image/DpiScale.h"
+#include "vote/VoteWidget.h"
 #include "widgets/ContentsBrowser.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
@@ -175,7 +176,7 @@ private slots:
         QCOMPARE(byContent(QStringLiteral("Build bot: choose")).extras.version, 2);
         QCOMPARE(byContent(QStringLiteral("Build bot: choose")).extras.msgButtons.size(), 3);
         QVERIFY(IsVoteMessage(byContent(QStringLiteral("[Vote] Where"))));
-        QCOMPARE(byContent(QStringLiteral("[Vote] Old poll")).vote.status, QStringLiteral("NO"));
+        QCOMPARE(byContent(QStringLiteral("[Vote] Keep the Friday")).vote.status, QStringLiteral("NO"));
         QCOMPARE(byFile(QStringLiteral("AA")).file.name, QStringLiteral("Old minutes.docx"));
         QCOMPARE(byFile(QStringLiteral("file-chat-lost")).file.owner, qint64(-1));
         QCOMPARE(byFile(QStringLiteral("img-harbour")).file.type, 2);
@@ -327,19 +328,50 @@ private slots:
         QVERIFY(!view_->WaitCursorSet());
     }
 
+    // Each seeded vote card that opens names a vote the demo holds: its
+    // strip asks for that vote, whose window loads it under the card's title.
+    void seededVoteCardsOpen()
+    {
+        showRows(rows_);
+        int cards = 0;
+        for (const msg_info& m : qAsConst(rows_)) {
+            if (!IsVoteMessage(m) || m.vote.status == QLatin1String("NO"))
+                continue;
+            ++cards;
+            const QModelIndex index = view_->Model()->IndexOfMessage(m.msg);
+            view_->scrollTo(index);
+            QSignalSpy asked(view_.get(), &MsgListView::sig_ShowVote);
+            const QRect strip = view_->Painter()->ActionStripRect(index, view_->Painter()->BubbleRect(index));
+            QVERIFY(view_->viewport()->rect().contains(strip.center()));
+            view_->HandleClick(strip.center());
+            QCOMPARE(asked.count(), 1);
+            QCOMPARE(asked.at(0).at(1).toLongLong(), m.vote.voteSeq);
+            QPointer<VoteWidget> window = new VoteWidget(m.vote.voteSeq);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->show();
+            QTRY_VERIFY_WITH_TIMEOUT(!window || window->IsLoaded(), 10000);
+            QVERIFY2(window, qPrintable(lastBoxText()));
+            QCOMPARE(window->VoteData().title, m.vote.title);
+            window->close();
+            QTRY_VERIFY(!window);
+        }
+        QCOMPARE(cards, 2);
+        QVERIFY(MsgBox::ShownBoxes().isEmpty());
+    }
+
     // A vote's question and its removal notice.
     void deleteAVote()
     {
         showRows(rows_);
-        const msg_info ended = byContent(QStringLiteral("[Vote] Team photo day"));
-        QCOMPARE(ended.user, kMe);
+        const msg_info own = byContent(QStringLiteral("[Vote] Where"));
+        QCOMPARE(own.user, kMe);
         QSignalSpy removed(view_.get(), &MsgListView::sig_VoteRemoved);
-        select(ended.msg);
+        select(own.msg);
         MsgBox::AnswerNext(QMessageBox::Yes);
         MsgBox::AnswerNext(QMessageBox::Ok);
         view_->OnDeleteAllRoomMsg();
         QVERIFY(waitFor([&] { return removed.count() == 1; }));
-        QCOMPARE(removed.at(0).at(1).toLongLong(), qint64(302));
+        QCOMPARE(removed.at(0).at(1).toLongLong(), own.vote.voteSeq);
         const QList<MsgBox::ShownBox> boxes = MsgBox::ShownBoxes();
         QVERIFY(boxes.at(boxes.size() - 2)
                     .text.startsWith(MsgListView::tr("Are you sure you want to delete your vote?").left(20)));

@@ -663,15 +663,30 @@ private slots:
                  qPrintable(QString::number(w->PeopleButton()->width())));
     }
 
-    void unknownVoteCloses()
+    // A vote the service does not know (deleted, or never there) says so;
+    // another failure is unknown. Either way the window closes.
+    void failedLoadCloses_data()
     {
+        QTest::addColumn<int>("status"); // 0: the demo's own answer
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no such vote") << 0 << "Vote has been deleted.";
+        QTest::newRow("server error") << 500 << "Unknown error has occurred.";
+    }
+
+    void failedLoadCloses()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, told);
+        if (status != 0)
+            demo_.session.service->route("GET", "/v3/vote", TestReply::raw("{}", status));
         MsgBox::AnswerNext(QMessageBox::Ok);
         auto* w = new VoteWidget(999);
         w->setAttribute(Qt::WA_DeleteOnClose);
         window_ = w;
         w->show();
         QTRY_VERIFY(!window_);
-        QCOMPARE(MsgBox::ShownBoxes().last().text, VoteWidget::tr("Unknown error has occurred."));
+        QCOMPARE(MsgBox::ShownBoxes().size(), 1);
+        QCOMPARE(MsgBox::ShownBoxes().last().text, VoteWidget::tr(told.toUtf8().constData()));
     }
 };
 
