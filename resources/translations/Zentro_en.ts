@@ -1377,6 +1377,16 @@ Access to it may be restricted later.</translation>
         <source>can&apos;t not get other ip info.</source>
         <translation>The other member&apos;s network address is not known.</translation>
     </message>
+    <message>
+        <source>DovraDefaultPath</source>
+        <translation>/mnt/dovra</translation>
+    </message>
+    <message>
+        <source>Failed to open dovra folder.
+In Preferences Please check the path.</source>
+        <translation>The Dovra folder could not be opened.
+Please check its path in Settings.</translation>
+    </message>
 </context>
 <context>
     <name>CheckedOpen</name>

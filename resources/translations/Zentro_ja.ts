@@ -1372,6 +1372,16 @@ The file may be restricted in the future.</source>
         <source>can&apos;t not get other ip info.</source>
         <translation>相手のネットワークアドレスが不明です。</translation>
     </message>
+    <message>
+        <source>DovraDefaultPath</source>
+        <translation>/mnt/dovra</translation>
+    </message>
+    <message>
+        <source>Failed to open dovra folder.
+In Preferences Please check the path.</source>
+        <translation>Dovraフォルダーを開けませんでした。
+設定でフォルダーのパスを確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>CheckedOpen</name>

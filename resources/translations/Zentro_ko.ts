@@ -1375,6 +1375,16 @@ The file may be restricted in the future.</source>
         <source>can&apos;t not get other ip info.</source>
         <translation>상대방의 네트워크 주소를 알 수 없습니다.</translation>
     </message>
+    <message>
+        <source>DovraDefaultPath</source>
+        <translation>/mnt/dovra</translation>
+    </message>
+    <message>
+        <source>Failed to open dovra folder.
+In Preferences Please check the path.</source>
+        <translation>Dovra 폴더를 열 수 없습니다.
+설정에서 경로를 확인하세요.</translation>
+    </message>
 </context>
 <context>
     <name>CheckedOpen</name>

@@ -1372,6 +1372,16 @@ The file may be restricted in the future.</source>
         <source>can&apos;t not get other ip info.</source>
         <translation>对方的网络地址未知。</translation>
     </message>
+    <message>
+        <source>DovraDefaultPath</source>
+        <translation>/mnt/dovra</translation>
+    </message>
+    <message>
+        <source>Failed to open dovra folder.
+In Preferences Please check the path.</source>
+        <translation>无法打开 Dovra 文件夹。
+请在设置中检查其路径。</translation>
+    </message>
 </context>
 <context>
     <name>CheckedOpen</name>

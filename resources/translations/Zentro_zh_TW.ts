@@ -1372,6 +1372,16 @@ The file may be restricted in the future.</source>
         <source>can&apos;t not get other ip info.</source>
         <translation>對方的網路位址未知。</translation>
     </message>
+    <message>
+        <source>DovraDefaultPath</source>
+        <translation>/mnt/dovra</translation>
+    </message>
+    <message>
+        <source>Failed to open dovra folder.
+In Preferences Please check the path.</source>
+        <translation>無法開啟 Dovra 資料夾。
+請在設定中檢查資料夾路徑。</translation>
+    </message>
 </context>
 <context>
     <name>CheckedOpen</name>
