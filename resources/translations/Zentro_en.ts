@@ -1386,6 +1386,14 @@ Access to it may be restricted later.</translation>
 To chat, choose &quot;%0&quot; in the tray menu.</source>
         <translation>You are using notifications only, so new messages do not reach this window.
 To chat, choose &quot;%0&quot; in the tray menu.</translation>
+        <source>DovraDefaultPath</source>
+        <translation>/mnt/dovra</translation>
+    </message>
+    <message>
+        <source>Failed to open dovra folder.
+In Preferences Please check the path.</source>
+        <translation>The Dovra folder could not be opened.
+Please check its path in Settings.</translation>
     </message>
 </context>
 <context>

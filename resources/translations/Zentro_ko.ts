@@ -1383,6 +1383,14 @@ The file may be restricted in the future.</source>
         <source>You are using notifications only, so new messages do not reach this window.
 To chat, choose &quot;%0&quot; in the tray menu.</source>
         <translation type="unfinished"></translation>
+        <source>DovraDefaultPath</source>
+        <translation>/mnt/dovra</translation>
+    </message>
+    <message>
+        <source>Failed to open dovra folder.
+In Preferences Please check the path.</source>
+        <translation>Dovra 폴더를 열 수 없습니다.
+설정에서 경로를 확인하세요.</translation>
     </message>
 </context>
 <context>

@@ -1380,6 +1380,14 @@ The file may be restricted in the future.</source>
         <source>You are using notifications only, so new messages do not reach this window.
 To chat, choose &quot;%0&quot; in the tray menu.</source>
         <translation type="unfinished"></translation>
+        <source>DovraDefaultPath</source>
+        <translation>/mnt/dovra</translation>
+    </message>
+    <message>
+        <source>Failed to open dovra folder.
+In Preferences Please check the path.</source>
+        <translation>無法開啟 Dovra 資料夾。
+請在設定中檢查資料夾路徑。</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,7 @@
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "constants/Palette.h"
+#include "customer/DovraFolder.h"
 #include "customer/EditionChecks.h"
 #include "customer/MorvTalkUtil.h"
 #include "customer/QBMessengerUtil.h"
@@ -3504,7 +3505,16 @@ void ChattingDlg::OnPreViewDlgDestroyed(QObject* gone)
 void ChattingDlg::OnCloudButtonClicked()
 {
     if (editionCode() == 3) {
-        MsgBox::Information(this, appTitle(), tr("You do not have permission."), QMessageBox::Ok);
+        // The Tarvo edition's folder button opens the user's groupware
+        // folder, when the user's edition data grants it.
+        const DovraFolderResult result = OpenDovraFolder(Header()->MyProfileInfo(), tr("DovraDefaultPath"));
+        if (result != DovraFolderResult::Opened)
+            MsgBox::Information(
+                this, appTitle(),
+                result == DovraFolderResult::NotAllowed
+                    ? tr("You do not have permission.")
+                    : tr("Failed to open dovra folder.\nIn Preferences Please check the path."),
+                QMessageBox::Ok);
         return;
     }
     if (cloudDlg_) {

@@ -573,7 +573,8 @@ private slots:
     }
 
     // A text handed over by the room list is sent once the first page is in;
-    // a message to show, handed to an open window, reloads the list around it.
+    // a message to show, handed to an open window, reloads the list around it;
+    // a text handed to an open window leaves the typed text in the input.
     void startContent()
     {
         room_ = chat_.makeRoom({ chat_.colleague });
@@ -597,6 +598,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(model().IndexOfMessage(show.msg).isValid(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
         QCOMPARE(posts().size(), 1);
+
+        // A text handed over goes as a message of its own: what the user had
+        // typed stays in the input, unsent.
+        type(QStringLiteral("half typed"));
+        chat_start_param more;
+        more.text = QStringLiteral("handed over");
+        dlg_->SetStartContent(more);
+        QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 2, 15000);
+        QCOMPARE(contentOf(posts().last()), more.text);
+        QCOMPARE(dlg_->InputEdit()->toPlainText(), QStringLiteral("half typed"));
     }
 
     // The emoji button opens the picker beside it and closes it again; a

@@ -19,6 +19,7 @@
 #include "chat/MsgListView.h"
 #include "chat/RoomListDlg.h"
 #include "customer/sync/CustomData_Kessatalk.h"
+#include "customer/user_extra.h"
 #include "main/HeadWidget.h"
 #include "main/MainHeaderLink.h"
 #include "org/TeamPool.h"
@@ -779,6 +780,53 @@ private slots:
         emoji->setFocus();
         QTest::keyClick(emoji, Qt::Key_Space);
         QVERIFY(dlg_->IsEmojiPickerShown());
+    }
+
+    // The Tarvo edition's folder button opens the user's groupware folder
+    // when the user's data grants it, as the header does, and says why not
+    // otherwise.
+    void tarvoFolderButton_data()
+    {
+        QTest::addColumn<bool>("granted");
+        QTest::newRow("granted") << true;
+        QTest::newRow("not granted") << false;
+    }
+
+    void tarvoFolderButton()
+    {
+        QFETCH(bool, granted);
+        struct GrantingLink : MainHeaderLink
+        {
+            user_extra extra;
+            const user_extra* MyProfileInfo() const override { return &extra; }
+        } link;
+        link.extra.dovraFolder = granted;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        UserConfig::instance()->SetDovraPathTarget(dir.path());
+        QStringList opened;
+        platform::SetShellRecorder([&opened](const platform::ShellRequest& r) {
+            opened << r.target;
+            return true;
+        });
+        HeaderLink::Install(&link, {});
+        const auto restore = qScopeGuard([] {
+            MainHeaderLink::InstallForProgram();
+            platform::SetShellRecorder({});
+            UserConfig::instance()->SetDovraPathTarget(QString());
+        });
+        AppConfig::instance()->customType = 3;
+        open(row(makeRoom({ colleague_ }), 1, { colleague_ }));
+        MsgBox::ClearShownBoxes();
+        if (!granted)
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        QTest::mouseClick(part<QPushButton>("cloudButton_"), Qt::LeftButton);
+        QCOMPARE(opened, granted ? QStringList { dir.path() } : QStringList());
+        const QStringList refused { ChattingDlg::tr("You do not have permission.") };
+        QStringList shown;
+        for (const MsgBox::ShownBox& box : MsgBox::ShownBoxes())
+            shown << box.text;
+        QCOMPARE(shown, granted ? QStringList() : refused);
     }
 
     // What the editions change in the attach strip and the input.
