@@ -23,6 +23,7 @@
 #include "api/records/chat_records.h"
 #include "api/records/file_records.h"
 #include "api/records/storage_records.h"
+#include "api/records/team_records.h"
 #include "app/AppConfig.h"
 
 #include <QEventLoop>
@@ -520,6 +521,37 @@ private slots:
                  qPrintable(QStringLiteral("%1 KB above").arg(grown)));
     }
 
+    // A batched call holds its answers within the bound of one answer, not
+    // one bound a batch: ten batches, each answered with far more than the
+    // bound on connections of their own at once, never hold more than the
+    // bound in memory together, and the call fails once. Lowered to 8 MiB.
+    void batchedCallSharesTheBound()
+    {
+        constexpr qint64 kBound = 8 * 1024 * 1024;
+        constexpr int kBatches = 10;
+        CurlReply::SetMaxAnswerBytes(kBound);
+        const auto restore = qScopeGuard([] { CurlReply::SetMaxAnswerBytes(0); });
+        service_ = std::make_unique<TestService>();
+        service_->moveToOwnThread();
+        QVERIFY(service_->listen());
+        useServer(service_->hostAndPort());
+        service_->route("GET", "/v3/team/{team}/users",
+                        TestReply::generated(8LL * 1024 * 1024 * 1024, 200, "application/json"));
+        get_team_users_Arg arg;
+        arg.teamIndex = 5;
+        for (int i = 0; i < (kBatches - 1) * kTeamUsersBatch + 1; ++i)
+            arg.userIndexes.append(1000 + i);
+        Received received;
+        CurlReply::ResetMostAnswerBytesHeld();
+        QVERIFY(client_->get_team_users(arg, &received, &Received::Keep<get_team_users_Ret>));
+        QVERIFY(WaitFor([&] { return !received.results.isEmpty(); }, 60000));
+        QVERIFY(testkit::settle(*service_));
+        QCOMPARE(received.results, QList<int> { 5 });
+        QCOMPARE(service_->requestCount(), kBatches);
+        const qint64 most = CurlReply::MostAnswerBytesHeld();
+        QVERIFY2(most <= kBound, qPrintable(QStringLiteral("%1 bytes held at once").arg(most)));
+    }
+
     // Every request takes the desktop's proxy from the environment, as curl
     // and Qt read it, or none: a GET, a POST, an upload and a download all
     // arrive through it, over HTTP (named in absolute form) and HTTPS (in a
@@ -625,6 +657,46 @@ private slots:
         QVERIFY(service_->waitForRequests(1));
         QCOMPARE(Zentroapi::RequestsInFlight(), 1);
         QVERIFY(WaitFor([] { return Zentroapi::RequestsInFlight() == 0; }, 10000));
+    }
+
+    // Requests beyond a server's connections wait their turn, and the idle
+    // limit counts only from the moment each goes out: a thousand at once on
+    // a service that takes its time with each are all answered, though the
+    // last waits far longer than the limit. They go out in the order they
+    // were made: one goes only once another has ended, so at most the
+    // connections' count of those made before it arrive after it.
+    void queuedRequestsWaitTheirTurn()
+    {
+        constexpr int kRequests = 1000;
+        constexpr int kConnections = 6;
+        constexpr int kAnswerMs = 20;
+        // Far more than one answer takes, far less than the queue's wait.
+        ApiReply::SetIdleTimeouts(1500, 900000);
+        service_ = std::make_unique<TestService>();
+        service_->moveToOwnThread();
+        QVERIFY(service_->listen());
+        useServer(service_->hostAndPort());
+        service_->route("GET", "/v3/probe",
+                        TestReply::json(QJsonObject { { "name", "n" } }).withDelay(kAnswerMs));
+        for (int i = 0; i < kRequests; ++i) {
+            probe_Arg arg;
+            arg.query = QStringLiteral("n=%1").arg(i);
+            arg.retry = false;
+            QVERIFY(send(arg));
+        }
+        QVERIFY(waitAnswers(kRequests, 120000));
+        QVERIFY(testkit::settle(*service_));
+        int failed = 0;
+        for (const ProbeAnswer& answer : qAsConst(answers_))
+            failed += answer.result != 0;
+        QCOMPARE(failed, 0);
+        const QList<TestRequest> requests = service_->requests();
+        QCOMPARE(requests.size(), kRequests);
+        for (int at = 0; at < requests.size(); ++at) {
+            const int made = requests.at(at).query.queryItemValue(QStringLiteral("n")).toInt();
+            QVERIFY2(made < at + kConnections,
+                     qPrintable(QStringLiteral("request %1 arrived at place %2").arg(made).arg(at)));
+        }
     }
 
     // Failures before an answer, each as the classification read Qt's:
