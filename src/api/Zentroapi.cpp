@@ -763,12 +763,36 @@ void Zentroapi::StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply
         error = true;
     }
     // A failed write is the failure, whatever the abort it caused reads as.
-    const bool writeFailed = download && (companion->writeFailed || !flushed);
-    if (download && (writeFailed || (!error && !download->Commit()))) {
+    if (download && (companion->writeFailed || !flushed)) {
         WriteTraceLog(1, name, "write failed (%ls) %ls", qUtf16Printable(companion->filePath),
                       qUtf16Printable(download->ErrorString()));
         record->result = 3;
         error = true;
+    }
+    if (download && !error) {
+        // The record is read while its reply is here; the file is made whole
+        // (synced to disk, then put in the target's place) off this thread,
+        // and the caller hears once it is in place.
+        companion->binding->Fill(context, record);
+        companion->reply = nullptr;
+        // Its reply goes now. Until the file is in place it is the client's:
+        // it goes with the client, and is told only while the client is here.
+        companion->setParent(client);
+        ++client->committing_;
+        const auto committed = [client, companion, name](bool ok, const QString& why) {
+            --client->committing_;
+            // The callback may let the client go: the companion is its own now.
+            companion->setParent(nullptr);
+            if (!ok) {
+                WriteTraceLog(1, name, "write failed (%ls) %ls", qUtf16Printable(companion->filePath),
+                              qUtf16Printable(why));
+                companion->record->result = 3;
+            }
+            companion->InvokeCallback();
+            companion->deleteLater();
+        };
+        DownloadFile::CommitOffThread(std::move(companion->download), companion, committed);
+        return;
     }
     if (error) {
         // The file the caller named stays as it was.
@@ -866,7 +890,7 @@ bool Zentroapi::IsLastingReceiver(void* userData)
 
 int Zentroapi::PendingRequestCount() const
 {
-    return replyMap_.size();
+    return replyMap_.size() + committing_;
 }
 
 int Zentroapi::RequestsInFlight()
