@@ -351,10 +351,14 @@ private slots:
         QCOMPARE(received_.results, QList<int> { 6 });
         const int reports = progress_.done.size();
         QVERIFY(progress_.done.last() < size);
+        // The cancel closed the connection in the middle of the body: once
+        // the service has seen it end, it can no longer get the rest.
+        QVERIFY(WaitFor([this] { return service_->endedConnectionCount() >= 1; }, 30000));
         QVERIFY(testkit::settle(*service_));
         // Nothing more is reported, and the service never got the whole body.
         QCOMPARE(progress_.done.size(), reports);
         QCOMPARE(received_.results.size(), 1);
+        QCOMPARE(service_->connectionCount(), 1);
         QCOMPARE(service_->requestCount(), 0);
     }
 

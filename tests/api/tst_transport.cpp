@@ -435,7 +435,7 @@ private slots:
     // lowered here to 8 MiB, so that bodies far past it stay small to make.
     void answerLimits_data()
     {
-        QTest::addColumn<QString>("road"); // "GET", "POST", "download"
+        QTest::addColumn<QString>("road"); // "GET", "POST", "upload", "download"
         QTest::addColumn<TestReply>("reply");
         QTest::addColumn<int>("result");
         QTest::addColumn<qint64>("fileSize"); // a download's, when it succeeds
@@ -458,6 +458,9 @@ private slots:
                 << road << TestReply::generated(huge, 200, "application/json").withoutLength() << 5
                 << qint64(0);
         }
+        // A file's body streamed from its device: its answer is held as any other.
+        QTest::newRow("upload answered past the bound")
+            << "upload" << TestReply::generated(huge, 200, "application/json") << 5 << qint64(0);
         const qint64 file = 160 * 1024 * 1024;
         QTest::newRow("download past the bound streams to its file")
             << "download" << TestReply::generated(file) << 0 << file;
@@ -499,18 +502,28 @@ private slots:
             arg.msg = 1;
             arg.savePath = path;
             QVERIFY(client_->get_file(arg, nullptr, nullptr, &received, &Received::Keep<get_file_Ret>));
+        } else if (road == "upload") {
+            service_->route("POST", "/v3/files/{team}", reply);
+            QFile local(path);
+            QVERIFY(local.open(QIODevice::WriteOnly) && local.write("a small file\n") > 0);
+            local.close();
+            post_files_Arg arg;
+            arg.team = 42;
+            arg.localPath = path;
+            QVERIFY(client_->post_files(arg, nullptr, nullptr, &received, &Received::Keep<post_files_Ret>));
         } else {
             service_->route(road.toLatin1(), "/v3/probe", reply);
             probe_Arg arg = road == "GET" ? probe_Arg() : bodyOf(ApiMethod::Post, 100, false);
             arg.retry = false;
             QVERIFY(send(arg));
         }
-        const auto answered = [&] { return road == "download" ? received.results.size() : answers_.size(); };
+        const bool call = road == "download" || road == "upload";
+        const auto answered = [&] { return call ? received.results.size() : answers_.size(); };
         QVERIFY(WaitFor([&] { return answered() >= 1; }, 60000));
         const qint64 grown = ProcessStatusKb("VmHWM:") - before;
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(answered(), 1);
-        const int got = road == "download" ? received.results.first() : answers_.first().result;
+        const int got = call ? received.results.first() : answers_.first().result;
         QCOMPARE(got, result);
         if (fileSize > 0)
             QCOMPARE(QFileInfo(path).size(), fileSize);
