@@ -18,7 +18,6 @@ public:
     // `bound` bytes with these.
     bool Take(qint64 bytes, qint64 bound);
     void Give(qint64 bytes);
-    qint64 Held() const { return held_.load(); }
 
     // The budget the requests sent on this thread now share (while a
     // batched call sends its batches), or none.
