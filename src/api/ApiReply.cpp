@@ -36,7 +36,6 @@ ApiReply::ApiReply(QObject* parent, int timeoutMs) : QObject(parent), idleTimer(
     idleTimer->setSingleShot(true);
     idleTimer->setInterval(timeoutMs);
     connect(idleTimer, &QTimer::timeout, this, &ApiReply::api_timeout);
-    idleTimer->start();
 }
 
 ApiReply::~ApiReply()

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class AnswerBudget;
 class ApiBinding;
 class DownloadFile;
 class Zentroapi;
@@ -16,7 +17,8 @@ class QNetworkReply;
 class QTimer;
 
 // The companion of one tracked request: the record, the caller's callback
-// and user data, the idle timer, and for transfers the target file and the
+// and user data, the idle timer (started by the sender once the request
+// goes out on a connection), and for transfers the target file and the
 // progress callback. A Qt child of its reply, so it goes with it.
 class ApiReply : public QObject
 {
@@ -69,6 +71,7 @@ public:
     const char* name = "";
     QList<int> accepted;
     bool retry = true;
+    std::shared_ptr<AnswerBudget> budget; // shared with the other batches of its call, if any
     bool writeFailed = false;
     bool cancelled = false; // the caller cancelled from its progress callback
 

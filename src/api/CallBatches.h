@@ -5,8 +5,11 @@
 // call allows that); when the last has answered, the caller hears once: the
 // batches' records merged, or the failure of the first batch that failed, so
 // that nothing goes missing silently. A child of the client, so the batches
-// of a client that goes away go with it.
+// of a client that goes away go with it. The batches go out at once and
+// share one bound on what their answers hold in memory (AnswerBudget), as
+// one answer would.
 
+#include "api/AnswerBudget.h"
 #include "common/TraceLog.h"
 
 #include <QObject>
@@ -45,6 +48,7 @@ public:
     {
         const int batches = (items + batchSize - 1) / batchSize;
         const bool tracked = userData && callback;
+        AnswerBudget::Scope shared(std::make_shared<AnswerBudget>());
         auto* all = tracked
             ? new CallBatches(parent, arg, userData, callback, batches, logName, items, std::move(merge))
             : nullptr;

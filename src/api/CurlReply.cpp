@@ -1,5 +1,6 @@
 #include "api/CurlReply.h"
 
+#include "api/AnswerBudget.h"
 #include "api/ApiReply.h"
 #include "api/CurlSession.h"
 #include "api/CurlTransfer.h"
@@ -96,6 +97,16 @@ void CurlReply::SetMaxAnswerBytes(qint64 bytes)
     CurlTransfer::SetMaxAnswerBytes(bytes);
 }
 
+qint64 CurlReply::MostAnswerBytesHeld()
+{
+    return CurlTransfer::MostAnswerBytesHeld();
+}
+
+void CurlReply::ResetMostAnswerBytesHeld()
+{
+    CurlTransfer::ResetMostAnswerBytesHeld();
+}
+
 const char* CurlReply::IdleExpiredProperty()
 {
     return "zentroIdleExpired";
@@ -117,6 +128,7 @@ CurlReply::CurlReply(QNetworkAccessManager* manager, const QNetworkRequest& requ
     connect(&idle_, &QTimer::timeout, this, &CurlReply::OnIdle);
 
     transfer_->body = body;
+    transfer_->budget = request.attribute(AnswerBudgetAttribute).value<std::shared_ptr<AnswerBudget>>();
     transfer_->replayable = (flags & Replayable) != 0;
     transfer_->receiver = this;
     session_ = CurlSession::Of(manager);
@@ -148,9 +160,10 @@ CurlReply::CurlReply(QNetworkAccessManager* manager, const QNetworkRequest& requ
         });
         return;
     }
-    RestartIdle();
-    // Sent at once; what comes of it is handed on from the event loop, so
-    // the caller connects its signals (and sets its read buffer) first.
+    // Sent at once, or as soon as a connection of its server is free; what
+    // comes of it is handed on from the event loop, so the caller connects
+    // its signals (and sets its read buffer) first. The idle limit begins
+    // once it goes out.
     Begin();
 }
 
@@ -195,6 +208,8 @@ bool CurlReply::Configure(QNetworkAccessManager* manager, const QByteArray& verb
     const QString scheme = target.scheme().toLower();
     if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || target.host().isEmpty())
         return false;
+    transfer_->hostKey = scheme.toLatin1() + "://" + target.host(QUrl::FullyEncoded).toLower().toUtf8() + ':'
+        + QByteArray::number(target.port(scheme == QLatin1String("https") ? 443 : 80));
 
     bool named[7] = {};
     const char* const kNames[7] = { "Content-Type",    "Accept",          "Expect", "Connection",
@@ -337,6 +352,7 @@ void CurlReply::HandOn()
 {
     if (done_)
         return;
+    bool outNow = false;
     bool headNow = false;
     bool finished = false;
     qint64 sent = 0;
@@ -349,6 +365,7 @@ void CurlReply::HandOn()
         QMutexLocker lock(&transfer_->mutex);
         CurlTransfer& t = *transfer_;
         t.notifyPending = false;
+        outNow = t.out && !out_;
         if (t.headReady && !headPublished_) {
             headNow = true;
             status_ = t.status;
@@ -365,6 +382,7 @@ void CurlReply::HandOn()
             t.received.clear();
             content_.clear();
             contentRead_ = 0;
+            t.GiveBackLocked(t.charged);
         } else if (!t.received.isEmpty() && (t.readLimit > 0 || t.finished)) {
             t.held += t.received.size();
             if (content_.isEmpty())
@@ -385,6 +403,13 @@ void CurlReply::HandOn()
         RestartIdle();
     // The receiver may read, abort (a cancel, an idle limit) or delete this reply.
     QPointer<CurlReply> self(this);
+    if (outNow) {
+        out_ = true;
+        RestartIdle();
+        emit sig_goneOut();
+        if (!self || done_)
+            return;
+    }
     if (headNow) {
         headPublished_ = true;
         SetHead(status_, reason_, headers);
@@ -454,7 +479,8 @@ void CurlReply::StoreCookies()
 
 void CurlReply::RestartIdle()
 {
-    if (done_)
+    // A request waiting for a connection is not one the server keeps waiting.
+    if (done_ || !out_)
         return;
     // While a body goes out the upload limit applies; once it is out, and
     // for everything else, the request's own.
@@ -474,12 +500,18 @@ void CurlReply::OnIdle()
 qint64 CurlReply::readData(char* data, qint64 maxSize)
 {
     const qint64 n = TransportReply::readData(data, maxSize);
+    if (n > 0 && done_) {
+        // Read from the whole answer: its call's other answers may have that room.
+        QMutexLocker lock(&transfer_->mutex);
+        transfer_->GiveBackLocked(n);
+    }
     if (n <= 0 || done_)
         return n;
     bool resume = false;
     {
         QMutexLocker lock(&transfer_->mutex);
         transfer_->held -= n;
+        transfer_->GiveBackLocked(n);
         resume = transfer_->ReleaseRecvLocked();
     }
     // The reader keeps up: that is progress too.

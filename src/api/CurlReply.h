@@ -29,8 +29,10 @@ class QNetworkCookieJar;
 // certificates, or else the system's bundle and folder), never leniently;
 // redirects not followed (the reply carries the target); interim answers
 // skipped; an answer held in memory bounded (kMaxAnswerBytes, after
-// decoding); an idle limit for every request, the upload limit while a body
-// goes out; errors in the terms of Qt's transport, abort() finishing at once.
+// decoding); an idle limit for every request from the moment it goes out on
+// a connection (requests beyond a server's connections wait their turn, in
+// the order they were made), the upload limit while a body goes out; errors
+// in the terms of Qt's transport, abort() finishing at once.
 //
 // A replayable request may be sent again by libcurl on a fresh connection
 // when a kept one turns out closed before the answer; any other goes out
@@ -56,15 +58,28 @@ public:
     // (64 MiB; tests lower it with SetMaxAnswerBytes, 0 restoring it).
     static qint64 MaxAnswerBytes();
     static void SetMaxAnswerBytes(qint64 bytes);
+    // The most all answers in memory held at once since the reset (tests).
+    static qint64 MostAnswerBytesHeld();
+    static void ResetMostAnswerBytesHeld();
     // A request's own idle limit in milliseconds (a long poll's), in place
     // of the request limit of ApiReply::RequestTimeout().
     static constexpr QNetworkRequest::Attribute IdleLimitAttribute
         = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
+    // The bound on what the answer holds in memory that it shares with the
+    // other answers of its call (a std::shared_ptr<AnswerBudget>), beside
+    // its own.
+    static constexpr QNetworkRequest::Attribute AnswerBudgetAttribute
+        = QNetworkRequest::Attribute(QNetworkRequest::User + 2);
     // Set on a reply that failed because nothing moved for its idle limit.
     static const char* IdleExpiredProperty();
 
     // The session goes before the reply: it fails as cancelled.
     void Detach();
+
+signals:
+    // The request went out on a connection of its server (at once, or after
+    // waiting for one): its idle limit counts from here.
+    void sig_goneOut();
 
 protected:
     bool event(QEvent* event) override;
@@ -99,6 +114,7 @@ private:
     qint64 reportedSent_ = 0;
     int requestLimitMs_ = 0;
     QTimer idle_;
+    bool out_ = false; // on a connection: the idle limit runs
     bool started_ = false;
     bool done_ = false;
 };

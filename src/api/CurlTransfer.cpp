@@ -1,5 +1,7 @@
 #include "api/CurlTransfer.h"
 
+#include "api/AnswerBudget.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QIODevice>
@@ -10,6 +12,8 @@
 namespace {
 constexpr qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
 std::atomic<qint64> maxAnswerBytes { kMaxAnswerBytes };
+std::atomic<qint64> answerBytesHeld { 0 };
+std::atomic<qint64> mostAnswerBytesHeld { 0 };
 } // namespace
 
 qint64 CurlTransfer::MaxAnswerBytes()
@@ -22,9 +26,31 @@ void CurlTransfer::SetMaxAnswerBytes(qint64 bytes)
     maxAnswerBytes.store(bytes > 0 ? bytes : kMaxAnswerBytes);
 }
 
+qint64 CurlTransfer::MostAnswerBytesHeld()
+{
+    return mostAnswerBytesHeld.load();
+}
+
+void CurlTransfer::ResetMostAnswerBytesHeld()
+{
+    mostAnswerBytesHeld.store(answerBytesHeld.load());
+}
+
 CurlTransfer::~CurlTransfer()
 {
     curl_slist_free_all(headers);
+    GiveBackLocked(charged); // the last owner: nobody else holds the mutex
+}
+
+void CurlTransfer::GiveBackLocked(qint64 bytes)
+{
+    const qint64 back = qMin(bytes, charged);
+    if (back <= 0)
+        return;
+    charged -= back;
+    answerBytesHeld -= back;
+    if (budget)
+        budget->Give(back);
 }
 
 int CurlTransfer::EventType()
@@ -89,6 +115,13 @@ void CurlTransfer::StopLocked(QNetworkReply::NetworkError error, const QString& 
     stopText = text;
 }
 
+void CurlTransfer::GoesOut()
+{
+    QMutexLocker lock(&mutex);
+    out = true;
+    NotifyLocked();
+}
+
 void CurlTransfer::Finish(CURLcode result)
 {
     QMutexLocker lock(&mutex);
@@ -142,9 +175,19 @@ size_t CurlTransfer::OnBody(char* data, size_t size, size_t count, void* transfe
             self->recvPaused = true;
             return CURL_WRITEFUNC_PAUSE;
         }
-    } else if (waiting + qint64(n) > MaxAnswerBytes()) {
+    } else if (waiting + qint64(n) > MaxAnswerBytes()
+               || (self->budget && !self->budget->Take(qint64(n), MaxAnswerBytes()))) {
         self->StopLocked(QNetworkReply::ProtocolFailure, QStringLiteral("The answer is too large"));
+        // Never handed over: it goes now, and what it took of its call's
+        // budget is the other answers' again.
+        self->received.clear();
+        self->GiveBackLocked(self->charged);
         return 0;
+    } else {
+        self->charged += qint64(n);
+        const qint64 now = answerBytesHeld += qint64(n);
+        qint64 most = mostAnswerBytesHeld.load();
+        while (now > most && !mostAnswerBytesHeld.compare_exchange_weak(most, now)) { }
     }
     self->received.append(data, int(n));
     self->receivedTotal += qint64(n);

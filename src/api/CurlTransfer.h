@@ -13,6 +13,7 @@
 #include <curl/curl.h>
 #include <memory>
 
+class AnswerBudget;
 class QIODevice;
 class QObject;
 
@@ -34,6 +35,10 @@ public:
     // the reader sets no read buffer of its own: an answer beyond it fails.
     static qint64 MaxAnswerBytes();
     static void SetMaxAnswerBytes(qint64 bytes); // tests lower it; 0 restores 64 MiB
+    // The most that the answers in memory held at once, all together, since
+    // the last reset: what the bound is about, for tests to read.
+    static qint64 MostAnswerBytesHeld();
+    static void ResetMostAnswerBytesHeld();
     // The event the reply is sent when something changed.
     static int EventType();
 
@@ -49,6 +54,11 @@ public:
     qint64 uploadSize = 0;
     bool replayable = true;
     bool decodes = false; // compressed answers asked for and decoded
+    // The server whose connections the request goes out on ("scheme://host:port").
+    QByteArray hostKey;
+    // The bound this answer shares with the other answers of its call (a
+    // batched call's), beside its own; none: its own only.
+    std::shared_ptr<AnswerBudget> budget;
     char errorText[CURL_ERROR_SIZE] {};
     // The options every transfer takes; false when libcurl refused one.
     bool Configure(CURL* handle);
@@ -72,8 +82,16 @@ public:
     // the same size, so that the connection goes on while the reader reads.
     qint64 held = 0;
     qint64 readLimit = 0;
+    // What this answer holds in memory that its reader has not taken (none
+    // for a reader with a read buffer), taken from its call's budget if any.
+    qint64 charged = 0;
+    // The reader took these bytes, or they were dropped: they no longer count.
+    void GiveBackLocked(qint64 bytes);
     bool recvPaused = false;
     qint64 sent = 0;
+    // libcurl has the request, on a connection of its server: the reply's
+    // idle limit counts from here.
+    bool out = false;
     // The end: libcurl's code, and why a callback stopped it in Qt's terms.
     bool finished = false;
     CURLcode code = CURLE_OK;
@@ -86,6 +104,7 @@ public:
     bool ReleaseRecvLocked();
 
     // The worker's side.
+    void GoesOut();
     void Finish(CURLcode result);
 
 private:

@@ -3,13 +3,15 @@
 #include "api/CurlTransfer.h"
 #include "common/TraceLog.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
 
 // As many connections to one server as Qt's transport kept; more requests
-// wait for one of them.
-constexpr long kConnectionsPerHost = 6;
+// wait for one of them, in the worker, not in libcurl's own queue (whose
+// order is not the order the requests came in).
+constexpr int kConnectionsPerHost = 6;
 // Easy handles kept for the next requests: as many as are likely at once.
 constexpr int kSpareHandles = 8;
 // The longest wait with nothing for libcurl to time: it wakes for its
@@ -33,8 +35,6 @@ CurlWorker::CurlWorker()
 {
     initialiseOnce();
     multi_ = curl_multi_init();
-    if (multi_)
-        curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
     setObjectName(QStringLiteral("Zentro network"));
 }
 
@@ -53,6 +53,13 @@ CurlWorker::~CurlWorker()
         curl_easy_cleanup(entry.first);
     }
     running_.clear();
+    for (Host& host : hosts_) {
+        for (const std::shared_ptr<CurlTransfer>& transfer : host.waiting) {
+            curl_easy_cleanup(transfer->easy);
+            transfer->easy = nullptr;
+        }
+    }
+    hosts_.clear();
     for (const Command& command : qAsConst(commands_)) {
         // Never started: its handle goes with it.
         if (command.step == Step::Add && command.transfer->easy) {
@@ -148,29 +155,78 @@ void CurlWorker::Do(const Command& command)
     const std::shared_ptr<CurlTransfer>& transfer = command.transfer;
     CURL* easy = transfer->easy;
     switch (command.step) {
-    case Step::Add:
-        if (!easy || curl_multi_add_handle(multi_, easy) != CURLM_OK) {
-            if (easy) {
-                transfer->easy = nullptr;
-                Release(easy);
-            }
-            transfer->Finish(CURLE_FAILED_INIT);
+    case Step::Add: {
+        Host& host = hosts_[transfer->hostKey];
+        if (host.running >= kConnectionsPerHost || !host.waiting.empty()) {
+            host.waiting.push_back(transfer);
             return;
         }
-        running_.emplace(easy, transfer);
+        Begin(transfer, host);
+        if (host.running == 0)
+            hosts_.remove(transfer->hostKey); // refused: nothing of the server is left
         return;
-    case Step::Remove:
-        if (!easy || running_.erase(easy) == 0)
+    }
+    case Step::Remove: {
+        if (!easy)
             return;
+        if (running_.erase(easy) == 0) {
+            // One still waiting never goes out.
+            const auto found = hosts_.find(transfer->hostKey);
+            if (found == hosts_.end())
+                return;
+            std::deque<std::shared_ptr<CurlTransfer>>& waiting = found->waiting;
+            const auto it = std::find(waiting.begin(), waiting.end(), transfer);
+            if (it == waiting.end())
+                return;
+            waiting.erase(it);
+            transfer->easy = nullptr;
+            Release(easy);
+            return;
+        }
         curl_multi_remove_handle(multi_, easy);
         transfer->easy = nullptr;
         Release(easy);
+        Ended(transfer->hostKey);
         return;
+    }
     case Step::Resume:
+        // A waiting one reads its limits when it goes out.
         if (easy && running_.count(easy))
             curl_easy_pause(easy, CURLPAUSE_CONT); // may hand on what libcurl kept at once
         return;
     }
+}
+
+void CurlWorker::Begin(const std::shared_ptr<CurlTransfer>& transfer, Host& host)
+{
+    CURL* easy = transfer->easy;
+    if (!easy || curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+        if (easy) {
+            transfer->easy = nullptr;
+            Release(easy);
+        }
+        transfer->Finish(CURLE_FAILED_INIT);
+        return;
+    }
+    ++host.running;
+    running_.emplace(easy, transfer);
+    transfer->GoesOut();
+}
+
+void CurlWorker::Ended(const QByteArray& hostKey)
+{
+    const auto found = hosts_.find(hostKey);
+    if (found == hosts_.end())
+        return;
+    Host& host = *found;
+    --host.running;
+    while (host.running < kConnectionsPerHost && !host.waiting.empty()) {
+        const std::shared_ptr<CurlTransfer> next = std::move(host.waiting.front());
+        host.waiting.pop_front();
+        Begin(next, host);
+    }
+    if (host.running == 0 && host.waiting.empty())
+        hosts_.erase(found);
 }
 
 void CurlWorker::EndDone()
@@ -191,7 +247,9 @@ void CurlWorker::EndDone()
         if (transfer)
             transfer->easy = nullptr;
         Release(easy);
-        if (transfer)
-            transfer->Finish(code);
+        if (!transfer)
+            continue;
+        transfer->Finish(code);
+        Ended(transfer->hostKey);
     }
 }

@@ -1,11 +1,19 @@
 #include "api/DownloadFile.h"
 
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QMutex>
 #include <QSaveFile>
+#include <QtConcurrent>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #endif
+
+namespace {
+QMutex observerMutex;
+std::function<void(const QString&)> commitObserver;
+} // namespace
 
 DownloadFile::DownloadFile() = default;
 
@@ -90,6 +98,13 @@ void DownloadFile::StartWriteback()
 
 bool DownloadFile::Commit()
 {
+    std::function<void(const QString&)> observer;
+    {
+        QMutexLocker lock(&observerMutex);
+        observer = commitObserver;
+    }
+    if (observer)
+        observer(target_);
     if (direct_) {
         const bool ok = direct_->flush();
         if (!ok)
@@ -107,6 +122,25 @@ bool DownloadFile::Commit()
         error_ = save_->errorString();
     save_.reset();
     return ok;
+}
+
+void DownloadFile::CommitOffThread(std::unique_ptr<DownloadFile> file, QObject* context,
+                                   std::function<void(bool, const QString&)> done)
+{
+    // Shared with the pool's thread, which may outlast the context.
+    std::shared_ptr<DownloadFile> shared(std::move(file));
+    auto* watcher = new QFutureWatcher<bool>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context, [watcher, shared, done] {
+        watcher->deleteLater();
+        done(watcher->result(), shared->ErrorString());
+    });
+    watcher->setFuture(QtConcurrent::run([shared] { return shared->Commit(); }));
+}
+
+void DownloadFile::SetCommitObserver(std::function<void(const QString&)> observer)
+{
+    QMutexLocker lock(&observerMutex);
+    commitObserver = std::move(observer);
 }
 
 void DownloadFile::Discard()

@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QFile;
+class QObject;
 class QSaveFile;
 
 // The file a download writes. The body goes to a temporary file beside the
@@ -28,6 +30,13 @@ public:
     // Puts the written file in the target's place; false when that failed
     // (nothing changed then).
     bool Commit();
+    // Commit() on a thread of the pool: the sync to disk it waits for holds
+    // no event loop. done(ok, error) comes on the context's thread once the
+    // file is in place (or not), and never when the context went first.
+    static void CommitOffThread(std::unique_ptr<DownloadFile> file, QObject* context,
+                                std::function<void(bool ok, const QString& error)> done);
+    // Tests see each commit begin, on the thread it runs on; none: nothing.
+    static void SetCommitObserver(std::function<void(const QString& target)> observer);
     // Drops what was written; the target stays as it was.
     void Discard();
     QString ErrorString() const;

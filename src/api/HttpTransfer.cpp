@@ -2,6 +2,7 @@
 
 #include "api/AnnouncedLength.h"
 #include "api/ApiReply.h"
+#include "api/CurlReply.h"
 #include "api/DownloadFile.h"
 #include "api/ThreadNetworkManager.h"
 #include "api/Zentroapi.h"
@@ -182,7 +183,13 @@ bool HttpTransfer::DownloadHop(const QUrl& url, const QString& folder, const QSt
         stall.start();
     });
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    stall.start(StallTimeout());
+    // The stall limit counts once the request goes out: one waiting for a
+    // connection of its server is not stalled.
+    stall.setInterval(StallTimeout());
+    if (auto* curl = qobject_cast<CurlReply*>(reply))
+        connect(curl, &CurlReply::sig_goneOut, &stall, qOverload<>(&QTimer::start));
+    else
+        stall.start();
     if (!reply->isFinished())
         loop.exec(processUserInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     stall.stop();

@@ -1,5 +1,6 @@
 #include "api/Zentroapi.h"
 
+#include "api/AnswerBudget.h"
 #include "api/ApiBinding.h"
 #include "api/ApiReply.h"
 #include "api/ApiRequest.h"
@@ -492,6 +493,9 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     if (idleLimitMs > 0)
         request.setAttribute(CurlReply::IdleLimitAttribute, idleLimitMs);
+    // The batches of one call share the bound of one answer.
+    if (const std::shared_ptr<AnswerBudget> budget = AnswerBudget::Current())
+        request.setAttribute(CurlReply::AnswerBudgetAttribute, QVariant::fromValue(budget));
 
     // Every request goes out on the thread's one session of kept
     // connections (CurlReply). A transfer's answer is a file, taken as it is
@@ -583,6 +587,12 @@ bool Zentroapi::SendTracked(ApiRequest& r, const void* arg, void* userData, void
     }
 
     auto* companion = new ApiReply(reply, ApiReply::RequestTimeout());
+    // Its idle limit, as the transport's, counts from the moment the request
+    // goes out: one waiting for a connection of its server is not late.
+    if (auto* curl = qobject_cast<CurlReply*>(reply))
+        connect(curl, &CurlReply::sig_goneOut, companion->idleTimer, qOverload<>(&QTimer::start));
+    else
+        companion->idleTimer->start();
     companion->reply = reply;
     companion->userData = userData;
     companion->record = binding.NewRecord();
@@ -593,6 +603,7 @@ bool Zentroapi::SendTracked(ApiRequest& r, const void* arg, void* userData, void
     companion->name = r.name;
     companion->accepted = r.accepted;
     companion->retry = r.retry;
+    companion->budget = AnswerBudget::Current();
     companion->progressUserData = r.progressUserData;
     companion->progressCallback = r.progress;
     if (download) {
@@ -752,12 +763,36 @@ void Zentroapi::StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply
         error = true;
     }
     // A failed write is the failure, whatever the abort it caused reads as.
-    const bool writeFailed = download && (companion->writeFailed || !flushed);
-    if (download && (writeFailed || (!error && !download->Commit()))) {
+    if (download && (companion->writeFailed || !flushed)) {
         WriteTraceLog(1, name, "write failed (%ls) %ls", qUtf16Printable(companion->filePath),
                       qUtf16Printable(download->ErrorString()));
         record->result = 3;
         error = true;
+    }
+    if (download && !error) {
+        // The record is read while its reply is here; the file is made whole
+        // (synced to disk, then put in the target's place) off this thread,
+        // and the caller hears once it is in place.
+        companion->binding->Fill(context, record);
+        companion->reply = nullptr;
+        // Its reply goes now. Until the file is in place it is the client's:
+        // it goes with the client, and is told only while the client is here.
+        companion->setParent(client);
+        ++client->committing_;
+        const auto committed = [client, companion, name](bool ok, const QString& why) {
+            --client->committing_;
+            // The callback may let the client go: the companion is its own now.
+            companion->setParent(nullptr);
+            if (!ok) {
+                WriteTraceLog(1, name, "write failed (%ls) %ls", qUtf16Printable(companion->filePath),
+                              qUtf16Printable(why));
+                companion->record->result = 3;
+            }
+            companion->InvokeCallback();
+            companion->deleteLater();
+        };
+        DownloadFile::CommitOffThread(std::move(companion->download), companion, committed);
+        return;
     }
     if (error) {
         // The file the caller named stays as it was.
@@ -765,6 +800,8 @@ void Zentroapi::StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply
             download->Discard();
         if (companion->retry
             && NeedRetryCall(name, record->result, companion->binding->RequestCount(record))) {
+            // A batch sent again shares its call's bound as before.
+            AnswerBudget::Scope shared(companion->budget);
             if (companion->binding->Resend(client, record, companion->userData, companion->callback))
                 return;
             // The second send could not start: the caller still hears of the first failure.
@@ -853,7 +890,7 @@ bool Zentroapi::IsLastingReceiver(void* userData)
 
 int Zentroapi::PendingRequestCount() const
 {
-    return replyMap_.size();
+    return replyMap_.size() + committing_;
 }
 
 int Zentroapi::RequestsInFlight()

@@ -509,6 +509,8 @@ public:
     // (result 6), in queue order; other requests end unheard, as their owner
     // asked, except those of a lasting receiver (below).
     void CancelAllRequests();
+    // The requests whose callers have not heard yet: also a download whose
+    // file is still being put in place.
     int PendingRequestCount() const;
     // A receiver that outlives the clients it is handed (the image cache):
     // each of its requests ends in its callback, with result 6 when its
@@ -1148,6 +1150,7 @@ private:
     void DropUntracked();
 
     QMap<QNetworkReply*, ApiReply*> replyMap_;
+    int committing_ = 0; // downloads answered whose files are being put in place
     // Sent without a callback: no companion, only their finish is logged.
     QSet<QNetworkReply*> untracked_;
     QString ownTokenType_;

@@ -12,6 +12,7 @@
 #include "TestMain.h"
 #include "TestService.h"
 #include "api/ApiReply.h"
+#include "api/DownloadFile.h"
 #include "api/ThreadNetworkManager.h"
 #include "api/Zentroapi.h"
 #include "api/records/file_records.h"
@@ -21,10 +22,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -347,10 +351,14 @@ private slots:
         QCOMPARE(received_.results, QList<int> { 6 });
         const int reports = progress_.done.size();
         QVERIFY(progress_.done.last() < size);
+        // The cancel closed the connection in the middle of the body: once
+        // the service has seen it end, it can no longer get the rest.
+        QVERIFY(WaitFor([this] { return service_->endedConnectionCount() >= 1; }, 30000));
         QVERIFY(testkit::settle(*service_));
         // Nothing more is reported, and the service never got the whole body.
         QCOMPARE(progress_.done.size(), reports);
         QCOMPARE(received_.results.size(), 1);
+        QCOMPARE(service_->connectionCount(), 1);
         QCOMPARE(service_->requestCount(), 0);
     }
 
@@ -461,6 +469,60 @@ private slots:
         QVERIFY(!request.hasHeader("Accept-Encoding"));
         QVERIFY(request.body.isEmpty());
         QCOMPARE(readFile(arg.savePath), QByteArray("12345"));
+    }
+
+    // The end of a download (its file synced to disk, then put in the
+    // target's place) holds no event loop: it runs on another thread while
+    // this one goes on, and the caller hears only once the whole file is in
+    // place.
+    void downloadCommitsOffThisThread()
+    {
+        struct Heard
+        {
+            QString path;
+            int result = -1;
+            QByteArray file; // the target as the callback found it
+            static void On(void* data, get_file_Ret* record)
+            {
+                auto* self = static_cast<Heard*>(data);
+                self->result = record->result;
+                self->file = readFile(self->path);
+            }
+        };
+        const QByteArray data = TestReply::GeneratedBytes(0, 3 * 1024 * 1024);
+        service_->routeDownload("/v3/file/{team}/{id}", data);
+        get_file_Arg arg = download("committed-off-thread.bin", data.size());
+        Heard heard;
+        heard.path = arg.savePath;
+        QThread* const here = QThread::currentThread();
+        std::atomic<QThread*> committedOn { nullptr };
+        QSemaphore entered;
+        QSemaphore goOn;
+        DownloadFile::SetCommitObserver([&](const QString&) {
+            committedOn = QThread::currentThread();
+            entered.release();
+            // Held until this thread has gone on without it; never on this
+            // thread itself, which would wait for itself.
+            if (QThread::currentThread() != here)
+                goOn.tryAcquire(1, 30000);
+        });
+        const auto restore = qScopeGuard([&goOn] {
+            goOn.release();
+            DownloadFile::SetCommitObserver(nullptr);
+        });
+        QVERIFY(client_->get_file(arg, nullptr, nullptr, &heard, &Heard::On));
+        QVERIFY(WaitFor([&] { return entered.available() > 0; }, 30000));
+        QVERIFY2(committedOn.load() != here, "the commit ran on the event loop's thread");
+        // While the commit is held, this thread's timers run; the caller has
+        // not heard, and the target is not there yet.
+        QVERIFY(testkit::passTimersDueWithin(0));
+        QCOMPARE(heard.result, -1);
+        QVERIFY(!QFileInfo::exists(arg.savePath));
+        goOn.release();
+        QVERIFY(WaitFor([&] { return heard.result != -1; }, 30000));
+        QCOMPARE(heard.result, 0);
+        QCOMPARE(heard.file.size(), data.size());
+        QVERIFY(heard.file == data);
     }
 
     void downloadTls_data()

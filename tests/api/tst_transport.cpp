@@ -23,6 +23,7 @@
 #include "api/records/chat_records.h"
 #include "api/records/file_records.h"
 #include "api/records/storage_records.h"
+#include "api/records/team_records.h"
 #include "app/AppConfig.h"
 
 #include <QEventLoop>
@@ -434,7 +435,7 @@ private slots:
     // lowered here to 8 MiB, so that bodies far past it stay small to make.
     void answerLimits_data()
     {
-        QTest::addColumn<QString>("road"); // "GET", "POST", "download"
+        QTest::addColumn<QString>("road"); // "GET", "POST", "upload", "download"
         QTest::addColumn<TestReply>("reply");
         QTest::addColumn<int>("result");
         QTest::addColumn<qint64>("fileSize"); // a download's, when it succeeds
@@ -457,6 +458,9 @@ private slots:
                 << road << TestReply::generated(huge, 200, "application/json").withoutLength() << 5
                 << qint64(0);
         }
+        // A file's body streamed from its device: its answer is held as any other.
+        QTest::newRow("upload answered past the bound")
+            << "upload" << TestReply::generated(huge, 200, "application/json") << 5 << qint64(0);
         const qint64 file = 160 * 1024 * 1024;
         QTest::newRow("download past the bound streams to its file")
             << "download" << TestReply::generated(file) << 0 << file;
@@ -498,18 +502,28 @@ private slots:
             arg.msg = 1;
             arg.savePath = path;
             QVERIFY(client_->get_file(arg, nullptr, nullptr, &received, &Received::Keep<get_file_Ret>));
+        } else if (road == "upload") {
+            service_->route("POST", "/v3/files/{team}", reply);
+            QFile local(path);
+            QVERIFY(local.open(QIODevice::WriteOnly) && local.write("a small file\n") > 0);
+            local.close();
+            post_files_Arg arg;
+            arg.team = 42;
+            arg.localPath = path;
+            QVERIFY(client_->post_files(arg, nullptr, nullptr, &received, &Received::Keep<post_files_Ret>));
         } else {
             service_->route(road.toLatin1(), "/v3/probe", reply);
             probe_Arg arg = road == "GET" ? probe_Arg() : bodyOf(ApiMethod::Post, 100, false);
             arg.retry = false;
             QVERIFY(send(arg));
         }
-        const auto answered = [&] { return road == "download" ? received.results.size() : answers_.size(); };
+        const bool call = road == "download" || road == "upload";
+        const auto answered = [&] { return call ? received.results.size() : answers_.size(); };
         QVERIFY(WaitFor([&] { return answered() >= 1; }, 60000));
         const qint64 grown = ProcessStatusKb("VmHWM:") - before;
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(answered(), 1);
-        const int got = road == "download" ? received.results.first() : answers_.first().result;
+        const int got = call ? received.results.first() : answers_.first().result;
         QCOMPARE(got, result);
         if (fileSize > 0)
             QCOMPARE(QFileInfo(path).size(), fileSize);
@@ -518,6 +532,37 @@ private slots:
         // The bound, its growth and a decoder's step: far below every body.
         QVERIFY2(grown < 40 * 1024 + testkit::kQuarantineSlackKb,
                  qPrintable(QStringLiteral("%1 KB above").arg(grown)));
+    }
+
+    // A batched call holds its answers within the bound of one answer, not
+    // one bound a batch: ten batches, each answered with far more than the
+    // bound on connections of their own at once, never hold more than the
+    // bound in memory together, and the call fails once. Lowered to 8 MiB.
+    void batchedCallSharesTheBound()
+    {
+        constexpr qint64 kBound = 8 * 1024 * 1024;
+        constexpr int kBatches = 10;
+        CurlReply::SetMaxAnswerBytes(kBound);
+        const auto restore = qScopeGuard([] { CurlReply::SetMaxAnswerBytes(0); });
+        service_ = std::make_unique<TestService>();
+        service_->moveToOwnThread();
+        QVERIFY(service_->listen());
+        useServer(service_->hostAndPort());
+        service_->route("GET", "/v3/team/{team}/users",
+                        TestReply::generated(8LL * 1024 * 1024 * 1024, 200, "application/json"));
+        get_team_users_Arg arg;
+        arg.teamIndex = 5;
+        for (int i = 0; i < (kBatches - 1) * kTeamUsersBatch + 1; ++i)
+            arg.userIndexes.append(1000 + i);
+        Received received;
+        CurlReply::ResetMostAnswerBytesHeld();
+        QVERIFY(client_->get_team_users(arg, &received, &Received::Keep<get_team_users_Ret>));
+        QVERIFY(WaitFor([&] { return !received.results.isEmpty(); }, 60000));
+        QVERIFY(testkit::settle(*service_));
+        QCOMPARE(received.results, QList<int> { 5 });
+        QCOMPARE(service_->requestCount(), kBatches);
+        const qint64 most = CurlReply::MostAnswerBytesHeld();
+        QVERIFY2(most <= kBound, qPrintable(QStringLiteral("%1 bytes held at once").arg(most)));
     }
 
     // Every request takes the desktop's proxy from the environment, as curl
@@ -625,6 +670,46 @@ private slots:
         QVERIFY(service_->waitForRequests(1));
         QCOMPARE(Zentroapi::RequestsInFlight(), 1);
         QVERIFY(WaitFor([] { return Zentroapi::RequestsInFlight() == 0; }, 10000));
+    }
+
+    // Requests beyond a server's connections wait their turn, and the idle
+    // limit counts only from the moment each goes out: a thousand at once on
+    // a service that takes its time with each are all answered, though the
+    // last waits far longer than the limit. They go out in the order they
+    // were made: one goes only once another has ended, so at most the
+    // connections' count of those made before it arrive after it.
+    void queuedRequestsWaitTheirTurn()
+    {
+        constexpr int kRequests = 1000;
+        constexpr int kConnections = 6;
+        constexpr int kAnswerMs = 20;
+        // Far more than one answer takes, far less than the queue's wait.
+        ApiReply::SetIdleTimeouts(1500, 900000);
+        service_ = std::make_unique<TestService>();
+        service_->moveToOwnThread();
+        QVERIFY(service_->listen());
+        useServer(service_->hostAndPort());
+        service_->route("GET", "/v3/probe",
+                        TestReply::json(QJsonObject { { "name", "n" } }).withDelay(kAnswerMs));
+        for (int i = 0; i < kRequests; ++i) {
+            probe_Arg arg;
+            arg.query = QStringLiteral("n=%1").arg(i);
+            arg.retry = false;
+            QVERIFY(send(arg));
+        }
+        QVERIFY(waitAnswers(kRequests, 120000));
+        QVERIFY(testkit::settle(*service_));
+        int failed = 0;
+        for (const ProbeAnswer& answer : qAsConst(answers_))
+            failed += answer.result != 0;
+        QCOMPARE(failed, 0);
+        const QList<TestRequest> requests = service_->requests();
+        QCOMPARE(requests.size(), kRequests);
+        for (int at = 0; at < requests.size(); ++at) {
+            const int made = requests.at(at).query.queryItemValue(QStringLiteral("n")).toInt();
+            QVERIFY2(made < at + kConnections,
+                     qPrintable(QStringLiteral("request %1 arrived at place %2").arg(made).arg(at)));
+        }
     }
 
     // Failures before an answer, each as the classification read Qt's:

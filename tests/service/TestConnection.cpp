@@ -100,6 +100,8 @@ void TestConnection::cleanUp()
     m_timeLimit.stop();
     if (wasHolding)
         m_service->releaseHeld(m_id);
+    // After the release: whoever sees the count sees what the end changed.
+    m_service->m_endedConnectionCount.fetchAndAddRelease(1);
     deleteLater();
 }
 

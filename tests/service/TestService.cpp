@@ -168,6 +168,11 @@ int TestService::connectionCount() const
     return m_connectionCount.loadRelaxed();
 }
 
+int TestService::endedConnectionCount() const
+{
+    return m_endedConnectionCount.loadAcquire();
+}
+
 QSslCertificate TestService::caCertificate()
 {
     ensureResources();

@@ -42,6 +42,7 @@ public:
     QString hostAndPort() const; // "127.0.0.1:<port>"
     QUrl url(const QString& pathAndQuery = QString()) const; // "http(s)://127.0.0.1:<port>" + pathAndQuery
     int connectionCount() const; // connections accepted so far
+    int endedConnectionCount() const; // of those, the ones that have ended (either side closed)
 
     static QSslCertificate caCertificate();
     static void trustTestCa(); // adds the test CA to the default SSL configuration; idempotent
@@ -154,6 +155,7 @@ private:
     std::atomic<quint16> m_port { 0 };
     std::atomic<bool> m_tls { false };
     QAtomicInt m_connectionCount;
+    QAtomicInt m_endedConnectionCount;
     std::atomic<int> m_requestTimeLimit { 0 };
     std::atomic<bool> m_recording { true };
 };
