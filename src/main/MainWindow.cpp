@@ -68,6 +68,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QWindow>
 
 namespace {
 
@@ -503,11 +504,18 @@ void MainWindow::showEvent(QShowEvent* e)
         return;
     }
     QMainWindow::showEvent(e);
+    const bool restored = firstShow_;
     if (firstShow_) {
         firstShow_ = false;
         RestoreGeometry();
     }
     FitWindowToScreen(this);
+    // The saved corner is the frame's (pos()). A native window that exists
+    // but was never shown has no frame yet, and Qt would hand the window
+    // manager that corner as the client's, the frame then standing a title
+    // bar higher at every start; placed as the frame's, it stays put.
+    if (restored && windowHandle())
+        windowHandle()->setFramePosition(pos());
 }
 
 void MainWindow::RestoreGeometry()
