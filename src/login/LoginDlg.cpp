@@ -184,6 +184,7 @@ LoginDlg::LoginDlg(QWidget* parent) : QDialog(parent)
     autoCheckBox_->setChecked(false);
     SetWidgetFont(autoCheckBox_, 10, false, true);
     connect(autoCheckBox_, &QCheckBox::clicked, this, [this](bool checked) {
+        autoLoginChosen_ = true;
         if (checked)
             MsgBox::InformationWithIcon(
                 this, applicationName(),
@@ -421,7 +422,9 @@ bool LoginDlg::StoredAutoLoginUsable()
 void LoginDlg::ApplyState(bool hideAccountButton)
 {
     GlobalConfig* s = settings();
-    autoCheckBox_->setChecked(s && s->GetAutoLogin());
+    // What the user ticked or cleared stands until the next sign-in saves it.
+    if (!autoLoginChosen_)
+        autoCheckBox_->setChecked(s && s->GetAutoLogin());
     ssoInfoLabel_->clear();
     const int e = edition();
     if (lockMode_) {
@@ -1224,6 +1227,7 @@ void LoginDlg::OnAfterLogin(const QString& username, const QString& password, co
             app->ClearCommandArg();
     }
     GlobalConfig* s = settings();
+    autoLoginChosen_ = false;
     if (s) {
         s->SetId(username);
         s->SetData(config() && config()->savePassword ? password : QString());

@@ -163,5 +163,7 @@ private:
     QString connectionHost_;
     quint16 connectionPort_ = 0;
     bool connectionTargetSet_ = false;
+    // The user ticked or cleared "Sign in automatically" since the last sign-in.
+    bool autoLoginChosen_ = false;
     Zentroapi client_;
 };
