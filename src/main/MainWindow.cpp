@@ -1,5 +1,6 @@
 #include "main/MainWindow.h"
 
+#include "api/ApiRequest.h"
 #include "api/CustomEventNotify.h"
 #include "api/EdgeConfig.h"
 #include "api/SyncTask.h"
@@ -312,20 +313,20 @@ void MainWindow::SetConnectionTarget(const QString& host, quint16 port)
     connectionPort_ = port;
 }
 
-QString MainWindow::ConnectionHost() const
+void MainWindow::ConnectionTarget(QString* host, quint16* port) const
 {
-    if (!connectionHost_.isEmpty())
-        return connectionHost_;
-    AppConfig* config = AppConfig::instance();
-    return config ? config->Host() : QString();
+    *host = connectionHost_;
+    *port = connectionPort_;
+    if (connectionHost_.isEmpty() || !connectionPort_)
+        Zentroapi::ServerEndpoint(ApiServer::Auth, host, port);
 }
 
-quint16 MainWindow::ConnectionPort() const
+bool MainWindow::CheckServiceConnection()
 {
-    if (connectionPort_)
-        return connectionPort_;
-    AppConfig* config = AppConfig::instance();
-    return config ? config->servicePort : quint16(443);
+    QString host;
+    quint16 port = 0;
+    ConnectionTarget(&host, &port);
+    return CheckConnection(host, port);
 }
 
 // ---------------------------------------------------------------- start
@@ -1346,7 +1347,7 @@ void MainWindow::OnResumeRefresh()
         return;
     }
     if (resumeRetries <= 10) {
-        if (CheckConnection(ConnectionHost(), ConnectionPort())) {
+        if (CheckServiceConnection()) {
             resumeRetries = 0;
             Refresh();
         } else {
@@ -1489,7 +1490,7 @@ void MainWindow::StartLogOut(int reason)
     }
     if (signedIn) {
         ClearSession();
-        if (!CheckConnection(ConnectionHost(), ConnectionPort())) {
+        if (!CheckServiceConnection()) {
             AfterLogOut(reason, kStartLogOut);
             return;
         }
