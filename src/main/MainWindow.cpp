@@ -1974,9 +1974,11 @@ void MainWindow::OnSsoToken(void* self, get_sso_token_Ret* record)
 
 void MainWindow::TellNoBrowser()
 {
-    // Told from a fresh event, not from inside the opener's own signal.
-    QTimer::singleShot(0, instance(), [] {
-        MsgBox::Information(instance(), applicationName(),
+    // Over the window the link was clicked in, which stays in front after
+    // the box; told from a fresh event, not from inside the opener's signal.
+    const QPointer<QWidget> over = QApplication::activeWindow();
+    QTimer::singleShot(0, instance(), [over] {
+        MsgBox::Information(over ? over.data() : instance(), applicationName(),
                             tr("No web browser could be started to open the page.\nPlease check the default "
                                "web browser of your desktop."),
                             QMessageBox::Ok);
