@@ -363,6 +363,17 @@ QUrl Zentroapi::MakeServerUrl(const ServerInfo& server)
     return url.host().isEmpty() ? QUrl() : url;
 }
 
+bool Zentroapi::ServerEndpoint(ApiServer which, QString* host, quint16* port)
+{
+    const ServerInfo server = Server(which);
+    const QUrl url = MakeServerUrl(server);
+    if (url.isEmpty())
+        return false;
+    *host = url.host();
+    *port = quint16(url.port(server.useSsl ? 443 : 80));
+    return true;
+}
+
 QNetworkRequest Zentroapi::BuildRequest(const QUrl& base, const QString& pathAndQuery)
 {
     QNetworkRequest request;

@@ -485,6 +485,10 @@ public:
     static void SetLocalAddress(const QString& address);
 
     static QUrl MakeServerUrl(const ServerInfo& server);
+    // The host and port a server's requests connect to: the port its address
+    // ("host[:port][/prefix]") names, else its scheme's (443, 80); false when
+    // the address makes no URL.
+    static bool ServerEndpoint(ApiServer which, QString* host, quint16* port);
     static QNetworkRequest BuildRequest(const QUrl& base, const QString& pathAndQuery);
     static void SetContentType(QNetworkRequest& request, const QByteArray& type);
     static void SetAuthorization(QNetworkRequest& request);

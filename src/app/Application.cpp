@@ -251,11 +251,23 @@ void Application::OnIpcMessage(const int type)
         Header()->HandleCommandUrl();
 }
 
+QString Application::CatalogueCode(const QString& tag)
+{
+    const QLocale locale(tag);
+    if (locale.language() == QLocale::C)
+        return tag;
+    if (locale.language() == QLocale::Chinese)
+        return locale.script() == QLocale::TraditionalChineseScript ? QStringLiteral("zh-TW")
+                                                                    : QStringLiteral("zh");
+    return locale.bcp47Name().section(QLatin1Char('-'), 0, 0);
+}
+
 QString Application::InstallCatalogues()
 {
     QString code = GlobalConfig::instance()->GetLanguage();
     if (code.isEmpty())
         code = QLocale::system().bcp47Name();
+    code = CatalogueCode(code);
     if (AppConfig::instance()->customType == 4)
         code = QStringLiteral("ko");
     if (!loadCatalogue(code)) {

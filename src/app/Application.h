@@ -43,6 +43,11 @@ public:
     // so that a text the language leaves out reads in English. The code
     // installed, empty when not even English loads.
     QString InstallCatalogues();
+    // The catalogue a language tag ("ko", "zh_HK", "zh-Hant") reads: Chinese
+    // by its script, as the desktop's own programs choose (Hong Kong and
+    // Macao write Traditional, Singapore Simplified), every other language by
+    // the language alone; a tag that names no language as it is.
+    static QString CatalogueCode(const QString& tag);
     // The box that ends a start on a desktop without a notification area.
     void ShowNoNotificationArea();
     bool InitializeFont();

@@ -11,6 +11,8 @@
 #include <QScrollerProperties>
 #include <QWidget>
 
+#include <algorithm>
+
 bool touchScreenPresent = false;
 
 namespace {
@@ -40,10 +42,21 @@ void enableKineticScrolling(QAbstractScrollArea* area)
 
 } // namespace
 
+float ScreenScaleFactor(double logicalDpi, double toolkitFactor)
+{
+    const float screen = float(logicalDpi) / 96.0f;
+    if (toolkitFactor <= 1.0)
+        return screen;
+    // Qt's own factor (QT_SCALE_FACTOR, its high-DPI scaling) already
+    // enlarges every pixel, and both say how dense the screen is: the larger
+    // of the two counts, never their product.
+    return std::max(1.0f, screen / float(toolkitFactor));
+}
+
 void InitDpiScale()
 {
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        dpiScaleFactor = float(screen->logicalDotsPerInchX()) / 96.0f;
+        dpiScaleFactor = ScreenScaleFactor(screen->logicalDotsPerInchX(), screen->devicePixelRatio());
     touchScreenPresent = HasTouchScreen();
 }
 

@@ -11,9 +11,14 @@ class QWidget;
 // Whether the system reports a touch screen; false until InitDpiScale.
 extern bool touchScreenPresent;
 
-// Factor = the primary screen's horizontal logical DPI / 96; unchanged when
-// there is no screen. Also records touchScreenPresent.
+// Factor = ScreenScaleFactor of the primary screen's horizontal logical DPI
+// and Qt's device pixel ratio; unchanged when there is no screen. Also
+// records touchScreenPresent.
 void InitDpiScale();
+// The program's own factor on a screen of that logical DPI where Qt already
+// scales by toolkitFactor: DPI / 96 where Qt does not enlarge, else what the
+// DPI asks beyond Qt's factor (at least 1).
+float ScreenScaleFactor(double logicalDpi, double toolkitFactor);
 // factor = percent / 100 x factor (the text scale).
 void MultiplyDpiFactor(int percent);
 float DpiScaleFactor();

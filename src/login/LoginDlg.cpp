@@ -1,5 +1,6 @@
 #include "login/LoginDlg.h"
 
+#include "api/ApiRequest.h"
 #include "api/records/server_records.h"
 #include "api/records/signin_records.h"
 #include "app/AppConfig.h"
@@ -184,6 +185,7 @@ LoginDlg::LoginDlg(QWidget* parent) : QDialog(parent)
     autoCheckBox_->setChecked(false);
     SetWidgetFont(autoCheckBox_, 10, false, true);
     connect(autoCheckBox_, &QCheckBox::clicked, this, [this](bool checked) {
+        autoLoginChosen_ = true;
         if (checked)
             MsgBox::InformationWithIcon(
                 this, applicationName(),
@@ -421,7 +423,9 @@ bool LoginDlg::StoredAutoLoginUsable()
 void LoginDlg::ApplyState(bool hideAccountButton)
 {
     GlobalConfig* s = settings();
-    autoCheckBox_->setChecked(s && s->GetAutoLogin());
+    // What the user ticked or cleared stands until the next sign-in saves it.
+    if (!autoLoginChosen_)
+        autoCheckBox_->setChecked(s && s->GetAutoLogin());
     ssoInfoLabel_->clear();
     const int e = edition();
     if (lockMode_) {
@@ -856,25 +860,6 @@ void LoginDlg::ShowMessage(const QString& text)
     MsgBox::Information(this, applicationName(), text, QMessageBox::Ok);
 }
 
-void LoginDlg::SplitHostPort(const QString& hostText, quint16 defaultPort, QString* host, quint16* port)
-{
-    QString text = hostText;
-    const int slash = text.indexOf(QLatin1Char('/'));
-    if (slash >= 0)
-        text.truncate(slash);
-    *host = text;
-    *port = defaultPort;
-    const int colon = text.lastIndexOf(QLatin1Char(':'));
-    if (colon > 0 && text.indexOf(QLatin1Char(':')) == colon) {
-        bool ok = false;
-        const uint p = text.mid(colon + 1).toUInt(&ok);
-        if (ok && p > 0 && p <= 65535) {
-            *host = text.left(colon);
-            *port = quint16(p);
-        }
-    }
-}
-
 void LoginDlg::SetConnectionTarget(const QString& host, quint16 port)
 {
     connectionHost_ = host;
@@ -886,8 +871,8 @@ bool LoginDlg::CheckConnection()
 {
     QString host = connectionHost_;
     quint16 port = connectionPort_;
-    if (!connectionTargetSet_ && config())
-        SplitHostPort(config()->Host(), config()->servicePort, &host, &port);
+    if (!connectionTargetSet_)
+        Zentroapi::ServerEndpoint(ApiServer::Auth, &host, &port);
     return Header()->CheckConnection(host, port);
 }
 
@@ -1224,6 +1209,7 @@ void LoginDlg::OnAfterLogin(const QString& username, const QString& password, co
             app->ClearCommandArg();
     }
     GlobalConfig* s = settings();
+    autoLoginChosen_ = false;
     if (s) {
         s->SetId(username);
         s->SetData(config() && config()->savePassword ? password : QString());

@@ -55,9 +55,8 @@ public:
     void ClearAutoLoginAndLogOut();
 
     // Where the connection check before a token request goes: by default
-    // the authentication host, whose own ":port" wins over the service port.
+    // the host and port of the authentication server's requests.
     void SetConnectionTarget(const QString& host, quint16 port);
-    static void SplitHostPort(const QString& hostText, quint16 defaultPort, QString* host, quint16* port);
 
     TwoFactorAuthWidget* TwoFactor() const;
     PasswordChangeWidget* PasswordChange() const;
@@ -163,5 +162,7 @@ private:
     QString connectionHost_;
     quint16 connectionPort_ = 0;
     bool connectionTargetSet_ = false;
+    // The user ticked or cleared "Sign in automatically" since the last sign-in.
+    bool autoLoginChosen_ = false;
     Zentroapi client_;
 };

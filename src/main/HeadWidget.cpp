@@ -3041,6 +3041,12 @@ bool HeadWidget::FocusSearchShortcut()
         feedDetailView_->ShowSearchBar();
         return true;
     }
+    // Only edition 4 shows the header's own field; elsewhere the search
+    // window that F3 opens takes the words.
+    if (ui_.searchEdit_->isHidden()) {
+        RequestHeaderSearch();
+        return true;
+    }
     ui_.searchEdit_->setFocus(Qt::ShortcutFocusReason);
     ui_.searchEdit_->selectAll();
     return true;

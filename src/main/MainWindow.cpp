@@ -1,5 +1,6 @@
 #include "main/MainWindow.h"
 
+#include "api/ApiRequest.h"
 #include "api/CustomEventNotify.h"
 #include "api/EdgeConfig.h"
 #include "api/SyncTask.h"
@@ -68,6 +69,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QWindow>
 
 namespace {
 
@@ -311,20 +313,20 @@ void MainWindow::SetConnectionTarget(const QString& host, quint16 port)
     connectionPort_ = port;
 }
 
-QString MainWindow::ConnectionHost() const
+void MainWindow::ConnectionTarget(QString* host, quint16* port) const
 {
-    if (!connectionHost_.isEmpty())
-        return connectionHost_;
-    AppConfig* config = AppConfig::instance();
-    return config ? config->Host() : QString();
+    *host = connectionHost_;
+    *port = connectionPort_;
+    if (connectionHost_.isEmpty() || !connectionPort_)
+        Zentroapi::ServerEndpoint(ApiServer::Auth, host, port);
 }
 
-quint16 MainWindow::ConnectionPort() const
+bool MainWindow::CheckServiceConnection()
 {
-    if (connectionPort_)
-        return connectionPort_;
-    AppConfig* config = AppConfig::instance();
-    return config ? config->servicePort : quint16(443);
+    QString host;
+    quint16 port = 0;
+    ConnectionTarget(&host, &port);
+    return CheckConnection(host, port);
 }
 
 // ---------------------------------------------------------------- start
@@ -503,11 +505,18 @@ void MainWindow::showEvent(QShowEvent* e)
         return;
     }
     QMainWindow::showEvent(e);
+    const bool restored = firstShow_;
     if (firstShow_) {
         firstShow_ = false;
         RestoreGeometry();
     }
     FitWindowToScreen(this);
+    // The saved corner is the frame's (pos()). A native window that exists
+    // but was never shown has no frame yet, and Qt would hand the window
+    // manager that corner as the client's, the frame then standing a title
+    // bar higher at every start; placed as the frame's, it stays put.
+    if (restored && windowHandle())
+        windowHandle()->setFramePosition(pos());
 }
 
 void MainWindow::RestoreGeometry()
@@ -1343,7 +1352,7 @@ void MainWindow::OnResumeRefresh()
         return;
     }
     if (resumeRetries <= 10) {
-        if (CheckConnection(ConnectionHost(), ConnectionPort())) {
+        if (CheckServiceConnection()) {
             resumeRetries = 0;
             Refresh();
         } else {
@@ -1486,7 +1495,7 @@ void MainWindow::StartLogOut(int reason)
     }
     if (signedIn) {
         ClearSession();
-        if (!CheckConnection(ConnectionHost(), ConnectionPort())) {
+        if (!CheckServiceConnection()) {
             AfterLogOut(reason, kStartLogOut);
             return;
         }
@@ -1970,9 +1979,11 @@ void MainWindow::OnSsoToken(void* self, get_sso_token_Ret* record)
 
 void MainWindow::TellNoBrowser()
 {
-    // Told from a fresh event, not from inside the opener's own signal.
-    QTimer::singleShot(0, instance(), [] {
-        MsgBox::Information(instance(), applicationName(),
+    // Over the window the link was clicked in, which stays in front after
+    // the box; told from a fresh event, not from inside the opener's signal.
+    const QPointer<QWidget> over = QApplication::activeWindow();
+    QTimer::singleShot(0, instance(), [over] {
+        MsgBox::Information(over ? over.data() : instance(), applicationName(),
                             tr("No web browser could be started to open the page.\nPlease check the default "
                                "web browser of your desktop."),
                             QMessageBox::Ok);

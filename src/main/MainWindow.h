@@ -260,8 +260,10 @@ private:
     void HandleNotifyEvent(int code);
     void RestartTimer(int& id, int intervalMs);
     void StopTimer(int& id);
-    QString ConnectionHost() const;
-    quint16 ConnectionPort() const;
+    // The host and port of the connection test: those of the
+    // authentication server's requests unless a test set its own.
+    void ConnectionTarget(QString* host, quint16* port) const;
+    bool CheckServiceConnection();
     static void OnLockPasswordFlag(void* self, get_enterprise_password_simple_Ret* record);
     static void OnTokenRefreshed(void* self, post_token_refresh_Ret* record);
     static void OnPutEvents(void* self, put_events_Ret* record);

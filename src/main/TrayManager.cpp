@@ -46,6 +46,11 @@ TrayManager::TrayManager()
     edge_ = DpiScaleFactor() > 1.0f ? 32 : 16;
 }
 
+QMenu* TrayManager::Menu() const
+{
+    return menu_;
+}
+
 void TrayManager::Initialize(MainWindow* window)
 {
     if (!window || menu_)

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QStringList>
 #include <QSystemTrayIcon>
 
@@ -44,7 +45,7 @@ public:
     void PrepareMenu();
     void PrepareMenuFor(bool signedIn, bool locked);
 
-    QMenu* Menu() const { return menu_; }
+    QMenu* Menu() const;
     QSystemTrayIcon* TrayIcon() const { return trayIcon_; }
     QAction* OpenAction() const { return openAction_; }
     QAction* VersionAction() const { return versionAction_; }
@@ -63,7 +64,9 @@ public slots:
 private:
     TrayManager();
 
-    QMenu* menu_ = nullptr;
+    // The menu, its actions and the icon are the main window's: a window
+    // made again gets its own.
+    QPointer<QMenu> menu_;
     QAction* openAction_ = nullptr;
     QAction* versionAction_ = nullptr;
     QAction* lockAction_ = nullptr;
@@ -72,7 +75,7 @@ private:
     QAction* switchUserAction_ = nullptr;
     // The picture of each state, read the first time the state shows.
     mutable QPixmap pictures_[6];
-    QSystemTrayIcon* trayIcon_ = nullptr;
+    QPointer<QSystemTrayIcon> trayIcon_;
     int edge_ = 16;
     int shownState_ = -1;
     QStringList shownMessages_;

@@ -310,6 +310,8 @@ void NewScheduleDlg::BuildForm()
     SetSkinPalette(descriptionEdit_);
     descriptionEdit_->setObjectName(QStringLiteral("descriptionEdit_"));
     descriptionEdit_->setAcceptRichText(false);
+    // Tab goes on to the next field, as in the rest of the form.
+    descriptionEdit_->setTabChangesFocus(true);
     descriptionEdit_->setStyleSheet(QStringLiteral("QTextEdit\n{\n\tborder: 1px solid #DBDBDB;\n}"));
     descriptionEdit_->setPlaceholderText(tr("Please enter a description about schedule."));
     aboutLayout->addWidget(descriptionEdit_);

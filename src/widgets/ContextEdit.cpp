@@ -5,6 +5,9 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -55,4 +58,24 @@ void ContextEdit::contextMenuEvent(QContextMenuEvent* event)
     QMenu* menu = CreateEditedMenu();
     menu->exec(event->globalPos());
     delete menu;
+}
+
+void ContextEdit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    // Qt 5 hides the hint of a centred field while it has the focus, which
+    // leaves the field it starts in without a label.
+    if (!hasFocus() || !(alignment() & Qt::AlignHCenter) || !text().isEmpty() || placeholderText().isEmpty())
+        return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // The text's own area, with the margins QLineEdit keeps inside it.
+    const QRect area = style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                           .marginsRemoved(textMargins())
+                           .adjusted(2, 1, -2, -1);
+    QPainter painter(this);
+    painter.setPen(palette().placeholderText().color());
+    painter.drawText(area, int(alignment()),
+                     fontMetrics().elidedText(placeholderText(), Qt::ElideRight, area.width()));
 }

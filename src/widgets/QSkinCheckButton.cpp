@@ -3,6 +3,7 @@
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "widgets/SkinIndicator.h"
+#include "widgets/SkinStates.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -45,6 +46,10 @@ void QSkinCheckButton::paintEvent(QPaintEvent* event)
     QColor pen = SkinTextColor(this);
     if (textColor.isValid())
         pen = isEnabled() ? textColor : QColor(Qt::lightGray);
-    PaintIndicatorButton(&painter, rect(), IndicatorRect(), strip_, stateRects_.at(CurrentCell()),
-                         indicatorOpacity, text(), pen);
+    const QRect drawn = PaintIndicatorButton(&painter, rect(), IndicatorRect(), strip_,
+                                             stateRects_.at(CurrentCell()), indicatorOpacity, text(), pen);
+    // The style's focus mark around the text (around the box without one),
+    // which the style draws after a move of the focus by keyboard.
+    if (hasFocus())
+        PaintFocusFrame(this, &painter, drawn.adjusted(-2, -1, 2, 1).intersected(rect()));
 }

@@ -71,7 +71,10 @@ SimpleTextEditDlg::SimpleTextEditDlg(QWidget* parent) : QDialog(parent)
     connect(emojiButton_, &QAbstractButton::clicked, this, &SimpleTextEditDlg::OnEmojiPick);
     emojiButton_->hide();
 
-    cancelButton_->setFocus();
+    // Return and Enter in the field apply, as the blue button promises;
+    // Escape cancels.
+    applyButton_->setDefault(true);
+    inputEdit_->setFocus();
     ScaleWidgetTreeForDpi(this);
 }
 

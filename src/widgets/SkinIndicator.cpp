@@ -18,9 +18,9 @@ int IndicatorCell(bool enabled, bool checked)
     return checked ? 2 : 3;
 }
 
-void PaintIndicatorButton(QPainter* painter, const QRect& buttonRect, const QRect& indicator,
-                          const QPixmap& strip, const QRect& cell, double opacity, const QString& text,
-                          const QColor& pen)
+QRect PaintIndicatorButton(QPainter* painter, const QRect& buttonRect, const QRect& indicator,
+                           const QPixmap& strip, const QRect& cell, double opacity, const QString& text,
+                           const QColor& pen)
 {
     if (!strip.isNull() && !cell.isEmpty()) {
         painter->save();
@@ -31,7 +31,7 @@ void PaintIndicatorButton(QPainter* painter, const QRect& buttonRect, const QRec
         painter->restore();
     }
     if (text.isEmpty())
-        return;
+        return indicator;
     const QRect area(QPoint(indicator.right() + 6, buttonRect.top()), buttonRect.bottomRight());
     QRect box = painter->fontMetrics().boundingRect(area, Qt::AlignLeft | Qt::AlignTop, text);
     box.moveTop((buttonRect.top() + buttonRect.bottom()) / 2 - (box.bottom() - box.top()) / 2);
@@ -40,4 +40,5 @@ void PaintIndicatorButton(QPainter* painter, const QRect& buttonRect, const QRec
         painter->setPen(pen);
     painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
     painter->restore();
+    return box;
 }

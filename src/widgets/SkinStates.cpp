@@ -45,10 +45,12 @@ void PaintStyleBackground(QWidget* widget, QPainter* painter)
     widget->style()->drawPrimitive(QStyle::PE_Widget, &option, painter, widget);
 }
 
-void PaintFocusFrame(QWidget* widget, QPainter* painter)
+void PaintFocusFrame(QWidget* widget, QPainter* painter, const QRect& area)
 {
     QStyleOptionFocusRect focus;
     focus.initFrom(widget);
+    if (area.isValid())
+        focus.rect = area;
     focus.backgroundColor = widget->palette().color(QPalette::Button);
     widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
 }

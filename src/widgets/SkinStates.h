@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 class QCursor;
@@ -18,4 +19,5 @@ void TrackSkinHover(QWidget* widget, const QEvent* event, bool* hovered);
 void ShowSkinEnterHints(QWidget* widget, const QEvent* event, const QCursor& cursor, const QString& toolTip);
 // The style's widget background, so style sheets apply.
 void PaintStyleBackground(QWidget* widget, QPainter* painter);
-void PaintFocusFrame(QWidget* widget, QPainter* painter);
+// The style's focus mark around the area, the whole widget without one.
+void PaintFocusFrame(QWidget* widget, QPainter* painter, const QRect& area = QRect());

@@ -147,6 +147,79 @@ private slots:
         QCOMPARE(QCoreApplication::translate("HeadWidget", "Not signed in"), QString("Not signed in"));
     }
 
+    // The system's language tag to the catalogue it reads: Chinese by its
+    // script, whatever the region; other languages by the language alone.
+    void catalogueOfTheSystemLanguage_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("ko_KR") << "ko-KR"
+                               << "ko";
+        QTest::newRow("ja_JP") << "ja-JP"
+                               << "ja";
+        QTest::newRow("zh_CN") << "zh-CN"
+                               << "zh";
+        QTest::newRow("zh_TW") << "zh-TW"
+                               << "zh-TW";
+        QTest::newRow("zh_HK") << "zh-HK"
+                               << "zh-TW";
+        QTest::newRow("zh_MO") << "zh-MO"
+                               << "zh-TW";
+        QTest::newRow("zh_SG") << "zh-SG"
+                               << "zh";
+        QTest::newRow("zh_Hant") << "zh-Hant"
+                                 << "zh-TW";
+        QTest::newRow("zh_Hans") << "zh-Hans"
+                                 << "zh";
+        QTest::newRow("zh_Hans_HK") << "zh-Hans-HK"
+                                    << "zh";
+        QTest::newRow("underscores") << "zh_HK"
+                                     << "zh-TW";
+        QTest::newRow("de_DE") << "de-DE"
+                               << "de";
+        QTest::newRow("en_GB") << "en-GB"
+                               << "en";
+    }
+
+    void catalogueOfTheSystemLanguage()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, code);
+        QCOMPARE(Application::CatalogueCode(tag), code);
+    }
+
+    // What each region's tag installs and saves, German falling back to English.
+    void regionalLanguageInstalled_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("apply");
+        QTest::newRow("ko_KR") << "ko-KR"
+                               << "ko" << QString::fromUtf8("적용");
+        QTest::newRow("ja_JP") << "ja-JP"
+                               << "ja" << QString::fromUtf8("適用");
+        QTest::newRow("zh_HK") << "zh-HK"
+                               << "zh-TW" << QString::fromUtf8("套用");
+        QTest::newRow("zh_SG") << "zh-SG"
+                               << "zh" << QString::fromUtf8("应用");
+        QTest::newRow("de_DE") << "de-DE"
+                               << "en"
+                               << "Apply";
+    }
+
+    void regionalLanguageInstalled()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, saved);
+        QFETCH(QString, apply);
+        GlobalConfig::instance()->SetLanguage(stored);
+        QVERIFY(app()->InitializeLanguage());
+        QCOMPARE(GlobalConfig::instance()->GetLanguage(), saved);
+        QCOMPARE(QCoreApplication::translate("SimpleTextEditDlg", "Apply"), apply);
+        GlobalConfig::instance()->SetLanguage(QStringLiteral("en"));
+        QVERIFY(app()->InitializeLanguage());
+    }
+
     // Each language reads its own words, never a source key; English is the
     // catalogue beneath the others.
     void eachLanguageReadsItsOwnWords_data()

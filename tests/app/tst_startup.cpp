@@ -473,6 +473,14 @@ private slots:
                                              << "zh-TW";
         QTest::newRow("Korean") << "ko_KR.UTF-8"
                                 << "ko";
+        QTest::newRow("Japanese") << "ja_JP.UTF-8"
+                                  << "ja";
+        QTest::newRow("Hong Kong: Traditional") << "zh_HK.UTF-8"
+                                                << "zh-TW";
+        QTest::newRow("Macao: Traditional") << "zh_MO.UTF-8"
+                                            << "zh-TW";
+        QTest::newRow("Singapore: Simplified") << "zh_SG.UTF-8"
+                                               << "zh";
         QTest::newRow("German: English") << "de_DE.UTF-8"
                                          << "en";
     }

@@ -1,11 +1,15 @@
+#include "../support/XvfbDisplay.h"
 #include "TestMain.h"
 #include "image/DpiScale.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QRect>
+#include <QScreen>
 #include <QScroller>
 #include <QtTest>
+
+#include <cstdio>
 
 // The DPI factor and the widget scaling built on it.
 class TestDpiScale : public QObject
@@ -88,6 +92,78 @@ private slots:
         ScaleWidgetForDpi(&widget);
         QCOMPARE(widget.minimumWidth(), minimumWidth);
         QCOMPARE(widget.maximumWidth(), QWIDGETSIZE_MAX);
+    }
+
+    // The screen's DPI and Qt's own factor: either alone, or both saying the
+    // same, gives one enlargement, never their product.
+    void screenScaleFactor_data()
+    {
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<double>("qtFactor");
+        QTest::addColumn<float>("factor");
+        QTest::newRow("96 dpi") << 96.0 << 1.0 << 1.0f;
+        QTest::newRow("192 dpi") << 192.0 << 1.0 << 2.0f;
+        QTest::newRow("72 dpi shrinks as before") << 72.0 << 1.0 << 0.75f;
+        QTest::newRow("96 dpi, Qt 2") << 96.0 << 2.0 << 1.0f;
+        QTest::newRow("192 dpi, Qt 2") << 192.0 << 2.0 << 1.0f;
+        QTest::newRow("144 dpi, Qt 1.5") << 144.0 << 1.5 << 1.0f;
+        QTest::newRow("192 dpi, Qt 1.5: the DPI asks more") << 192.0 << 1.5 << 192.0f / 96.0f / 1.5f;
+        QTest::newRow("144 dpi, Qt 2: Qt asks more") << 144.0 << 2.0 << 1.0f;
+        QTest::newRow("192 dpi, Qt 0.5 shrinks on purpose") << 192.0 << 0.5 << 2.0f;
+    }
+
+    void screenScaleFactor()
+    {
+        QFETCH(double, dpi);
+        QFETCH(double, qtFactor);
+        QFETCH(float, factor);
+        QCOMPARE(ScreenScaleFactor(dpi, qtFactor), factor);
+    }
+
+    // The same on real X screens of those resolutions with QT_SCALE_FACTOR
+    // set as a user sets it: what the program and Qt enlarge together.
+    void enlargementOnAnXScreen_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QString>("qtFactor");
+        QTest::addColumn<double>("total");
+        QTest::newRow("96 dpi") << 96 << QString() << 1.0;
+        QTest::newRow("192 dpi") << 192 << QString() << 2.0;
+        QTest::newRow("96 dpi, QT_SCALE_FACTOR=2") << 96 << "2" << 2.0;
+        QTest::newRow("192 dpi, QT_SCALE_FACTOR=2") << 192 << "2" << 2.0;
+        QTest::newRow("144 dpi, QT_SCALE_FACTOR=1.5") << 144 << "1.5" << 1.5;
+    }
+
+    void enlargementOnAnXScreen()
+    {
+        QFETCH(int, dpi);
+        QFETCH(QString, qtFactor);
+        QFETCH(double, total);
+        if (!XvfbDisplay::Missing({ QStringLiteral("Xvfb") }).isEmpty())
+            QSKIP("Xvfb is needed (scripts/deps installs it)");
+        XvfbDisplay display;
+        QVERIFY2(display.StartWith({ QStringLiteral("-screen"), QStringLiteral("0"),
+                                     QStringLiteral("1600x1200x24"), QStringLiteral("-dpi"),
+                                     QString::number(dpi) }),
+                 qPrintable(display.Error()));
+        QProcessEnvironment env = display.Environment();
+        env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+        env.remove(QStringLiteral("QT_AUTO_SCREEN_SCALE_FACTOR"));
+        env.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
+        if (!qtFactor.isEmpty())
+            env.insert(QStringLiteral("QT_SCALE_FACTOR"), qtFactor);
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--probe-scale") });
+        QVERIFY(probe.waitForFinished(20000));
+        QCOMPARE(probe.exitCode(), 0);
+        const QStringList values = QString::fromLatin1(probe.readAllStandardOutput()).split(QLatin1Char(' '));
+        QCOMPARE(values.size(), 2);
+        const double program = values.at(0).toDouble();
+        const double qt = values.at(1).toDouble();
+        // Xvfb's resolution comes from a size in millimetres: 192 reads 191.7.
+        QVERIFY2(qAbs(program * qt - total) < 0.02,
+                 qPrintable(QStringLiteral("the program %1 x Qt %2").arg(program).arg(qt)));
     }
 
     void rectForWidgetKeepsTheRectangle_data()
@@ -183,5 +259,21 @@ private slots:
     }
 };
 
-ZENTRO_TEST_MAIN(TestDpiScale)
+int main(int argc, char* argv[])
+{
+    // A probe on the display it is given: the program's factor and Qt's.
+    if (argc == 2 && qstrcmp(argv[1], "--probe-scale") == 0) {
+        QApplication app(argc, argv);
+        InitDpiScale();
+        std::printf("%f %f", double(DpiScaleFactor()), app.primaryScreen()->devicePixelRatio());
+        return 0;
+    }
+    QTest::Internal::callInitMain<TestDpiScale>();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    testkit::installEnglish();
+    TestDpiScale tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return testkit::exec(&tc, argc, argv);
+}
 #include "tst_dpiscale.moc"

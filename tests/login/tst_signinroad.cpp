@@ -115,6 +115,55 @@ private slots:
         QCOMPARE(fields, 2);
     }
 
+    // The account field starts with the focus and keeps its hint, centred
+    // as the field's text, until the user types.
+    void accountHintWhileTheFieldHasTheFocus()
+    {
+        LoginDlg* login = LoginDlg::instance();
+        login->show();
+        login->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(login));
+        QLineEdit* email = emailEdit();
+        email->clear();
+        email->setFocus();
+        QTRY_VERIFY(email->hasFocus());
+        QVERIFY(!email->placeholderText().isEmpty());
+        const auto inked = [email] {
+            const QImage picture = email->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            return testkit::contrastingPixels(picture, picture.rect(), QColor(picture.pixel(2, 2)));
+        };
+        // A hint's worth of ink, far more than the caret's line.
+        QVERIFY2(inked() > 80, qPrintable(QString::number(inked())));
+        QTest::keyClicks(email, QStringLiteral("d"));
+        const int typed = inked();
+        QVERIFY2(typed < 80, qPrintable(QString::number(typed)));
+        email->clear();
+    }
+
+    // "Sign in automatically" ticked, the form sent to the tray with Esc and
+    // shown again: still ticked, until a sign-in saves it.
+    void autoSignInChoiceKeptUntilTheSignIn()
+    {
+        Fixture::showForm();
+        LoginDlg* login = LoginDlg::instance();
+        auto* box = child<QSkinCheckButton>(login, "autoCheckBox_");
+        QVERIFY(!box->isChecked());
+        MsgBox::AnswerNext(QMessageBox::Ok); // the privacy note of the box
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTRY_VERIFY(box->isChecked());
+        QTest::keyClick(login, Qt::Key_Escape);
+        QTRY_VERIFY(!login->isVisible());
+        Fixture::showForm();
+        QVERIFY(box->isChecked());
+        QVERIFY(!GlobalConfig::instance()->GetAutoLogin());
+        // Cleared again and shown once more: cleared.
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTRY_VERIFY(!box->isChecked());
+        login->hide();
+        Fixture::showForm();
+        QVERIFY(!box->isChecked());
+    }
+
     // The web engine is loaded with the first web page, not at start: a
     // sign-in that shows none does not load it.
     void webEngineLoadedWithTheFirstPage()

@@ -8,6 +8,7 @@
 
 #include "api/ResponseEventThread.h"
 #include "app/UserConfig.h"
+#include "chat/SearchWidget.h"
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
 #include "demo/DemoEvents.h"
@@ -295,6 +296,32 @@ private slots:
         } else {
             head->HideFeedDetailView();
         }
+    }
+
+    // Ctrl+F from the feed opens the search F3 opens, whose field takes
+    // what is typed next (the standard header has no field of its own).
+    void ctrlFFromTheFeedOpensTheSearch()
+    {
+        signInToSession();
+        MainWindow* window = MainWindow::instance();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* feed = nullptr;
+        for (QWidget* w : HeadWidget::instance()->Form().recentFeedWidget_->findChildren<QWidget*>()) {
+            if (!feed && w->isVisible() && (w->focusPolicy() & Qt::TabFocus))
+                feed = w;
+        }
+        QVERIFY(feed);
+        feed->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), feed);
+        QTest::keyClick(feed, Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(field->isVisible());
+        QVERIFY(qobject_cast<SearchWidget*>(field->window()));
+        QTest::keyClicks(field, "budget");
+        QCOMPARE(field->text(), QString("budget"));
+        field->window()->close();
     }
 
     void escapePrecedence_data()

@@ -114,6 +114,25 @@ class TestMainSession : public QObject
         SetEdgeConfig(config);
     }
 
+    // The server address as a deployment writes it, with a port and with a
+    // path after it: the connection test reaches that host and port.
+    static void serviceAddresses()
+    {
+        QTest::addColumn<QString>("address"); // %1: the service's port
+        QTest::newRow("host:port") << "127.0.0.1:%1";
+        QTest::newRow("host:port/prefix") << "127.0.0.1:%1/zentro";
+    }
+
+    // The main window's own test of the service's address, as the program
+    // makes it: the authentication server's, written as the deployment did.
+    void useTheServiceAddress(const QString& address)
+    {
+        MainWindow::instance()->SetConnectionTarget(QString(), 0);
+        const ServerInfo service { false, f_.service->hostAndPort() };
+        const ServerInfo auth { false, address.arg(f_.service->port()) };
+        Zentroapi::SetServers(false, auth, service, service, service, service);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -488,6 +507,41 @@ private slots:
         QCOMPARE(MainWindow::instance()->ResumeRetryCount(), 0);
         QVERIFY(MainWindow::SignedIn());
         QTRY_COMPARE(presenceSent(), QList<int>({ 0, 1 }));
+    }
+
+    // A sign-out tells the service that the user went offline.
+    void signOutReportsOfflineAtTheServiceAddress_data() { serviceAddresses(); }
+
+    void signOutReportsOfflineAtTheServiceAddress()
+    {
+        QFETCH(QString, address);
+        signInToSession();
+        useTheServiceAddress(address);
+        f_.service->clearRequests();
+        Fixture::signOut();
+        QCOMPARE(presenceSent(), QList<int>({ 0 }));
+        QVERIFY(!readLog().contains("[ERROR]connectToHost"));
+    }
+
+    // A resume with the network up keeps the session.
+    void resumeKeepsTheSessionAtTheServiceAddress_data() { serviceAddresses(); }
+
+    void resumeKeepsTheSessionAtTheServiceAddress()
+    {
+        QFETCH(QString, address);
+        signInToSession();
+        useTheServiceAddress(address);
+        f_.clock.setMode(testkit::TestClock::Manual);
+        platform::SessionNotifier* notifier = platform::SessionNotifier::instance();
+        notifier->Emit(platform::SessionNotifier::Suspend);
+        notifier->Emit(platform::SessionNotifier::Resume);
+        // The test a second after the resume reaches the service at once.
+        f_.clock.advance(1000);
+        QTRY_VERIFY(readLog().contains("MainWindow::OnResumeRefresh : login:1"));
+        QCOMPARE(MainWindow::instance()->ResumeRetryCount(), 0);
+        QVERIFY(!readLog().contains("CheckConnection false"));
+        QVERIFY(MainWindow::SignedIn());
+        f_.clock.setMode(testkit::TestClock::Automatic);
     }
 
     // No network after the resume: eleven connection tests about a second

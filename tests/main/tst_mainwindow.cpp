@@ -2,15 +2,22 @@
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
+#include "common/ShellHelpers.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "image/DpiScale.h"
 #include "login/LoginDlg.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
+#include "platform/Shell.h"
+#include "widgets/MsgBox.h"
+
+#include "ModalAnswer.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QtTest>
 
@@ -156,6 +163,30 @@ private slots:
         QVERIFY(UserConfig::instance()->fileName().endsWith(
             "/Qelmoor/Zentro_qel/Zentro_qel_kim@example.com.ini"));
         QVERIFY(!UserConfig::instance()->fallbacksEnabled());
+    }
+
+    // No browser for a link clicked in another window (a chat): the box
+    // stands over that window (its parent), not over the main window.
+    void noBrowserToldOverTheLinksWindow()
+    {
+        MainWindow::instance();
+        platform::SetShellRecorder([](const platform::ShellRequest&) { return false; });
+        QWidget chat;
+        chat.resize(300, 200);
+        chat.show();
+        chat.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&chat));
+        QPointer<QWidget> over;
+        bool answered = false;
+        testkit::answerModal<MsgBox>([&](MsgBox* box) {
+            over = box->parentWidget();
+            answered = true;
+            box->done(QMessageBox::Ok);
+        });
+        OpenUrl(QStringLiteral("https://docs.example/page"));
+        QTRY_VERIFY(answered);
+        platform::SetShellRecorder({});
+        QCOMPARE(over.data(), &chat);
     }
 
     // A size saved on a larger screen is cut to this screen's free area, so

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <memory>
@@ -276,6 +277,27 @@ private slots:
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
         QCOMPARE(MsgBox::ShownBoxes().first().text, message);
         QVERIFY(service_->requests("POST", "/v3/schedule").isEmpty());
+    }
+
+    // Tab leaves the description as it leaves every field of the form, so
+    // Create is reached by Tab alone.
+    void tabLeavesTheDescriptionForCreate()
+    {
+        NewScheduleDlg* e = editor(at(QDate(2026, 5, 13), 9, 0));
+        e->show();
+        e->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e));
+        auto* description = e->findChild<QTextEdit*>("descriptionEdit_");
+        description->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(description));
+        QTest::keyClicks(description, QStringLiteral("Agenda"));
+        QTest::keyClick(description, Qt::Key_Tab);
+        QCOMPARE(description->toPlainText(), QStringLiteral("Agenda"));
+        QVERIFY(QApplication::focusWidget() != description);
+        QWidget* create = e->findChild<QPushButton*>("createButton_");
+        for (int presses = 0; presses < 40 && QApplication::focusWidget() != create; ++presses)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), create);
     }
 
     void aFailedCreateKeepsTheEditorOpen()

@@ -11,6 +11,7 @@
 #include "widgets/QSkinRadioButton.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QStandardItemModel>
 #include <QToolTip>
 #include <QtTest>
@@ -208,6 +209,40 @@ private slots:
         }
         QVERIFY2(first >= indicator.right() + 6 && first <= indicator.right() + 9,
                  qPrintable(QString::number(first)));
+    }
+
+    // Reached by Tab, the box marks its text as the style marks a focused
+    // control; the same box without the focus shows no mark.
+    void checkBoxMarksTheKeyboardFocus()
+    {
+        QWidget window;
+        auto* button = new QSkinCheckButton(QStringLiteral("Sign in automatically"), &window);
+        button->SetSkinPixmap(SolidStrip(kCells, 13, 13, 1));
+        button->textColor = Qt::red;
+        button->setGeometry(0, 0, 220, 30);
+        auto* before = new QLineEdit(&window);
+        before->setGeometry(0, 40, 100, 20);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus(Qt::TabFocusReason);
+        window.setAttribute(Qt::WA_KeyboardFocusChange);
+        const QImage unfocused = Render(button);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(button->hasFocus());
+        window.setAttribute(Qt::WA_KeyboardFocusChange);
+        const QImage focused = Render(button);
+        // The mark: pixels that changed, outside the indicator.
+        int marked = 0;
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                    QVERIFY(!button->IndicatorRect().contains(x, y));
+                    ++marked;
+                }
+            }
+        }
+        QVERIFY2(marked > 50, qPrintable(QString::number(marked)));
     }
 
     void halfOpaqueIndicator()
