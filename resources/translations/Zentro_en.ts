@@ -2984,7 +2984,7 @@ Please try again.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>AddPin</source>
