@@ -2613,7 +2613,7 @@ Colleagues who do not meet the conditions can be removed in the Remove menu.</tr
     </message>
     <message>
         <source>Enter the introduction to the group feed. (options)</source>
-        <translation>Introduce the group feed (optional).</translation>
+        <translation>Introduction (optional)</translation>
     </message>
     <message>
         <source>Set groupfeed cover image</source>
@@ -3283,7 +3283,7 @@ from the list of all group feeds.</translation>
     </message>
     <message>
         <source>Enter the introduction to the group feed. (options)</source>
-        <translation>Introduce the group feed (optional).</translation>
+        <translation>Introduction (optional)</translation>
     </message>
     <message>
         <source>Access Setting</source>

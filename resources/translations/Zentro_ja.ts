@@ -2563,7 +2563,7 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     </message>
     <message>
         <source>Enter the introduction to the group feed. (options)</source>
-        <translation>グループフィードの紹介を入力（任意）</translation>
+        <translation>グループフィードの紹介（任意）</translation>
     </message>
     <message>
         <source>Set groupfeed cover image</source>
@@ -3231,7 +3231,7 @@ from the entire group feed list.</source>
     </message>
     <message>
         <source>Enter the introduction to the group feed. (options)</source>
-        <translation>グループフィードの紹介を入力（任意）</translation>
+        <translation>グループフィードの紹介（任意）</translation>
     </message>
     <message>
         <source>Access Setting</source>
