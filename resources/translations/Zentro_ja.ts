@@ -4206,11 +4206,11 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>AM %0:</source>
-        <translation>午前%0:</translation>
+        <translation>午前%2:</translation>
     </message>
     <message>
         <source>PM %0:</source>
-        <translation>午後%0:</translation>
+        <translation>午後%2:</translation>
     </message>
     <message>
         <source>AM %0hour</source>
