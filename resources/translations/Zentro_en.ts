@@ -2641,7 +2641,7 @@ Colleagues who do not meet the conditions can be removed in the Remove menu.</tr
     </message>
     <message>
         <source>Enter the introduction to the group feed. (options)</source>
-        <translation>Introduce the group feed (optional).</translation>
+        <translation>Introduction (optional)</translation>
     </message>
     <message>
         <source>Set groupfeed cover image</source>
@@ -3012,7 +3012,7 @@ Please try again.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>AddPin</source>
@@ -3311,7 +3311,7 @@ from the list of all group feeds.</translation>
     </message>
     <message>
         <source>Enter the introduction to the group feed. (options)</source>
-        <translation>Introduce the group feed (optional).</translation>
+        <translation>Introduction (optional)</translation>
     </message>
     <message>
         <source>Access Setting</source>

@@ -2592,7 +2592,7 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     </message>
     <message>
         <source>Enter the introduction to the group feed. (options)</source>
-        <translation>グループフィードの紹介を入力（任意）</translation>
+        <translation>グループフィードの紹介（任意）</translation>
     </message>
     <message>
         <source>Set groupfeed cover image</source>
@@ -3260,7 +3260,7 @@ from the entire group feed list.</source>
     </message>
     <message>
         <source>Enter the introduction to the group feed. (options)</source>
-        <translation>グループフィードの紹介を入力（任意）</translation>
+        <translation>グループフィードの紹介（任意）</translation>
     </message>
     <message>
         <source>Access Setting</source>
@@ -4235,11 +4235,11 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>AM %0:</source>
-        <translation>午前%0:</translation>
+        <translation>午前%2:</translation>
     </message>
     <message>
         <source>PM %0:</source>
-        <translation>午後%0:</translation>
+        <translation>午後%2:</translation>
     </message>
     <message>
         <source>AM %0hour</source>

@@ -2595,7 +2595,7 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     </message>
     <message>
         <source>Enter the introduction to the group feed. (options)</source>
-        <translation>그룹 피드 소개를 입력하세요. (선택 사항)</translation>
+        <translation>그룹 피드 소개 (선택)</translation>
     </message>
     <message>
         <source>Set groupfeed cover image</source>
@@ -3263,7 +3263,7 @@ from the entire group feed list.</source>
     </message>
     <message>
         <source>Enter the introduction to the group feed. (options)</source>
-        <translation>그룹 피드 소개를 입력하세요. (선택 사항)</translation>
+        <translation>그룹 피드 소개 (선택)</translation>
     </message>
     <message>
         <source>Access Setting</source>

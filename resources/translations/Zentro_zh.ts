@@ -2592,7 +2592,7 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     </message>
     <message>
         <source>Enter the introduction to the group feed. (options)</source>
-        <translation>请输入小组简介（可选）。</translation>
+        <translation>小组简介（可选）</translation>
     </message>
     <message>
         <source>Set groupfeed cover image</source>
@@ -3260,7 +3260,7 @@ from the entire group feed list.</source>
     </message>
     <message>
         <source>Enter the introduction to the group feed. (options)</source>
-        <translation>请输入小组简介（可选）。</translation>
+        <translation>小组简介（可选）</translation>
     </message>
     <message>
         <source>Access Setting</source>

@@ -33,7 +33,8 @@ QString DateText(const QDate& date);
 QString WeekdayDateText(const QDate& date);
 // A time of day: "AM 9:05", the AM or PM key with the hour, then two-digit
 // minutes (or the key's whole pattern, minutes at %1, where the catalogue
-// gives one: "9:05 AM").
+// gives one: "9:05 AM"). The key writes the hour at %0 from 12 to 11
+// ("12:40 AM") or at %2 from 0 to 11 ("午前0:40").
 QString AmPmTimeText(qint64 seconds);
 QString AmPmTimeText(const QTime& time);
 // A date and time: "%0Y %1M %2D %3" with the time of day at %3 (and the

@@ -1125,9 +1125,10 @@ void FeedDetailView::ShowMoreMenu()
     FitWindowToScreen(moreMenu, QCursor::pos());
 }
 
-int FeedDetailView::Answer(const QString& text)
+int FeedDetailView::Answer(const QString& text, const QString& yesText)
 {
-    return MsgBox::QuestionWithButtonTexts(this, appName(), text, tr("Confirm"), tr("cancel"));
+    return MsgBox::QuestionWithButtonTexts(this, appName(), text, yesText.isEmpty() ? tr("Confirm") : yesText,
+                                           tr("cancel"));
 }
 
 // ---------------------------------------------------------------- leaving
@@ -1507,7 +1508,8 @@ void FeedDetailView::OnDeleteMenuClicked()
         ? tr("Are you sure you want to delete your vote?\nIf you delete a vote, the vote "
              "you created will be deleted and participants will not be able to vote.")
         : tr("Are you sure you want to permanently delete posts?");
-    if (Answer(text) != kYes || !self || !ConfirmLeave())
+    // The button names the act it confirms.
+    if (Answer(text, tr("Delete")) != kYes || !self || !ConfirmLeave())
         return;
     delete_feed_Arg arg;
     arg.feed = FeedId();
@@ -1697,7 +1699,8 @@ void FeedDetailView::OnSaveCloudFiles(QVector<file_info>& files)
 void FeedDetailView::OnReplyDeleteButtonClicked(qulonglong replyIndex)
 {
     const QPointer<FeedDetailView> self(this);
-    if (Answer(tr("Are you sure you want to permanently delete this comment?")) != kYes || !self)
+    if (Answer(tr("Are you sure you want to permanently delete this comment?"), tr("Delete")) != kYes
+        || !self)
         return;
     delete_feed_reply_Arg arg;
     arg.reply = qint64(replyIndex);

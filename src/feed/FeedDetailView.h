@@ -261,7 +261,8 @@ private:
     QString SourceLine() const;
     // The reply editor for one of this post's replies.
     void OpenReplyModificationDlg(const reply_info& reply);
-    int Answer(const QString& text); // Confirm / cancel
+    // Confirm (or the act it names, as "Delete") / cancel.
+    int Answer(const QString& text, const QString& yesText = QString());
     bool IsPinned() const;
     static void OnFeedReply(void* self, get_feed_Ret* record);
     static void OnMarkupReply(void* self, get_feed_markup_Ret* record);

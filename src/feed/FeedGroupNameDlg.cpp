@@ -149,7 +149,9 @@ void FeedGroupNameDlg::BuildForm()
               (*edit)->setFixedHeight(30);
               (*edit)->setMaxLength(NameLimit);
               SetLineEditStyle(*edit, Qt::white, 5, 0, 5, 0, kEditBorder);
-              SetWidgetFont(*edit, (*edit)->font().pointSize(), false, false);
+              // Not bold, at the size it has: its size is already the
+              // screen's, and scaling it again doubled it at 200 %.
+              SetWidgetFont(*edit, 0, false, false);
               *label = counter(inputWidget_, labelName);
               row->addWidget(*edit);
               row->addWidget(*label);

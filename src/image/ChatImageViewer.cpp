@@ -156,5 +156,5 @@ void ChatImageViewer::UpdateView()
 {
     ServerImageViewer::UpdateView();
     setWindowTitle(ViewerTitle(tr("ImageViewerCaption"), roomName_,
-                               IsFitMode() ? tr("FitScaled") : tr("OriginalScaled"), File().name));
+                               ModeText(tr("FitScaled"), tr("OriginalScaled")), File().name));
 }

@@ -54,5 +54,5 @@ void FeedImageViewer::UpdateView()
 {
     ServerImageViewer::UpdateView();
     setWindowTitle(ViewerTitle(tr("ImageViewerCaption"), sourceKind_ == 1 ? tr("Vote") : tr("Feed"),
-                               IsFitMode() ? tr("FitScaled") : tr("OriginalScaled"), File().name));
+                               ModeText(tr("FitScaled"), tr("OriginalScaled")), File().name));
 }

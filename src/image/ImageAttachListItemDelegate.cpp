@@ -8,6 +8,7 @@
 #include "image/ImageAttachList.h"
 #include "image/ImageAttachListItem.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
@@ -26,6 +27,29 @@ ImageAttachListItemDelegate::ImageAttachListItemDelegate(QObject* list)
       errorPixmap_(ResourcePixmap(QStringLiteral("icon_chat_file_error.png"))),
       closePixmap_(ResourcePixmap(QStringLiteral("btn_opaque_close.png")))
 {
+}
+
+QStringList ImageAttachListItemDelegate::NameLines(const QFont& font, const QString& name, int width,
+                                                   int maxLines)
+{
+    const QFontMetrics metrics(font);
+    QStringList lines;
+    QString rest = name;
+    while (lines.size() + 1 < maxLines && metrics.horizontalAdvance(rest) > width) {
+        int fit = 0;
+        while (fit < rest.size() && metrics.horizontalAdvance(rest.left(fit + 1)) <= width)
+            ++fit;
+        // A letter in two halves stays whole; a line holds one letter at least.
+        if (fit > 0 && fit < rest.size() && rest.at(fit - 1).isHighSurrogate())
+            --fit;
+        if (fit == 0)
+            fit = rest.at(0).isHighSurrogate() && rest.size() > 1 ? 2 : 1;
+        lines << rest.left(fit);
+        rest = rest.mid(fit);
+    }
+    if (!rest.isEmpty())
+        lines << metrics.elidedText(rest, Qt::ElideMiddle, width);
+    return lines;
 }
 
 QSize ImageAttachListItemDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
@@ -85,8 +109,15 @@ void ImageAttachListItemDelegate::paint(QPainter* painter, const QStyleOptionVie
     QRect nameRect(QPoint(r.left() + 2, picture.bottom() + 1),
                    QPoint(r.right() - 2, r.bottom() - DpiScaled(17)));
     if (!name.isEmpty()) {
-        DrawTextInRectWithFont(painter, nameRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere,
-                               name, painter->font(), QColor(40, 40, 40), false, false);
+        const int lineHeight = painter->fontMetrics().lineSpacing();
+        const QStringList lines = NameLines(painter->font(), name, nameRect.width(),
+                                            qMax(1, nameRect.height() / qMax(1, lineHeight)));
+        QRect line(nameRect.topLeft(), QSize(nameRect.width(), lineHeight));
+        for (const QString& text : lines) {
+            DrawTextInRectWithFont(painter, line, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text,
+                                   painter->font(), QColor(40, 40, 40), false, false);
+            line.translate(0, lineHeight);
+        }
     }
     const QRect sizeRect(QPoint(r.left() + 2, nameRect.bottom() + 1), QPoint(r.right() - 2, r.bottom() - 1));
     painter->setPen(QColor(100, 100, 100));

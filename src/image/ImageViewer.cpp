@@ -362,6 +362,7 @@ void ImageViewer::LayoutOriginal()
 
 void ImageViewer::Relayout()
 {
+    zoomed_ = false;
     if (fitMode_ != 0)
         LayoutFit();
     else
@@ -381,6 +382,11 @@ void ImageViewer::resizeEvent(QResizeEvent* event)
     const QRect in = Interior();
     if (fitMode_ != 0) {
         LayoutFit();
+        // Fitted again: the zoom is gone, and the title says so.
+        if (zoomed_) {
+            zoomed_ = false;
+            UpdateView();
+        }
         draggable_ = in.width() < canvas_->width() || in.height() < canvas_->height();
         if (draggable_) {
             canvas_->resize(in.size());
@@ -407,6 +413,8 @@ void ImageViewer::OnImageZoomIn()
     canvas_->setGeometry(grown);
     const QRect in = Interior();
     draggable_ = in.width() < grown.width() || in.height() < grown.height();
+    zoomed_ = true;
+    UpdateView();
 }
 
 void ImageViewer::OnImageZoomOut()
@@ -427,6 +435,17 @@ void ImageViewer::OnImageZoomOut()
         canvas_->move((width() - shrunk.width()) / 2, (height() - shrunk.height()) / 2);
         setCursor(Qt::ArrowCursor);
     }
+    zoomed_ = true;
+    UpdateView();
+}
+
+QString ImageViewer::ModeText(const QString& fitText, const QString& originalText) const
+{
+    if (zoomed_ && !pixmap_.isNull() && pixmap_.width() > 0) {
+        const QSize shown = pixmap_.size().scaled(canvas_->size(), Qt::KeepAspectRatio);
+        return QStringLiteral("%1%").arg(qRound(100.0 * shown.width() / pixmap_.width()));
+    }
+    return fitMode_ != 0 ? fitText : originalText;
 }
 
 void ImageViewer::OnImageRotate()
@@ -435,11 +454,13 @@ void ImageViewer::OnImageRotate()
         return;
     pixmap_ = pixmap_.transformed(rotation_, Qt::FastTransformation);
     Relayout();
+    UpdateView();
     update();
 }
 
 void ImageViewer::OnButtonViewFit()
 {
+    zoomed_ = false;
     fitMode_ = 1;
     LayoutFit();
     UpdateView();
@@ -448,6 +469,7 @@ void ImageViewer::OnButtonViewFit()
 
 void ImageViewer::OnButtonViewOriginal()
 {
+    zoomed_ = false;
     fitMode_ = 0;
     LayoutOriginal();
     UpdateView();

@@ -40,6 +40,8 @@ public:
     // The message of the card shown; empty for a picture as it is.
     QString CardMessage() const { return cardMessage_; }
     bool IsFitMode() const { return fitMode_ != 0; }
+    // Whether the zoom buttons changed the view since its mode was set.
+    bool IsZoomed() const { return zoomed_; }
     double Scale() const { return scale_; }
     int Percent() const { return percent_; }
     bool IsDraggable() const { return draggable_; }
@@ -70,6 +72,9 @@ public slots:
     void OnImageCopy();
 
 protected:
+    // The view's mode for the title: the mode's text, or after a zoom the
+    // picture's size on the screen ("140%").
+    QString ModeText(const QString& fitText, const QString& originalText) const;
     virtual void BuildContextMenu();
     virtual void UpdateView() = 0;
     virtual void OpenCurrentFile() = 0;
@@ -146,6 +151,7 @@ private:
     void StoreLastSize();
 
     int fitMode_ = 1;
+    bool zoomed_ = false;
     int firstShow_ = 1;
     double scale_ = 1.0;
     int percent_ = 0;

@@ -30,5 +30,5 @@ void ProfileImageViewer::UpdateView()
     fileViewButton_->hide();
     SetImageControlsEnabled(!Pixmap().isNull());
     setWindowTitle(ViewerTitle(tr("ImageViewerCaption"), tr("Profile"),
-                               IsFitMode() ? tr("FitScaled") : tr("OriginalScaled"), File().name));
+                               ModeText(tr("FitScaled"), tr("OriginalScaled")), File().name));
 }

@@ -78,7 +78,8 @@ QString ArimiNotifyDlg::SenderLine() const
     const department_info* department = pool->GetDepartment(team, quint64(user.department_index));
     if (!department)
         return QString();
-    return QStringLiteral("%0: %1(%2)").arg(tr("sender"), entry.sendername, department->name);
+    // The department in brackets after a space, as the note block writes a sender.
+    return QStringLiteral("%0: %1 (%2)").arg(tr("sender"), entry.sendername, department->name);
 }
 
 QString ArimiNotifyDlg::DateLine() const

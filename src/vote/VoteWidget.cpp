@@ -567,7 +567,9 @@ void VoteWidget::OnPeopleButtonClicked()
     // Under each item the participants who picked it, in the reply's order.
     QList<people_row_info> joined;
     for (const vote_item_info& item : qAsConst(voteData.voteItemInfoList)) {
-        const QString text = QStringLiteral("%0(%1)").arg(item.itemTitle, people(int(item.count)));
+        // A space before the bracket, as English writes it; a date option as the card shows it.
+        const QString text = QStringLiteral("%0 (%1)").arg(VoteCheckWidget::ItemText(item.itemTitle),
+                                                           people(int(item.count)));
         joined << header(text);
         for (const vote_participant_info& p : qAsConst(participants)) {
             if (p.userItemInfoList.contains(item.itemSeq))
@@ -575,7 +577,7 @@ void VoteWidget::OnPeopleButtonClicked()
         }
     }
     const QString absentText
-        = QStringLiteral("%0(%1)").arg(tr("Not join people"), people(int(nonParticipants.size())));
+        = QStringLiteral("%0 (%1)").arg(tr("Not join people"), people(int(nonParticipants.size())));
     QList<people_row_info> absent { header(absentText) };
     for (qint64 user : qAsConst(nonParticipants))
         absent << member(user, absentText);

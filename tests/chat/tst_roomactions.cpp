@@ -95,8 +95,9 @@ template<class T> void answerModal(const std::function<void(T*)>& answer)
     timer->start(10);
 }
 
-const QString kLeaveQuestion = QStringLiteral("The room moves to your left chat rooms and its conversation "
-                                              "is kept.\nDo you want to leave the chat room?");
+const QString kLeaveQuestion
+    = QStringLiteral("The room moves to the chat rooms you left, and its conversation "
+                     "is kept.\nDo you want to leave the chat room?");
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <QtTest>
 #include <functional>
 #include <time.h>
@@ -254,6 +255,40 @@ private slots:
             QCOMPARE(text(), source);
         }
         QCOMPARE(text(), english);
+    }
+
+    // Each language's clock: Japanese counts the hours of each half of the
+    // day from 0 (午前0:40), Korean and Chinese from 12.
+    void clockOfEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QTime>("start");
+        QTest::addColumn<QTime>("end"); // invalid: a time alone
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ja, after midnight") << "ja" << QTime(0, 40) << QTime() << QStringLiteral("午前0:40");
+        QTest::newRow("ja, after noon") << "ja" << QTime(12, 5) << QTime() << QStringLiteral("午後0:05");
+        QTest::newRow("ja, evening") << "ja" << QTime(23, 59) << QTime() << QStringLiteral("午後11:59");
+        QTest::newRow("ja, a range over noon")
+            << "ja" << QTime(11, 0) << QTime(12, 30) << QStringLiteral("午前11:00 ~ 午後0:30");
+        QTest::newRow("ja, a range after midnight")
+            << "ja" << QTime(0, 10) << QTime(0, 30) << QStringLiteral("午前0:10 ~ 0:30");
+        QTest::newRow("ko, after midnight")
+            << "ko" << QTime(0, 40) << QTime() << QStringLiteral("오전 12:40");
+        QTest::newRow("zh, after noon") << "zh" << QTime(12, 5) << QTime() << QStringLiteral("下午12:05");
+    }
+
+    void clockOfEachLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QTime, start);
+        QFETCH(QTime, end);
+        QFETCH(QString, text);
+        QTranslator own;
+        QVERIFY(own.load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&own);
+        const QString shown = end.isValid() ? TimeRangeText(start, end) : AmPmTimeText(start);
+        QCoreApplication::removeTranslator(&own);
+        QCOMPARE(shown, text);
     }
 
     void relativeFromSecondsUsesTheClock()

@@ -217,6 +217,8 @@ private slots:
         const auto boxes = MsgBox::ShownBoxes();
         QVERIFY(boxes.at(boxes.size() - 2)
                     .text.startsWith(QStringLiteral("Are you sure you want to delete the vote?")));
+        // The button names the act.
+        QCOMPARE(boxes.at(boxes.size() - 2).buttonTexts, (QStringList { "Delete", "Cancel" }));
         QCOMPARE(boxes.last().text, QStringLiteral("The vote has been deleted."));
     }
 

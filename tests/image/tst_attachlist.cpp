@@ -1,3 +1,4 @@
+#include "../main/PaintedTexts.h"
 #include "TestMain.h"
 #include "api/EdgeConfig.h"
 #include "app/AppConfig.h"
@@ -239,6 +240,69 @@ private slots:
         QCOMPARE(row->Kind(), 2);
         QCOMPARE(row->Image().size(), QSize(60, 60));
         QCOMPARE(row->Image().pixelColor(30, 30), QColor(Qt::blue));
+    }
+
+    // A tile's file name: lines as full as they go, never cut at a hyphen
+    // with room left, the last elided in the middle so the suffix shows.
+    void nameLines_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("widthInLetters"); // of "x"
+        QTest::addColumn<int>("maxLines");
+        QTest::newRow("fits") << "a.pdf" << 20 << 2;
+        QTest::newRow("hyphens, two lines") << "quarterly-plan-final-v2-approved.pdf" << 12 << 2;
+        QTest::newRow("hyphens, room for all") << "quarterly-plan-final.pdf" << 12 << 3;
+        QTest::newRow("one line") << "quarterly-plan-final.pdf" << 12 << 1;
+        QTest::newRow("no break offered") << "Quarterlyplanningfinalapproved.xlsx" << 10 << 2;
+        QTest::newRow("Korean") << QStringLiteral("분기별-계획-최종-승인본-자료.pdf") << 10 << 2;
+    }
+
+    void nameLines()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, widthInLetters);
+        QFETCH(int, maxLines);
+        QFont font;
+        font.setPointSize(8);
+        const QFontMetrics metrics(font);
+        const int width = metrics.horizontalAdvance(QString(widthInLetters, QLatin1Char('x')));
+        const QStringList lines = ImageAttachListItemDelegate::NameLines(font, name, width, maxLines);
+        QVERIFY(!lines.isEmpty());
+        QVERIFY(lines.size() <= maxLines);
+        int at = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            QVERIFY2(metrics.horizontalAdvance(lines.at(i)) <= width, qPrintable(lines.at(i)));
+            if (i + 1 == lines.size())
+                break;
+            // Full: the name's next letter would not have fitted.
+            QVERIFY(name.mid(at).startsWith(lines.at(i)));
+            at += lines.at(i).size();
+            QVERIFY2(metrics.horizontalAdvance(lines.at(i) + name.at(at)) > width, qPrintable(lines.at(i)));
+        }
+        if (lines.join(QString()) != name) {
+            // Cut short: an ellipsis, and the name's end kept.
+            QVERIFY2(lines.last().contains(QChar(0x2026)), qPrintable(lines.join('|')));
+            QVERIFY2(lines.last().endsWith(name.right(2)), qPrintable(lines.join('|')));
+        }
+    }
+
+    // As a composer shows it: the name's lines as painted on the tile.
+    void tileShowsTheNameOnTwoLines()
+    {
+        ImageAttachList list;
+        const QString name = QStringLiteral("quarterly-plan-final-v2-approved.pdf");
+        QVERIFY(list.AddServerFiles({ stored(QStringLiteral("f1"), name, 10) }));
+        list.resize(400, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        PaintedTexts device(list.size());
+        list.render(&device);
+        QStringList lines = device.texts;
+        lines.removeAll(FileSizeText(10));
+        QVERIFY2(lines.size() == 2, qPrintable(lines.join('|')));
+        QVERIFY2(name.startsWith(lines.first()), qPrintable(lines.join('|')));
+        QVERIFY2(lines.last().contains(QChar(0x2026)) && lines.last().endsWith(QLatin1String(".pdf")),
+                 qPrintable(lines.join('|')));
     }
 
     void closeButtons()

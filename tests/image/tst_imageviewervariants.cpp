@@ -320,8 +320,11 @@ private slots:
         QVERIFY(v.ZoomInButton()->isEnabled());
         v.OnImageZoomIn();
         QCOMPARE(v.Canvas()->size(), QSize(440, 340));
+        // The title follows the zoom: 300 px shown 440 wide.
+        QVERIFY2(v.windowTitle().contains(QLatin1String("[ 147% ]")), qPrintable(v.windowTitle()));
         v.OnImageRotate();
         QCOMPARE(v.Pixmap().size(), QSize(200, 300));
+        QVERIFY2(v.windowTitle().contains(ProfileImageViewer::tr("FitScaled")), qPrintable(v.windowTitle()));
         QCOMPARE(service_->requests().size(), 0);
     }
 };

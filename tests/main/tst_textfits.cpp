@@ -15,6 +15,7 @@
 #include "common/PaintHelpers.h"
 #include "feed/DetailReplyItemWidget.h"
 #include "feed/FeedDetailView.h"
+#include "feed/FeedGroupNameDlg.h"
 #include "files/FeedFileList.h"
 #include "files/FeedFileListItemDelegate.h"
 #include "image/DpiScale.h"
@@ -47,6 +48,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTranslator>
@@ -211,6 +213,27 @@ class TestTextFits : public QObject
                 }
             }
             return tightest;
+        }
+        if (what == "group feed editor: the introduction's hint") {
+            // The room QLineEdit leaves its hint: the contents rectangle
+            // less the text margins and its own margin of 2 on each side.
+            const auto hintRoom = [](QLineEdit* edit) {
+                QStyleOptionFrame frame;
+                frame.initFrom(edit);
+                frame.rect = edit->rect();
+                frame.lineWidth
+                    = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+                const QRect contents
+                    = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit);
+                const QMargins margins = edit->textMargins();
+                return Fit { edit->placeholderText(), edit->font(),
+                             contents.width() - margins.left() - margins.right() - 4 };
+            };
+            auto* created = keep(new FeedGroupNameDlg);
+            created->show();
+            if (!QTest::qWaitForWindowExposed(created))
+                return {};
+            return hintRoom(child<QLineEdit>(created, "descriptionEdit_"));
         }
         if (what == "post: the file list's header, Select All") {
             // The list as the post lays it out, at the width it gives it.
@@ -430,6 +453,7 @@ private slots:
         QTest::addColumn<QString>("language");
         const char* const rows[] = { "post files: Save to computer",
                                      "image viewer: the tightest of its named buttons",
+                                     "group feed editor: the introduction's hint",
                                      "post: the file list's header, Select All",
                                      "post: Like 0, its height",
                                      "post comment: Reply, its height",

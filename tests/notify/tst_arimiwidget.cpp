@@ -569,7 +569,7 @@ private slots:
         QVERIFY(toast->rect().contains(toast->CloseButton()->geometry()));
         QVERIFY(toast->CloseButton()->geometry().right() > 340);
         QCOMPARE(toast->Headline(), QString("A new notification from Service has arrived."));
-        QVERIFY(toast->SenderLine().startsWith("Sender: Mina Park("));
+        QVERIFY(toast->SenderLine().startsWith("Sender: Mina Park ("));
         QVERIFY(toast->DateLine().startsWith("Sent: "));
         system_notice_info second = first;
         second.notice = 47;

@@ -636,10 +636,10 @@ private slots:
             return out;
         };
         QCOMPARE(texts(view->FirstEntries()),
-                 (QStringList { "Blue(2 people)", "1:1001", "1:1002", "Green(1 person)", "1:1011",
-                                "Grey(0 people)" }));
-        QCOMPARE(texts(view->SecondEntries()), (QStringList { "Not voted(1 person)", "1:1012" }));
-        QCOMPARE(view->FirstEntries().at(1).group_text, QStringLiteral("Blue(2 people)"));
+                 (QStringList { "Blue (2 people)", "1:1001", "1:1002", "Green (1 person)", "1:1011",
+                                "Grey (0 people)" }));
+        QCOMPARE(texts(view->SecondEntries()), (QStringList { "Not voted (1 person)", "1:1012" }));
+        QCOMPARE(view->FirstEntries().at(1).group_text, QStringLiteral("Blue (2 people)"));
         // Opening it again replaces the first.
         QPointer<QDialog> first = w->PeopleView();
         QTest::mouseClick(w->PeopleButton(), Qt::LeftButton);
