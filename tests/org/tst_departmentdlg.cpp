@@ -28,6 +28,7 @@
 
 #include <QButtonGroup>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QTemporaryDir>
@@ -864,6 +865,14 @@ private slots:
             QCOMPARE(field->GuideFont(), field->font());
         if (edition == 1)
             QVERIFY(field->guideText.endsWith(QStringLiteral(", Responsibilities)")));
+        // Pictured for docs/screenshots when ZENTRO_SCREENSHOT_DIR names a folder.
+        const QString shots = qEnvironmentVariable("ZENTRO_SCREENSHOT_DIR");
+        if (!shots.isEmpty() && edition == 1 && width == 336) {
+            Q_INIT_RESOURCE(zentro); // the magnifier
+            field->clearFocus();
+            QVERIFY(panel->grab(QRect(0, 0, width, 120))
+                        .save(QDir(shots).filePath(QStringLiteral("edition-rosbi-search.png"))));
+        }
     }
 
     void mailActionComposesOnTheGroupware_data()
