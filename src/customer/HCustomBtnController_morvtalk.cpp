@@ -7,6 +7,7 @@
 #include "common/ShellHelpers.h"
 #include "common/TraceLog.h"
 #include "customer/SideButtons.h"
+#include "widgets/ShortcutOverFields.h"
 
 #include <QCryptographicHash>
 #include <QKeySequence>
@@ -23,6 +24,8 @@ void HCustomBtnController_morvtalk::SetButtons(const QVector<QPushButton*>& butt
     Button(1)->setToolTip(QObject::tr("Video office"));
     QPushButton* shortcuts = Button(2);
     shortcuts->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_U));
+    if (!shortcuts->findChild<ShortcutOverFields*>(QString(), Qt::FindDirectChildrenOnly))
+        new ShortcutOverFields(shortcuts);
     shortcuts->setToolTip(QStringLiteral("%0 (%1)").arg(QObject::tr("Shortcut"),
                                                         shortcuts->shortcut().toString(QKeySequence::PortableText)));
 }

@@ -35,6 +35,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QInputMethodEvent>
@@ -491,12 +492,39 @@ void LoginDlg::ApplyState(bool hideAccountButton)
             passwordLinkButton_->show();
         }
     }
-    if (e == 4)
+    if (e == 4) {
         autoCheckBox_->hide();
+        FitLinkRow();
+    }
     UpdateLockText();
     UpdateInputInfo();
     FocusFirstEmptyInput();
     update();
+}
+
+void LoginDlg::FitLinkRow()
+{
+    // The edition's link texts outgrow the row's fixed halves in Korean:
+    // each link takes its text's width, and a smaller type only when the
+    // two still do not fit. The bar stands only between two links.
+    const bool both = !homepageLinkButton_->isHidden() && !passwordLinkButton_->isHidden();
+    bottomBtnBar_->setVisible(both);
+    const QMargins margins = widget6_->layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right() - (both ? bottomBtnBar_->width() : 0);
+    for (int points = 10; points >= 8; --points) {
+        int total = 0;
+        for (QSkinButton* link : { homepageLinkButton_, passwordLinkButton_ }) {
+            if (link->isHidden())
+                continue;
+            link->SetFontPointSize(points);
+            const int needed = QFontMetrics(link->font()).horizontalAdvance(link->text()) + 4;
+            link->setMaximumWidth(QWIDGETSIZE_MAX);
+            link->setFixedWidth(needed);
+            total += needed;
+        }
+        if (total <= room)
+            return;
+    }
 }
 
 void LoginDlg::SetPlaceholders()

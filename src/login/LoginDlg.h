@@ -96,6 +96,7 @@ private:
     void SetupForm();
     const QPixmap& LockImage();
     void SetFormTexts();
+    void FitLinkRow();
     void RequestToken(const QString& account);
     void RequestSsoToken(const QString& account);
     bool CheckConnection();

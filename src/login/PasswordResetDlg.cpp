@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 
@@ -124,6 +126,15 @@ void PasswordResetDlg::showEvent(QShowEvent* event)
         setFixedHeight(DpiScaled(227));
         comment1_->setText(tr("If you are an employee of Quobarra, log in to Wensotalk after integrated login. You "
                               "can set a password through the More button> Wensotalk password setting."));
+        // A translation that wraps to more lines than the guide's place
+        // holds grows the guide and the window with it.
+        comment1_->document()->setTextWidth(comment1_->viewport()->width());
+        const int missing = qCeil(comment1_->document()->size().height()) - comment1_->viewport()->height();
+        if (missing > 0) {
+            comment1_->setFixedHeight(comment1_->height() + missing);
+            setMaximumHeight(QWIDGETSIZE_MAX);
+            setFixedHeight(height() + missing);
+        }
         return;
     }
     titleLabel_->setText(tr("Request to unlock lock password"));

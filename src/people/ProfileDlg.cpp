@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -150,8 +151,14 @@ ProfileDlg::ProfileDlg(qint64 team, qint64 user, qint64 department, QWidget* par
         FitInfoHeight();
     if (edition() == kMorvEdition) {
         // The video conference button takes a place of its own beside the
-        // other four.
-        const int added = videoMeetingButton_->minimumWidth();
+        // other four, as wide as its words need.
+        QSkinButton* video = videoMeetingButton_;
+        const int needed = QFontMetrics(video->font()).horizontalAdvance(video->text()) + DpiScaled(8);
+        if (needed > video->width()) {
+            video->imagePos.rx() += (needed - video->width()) / 2;
+            video->setFixedWidth(needed);
+        }
+        const int added = video->minimumWidth();
         leftWidget_->setMinimumWidth(leftWidget_->minimumWidth() + added);
         setMinimumWidth(minimumWidth() + added);
     }

@@ -54,7 +54,7 @@ MCPageFile::MCPageFile(QWidget* parent) : MCPage(parent)
 {
     SetupForm();
     SetTexts();
-    SetRowFonts({ downPathLabel_, closeDownWndLabel_, autoAcceptLabel_, cacheLabel_ },
+    SetRowFonts({ downPathLabel_, closeDownWndLabel_, autoAcceptLabel_, cacheLabel_, dovraPathLabel_ },
                 { routingPathButton_, targetPathButton_, closeDownWndCheck_, downFolderOpenCheck_,
                   autoAcceptCheck_ });
 

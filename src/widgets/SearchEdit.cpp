@@ -5,6 +5,7 @@
 #include "common/StyleSheets.h"
 #include "constants/Palette.h"
 
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -48,9 +49,78 @@ void SearchEdit::PaintIcon(bool clear)
     painter.drawPixmap(icon.topLeft(), searchIcon_);
     if (guideText.isEmpty())
         return;
-    const QRect guide(QPoint(icon.right() + 6, rect().top()), QPoint(rect().right() - 10, rect().bottom()));
-    DrawTextInRectWithFont(&painter, guide, Qt::AlignLeft | Qt::AlignVCenter, guideText, font(),
-                           QColor(Qt::lightGray), true, false);
+    const QRect guide = GuideRect();
+    const QFont shown = GuideFont();
+    const QStringList lines = GuideLines();
+    const int lineHeight = QFontMetrics(shown).height();
+    int top = guide.top() + (guide.height() - lineHeight * lines.size()) / 2;
+    for (const QString& line : lines) {
+        const QRect place(guide.left(), top, guide.width(), lineHeight);
+        DrawTextInRectWithFont(&painter, place, Qt::AlignLeft | Qt::AlignVCenter, line, shown,
+                               QColor(Qt::lightGray), true, false);
+        top += lineHeight;
+    }
+}
+
+QRect SearchEdit::GuideRect() const
+{
+    const QRect icon = SearchIconRect();
+    return QRect(QPoint(icon.right() + 6, rect().top()), QPoint(rect().right() - 10, rect().bottom()));
+}
+
+QFont SearchEdit::GuideFont() const
+{
+    QFont shown;
+    QStringList lines;
+    LayOutGuide(&shown, &lines);
+    return shown;
+}
+
+QStringList SearchEdit::GuideLines() const
+{
+    QFont shown;
+    QStringList lines;
+    LayOutGuide(&shown, &lines);
+    return lines;
+}
+
+void SearchEdit::LayOutGuide(QFont* shown, QStringList* lines) const
+{
+    // A guide wider than its place takes a smaller type, down to 7 points,
+    // then two lines, before its end is cut.
+    const QRect room = GuideRect();
+    QFont candidate = font();
+    *shown = candidate;
+    *lines = QStringList { guideText };
+    const qreal full = candidate.pointSizeF();
+    if (full <= 0 || QFontMetrics(candidate).horizontalAdvance(guideText) <= room.width())
+        return;
+    for (qreal points = full - 1; points >= 7; points -= 1) {
+        candidate.setPointSizeF(points);
+        if (QFontMetrics(candidate).horizontalAdvance(guideText) <= room.width()) {
+            *shown = candidate;
+            return;
+        }
+    }
+    for (qreal points = full; points >= 6; points -= 1) {
+        candidate.setPointSizeF(points);
+        const QFontMetrics metrics(candidate);
+        if (2 * metrics.height() > room.height())
+            continue;
+        // The last break whose first line fits, if the rest fits too.
+        for (int space = guideText.lastIndexOf(QLatin1Char(' ')); space > 0;
+             space = guideText.lastIndexOf(QLatin1Char(' '), space - 1)) {
+            const QString first = guideText.left(space);
+            if (metrics.horizontalAdvance(first) > room.width())
+                continue;
+            const QString second = guideText.mid(space + 1);
+            if (metrics.horizontalAdvance(second) > room.width())
+                break;
+            *shown = candidate;
+            *lines = QStringList { first, second };
+            return;
+        }
+    }
 }
 
 bool SearchEdit::eventFilter(QObject* watched, QEvent* event)

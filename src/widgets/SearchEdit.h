@@ -2,9 +2,11 @@
 
 #include "widgets/ContextEdit.h"
 
+#include <QFont>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 // The program's search field: a magnifier and the owner's guide text while
 // it is empty, a round clear button while it holds text, Escape to clear,
@@ -22,6 +24,11 @@ public:
     // Drawn in light grey after the magnifier while the field is empty and
     // no input method is composing; set by the owner.
     QString guideText;
+    // The place, type and lines the guide is drawn in: a smaller type or two
+    // lines where the field's own type would cut it.
+    QRect GuideRect() const;
+    QFont GuideFont() const;
+    QStringList GuideLines() const;
 
 signals:
     // The Down key, or Escape in an empty field.
@@ -35,6 +42,7 @@ protected:
 private:
     QRect IconRectAt(const QPixmap& icon, bool rightSide) const;
     void PaintIcon(bool clear);
+    void LayOutGuide(QFont* shown, QStringList* lines) const;
 
     bool pressedOnClear_ = false;
     QPixmap clearIcon_;

@@ -13,8 +13,14 @@
 #include "login/TwoFactorAuthWidget.h"
 #include "widgets/QSkinButton.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTranslator>
 
 using namespace login_test;
 
@@ -400,6 +406,51 @@ private slots:
         QVERIFY(lastResultContents.contains("Personal number: CS123456\n  Password: pw123456"));
         QVERIFY(lastResultContents.contains("Department: Supply\n  Name/title: Ada Lead"));
         QVERIFY(lastResultComment);
+    }
+
+    // The QB edition's Korean sign-in texts stand whole: the links at the
+    // form's foot (no bar beside a lone link, as on the SSO tab) and every
+    // line of the partner-password guide.
+    void qbKoreanTextsWhole()
+    {
+        Q_INIT_RESOURCE(zentro);
+        QTranslator korean;
+        QVERIFY(korean.load(QStringLiteral(":/Zentro/Zentro_ko.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&korean));
+        delete LoginDlg::existingInstance();
+        AppConfig::instance()->customType = 4;
+        auto english = qScopeGuard([&korean] {
+            QCoreApplication::removeTranslator(&korean);
+            delete LoginDlg::existingInstance();
+        });
+        LoginDlg* login = LoginDlg::instance();
+        login->show();
+        QVERIFY(QTest::qWaitForWindowExposed(login));
+        const QStringList tabs { "loginStyleIDBtn_", "loginStyleSSOBtn_" };
+        for (const QString& tab : tabs) {
+            login->findChild<QPushButton*>(tab)->click();
+            int shown = 0;
+            for (const char* name : { "homepageLinkButton_", "passwordLinkButton_" }) {
+                auto* link = child<QSkinButton>(login, name);
+                if (link->isHidden())
+                    continue;
+                ++shown;
+                const QRect place(link->mapTo(login, QPoint(0, 0)), link->size());
+                QVERIFY2(login->rect().contains(place), qPrintable(tab + ' ' + link->text()));
+                QVERIFY2(QFontMetrics(link->font()).horizontalAdvance(link->text()) <= link->width(),
+                         qPrintable(tab + ' ' + link->text()));
+            }
+            QCOMPARE(!child<QWidget>(login, "bottomBtnBar_")->isHidden(), shown == 2);
+        }
+        PasswordResetDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        auto* guide = child<QTextBrowser>(&dlg, "comment1_");
+        QVERIFY(!guide->toPlainText().isEmpty());
+        guide->document()->setTextWidth(guide->viewport()->width());
+        QVERIFY2(guide->document()->size().height() <= guide->viewport()->height(),
+                 qPrintable(guide->toPlainText()));
+        QVERIFY(dlg.rect().contains(guide->geometry()));
     }
 
     void unlockRequest()

@@ -39,6 +39,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
@@ -69,6 +70,23 @@ void pressKey(int virtualKey)
 qint64 keyClockNow = 0;
 
 } // namespace
+
+// A text field's claim on Ctrl+U, as a line edit makes it under X11's key
+// bindings (the offscreen platform has none).
+class ClaimsCtrlU : public QObject
+{
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_U || key->modifiers() != Qt::ControlModifier)
+            return false;
+        event->accept();
+        return true;
+    }
+};
 
 class TestMainSession : public QObject
 {
@@ -834,7 +852,8 @@ private slots:
     }
 
     // The Morv edition's Ctrl+U in the main window, with the focus in one of
-    // its text fields.
+    // its text fields, which claim the key as X11's key bindings have a line
+    // edit do (there it deletes the line).
     void morvShortcutsKeyInTheMainWindow()
     {
         AppConfig* config = AppConfig::instance();
@@ -853,6 +872,8 @@ private slots:
             if (!edit->isVisible() || !edit->isEnabled())
                 continue;
             ++tried;
+            ClaimsCtrlU claims;
+            edit->installEventFilter(&claims);
             MainWindow::instance()->activateWindow();
             edit->setFocus();
             QTRY_VERIFY(edit->hasFocus());
@@ -860,6 +881,7 @@ private slots:
             QTest::keyClick(edit, Qt::Key_U, Qt::ControlModifier);
             if (!clicked.wait(3000) && clicked.isEmpty())
                 fields << edit->objectName();
+            edit->removeEventFilter(&claims);
         }
         QVERIFY(tried > 0);
         QCOMPARE(fields, QStringList());

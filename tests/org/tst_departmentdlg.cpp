@@ -28,7 +28,9 @@
 
 #include <QButtonGroup>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
@@ -829,6 +831,50 @@ private slots:
 
     // "Send an email" composes on the server of the groupware the header's
     // button opens, or says why it cannot.
+    // The colleague search's guide stands whole, though rosbi's lists the
+    // fields searched: at the width of the main window's pane, in a smaller
+    // type or on two lines.
+    void searchGuideWhole_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<int>("width");
+        QTest::newRow("rosbi, the main window's pane") << 1 << 336;
+        QTest::newRow("rosbi, wide") << 1 << 700;
+        QTest::newRow("standard") << 0 << 336;
+    }
+
+    void searchGuideWhole()
+    {
+        QFETCH(int, edition);
+        QFETCH(int, width);
+        setEdition(edition, false);
+        DepartmentDlg* panel = showPanel(kLtd);
+        QVERIFY(panel);
+        panel->resize(width, panel->height());
+        auto* field = panel->findChild<SearchEdit*>(QStringLiteral("searchEdit_"));
+        QTRY_VERIFY(field->width() < width && field->width() > width / 2);
+        const QRect room = field->GuideRect();
+        const QFontMetrics metrics(field->GuideFont());
+        const QStringList lines = field->GuideLines();
+        QCOMPARE(lines.join(QLatin1Char(' ')), field->guideText);
+        QVERIFY(lines.size() * metrics.height() <= room.height());
+        for (const QString& line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= room.width(), qPrintable(line));
+        // Nothing smaller than it must be.
+        if (edition == 0)
+            QCOMPARE(field->GuideFont(), field->font());
+        if (edition == 1)
+            QVERIFY(field->guideText.endsWith(QStringLiteral(", Responsibilities)")));
+        // Pictured for docs/screenshots when ZENTRO_SCREENSHOT_DIR names a folder.
+        const QString shots = qEnvironmentVariable("ZENTRO_SCREENSHOT_DIR");
+        if (!shots.isEmpty() && edition == 1 && width == 336) {
+            Q_INIT_RESOURCE(zentro); // the magnifier
+            field->clearFocus();
+            QVERIFY(panel->grab(QRect(0, 0, width, 120))
+                        .save(QDir(shots).filePath(QStringLiteral("edition-rosbi-search.png"))));
+        }
+    }
+
     void mailActionComposesOnTheGroupware_data()
     {
         QTest::addColumn<QString>("groupware");

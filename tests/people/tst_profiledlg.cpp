@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
@@ -199,6 +200,10 @@ private slots:
             const QRect place = shown.at(i)->geometry();
             QVERIFY2(row->rect().contains(place), qPrintable(shown.at(i)->text()));
             QCOMPARE(place.width(), shown.at(i)->minimumWidth());
+            // Nor its words cut.
+            if (shown.at(i) == dlg->VideoMeetingButton())
+                QVERIFY(QFontMetrics(shown.at(i)->font()).horizontalAdvance(shown.at(i)->text())
+                        <= place.width());
             if (i > 0)
                 QVERIFY2(!place.intersects(shown.at(i - 1)->geometry()), qPrintable(shown.at(i)->text()));
         }
