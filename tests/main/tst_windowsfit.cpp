@@ -234,7 +234,8 @@ private slots:
             if (!box->isVisibleTo(shown))
                 continue;
             const int text = box->fontMetrics().horizontalAdvance(box->currentText());
-            QVERIFY2(text <= box->TextRect().width(),
+            QVERIFY2(text <= box->TextRect().width()
+                         && box->TextRect().left() + text < box->ArrowRect().left(),
                      qPrintable(QStringLiteral("%1 \"%2\": %3 px in %4")
                                     .arg(box->objectName(), box->currentText())
                                     .arg(text)
