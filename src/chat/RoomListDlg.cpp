@@ -564,6 +564,7 @@ ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimiz
         return ActivateChatWindow(row.room, param);
     auto* window = new ChattingDlg(row.team);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    FitWindowToScreenWhenShown(window);
     room_item_info copy = row;
     copy.update_mask = 0;
     window->SetRoomItem(copy);

@@ -9,6 +9,7 @@
 #include "chat/SearchRetMsgListItem.h"
 #include "common/PaintHelpers.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
 #include "image/DpiScale.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PickerPopups.h"
@@ -37,6 +38,16 @@ QString applicationName()
     return config ? config->ApplicationName() : QCoreApplication::applicationName();
 }
 
+// The button holds its words as they are painted (eventFilter), with a
+// margin each side, never narrower than its design.
+void fitTotalButton(QPushButton* button)
+{
+    const int text = TextBoundingRectBySize(9, false, QRect(0, 0, 10000, button->height()), Qt::AlignCenter,
+                                            button->text())
+                         .width();
+    button->setFixedWidth(qMax(DpiScaled(100), text + 2 * DpiScaled(10)));
+}
+
 } // namespace
 
 void AddEscapeShortcut(QWidget* widget)
@@ -63,6 +74,8 @@ RoomSearchWidget::RoomSearchWidget(QWidget* parent) : QWidget(parent), api_(new 
     if (Application* app = Application::instance())
         connect(app, &Application::sig_languageChanged, this, &RoomSearchWidget::OnLanguageChanged);
     ScaleWidgetTreeForDpi(this);
+    fitTotalButton(totalButton_);
+    FitWindowToScreenWhenShown(this);
 }
 
 RoomSearchWidget::~RoomSearchWidget()
@@ -75,8 +88,9 @@ RoomSearchWidget::~RoomSearchWidget()
 void RoomSearchWidget::BuildForm()
 {
     setObjectName(QStringLiteral("RoomSearchWidget"));
+    // Lower where the screen has less room: the lists give way.
     resize(750, 600);
-    setMinimumSize(750, 600);
+    setMinimumSize(750, 400);
     verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(0);
@@ -349,6 +363,7 @@ void RoomSearchWidget::UpdateTitle()
 void RoomSearchWidget::OnLanguageChanged()
 {
     totalButton_->setText(tr("Global Search"));
+    fitTotalButton(totalButton_);
     UpdateTitle();
     customButton_->setText(tr("DOVRA File Search"));
     searchEdit_->guideText = tr("Msgs search");

@@ -12,6 +12,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -50,6 +51,92 @@ bool savedGeometrySize(const QByteArray& geometry, QSize* size)
     *size = normal.size();
     return true;
 }
+
+bool takesFrame(const QWidget* widget)
+{
+    if (!widget->isWindow())
+        return false;
+    const Qt::WindowType type = widget->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen && type != Qt::Desktop
+        && !(widget->windowFlags() & (Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint));
+}
+
+// The frame round the window as the window manager reports it; none until
+// the window is first framed.
+QMargins ownFrame(const QWidget* window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+// The frame the window manager puts round a top-level window. Before the
+// window is first framed, another framed window's stands in for it, so that
+// a title bar is counted from the first show on.
+QMargins windowFrame(QWidget* widget)
+{
+    if (!takesFrame(widget))
+        return QMargins();
+    if (const QMargins own = ownFrame(widget); !own.isNull())
+        return own;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget* other : windows) {
+        const Qt::WindowType otherType = other->windowType();
+        if (other == widget || !other->isVisible() || (otherType != Qt::Window && otherType != Qt::Dialog)
+            || !takesFrame(other))
+            continue;
+        if (const QMargins found = ownFrame(other); !found.isNull())
+            return found;
+    }
+    return QMargins();
+}
+
+// Fits its window to the screen each time the window shows, and once more
+// when the shown window has its frame: the window manager frames a window a
+// moment after it shows and tells no widget of it, so the frame is looked
+// for a few times; the window's own show may also have placed it after the
+// first fit. Later moves are the user's.
+class ShownWindowFitter : public QObject
+{
+public:
+    explicit ShownWindowFitter(QWidget* window) : QObject(window)
+    {
+        frameCheck_.setInterval(50);
+        QObject::connect(&frameCheck_, &QTimer::timeout, this, [this] { CheckFrame(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != parent())
+            return false;
+        if (event->type() == QEvent::Show) {
+            FitWindowToScreen(static_cast<QWidget*>(watched));
+            checksLeft_ = 40;
+            frameCheck_.start();
+        } else if (event->type() == QEvent::Hide) {
+            frameCheck_.stop();
+        }
+        return false;
+    }
+
+private:
+    void CheckFrame()
+    {
+        auto* window = static_cast<QWidget*>(parent());
+        if (!window->isVisible()) {
+            frameCheck_.stop();
+            return;
+        }
+        if (takesFrame(window) && ownFrame(window).isNull() && --checksLeft_ > 0)
+            return;
+        frameCheck_.stop();
+        FitWindowToScreen(window);
+    }
+
+    QTimer frameCheck_;
+    int checksLeft_ = 0;
+};
 
 void fade(QWidget* widget, int durationMs, bool in)
 {
@@ -117,9 +204,11 @@ void FitWindowToScreen(QWidget* widget, const QPoint& screenPoint)
 {
     if (!widget)
         return;
+    const QMargins frame = windowFrame(widget);
     const QRect geometry = widget->geometry();
-    if (screenPoint.isNull() && onSomeScreen(geometry.topLeft()) && onSomeScreen(geometry.topRight())
-        && onSomeScreen(geometry.bottomLeft()) && onSomeScreen(geometry.bottomRight()))
+    const QRect outer = geometry.marginsAdded(frame);
+    if (screenPoint.isNull() && onSomeScreen(outer.topLeft()) && onSomeScreen(outer.topRight())
+        && onSomeScreen(outer.bottomLeft()) && onSomeScreen(outer.bottomRight()))
         return;
     QScreen* screen = screenPoint.isNull() ? nullptr : QGuiApplication::screenAt(screenPoint);
     if (!screen)
@@ -127,18 +216,31 @@ void FitWindowToScreen(QWidget* widget, const QPoint& screenPoint)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    QRect moved = geometry;
-    // The second test of each pair wins for a window larger than the area.
-    if (moved.left() < area.left())
-        moved.moveLeft(area.left());
+    // Larger than the area it gives way down to its minimum; what its
+    // minimum keeps larger starts at the area's top left, so that the title
+    // bar and the window's start stay on the screen.
+    const QSize room = area.size().shrunkBy(frame);
+    const QSize size = geometry.size().boundedTo(room).expandedTo(widget->minimumSize());
+    if (size != geometry.size())
+        widget->resize(size);
+    QRect moved(outer.topLeft(), size.grownBy(frame));
     if (moved.right() > area.right())
         moved.moveRight(area.right());
-    if (moved.top() < area.top())
-        moved.moveTop(area.top());
+    if (moved.left() < area.left())
+        moved.moveLeft(area.left());
     if (moved.bottom() > area.bottom())
         moved.moveBottom(area.bottom());
-    if (moved != geometry)
-        widget->setGeometry(moved);
+    if (moved.top() < area.top())
+        moved.moveTop(area.top());
+    // A window's position is its frame's.
+    if (moved.topLeft() != outer.topLeft())
+        widget->move(moved.topLeft());
+}
+
+void FitWindowToScreenWhenShown(QWidget* window)
+{
+    if (window)
+        window->installEventFilter(new ShownWindowFitter(window));
 }
 
 void PlaceOverParent(QWidget* window, QWidget* parent)

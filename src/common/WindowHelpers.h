@@ -21,10 +21,14 @@ bool CloseModalAbove(QWidget* widget);
 QWidget* TopLevelParent(QWidget* widget);
 // Visible and not minimised.
 bool IsWidgetShown(QWidget* widget);
-// Moves (never resizes) the window into the available area of the screen at
-// screenPoint, or of its own screen; with (0, 0) a window whose four corners
-// are all on some screen is left where it is.
+// Keeps the window, its frame included, inside the available area of the
+// screen at screenPoint, or of its own screen: shrunk to the area (not below
+// its minimum size) and moved into it; what its minimum keeps larger starts
+// at the area's top left. With (0, 0) a window whose four frame corners are
+// all on some screen is left as it is.
 void FitWindowToScreen(QWidget* widget, const QPoint& screenPoint = QPoint(0, 0));
+// The same each time the window shows, after it has taken its place.
+void FitWindowToScreenWhenShown(QWidget* window);
 // Centres a top-level window over its parent's window and keeps it whole
 // inside the available area of the screen that holds the parent, shrunk to
 // that area (not below its minimum size) when it is larger; without a

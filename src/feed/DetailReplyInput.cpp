@@ -452,7 +452,17 @@ void DetailReplyInput::FitHeight()
     RefitFileList();
     inputEdit_->setFixedHeight(DpiScaled(65));
     const int files = fileList_->height();
-    setFixedHeight(files > 0 ? DpiScaled(145) + files : DpiScaled(135));
+    // Never lower than its rows need: a row squeezed below its minimum
+    // would lie under the next one (the file row over the Post button).
+    // The rows learn of the file row's new height only from posted events:
+    // their measures are taken again now, the innermost first.
+    for (QWidget* w : { fileLayout_, widget_3_, widget_ }) {
+        w->layout()->invalidate();
+        w->updateGeometry();
+    }
+    layout()->invalidate();
+    setFixedHeight(
+        qMax(files > 0 ? DpiScaled(145) + files : DpiScaled(135), layout()->totalMinimumSize().height()));
     setUpdatesEnabled(true);
     fitHeightRunning = false;
 }

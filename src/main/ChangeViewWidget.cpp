@@ -331,7 +331,7 @@ void ChangeViewWidget::FitViewButtons()
         tab.button->setMaximumWidth(qMax(160, width));
     }
     buttonGroupWidget_->layout()->activate();
-    setMinimumWidth(qMax(280, buttonGroupWidget_->layout()->minimumSize().width()));
+    setMinimumWidth(qMax(DpiScaled(280), buttonGroupWidget_->layout()->minimumSize().width()));
 }
 
 bool ChangeViewWidget::eventFilter(QObject* watched, QEvent* event)

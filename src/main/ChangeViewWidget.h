@@ -21,6 +21,10 @@ class ChangeViewWidget : public QWidget
 public:
     explicit ChangeViewWidget(QWidget* parent = nullptr);
 
+    // The tabs and the pane as wide as their words in this screen's pixels;
+    // again after a pass that scaled the tree's minimums.
+    void FitViewButtons();
+
     // The organisation view's place: a plain page until the organisation
     // view is built into it.
     QWidget* GetDepartmentView() const { return departmentView_; }
@@ -68,7 +72,6 @@ protected:
 private:
     void SetView(QWidget* view);
     void PaintViewButton(QPushButton* button, bool chat);
-    void FitViewButtons();
     void RestartPictureTimer();
     static QLineEdit* SearchEditOf(const QWidget* view);
 

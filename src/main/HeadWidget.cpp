@@ -311,6 +311,8 @@ HeadWidget::HeadWidget(QWidget* parent)
     // Sized after the tree pass: it lives under the news pane, so the pass
     // would scale it a second time.
     write->setFixedSize(DpiScaled(52), DpiScaled(52));
+    // Measured in screen pixels already: the pass scaled them a second time.
+    ui_.changeViewWidget_->FitViewButtons();
 
     if (Application* app = Application::instance())
         connect(app, SIGNAL(sig_languageChanged()), this, SLOT(OnLanguageChanged()));

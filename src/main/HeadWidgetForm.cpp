@@ -199,7 +199,9 @@ void HeadWidgetForm::setupUi(QWidget* head)
 
     recentFeedBaseWidget_ = named<QWidget>(splitter, "recentFeedBaseWidget_");
     recentFeedBaseWidget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    recentFeedBaseWidget_->setMinimumWidth(400);
+    // With the other panes within a 1366-pixel screen at one and a half
+    // times the size.
+    recentFeedBaseWidget_->setMinimumWidth(340);
     verticalLayout_4 = layoutOf<QVBoxLayout>(recentFeedBaseWidget_, "verticalLayout_4", 0, 0, 0, 0, 0);
     toolWidgetBase_1_ = named<QWidget>(recentFeedBaseWidget_, "toolWidgetBase_1_");
     toolWidgetBase_1_->setMinimumHeight(49);

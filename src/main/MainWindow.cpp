@@ -184,6 +184,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), client_(new Zentr
     VorUpdater::SetSignedInCheck(&MainWindow::SignedIn);
     SetBrowserFailureNotice(&MainWindow::TellNoBrowser);
     CreateShortcuts();
+    // Its frame counted once the window manager has put it round the window.
+    FitWindowToScreenWhenShown(this);
     setStyleSheet(QStringLiteral("QMainWindow{border: 1px solid white;}"));
     SetMenuStyle(this);
     PixPool::Instance()->LoadEmoji();

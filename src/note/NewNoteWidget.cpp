@@ -15,6 +15,7 @@
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
 #include "composer/ComposerAttachments.h"
 #include "composer/ComposerTextTools.h"
 #include "composer/ComposerVote.h"
@@ -147,7 +148,8 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint);
-    resize(623, 481);
+    resize(DpiScaled(623), DpiScaled(481));
+    FitWindowToScreenWhenShown(this);
     Header()->OnClose(this, [this] { forceClose(); });
     auto* escape = new QAction(this);
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -294,6 +296,9 @@ void NewNoteWidget::BuildRows(QVBoxLayout* layout)
     void (NewNoteWidget::*handlers[3])()
         = { &NewNoteWidget::OnAddUserButtonClicked, &NewNoteWidget::OnAddCcButtonClicked,
             &NewNoteWidget::OnAddBccButtonClicked };
+    QList<QLabel*> column;
+    QWidget* ccHolder = nullptr;
+    QLabel* ccLabel = nullptr;
     for (int i = 0; i < 3; ++i) {
         auto* row = new QWidget(this);
         row->setObjectName(QLatin1String(rowNames[i]));
@@ -308,6 +313,8 @@ void NewNoteWidget::BuildRows(QVBoxLayout* layout)
             // "Cc" shares its 70 pixels with the opener of the bcc row.
             auto* holder = new QWidget(row);
             holder->setFixedWidth(70);
+            ccHolder = holder;
+            ccLabel = label;
             auto* inner = new QHBoxLayout(holder);
             inner->setContentsMargins(0, 0, 0, 0);
             inner->setSpacing(0);
@@ -327,6 +334,7 @@ void NewNoteWidget::BuildRows(QVBoxLayout* layout)
         } else {
             label->setFixedWidth(70);
             line->addWidget(label);
+            column << label;
         }
         auto* button = new QSkinButton(row);
         button->setObjectName(QLatin1String(buttonNames[i]));
@@ -341,6 +349,11 @@ void NewNoteWidget::BuildRows(QVBoxLayout* layout)
         rowWidgets_[i] = row;
         layout->addWidget(row);
     }
+    // The column holds its words in the fonts of this screen ("Cc" with
+    // the opener of the bcc row beside it), never narrower than its design.
+    const int ccNeeds
+        = ccLabel->fontMetrics().horizontalAdvance(ccLabel->text()) + bccOpenButton_->width() + 4;
+    ccHolder->setFixedWidth(FitLabelColumn(column, 4, qMax(DpiScaled(70), ccNeeds)));
     connect(bccOpenButton_, &QPushButton::clicked, this, [this] {
         bccOpenButton_->hide();
         rowWidgets_[2]->show();
@@ -481,6 +494,11 @@ void NewNoteWidget::BuildToolStrip(QWidget* strip)
     }
     cbSize_->addItems(sizes);
     cbSize_->setCurrentText(QString::number(kBaseTextSize));
+    // The widest size whole beside the arrow, in this screen's font.
+    int widestSize = 0;
+    for (const QString& size : qAsConst(sizes))
+        widestSize = qMax(widestSize, QFontMetrics(sizeFont).horizontalAdvance(size));
+    cbSize_->setFixedSize(qMax(55, cbSize_->WidthForText(widestSize)), qMax(24, DpiScaled(24)));
     row->addWidget(cbSize_);
 
     // Skinned and connected by the text tools once the editor is there.

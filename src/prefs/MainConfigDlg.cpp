@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/HeaderLink.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
 #include "image/DpiScale.h"
 #include "prefs/MCPage.h"
 #include "prefs/MCPageChat.h"
@@ -20,6 +21,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -90,6 +93,7 @@ MainConfigDlg::MainConfigDlg(QWidget* parent) : QDialog(parent)
     Header()->OnClose(this, [this] { close(); });
     ScaleWidgetTreeForDpi(this);
     FitPagesToTexts();
+    FitWindowToScreenWhenShown(this);
 }
 
 // The form's 570 pixels hold the rows of one language at one resolution:
@@ -97,12 +101,25 @@ MainConfigDlg::MainConfigDlg(QWidget* parent) : QDialog(parent)
 void MainConfigDlg::FitPagesToTexts()
 {
     int width = minimumWidth();
+    int height = 0;
     for (MCPage* page : qAsConst(pages_)) {
         page->FitToTexts();
         page->layout()->activate();
-        width = qMax(width, page->layout()->totalMinimumSize().width());
+        const QSize needed = page->layout()->totalMinimumSize();
+        width = qMax(width, needed.width());
+        height = qMax(height, needed.height());
     }
-    setFixedWidth(width);
+    fittedWidth_ = width;
+    FitWidthToScrollBar();
+    // Below what a page needs the page area scrolls.
+    pageWidget_->setMinimumHeight(height);
+}
+
+// A page that scrolls keeps its width beside the scroll bar.
+void MainConfigDlg::FitWidthToScrollBar()
+{
+    const QScrollBar* bar = pageArea_->verticalScrollBar();
+    setFixedWidth(fittedWidth_ + (bar->maximum() > 0 ? bar->sizeHint().width() : 0));
 }
 
 MainConfigDlg::~MainConfigDlg()
@@ -114,8 +131,10 @@ MainConfigDlg::~MainConfigDlg()
 void MainConfigDlg::SetupForm()
 {
     setObjectName(QStringLiteral("MainConfigDlg"));
+    // Never taller than its design; lower where the screen has less room,
+    // the page then scrolling between the tabs and the buttons.
     resize(570, 570);
-    setMinimumSize(570, 570);
+    setMinimumSize(570, 300);
     setMaximumSize(570, 570);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     MCPage::SetWhiteBackground(this);
@@ -153,10 +172,21 @@ void MainConfigDlg::SetupForm()
     fileButton_ = makeTab("fileButton_");
     layout->addWidget(tabWidget_);
 
-    pageWidget_ = new QWidget(this);
+    pageArea_ = new QScrollArea(this);
+    pageArea_->setObjectName(QStringLiteral("pageArea_"));
+    pageArea_->setFrameShape(QFrame::NoFrame);
+    pageArea_->setWidgetResizable(true);
+    MCPage::SetWhiteBackground(pageArea_->viewport());
+    pageWidget_ = new QWidget;
     pageWidget_->setObjectName(QStringLiteral("pageWidget_"));
     pageWidget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    layout->addWidget(pageWidget_, 1);
+    MCPage::SetWhiteBackground(pageWidget_);
+    pageArea_->setWidget(pageWidget_);
+    connect(pageArea_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (fittedWidth_ > 0)
+            FitWidthToScrollBar();
+    });
+    layout->addWidget(pageArea_, 1);
 
     line_2 = makeLine(this, "line_2");
     layout->addWidget(line_2);

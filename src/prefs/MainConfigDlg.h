@@ -9,6 +9,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QFrame;
 class QPushButton;
+class QScrollArea;
 
 // The preferences window: four pages behind tab buttons ("General",
 // "Notifications", "Messages", "File"), "Apply" and "Close". Apply stores
@@ -41,11 +42,14 @@ protected:
 
 private:
     void FitPagesToTexts();
+    void FitWidthToScrollBar();
     void SetupForm();
     void SetTexts();
 
     QMap<QAbstractButton*, MCPage*> pages_;
     MCPage* currentPage_ = nullptr;
+    // The width the pages' rows need, without a scroll bar.
+    int fittedWidth_ = 0;
     QFrame* line_1 = nullptr;
     QWidget* tabWidget_ = nullptr;
     FGConfigTabButton* generalButton_ = nullptr;
@@ -53,6 +57,7 @@ private:
     FGConfigTabButton* chatButton_ = nullptr;
     FGConfigTabButton* fileButton_ = nullptr;
     QButtonGroup* buttonGroup_ = nullptr;
+    QScrollArea* pageArea_ = nullptr;
     QWidget* pageWidget_ = nullptr;
     QFrame* line_2 = nullptr;
     QWidget* buttonWidget_ = nullptr;

@@ -72,6 +72,7 @@ int WeekOfMonth(const QDate& date)
 NewScheduleDlg::NewScheduleDlg(qint64 team, QWidget* parent) : QDialog(parent), team_(team)
 {
     BuildForm();
+    FitWindowToScreenWhenShown(this);
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
     SetEditMode(0);
@@ -151,8 +152,7 @@ void NewScheduleDlg::FitComboToItems(QSkinComboBox* box)
     int widest = 0;
     for (int i = 0; i < box->count(); ++i)
         widest = qMax(widest, metrics.horizontalAdvance(box->itemText(i)));
-    // The closed text sits between a margin of 7 and the arrow's 20.
-    box->setFixedWidth(qMax(box->width(), widest + 7 + 20 + 2));
+    box->setFixedWidth(qMax(box->width(), box->WidthForText(widest)));
     repeatSettingWidget_->setMaximumWidth(
         qMax(repeatSettingWidget_->maximumWidth(),
              repeatSettingComboBox_->width() + repeatWeekdayWidget_->width()));

@@ -72,6 +72,7 @@ constexpr int kTooManyPersons = 1316;
 AddNewTodoDlg::AddNewTodoDlg(qint64 team, QWidget* parent) : QDialog(parent), team_(team)
 {
     BuildForm();
+    FitWindowToScreenWhenShown(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     const QStringList names { tr("Plan"), tr("Progress"), tr("Done"), tr("Hold") };
     for (int i = 0; i < names.size(); ++i) {
@@ -119,8 +120,7 @@ void AddNewTodoDlg::FitToTexts()
     int widest = 0;
     for (int i = 0; i < statusComboBox_->count(); ++i)
         widest = qMax(widest, metrics.horizontalAdvance(statusComboBox_->itemText(i)));
-    // The closed text sits between a margin of 7 and the arrow's 20 (QSkinComboBox).
-    statusComboBox_->setFixedWidth(qMax(statusComboBox_->width(), widest + 7 + 20 + 2));
+    statusComboBox_->setFixedWidth(qMax(statusComboBox_->width(), statusComboBox_->WidthForText(widest)));
     QWidget* statePart = statusComboBox_->parentWidget();
     statePart->layout()->activate();
     statePart->setMaximumWidth(

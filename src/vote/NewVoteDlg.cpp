@@ -62,6 +62,7 @@ bool forbiddenInTitle(const QString& title)
 NewVoteDlg::NewVoteDlg(const qint64& team, QWidget* parent) : QDialog(parent), teamId(team)
 {
     SetupForm();
+    FitWindowToScreenWhenShown(this);
     voteItemListWidget_->viewport()->installEventFilter(this);
     addButton_->installEventFilter(this);
     deadlineDateWidget_->setMouseTracking(true);
@@ -94,8 +95,9 @@ void NewVoteDlg::SetupForm()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("NewVoteDlg"));
     setWindowTitle(tr("Create vote"));
+    // Lower where the screen has less room: the form scrolls above Create.
     resize(555, 535);
-    setMinimumSize(550, 535);
+    setMinimumSize(550, 300);
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);

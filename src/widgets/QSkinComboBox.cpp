@@ -26,9 +26,26 @@ void QSkinComboBox::showPopup()
     QComboBox::showPopup();
 }
 
+namespace {
+
+constexpr int kTextLeft = 7;
+
+// Right of the text: the arrow at its margin of 4 with a gap before it.
+int textRightMargin(const QPixmap& arrow)
+{
+    return qMax(20, arrow.width() + 4 + 4);
+}
+
+} // namespace
+
 QRect QSkinComboBox::TextRect() const
 {
-    return rect().adjusted(7, 5, -20, -5);
+    return rect().adjusted(kTextLeft, 5, -textRightMargin(arrow), -5);
+}
+
+int QSkinComboBox::WidthForText(int textWidth) const
+{
+    return kTextLeft + textWidth + textRightMargin(arrow) + 2;
 }
 
 QRect QSkinComboBox::ArrowRect() const

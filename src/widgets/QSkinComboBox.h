@@ -13,8 +13,10 @@ public:
     explicit QSkinComboBox(QWidget* parent = nullptr);
 
     bool IsHovered() const { return hovered_; }
-    // Where the closed text is drawn.
+    // Where the closed text is drawn: clear of the arrow, whatever its size.
     QRect TextRect() const;
+    // The width that shows a closed text of that width whole.
+    int WidthForText(int textWidth) const;
     QRect ArrowRect() const;
 
     bool frameHidden = false;

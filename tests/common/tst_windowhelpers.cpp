@@ -37,9 +37,15 @@ private slots:
             << QRect(a.left() - 50, a.top() - 30, 200, 100) << QPoint() << QRect(a.left(), a.top(), 200, 100);
         QTest::newRow("below the bottom") << QRect(a.left() + 10, a.bottom() + 20, 200, 100) << QPoint()
                                           << QRect(a.left() + 10, a.bottom() - 99, 200, 100);
-        QTest::newRow("wider than the screen ends at its right edge")
-            << QRect(a.left(), a.top() + 10, a.width() + 200, 100) << QPoint()
-            << QRect(a.right() - (a.width() + 200) + 1, a.top() + 10, a.width() + 200, 100);
+        QTest::newRow("wider than the screen gives way to it")
+            << QRect(a.left() - 90, a.top() + 10, a.width() + 200, 100) << QPoint()
+            << QRect(a.left(), a.top() + 10, a.width(), 100);
+        QTest::newRow("taller than the screen gives way to it")
+            << QRect(a.left() + 10, a.top() - 40, 200, a.height() + 300) << QPoint()
+            << QRect(a.left() + 10, a.top(), 200, a.height());
+        QTest::newRow("a minimum wider than the screen starts at its left")
+            << QRect(a.right() - 100, a.top() + 10, a.width() + 200, 100) << QPoint()
+            << QRect(a.left(), a.top() + 10, a.width() + 50, 100);
         QTest::newRow("a given point still leaves an inside window alone") << inside << a.center() << inside;
         QTest::newRow("a given point moves a window off screen")
             << QRect(a.right() - 50, a.top() + 100, 200, 100) << a.center()
@@ -93,10 +99,49 @@ private slots:
         QFETCH(QPoint, point);
         QFETCH(QRect, fitted);
         QWidget window;
+        // A minimum beyond the screen is kept (the row of a minimum).
+        if (fitted.width() > area_.width())
+            window.setMinimumWidth(fitted.width());
         window.setGeometry(geometry);
         FitWindowToScreen(&window, point);
         QCOMPARE(window.geometry(), fitted);
         FitWindowToScreen(nullptr);
+    }
+
+    // A window that shows larger than the screen, or with its title bar
+    // above it, gives way to the area, its frame included.
+    void shownWindowFitsWithItsFrame_data()
+    {
+        QTest::addColumn<QRect>("geometry");
+        const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::newRow("at the area's top left") << QRect(a.topLeft(), QSize(300, 200));
+        QTest::newRow("larger than the area") << QRect(a.topLeft(), a.size() + QSize(100, 80));
+        QTest::newRow("past the bottom right") << QRect(a.bottomRight() - QPoint(100, 100), QSize(300, 200));
+    }
+
+    void shownWindowFitsWithItsFrame()
+    {
+        QFETCH(QRect, geometry);
+        QWidget window;
+        FitWindowToScreenWhenShown(&window);
+        window.setGeometry(geometry);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(window.frameGeometry() != window.geometry(), "the platform gives no frame");
+        QVERIFY2(area_.contains(window.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                .arg(window.frameGeometry().x())
+                                .arg(window.frameGeometry().y())
+                                .arg(window.frameGeometry().width())
+                                .arg(window.frameGeometry().height())
+                                .arg(area_.width())
+                                .arg(area_.height())));
+        // Shown again after it was moved off the screen: back on it.
+        window.hide();
+        window.move(area_.right() - 20, area_.top() - 50);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(area_.contains(window.frameGeometry()));
     }
 
     void centreAndHalves()

@@ -299,19 +299,40 @@ private slots:
         QVERIFY(c->EmojiButton()->isEnabled());
     }
 
+    // The rows keep the heights they need: with a file the file row lies
+    // under the input and its Post button, never over them.
     void fitHeight()
     {
         auto c = composer();
         c->show();
         c->FitHeight();
         QCOMPARE(c->Editor()->height(), DpiScaled(65));
-        QCOMPARE(c->height(), DpiScaled(135));
+        QVERIFY(c->height() >= DpiScaled(135));
         c->FileList()->AddFile(file(QStringLiteral("f1"), QStringLiteral("a.txt")));
         c->FileList()->show();
         c->FitHeight();
         QVERIFY(c->FileList()->height() > 0);
         QCOMPARE(c->FileList()->height(), c->FileList()->ContentHeight());
-        QCOMPARE(c->height(), DpiScaled(145) + c->FileList()->height());
+        QVERIFY(c->height() >= DpiScaled(145) + c->FileList()->height());
+        c->layout()->activate();
+        const auto placed
+            = [&c](const QWidget* w) { return QRect(w->mapTo(c.get(), QPoint(0, 0)), w->size()); };
+        const QRect post = placed(c->RegistButton());
+        const QRect files = placed(c->FileList());
+        QVERIFY2(!post.intersects(files),
+                 qPrintable(QStringLiteral("Post %1,%2 %3x%4, files from %5")
+                                .arg(post.x())
+                                .arg(post.y())
+                                .arg(post.width())
+                                .arg(post.height())
+                                .arg(files.top())));
+        QVERIFY(c->rect().contains(post));
+        QVERIFY2(placed(c->ButtonsBase()).top() > files.bottom(),
+                 qPrintable(QStringLiteral("buttons from %1, files to %2, height %3")
+                                .arg(placed(c->ButtonsBase()).top())
+                                .arg(files.bottom())
+                                .arg(c->height())));
+        QVERIFY(c->rect().contains(placed(c->ButtonsBase())));
     }
 
     void focusScrollsTheButtonsIntoSight()

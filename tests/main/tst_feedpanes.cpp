@@ -24,6 +24,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QtTest>
 
@@ -287,19 +288,27 @@ private slots:
     {
         auto head = shownHeader();
         QVERIFY(head);
+        // Each size as far as the screen has room (the window never
+        // leaves it) and the window's minimum allows.
+        const auto fitted = [&head](const QSize& size) {
+            const QSize frame = head->frameGeometry().size() - head->geometry().size();
+            return size.boundedTo(head->screen()->availableGeometry().size() - frame)
+                .expandedTo(head->minimumSize());
+        };
         head->resize(1000, 640);
         UserConfig* settings = UserConfig::instance();
         settings->SetMinimode(true);
         head->ApplyMinimode(true);
-        QTRY_COMPARE_WITH_TIMEOUT(head->size(), QSize(400, 640), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(head->size(), fitted(QSize(400, 640)), 10000);
         QCOMPARE(settings->GetMainWndDefaultModeSize(), QSize(1000, 640));
-        QCOMPARE(settings->GetMainWndMiniModeSize(), QSize(400, 640));
+        QCOMPARE(settings->GetMainWndMiniModeSize(), fitted(QSize(400, 640)));
         // Back to normal: the stored normal width and the current height.
         head->resize(400, 700);
+        const int height = head->height();
         settings->SetMinimode(false);
         head->ApplyMinimode(true);
-        QCOMPARE(head->size(), QSize(1000, 700));
-        QCOMPARE(settings->GetMainWndMiniModeSize(), QSize(400, 700));
+        QCOMPARE(head->size(), fitted(QSize(1000, height)));
+        QCOMPARE(settings->GetMainWndMiniModeSize(), QSize(400, height));
         QCOMPARE(head->Form().minimodeBtn_->toolTip(), HeadWidget::tr("Switch minimode"));
     }
 

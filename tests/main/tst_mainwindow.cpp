@@ -202,20 +202,24 @@ private slots:
         settings->SetMainWndPos(area.topLeft() + QPoint(40, 40));
         settings->SetMainWndDefaultModeSize(area.size() + QSize(800, 600));
         window->RestoreGeometry();
-        QVERIFY(window->width() <= area.width());
-        QVERIFY(window->height() <= area.height());
+        // As far as the window's minimum allows: this screen is smaller than
+        // the window's panes need.
+        const QSize least = window->minimumSize();
+        QVERIFY(window->width() <= qMax(area.width(), least.width()));
+        QVERIFY(window->height() <= qMax(area.height(), least.height()));
         FitWindowToScreen(window);
-        QVERIFY2(area.contains(window->geometry()),
-                 qPrintable(QString("%1,%2 %3x%4")
-                                .arg(window->x())
-                                .arg(window->y())
-                                .arg(window->width())
-                                .arg(window->height())));
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(
+            frame.left() >= area.left() && frame.top() >= area.top()
+                && (frame.right() <= area.right() || window->width() == least.width())
+                && (frame.bottom() <= area.bottom() || window->height() == least.height()),
+            qPrintable(
+                QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
         // A size that fits is kept.
         const QSize fits = area.size() - QSize(200, 200);
         settings->SetMainWndDefaultModeSize(fits);
         window->RestoreGeometry();
-        QCOMPARE(window->size(), fits);
+        QCOMPARE(window->size(), fits.expandedTo(least));
     }
 };
 

@@ -25,6 +25,8 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 
 using namespace prefskit;
 
@@ -125,11 +127,18 @@ private slots:
     {
         MainConfigDlg* window = openWithF4();
         QVERIFY(window);
-        // 570 x 570 at 96 dpi, scaled to the screen and not resizable; wider
-        // where a page's rows need it (the reminders' in English).
-        QCOMPARE(window->height(), DpiScaled(570));
+        // 570 x 570 at 96 dpi, scaled to the screen, its width fixed; wider
+        // where a page's rows need it (the reminders' in English). Never
+        // taller, and lower where the screen has less room.
+        const QRect screen = window->screen()->availableGeometry();
+        QVERIFY(window->height() <= DpiScaled(570));
+        QVERIFY(screen.contains(window->frameGeometry()));
+        for (QWidget* button : { window->ApplyButton(), window->CloseButton() })
+            QVERIFY(screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
         QVERIFY(window->width() >= DpiScaled(570));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(window->minimumWidth(), window->maximumWidth());
+        QCOMPARE(window->maximumHeight(), DpiScaled(570));
+        QVERIFY(window->minimumHeight() < window->maximumHeight());
         QCOMPARE(window->windowTitle(), QString("Settings"));
         const QStringList tabs { window->GeneralButton()->text(), window->NoticeButton()->text(),
                                  window->ChatButton()->text(), window->FileButton()->text() };
@@ -138,7 +147,9 @@ private slots:
         QCOMPARE(window->CloseButton()->text(), QString("Close"));
         // The four tabs share the width; the page fills the area between the lines.
         QCOMPARE(window->GeneralButton()->width(), window->FileButton()->width());
-        QCOMPARE(window->CurrentPage()->width(), window->width());
+        auto* area = window->findChild<QScrollArea*>(QStringLiteral("pageArea_"));
+        QVERIFY(area);
+        QCOMPARE(window->CurrentPage()->width(), area->viewport()->width());
         QCOMPARE(head()->findChild<QAction*>("configAction_")->text(), QString("Settings"));
     }
 
