@@ -221,7 +221,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Open DOVRA folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovraフォルダーを開く</translation>
     </message>
 </context>
 <context>
@@ -1377,9 +1377,6 @@ The file may be restricted in the future.</source>
         <translation>相手のネットワークアドレスが不明です。</translation>
     </message>
     <message>
-        <source>You are using notifications only, so new messages do not reach this window.
-To chat, choose &quot;%0&quot; in the tray menu.</source>
-        <translation type="unfinished"></translation>
         <source>DovraDefaultPath</source>
         <translation>/mnt/dovra</translation>
     </message>
@@ -1388,6 +1385,12 @@ To chat, choose &quot;%0&quot; in the tray menu.</source>
 In Preferences Please check the path.</source>
         <translation>Dovraフォルダーを開けませんでした。
 設定でフォルダーのパスを確認してください。</translation>
+    </message>
+    <message>
+        <source>You are using notifications only, so new messages do not reach this window.
+To chat, choose &quot;%0&quot; in the tray menu.</source>
+        <translation>通知のみを受け取っているため、新しいメッセージはこのウィンドウに届きません。
+チャットするには、トレイメニューで「%0」を選んでください。</translation>
     </message>
 </context>
 <context>
@@ -1977,7 +1980,7 @@ Check the profile.</source>
     </message>
     <message>
         <source>No groupware is set up for this program, so an email cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムにはグループウェアが設定されていないため、メールを作成できません。</translation>
     </message>
 </context>
 <context>
@@ -5388,11 +5391,11 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>DOVRA folder path</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovraフォルダーのパス</translation>
     </message>
     <message>
         <source>DovraDefaultPath</source>
-        <translation type="unfinished"></translation>
+        <translation>/mnt/dovra</translation>
     </message>
 </context>
 <context>
@@ -9947,7 +9950,7 @@ Press the [%0] button to receive the verification code again.</source>
     </message>
     <message>
         <source>%0 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%0が見つかりません。</translation>
     </message>
 </context>
 <context>

@@ -221,7 +221,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Open DOVRA folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovra 폴더 열기</translation>
     </message>
 </context>
 <context>
@@ -1380,9 +1380,6 @@ The file may be restricted in the future.</source>
         <translation>상대방의 네트워크 주소를 알 수 없습니다.</translation>
     </message>
     <message>
-        <source>You are using notifications only, so new messages do not reach this window.
-To chat, choose &quot;%0&quot; in the tray menu.</source>
-        <translation type="unfinished"></translation>
         <source>DovraDefaultPath</source>
         <translation>/mnt/dovra</translation>
     </message>
@@ -1391,6 +1388,12 @@ To chat, choose &quot;%0&quot; in the tray menu.</source>
 In Preferences Please check the path.</source>
         <translation>Dovra 폴더를 열 수 없습니다.
 설정에서 경로를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>You are using notifications only, so new messages do not reach this window.
+To chat, choose &quot;%0&quot; in the tray menu.</source>
+        <translation>알림만 받는 중이므로 새 메시지가 이 창에 오지 않습니다.
+대화하려면 트레이 메뉴에서 &quot;%0&quot;을(를) 선택하세요.</translation>
     </message>
 </context>
 <context>
@@ -1980,7 +1983,7 @@ Check the profile.</source>
     </message>
     <message>
         <source>No groupware is set up for this program, so an email cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 프로그램에는 그룹웨어가 설정되어 있지 않아 이메일을 쓸 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -5391,11 +5394,11 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>DOVRA folder path</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovra 폴더 경로</translation>
     </message>
     <message>
         <source>DovraDefaultPath</source>
-        <translation type="unfinished"></translation>
+        <translation>/mnt/dovra</translation>
     </message>
 </context>
 <context>
@@ -9950,7 +9953,7 @@ Press the [%0] button to receive the verification code again.</source>
     </message>
     <message>
         <source>%0 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%0을(를) 찾을 수 없습니다.</translation>
     </message>
 </context>
 <context>

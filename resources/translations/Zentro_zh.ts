@@ -221,7 +221,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Open DOVRA folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 Dovra 文件夹</translation>
     </message>
 </context>
 <context>
@@ -1377,9 +1377,6 @@ The file may be restricted in the future.</source>
         <translation>对方的网络地址未知。</translation>
     </message>
     <message>
-        <source>You are using notifications only, so new messages do not reach this window.
-To chat, choose &quot;%0&quot; in the tray menu.</source>
-        <translation type="unfinished"></translation>
         <source>DovraDefaultPath</source>
         <translation>/mnt/dovra</translation>
     </message>
@@ -1388,6 +1385,12 @@ To chat, choose &quot;%0&quot; in the tray menu.</source>
 In Preferences Please check the path.</source>
         <translation>无法打开 Dovra 文件夹。
 请在设置中检查其路径。</translation>
+    </message>
+    <message>
+        <source>You are using notifications only, so new messages do not reach this window.
+To chat, choose &quot;%0&quot; in the tray menu.</source>
+        <translation>您目前只接收通知，新消息不会到达此窗口。
+如需聊天，请在托盘菜单中选择“%0”。</translation>
     </message>
 </context>
 <context>
@@ -1977,7 +1980,7 @@ Check the profile.</source>
     </message>
     <message>
         <source>No groupware is set up for this program, so an email cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>此程序未设置协同办公系统，因此无法撰写邮件。</translation>
     </message>
 </context>
 <context>
@@ -5388,11 +5391,11 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>DOVRA folder path</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovra 文件夹路径</translation>
     </message>
     <message>
         <source>DovraDefaultPath</source>
-        <translation type="unfinished"></translation>
+        <translation>/mnt/dovra</translation>
     </message>
 </context>
 <context>
@@ -9947,7 +9950,7 @@ Press the [%0] button to receive the verification code again.</source>
     </message>
     <message>
         <source>%0 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %0。</translation>
     </message>
 </context>
 <context>

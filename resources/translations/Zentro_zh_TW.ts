@@ -221,7 +221,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Open DOVRA folder</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟 Dovra 資料夾</translation>
     </message>
 </context>
 <context>
@@ -1377,9 +1377,6 @@ The file may be restricted in the future.</source>
         <translation>對方的網路位址未知。</translation>
     </message>
     <message>
-        <source>You are using notifications only, so new messages do not reach this window.
-To chat, choose &quot;%0&quot; in the tray menu.</source>
-        <translation type="unfinished"></translation>
         <source>DovraDefaultPath</source>
         <translation>/mnt/dovra</translation>
     </message>
@@ -1388,6 +1385,12 @@ To chat, choose &quot;%0&quot; in the tray menu.</source>
 In Preferences Please check the path.</source>
         <translation>無法開啟 Dovra 資料夾。
 請在設定中檢查資料夾路徑。</translation>
+    </message>
+    <message>
+        <source>You are using notifications only, so new messages do not reach this window.
+To chat, choose &quot;%0&quot; in the tray menu.</source>
+        <translation>您目前只接收通知，新訊息不會送達此視窗。
+如需聊天，請在系統匣選單中選擇「%0」。</translation>
     </message>
 </context>
 <context>
@@ -1977,7 +1980,7 @@ Check the profile.</source>
     </message>
     <message>
         <source>No groupware is set up for this program, so an email cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>此程式未設定群組軟體，因此無法撰寫電子郵件。</translation>
     </message>
 </context>
 <context>
@@ -5388,11 +5391,11 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>DOVRA folder path</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovra 資料夾路徑</translation>
     </message>
     <message>
         <source>DovraDefaultPath</source>
-        <translation type="unfinished"></translation>
+        <translation>/mnt/dovra</translation>
     </message>
 </context>
 <context>
@@ -9947,7 +9950,7 @@ Press the [%0] button to receive the verification code again.</source>
     </message>
     <message>
         <source>%0 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %0。</translation>
     </message>
 </context>
 <context>
