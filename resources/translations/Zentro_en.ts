@@ -1382,10 +1382,6 @@ Access to it may be restricted later.</translation>
         <translation>The other member&apos;s network address is not known.</translation>
     </message>
     <message>
-        <source>You are using notifications only, so new messages do not reach this window.
-To chat, choose &quot;%0&quot; in the tray menu.</source>
-        <translation>You are using notifications only, so new messages do not reach this window.
-To chat, choose &quot;%0&quot; in the tray menu.</translation>
         <source>DovraDefaultPath</source>
         <translation>/mnt/dovra</translation>
     </message>
@@ -1394,6 +1390,12 @@ To chat, choose &quot;%0&quot; in the tray menu.</translation>
 In Preferences Please check the path.</source>
         <translation>The Dovra folder could not be opened.
 Please check its path in Settings.</translation>
+    </message>
+    <message>
+        <source>You are using notifications only, so new messages do not reach this window.
+To chat, choose &quot;%0&quot; in the tray menu.</source>
+        <translation>You are using notifications only, so new messages do not reach this window.
+To chat, choose &quot;%0&quot; in the tray menu.</translation>
     </message>
 </context>
 <context>
@@ -9610,6 +9612,13 @@ Please check its path in Settings.</translation>
         <translation type="vanished">
             <numerusform>%0 member</numerusform>
             <numerusform>%0 members</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%0 of %1 members</source>
+        <translation>
+            <numerusform>%0 of %1 member</numerusform>
+            <numerusform>%0 of %1 members</numerusform>
         </translation>
     </message>
 </context>

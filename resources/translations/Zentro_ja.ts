@@ -1377,9 +1377,6 @@ The file may be restricted in the future.</source>
         <translation>相手のネットワークアドレスが不明です。</translation>
     </message>
     <message>
-        <source>You are using notifications only, so new messages do not reach this window.
-To chat, choose &quot;%0&quot; in the tray menu.</source>
-        <translation type="unfinished"></translation>
         <source>DovraDefaultPath</source>
         <translation>/mnt/dovra</translation>
     </message>
@@ -1388,6 +1385,11 @@ To chat, choose &quot;%0&quot; in the tray menu.</source>
 In Preferences Please check the path.</source>
         <translation>Dovraフォルダーを開けませんでした。
 設定でフォルダーのパスを確認してください。</translation>
+    </message>
+    <message>
+        <source>You are using notifications only, so new messages do not reach this window.
+To chat, choose &quot;%0&quot; in the tray menu.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9413,6 +9415,12 @@ In Preferences Please check the path.</source>
         <source>%0People</source>
         <translation type="vanished">
             <numerusform>%0人</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%0 of %1 members</source>
+        <translation>
+            <numerusform>%1人中%0人</numerusform>
         </translation>
     </message>
 </context>

@@ -1380,9 +1380,6 @@ The file may be restricted in the future.</source>
         <translation>상대방의 네트워크 주소를 알 수 없습니다.</translation>
     </message>
     <message>
-        <source>You are using notifications only, so new messages do not reach this window.
-To chat, choose &quot;%0&quot; in the tray menu.</source>
-        <translation type="unfinished"></translation>
         <source>DovraDefaultPath</source>
         <translation>/mnt/dovra</translation>
     </message>
@@ -1391,6 +1388,11 @@ To chat, choose &quot;%0&quot; in the tray menu.</source>
 In Preferences Please check the path.</source>
         <translation>Dovra 폴더를 열 수 없습니다.
 설정에서 경로를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>You are using notifications only, so new messages do not reach this window.
+To chat, choose &quot;%0&quot; in the tray menu.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9416,6 +9418,12 @@ In Preferences Please check the path.</source>
         <source>%0People</source>
         <translation type="vanished">
             <numerusform>%0명</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%0 of %1 members</source>
+        <translation>
+            <numerusform>%1명 중 %0명</numerusform>
         </translation>
     </message>
 </context>
