@@ -9614,6 +9614,13 @@ Please check its path in Settings.</translation>
             <numerusform>%0 members</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%0 of %1 members</source>
+        <translation>
+            <numerusform>%0 of %1 member</numerusform>
+            <numerusform>%0 of %1 members</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TimePickWidget</name>

@@ -1391,6 +1391,7 @@ In Preferences Please check the path.</source>
 To chat, choose &quot;%0&quot; in the tray menu.</source>
         <translation>通知のみを受け取っているため、新しいメッセージはこのウィンドウに届きません。
 チャットするには、トレイメニューで「%0」を選んでください。</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9416,6 +9417,12 @@ In Preferences Please check the path.</source>
         <source>%0People</source>
         <translation type="vanished">
             <numerusform>%0人</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%0 of %1 members</source>
+        <translation>
+            <numerusform>%1人中%0人</numerusform>
         </translation>
     </message>
 </context>

@@ -1394,6 +1394,7 @@ In Preferences Please check the path.</source>
 To chat, choose &quot;%0&quot; in the tray menu.</source>
         <translation>알림만 받는 중이므로 새 메시지가 이 창에 오지 않습니다.
 대화하려면 트레이 메뉴에서 &quot;%0&quot;을(를) 선택하세요.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9419,6 +9420,12 @@ In Preferences Please check the path.</source>
         <source>%0People</source>
         <translation type="vanished">
             <numerusform>%0명</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%0 of %1 members</source>
+        <translation>
+            <numerusform>%1명 중 %0명</numerusform>
         </translation>
     </message>
 </context>

@@ -1391,6 +1391,7 @@ In Preferences Please check the path.</source>
 To chat, choose &quot;%0&quot; in the tray menu.</source>
         <translation>您目前只接收通知，新消息不会到达此窗口。
 如需聊天，请在托盘菜单中选择“%0”。</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9416,6 +9417,12 @@ In Preferences Please check the path.</source>
         <source>%0People</source>
         <translation type="vanished">
             <numerusform>%0名成员</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%0 of %1 members</source>
+        <translation>
+            <numerusform>%0/%1 名成员</numerusform>
         </translation>
     </message>
 </context>

@@ -1391,6 +1391,7 @@ In Preferences Please check the path.</source>
 To chat, choose &quot;%0&quot; in the tray menu.</source>
         <translation>您目前只接收通知，新訊息不會送達此視窗。
 如需聊天，請在系統匣選單中選擇「%0」。</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9416,6 +9417,12 @@ In Preferences Please check the path.</source>
         <source>%0People</source>
         <translation type="vanished">
             <numerusform>%0位成員</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%0 of %1 members</source>
+        <translation>
+            <numerusform>%0/%1 名成員</numerusform>
         </translation>
     </message>
 </context>

@@ -80,6 +80,13 @@ using FF = FileFields::Field;
         key, [](const QJsonValue& v, file_info& f) { f.member = IdReading(v); },                             \
         [](JsonScanner& s, file_info& f) { f.member = IdReading(s); })
 
+// A kind outside the table reads as none; a folder is noted beside it.
+void readType(const QString& text, file_info& f)
+{
+    f.type = FileTypeFromText(text, false);
+    f.listedFolder = text == QLatin1String("folder");
+}
+
 // Every key a file list may read; what a list does not read is put back
 // from its context after the pass (see scanFile).
 const FileFields kFile {
@@ -89,10 +96,10 @@ const FileFields kFile {
         [](JsonScanner& s, file_info& f) {
             f.owner = s.Peek() == JsonScanner::Type::Null ? -1 : IdReading(s);
         }),
-    // A kind outside the table reads as none; files start without one.
+    // Files start without a kind.
     FF::Read(
-        "type", [](const QJsonValue& v, file_info& f) { f.type = FileTypeFromText(v.toString(), false); },
-        [](JsonScanner& s, file_info& f) { f.type = FileTypeFromText(TextValue(s), false); }),
+        "type", [](const QJsonValue& v, file_info& f) { readType(v.toString(), f); },
+        [](JsonScanner& s, file_info& f) { readType(TextValue(s), f); }),
     FF::Text("name", &file_info::name),
     FILE_ID("size", size),
     FF::Read(

@@ -421,9 +421,11 @@ template<class Members> void readFile(const Members& o, file_info& file, unsigne
 {
     file.id = o.Text("id");
     file.owner = o.Holds("owner") ? o.Id("owner") : -1;
-    const int kind = FileTypeFromText(o.Text("type"), false);
+    const QString typeText = o.Text("type");
+    const int kind = FileTypeFromText(typeText, false);
     if (kind != 0)
         file.type = kind;
+    file.listedFolder = typeText == QLatin1String("folder");
     file.name = o.Text("name");
     file.size = o.Id("size");
     if (keys & FileCreated)

@@ -160,7 +160,8 @@ QString BackupNoteDlg::DateLine(const note_info& note) const
     default:
         break;
     }
-    return QStringLiteral("%0(%1)").arg(dateText(note.sendtime), state);
+    // A space before the bracket, as English writes it.
+    return QStringLiteral("%0 (%1)").arg(dateText(note.sendtime), state);
 }
 
 void BackupNoteDlg::Fail(const QString& message)

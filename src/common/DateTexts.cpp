@@ -120,17 +120,10 @@ bool hasPlaceholder(const QString& pattern, int number)
 // The source keys put the minutes after the key ("AM 9:05"); a catalogue
 // that writes the half of the day after the time gives the whole pattern,
 // with %1 where the minutes go ("%0:%1 AM").
-// The hour as the key writes it: %0 on the 12-hour clock that starts at 12
-// ("12:40 AM"), %2 on the one that starts at 0 (Japanese "午前0:40").
-QString keyHour(const QString& key, int hour)
-{
-    return QString::number(hasPlaceholder(key, 2) ? hour % 12 : hour12(hour));
-}
-
 QString amPmText(const QTime& time)
 {
     const QString key = amPmKey(time.hour());
-    const QString hour = keyHour(key, time.hour());
+    const QString hour = QString::number(HalfDayHour(time.hour()));
     const QString minutes = twoDigits(time.minute());
     if (hasPlaceholder(key, 1))
         return FillDatePattern(key, { hour, minutes, hour });
@@ -401,7 +394,7 @@ QString TimeRangeText(const QTime& start, const QTime& end)
     const bool halfAfterTime = hasPlaceholder(amPmKey(end.hour()), 1);
     const QString to = halvesDiffer || halfAfterTime
         ? amPmText(end)
-        : QStringLiteral("%0:").arg(keyHour(amPmKey(end.hour()), end.hour())) + twoDigits(end.minute());
+        : QStringLiteral("%0:").arg(HalfDayHour(end.hour())) + twoDigits(end.minute());
     return amPmText(start) + QStringLiteral(" ~ ") + to;
 }
 
@@ -516,6 +509,13 @@ bool DateNamesMonth()
 QString HalfDayWord(int hour)
 {
     return halfDayWord(amPmKey(hour));
+}
+
+// The key writes the hour at %0 on the 12-hour clock that starts at 12
+// ("12:40 AM"), at %2 on the one that starts at 0 (Japanese "午前0:40").
+int HalfDayHour(int hour)
+{
+    return hasPlaceholder(amPmKey(hour), 2) ? hour % 12 : hour12(hour);
 }
 
 bool HalfDayFirst()

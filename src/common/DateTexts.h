@@ -88,6 +88,10 @@ bool DateNamesMonth();
 // comes before the time (the source keys' "AM 9:05") or after it.
 QString HalfDayWord(int hour);
 bool HalfDayFirst();
+// The hour of the day (0 to 23) within its half as the time texts write
+// it: 12, 1 ... 11 ("12:40 AM"), or 0 ... 11 where the language counts
+// from 0 ("午前0:40").
+int HalfDayHour(int hour);
 
 // "yyyyMMdd_hhmmss_z" of now, for names of captured images and saved files.
 QString CurrentTimestampText();

@@ -431,8 +431,18 @@ void SwitchTeamDlg::ShowMemberUsage(qint64 team, int count)
 {
     license_info plan;
     const bool known = findPlan(team, &plan);
-    memberUsage_->setText(MemberCountText(count));
-    memberTotal_->setText(QStringLiteral("/") + (known ? MemberCountText(plan.user_count) : tr("unknown")));
+    if (known) {
+        // One text, so that each language orders the two counts its own way;
+        // the plural follows the plan's count.
+        const int seats = qMax(0, plan.user_count);
+        memberUsage_->setText(tr("%0 of %1 members", nullptr, seats)
+                                  .replace(QLatin1String("%0"), QString::number(qMax(0, count)))
+                                  .replace(QLatin1String("%1"), QString::number(seats)));
+        memberTotal_->clear();
+    } else {
+        memberUsage_->setText(MemberCountText(count));
+        memberTotal_->setText(QStringLiteral("/") + tr("unknown"));
+    }
     memberUsage_->setFixedWidth(TextBoundingRect(boldFont_, QRect(0, 0, 2000, 200),
                                                  Qt::AlignLeft | Qt::AlignVCenter, memberUsage_->text())
                                     .width());

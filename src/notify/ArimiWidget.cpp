@@ -574,14 +574,15 @@ void ArimiWidget::_get_system_notice_news_finished_callback(void* self, get_syst
         }
         entry.count = int(qBound<qint64>(0, record.cnt, INT_MAX));
         panel->unreadTotal_ += entry.count;
-        entry.menuAction->setText(QStringLiteral("%0(%1)").arg(record.categoryname).arg(record.cnt));
+        // A space before the bracket, as English writes it.
+        entry.menuAction->setText(QStringLiteral("%0 (%1)").arg(record.categoryname).arg(record.cnt));
     }
     if (panel->unreadTotal_ >= 0)
-        panel->allAction_->setText(QStringLiteral("%0(%1)").arg(panel->allText_).arg(panel->unreadTotal_));
+        panel->allAction_->setText(QStringLiteral("%0 (%1)").arg(panel->allText_).arg(panel->unreadTotal_));
     for (auto it = panel->categories_.begin(); it != panel->categories_.end(); ++it) {
         if (!listed.contains(it.key())) {
             it->count = 0;
-            it->menuAction->setText(QStringLiteral("%0(0)").arg(it->name));
+            it->menuAction->setText(QStringLiteral("%0 (0)").arg(it->name));
         }
     }
     WriteTraceLog(2, QStringLiteral("ArimiWidget::_get_system_notice_news_finished_callback"), "[unread:%d]",

@@ -80,11 +80,12 @@ void ColleagueSearchTree::AddUserRow(const user_info& user)
     row->user = user;
     QString name;
     if (qbEdition()) {
-        name = user.job_title.isEmpty() ? user.name : QStringLiteral("%1(%2)").arg(user.name, user.job_title);
+        name
+            = user.job_title.isEmpty() ? user.name : QStringLiteral("%1 (%2)").arg(user.name, user.job_title);
     } else {
         const QString title = StatusText(user);
         name = title.isEmpty() ? QStringLiteral("%1 - %2").arg(user.name, user.email)
-                               : QStringLiteral("%1(%2) - %3").arg(user.name, title, user.email);
+                               : QStringLiteral("%1 (%2) - %3").arg(user.name, title, user.email);
     }
     row->setText(0, name);
     row->setText(1, TeamPool::instance()->GetDepartmentPathText(quint64(user.teamIndex), quint64(user.department_index)));

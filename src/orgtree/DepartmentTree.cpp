@@ -1622,7 +1622,7 @@ QString DepartmentTree::UserToolTip(const user_info& user, const QString& memo)
             title = QStringLiteral("%1/%2").arg(user.job_title, user.position);
         else if (title.isEmpty())
             title = user.position;
-        return QStringLiteral("%1(%2)").arg(user.name, title) + line(user.email)
+        return QStringLiteral("%1 (%2)").arg(user.name, title) + line(user.email)
             + phones(QStringLiteral("\n%1/%2"));
     }
     if (code == 4) {

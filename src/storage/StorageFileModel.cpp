@@ -26,6 +26,12 @@ bool isPicture(const file_info& file)
     return file.type == 2 || file.type == 3;
 }
 
+// A folder has no size of its own to show and takes the folder icon.
+bool isFolder(const file_info& file)
+{
+    return file.type == 4 || file.listedFolder;
+}
+
 } // namespace
 
 StorageFileModel::StorageFileModel(QObject* parent)
@@ -93,7 +99,7 @@ QVariant StorageFileModel::data(const QModelIndex& index, int role) const
         case 2:
             return DateTimeText(file.created);
         case 3:
-            return FileSizeText(quint64(qMax<qint64>(0, file.size)));
+            return isFolder(file) ? QStringLiteral("-") : FileSizeText(quint64(qMax<qint64>(0, file.size)));
         default:
             return QVariant();
         }
@@ -105,6 +111,8 @@ QVariant StorageFileModel::data(const QModelIndex& index, int role) const
             return QIcon(errorPixmap_);
         if (file.type == 1)
             return FileTypeIcon(file.name, 0);
+        if (isFolder(file))
+            return FileIconByName(QStringLiteral("folder"));
         if (isPicture(file)) {
             const QString address = ThumbnailAddress(file);
             if (!address.isEmpty() && thumbnails_.contains(address))

@@ -75,7 +75,7 @@ DateTimePickWidget::DateTimePickWidget(QWidget* parent) : QWidget(parent)
     halfCombo_->addItem(QIcon(), HalfDayWord(0), 0);
     halfCombo_->addItem(QIcon(), HalfDayWord(12), 12);
     for (int hour = 0; hour < 12; ++hour)
-        hourCombo_->addItem(QIcon(), QString::number(hour == 0 ? 12 : hour), hour);
+        hourCombo_->addItem(QIcon(), QString::number(HalfDayHour(hour)), hour);
     for (int minute = 0; minute < 60; ++minute)
         minCombo_->addItem(QIcon(), twoDigits(minute), minute);
 

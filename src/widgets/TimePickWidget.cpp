@@ -1,5 +1,6 @@
 #include "widgets/TimePickWidget.h"
 
+#include "common/DateTexts.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
@@ -24,6 +25,13 @@ QPushButton* makeFieldButton(QWidget* parent, const QString& name)
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(kButtonStyle);
     return button;
+}
+
+// Whether the hours of each half of the day count from 0 as the time texts
+// write them (午前0:40) rather than from 12.
+bool hoursFromZero()
+{
+    return HalfDayHour(0) == 0;
 }
 
 QStringList numberTexts(int first, int last, int width)
@@ -141,8 +149,11 @@ QListWidget* TimePickWidget::MeridiemList()
 
 QListWidget* TimePickWidget::HourList()
 {
-    if (!hourList_)
-        hourList_ = MakeList(numberTexts(1, 12, 0), 40, 150, hourButton_);
+    if (!hourList_) {
+        hoursFromZero_ = hoursFromZero();
+        hourList_
+            = MakeList(hoursFromZero_ ? numberTexts(0, 11, 0) : numberTexts(1, 12, 0), 40, 150, hourButton_);
+    }
     return hourList_;
 }
 
@@ -179,13 +190,10 @@ void TimePickWidget::Step(int delta)
 QTime TimePickWidget::GetTime() const
 {
     // Read from the rows picked, never from the texts shown: the hours run
-    // 1 to 12, the minutes 0 to 59.
+    // 1 to 12 (or 0 to 11), the minutes 0 to 59.
     const bool am = meridiemList_->currentRow() == 0;
-    int hour = qMax(0, hourList_->currentRow()) + 1;
-    if (am && hour == 12)
-        hour = 0;
-    else if (!am && hour != 12)
-        hour += 12;
+    const int row = qMax(0, hourList_->currentRow());
+    const int hour = (hoursFromZero_ ? row : (row + 1) % 12) + (am ? 0 : 12);
     const int minute = qMax(0, minuteList_->currentRow());
     return QTime(hour, minute, 0);
 }
@@ -193,8 +201,7 @@ QTime TimePickWidget::GetTime() const
 void TimePickWidget::SetTime(const QTime& time)
 {
     SetMeridiem(time.hour() < 12);
-    const int hour = time.hour() % 12;
-    SetHour(hour == 0 ? 12 : hour);
+    SetHour(HalfDayHour(time.hour()));
     SetMinute(time.minute());
 }
 

@@ -20,6 +20,8 @@ public:
     QTime GetTime() const;
     void SetTime(const QTime& time);
     void SetMeridiem(bool am);
+    // The hour as the list writes it: 1 to 12, or 0 to 11 where the time
+    // texts count from 0; any other is ignored.
     void SetHour(int hour);
     void SetMinute(int minute);
 
@@ -52,5 +54,7 @@ private:
     QListWidget* meridiemList_ = nullptr;
     QListWidget* hourList_ = nullptr;
     QListWidget* minuteList_ = nullptr;
+    // How the hour list was written when it was made: its rows keep that.
+    bool hoursFromZero_ = false;
     QPushButton* lastClicked_ = nullptr;
 };

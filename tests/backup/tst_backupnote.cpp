@@ -132,7 +132,7 @@ private slots:
         QVERIFY(runToEnd(&dialog));
         const QString date = lineOf(plainText(contents(dialog.FilePath())), QStringLiteral("Date"));
         const QString pattern = state
-            ? QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\(Canceled\\)$")
+            ? QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\(Canceled\\)$")
             : QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$");
         QVERIFY2(QRegularExpression(pattern).match(date).hasMatch(), qPrintable(date));
         // A title with a slash and a question mark stays one name in the folder.

@@ -138,11 +138,16 @@ private slots:
         QVERIFY(dialog.storageWarning()->isHidden());
         dialog.ShowStorageUsage(7, 8589934592LL);
         QVERIFY(!dialog.storageWarning()->isHidden());
+        // The members beside the plan's seats read as one text.
         dialog.ShowMemberUsage(7, 8);
-        QCOMPARE(dialog.memberUsage()->text(), QString("8 members"));
-        QCOMPARE(dialog.memberTotal()->text(), QString("/10 members"));
+        QCOMPARE(dialog.memberUsage()->text(), QString("8 of 10 members"));
+        QVERIFY(dialog.memberTotal()->text().isEmpty());
         // Only a team administrator sees the member warning.
         QVERIFY(dialog.memberWarning()->isHidden());
+        setPlan(7, 10737418240LL, 1);
+        dialog.ShowMemberUsage(7, 1);
+        QCOMPARE(dialog.memberUsage()->text(), QString("1 of 1 member"));
+        setPlan(7, 10737418240LL, 10);
         dialog.ShowLicenseInfo(7);
         QCOMPARE(dialog.licenseButton()->text(), SwitchTeamDlg::tr("premium"));
     }
@@ -164,7 +169,7 @@ private slots:
     {
         setPlan(7, 10737418240LL, 10);
         QPointer<SwitchTeamDlg> first = openPanel();
-        QTRY_COMPARE_WITH_TIMEOUT(first->memberUsage()->text(), QString("8 members"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(first->memberUsage()->text(), QString("8 of 10 members"), 10000);
         QCOMPARE(first->storageUsage()->text(), QString("1.5 GB"));
         QCOMPARE(service_->requests("GET", "/v3/storage/{team}").size(), 1);
         QCOMPARE(service_->requests("GET", "/v3/status/usercount").size(), 1);
@@ -174,7 +179,7 @@ private slots:
         now_ += 9999;
         QPointer<SwitchTeamDlg> second = openPanel();
         QCOMPARE(second->storageUsage()->text(), QString("1.5 GB"));
-        QCOMPARE(second->memberUsage()->text(), QString("8 members"));
+        QCOMPARE(second->memberUsage()->text(), QString("8 of 10 members"));
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requests("GET", "/v3/storage/{team}").size(), 1);
         second->close();

@@ -246,7 +246,9 @@ private slots:
         showLoaded();
         QAction* security = panel()->Categories().value(3).menuAction;
         QVERIFY(security);
-        QCOMPARE(security->text().left(9), QString("Security("));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^Security \\(\\d+\\)$")).match(security->text()).hasMatch(),
+            qPrintable(security->text()));
         panel()->ReloadNotices();
         security->trigger();
         QVERIFY(f_.settle());

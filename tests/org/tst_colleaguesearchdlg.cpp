@@ -137,6 +137,43 @@ private slots:
         QCOMPARE(MsgBox::PendingAnswers(), 0);
     }
 
+    // ---- a colleague's row
+
+    // The title in brackets after a space, as English writes it.
+    void userRowName_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("jobTitle");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("standard") << 0 << "Lead"
+                                  << "Senior"
+                                  << "Ann (Lead/Senior) - ann@x.example";
+        QTest::newRow("no title") << 0 << ""
+                                  << ""
+                                  << "Ann - ann@x.example";
+        QTest::newRow("edition 4") << 4 << "Lead"
+                                   << ""
+                                   << "Ann (Lead)";
+    }
+    void userRowName()
+    {
+        QFETCH(int, edition);
+        QFETCH(QString, jobTitle);
+        QFETCH(QString, position);
+        AppConfig::instance()->customType = edition;
+        user_info user;
+        user.name = QStringLiteral("Ann");
+        user.email = QStringLiteral("ann@x.example");
+        user.job_title = jobTitle;
+        user.position = position;
+        ColleagueSearchTree list;
+        list.AddUserRow(user);
+        AppConfig::instance()->customType = 0;
+        QCOMPARE(list.topLevelItemCount(), 1);
+        QTEST(list.topLevelItem(0)->text(0), "expected");
+    }
+
     // ---- pages
 
     void pagesOf200FollowTheScrollToTheEnd()

@@ -371,8 +371,11 @@ private slots:
             << ""
             << "Ann\nJob title: Lead\nMobile phone: 010-1234-5678\nEmail: ann@x.example";
         QTest::newRow("memo first") << 0 << "" << "" << "" << "note" << "Ann\nMemo: note\nEmail: ann@x.example";
-        QTest::newRow("Tarvo") << 3 << "Lead" << "Senior" << "01012345678" << ""
-                               << "Ann(Lead/Senior)\nann@x.example\n010-1234-5678";
+        QTest::newRow("Tarvo") << 3 << "Lead"
+                               << "Senior"
+                               << "01012345678"
+                               << ""
+                               << "Ann (Lead/Senior)\nann@x.example\n010-1234-5678";
     }
 
     void userToolTip()

@@ -594,8 +594,8 @@ private slots:
         }
         QCOMPARE(owners.size(), 5);
 
-        // A folder is listed as a file of no kind the lists know, without picture,
-        // and is no file to fetch.
+        // A folder is listed as a file of no kind the lists know, noted as a
+        // folder, without picture, and is no file to fetch.
         const get_feedgroup_files_Ret brand
             = answer(*client_, &Zentroapi::get_feedgroup_files, groupPage(kBrandGroup, 1));
         QCOMPARE(brand.cnt, 6);
@@ -603,6 +603,9 @@ private slots:
                                          [](const file_info& f) { return f.name == QLatin1String("Brand assets"); });
         QVERIFY(folder != brand.files.cend());
         QCOMPARE(folder->type, 0);
+        QVERIFY(folder->listedFolder);
+        QVERIFY(std::none_of(brand.files.cbegin(), brand.files.cend(),
+                             [&](const file_info& f) { return f.listedFolder && &f != &*folder; }));
         QCOMPARE(folder->owner, qint64(1003));
         QVERIFY(folder->thumbnail.path.isEmpty());
         get_feedgroup_files_Arg normal = groupPage(kBrandGroup, 1);

@@ -7,14 +7,16 @@
 #include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
+#include "common/NameTexts.h"
+#include "customer/user_extra.h"
 #include "image/DpiScale.h"
+#include "platform/Shell.h"
 #include "storage/StorageFileListHeaderView.h"
+#include "widgets/FileTypeIcon.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
-#include "customer/user_extra.h"
-#include "platform/Shell.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -51,6 +53,8 @@ private slots:
         Q_INIT_RESOURCE(zentro);
         new AppConfig(this);
         SetDpiScaleFactor(1.0f);
+        // As the main window does at its start.
+        InitFileTypeIcons();
         UserConfig::Create(QStringLiteral("demo@zentro.example"), this);
         HeaderLink::Install(&link_, {});
     }
@@ -399,8 +403,9 @@ private slots:
     }
 
     // The new places of the demo team: a room the user left, listed grey
-    // among the rooms, still shows its files; a group's folder is a row
-    // without an icon that can still be chosen.
+    // among the rooms, still shows its files; a group's folder, of no kind
+    // the group list reads, is a row with the folder icon and no size that
+    // can still be chosen.
     void leftRoomAndFolder()
     {
         room_info left;
@@ -433,7 +438,14 @@ private slots:
         QVERIFY(row >= 0);
         const QModelIndex folder = view->Model()->index(row, 0);
         QCOMPARE(view->Model()->FileAt(folder).type, 0);
-        QVERIFY(view->Model()->data(folder, Qt::DecorationRole).value<QIcon>().isNull());
+        const QIcon folderIcon = FileIconByName(QStringLiteral("folder"));
+        QVERIFY(!folderIcon.isNull());
+        QCOMPARE(view->Model()->data(folder, Qt::DecorationRole).value<QIcon>().cacheKey(),
+                 folderIcon.cacheKey());
+        QCOMPARE(view->Model()->data(folder.siblingAtColumn(3)).toString(), QStringLiteral("-"));
+        const QModelIndex fonts
+            = view->Model()->index(names(view->Model()).indexOf(QStringLiteral("Fonts.zip")), 3);
+        QCOMPARE(view->Model()->data(fonts).toString(), FileSizeText(3650000));
         view->FileList()->selectionModel()->select(folder, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QVERIFY(view->findChild<QSkinButton*>("openBtn_")->isEnabled());
     }

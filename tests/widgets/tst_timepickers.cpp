@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -429,6 +430,54 @@ private slots:
         QCOMPARE(picker.MinuteButton()->text(), QStringLiteral("45"));
         QVERIFY(!minutes->isVisible());
         QCOMPARE(picker.GetTime(), QTime(0, 45));
+    }
+
+    // The hour lists count as the time texts do: from 12 in English, from 0
+    // in Japanese (午前0:40).
+    void hourListsFollowTheClock_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("hours"); // the first two and the last
+        QTest::addColumn<QString>("afterNoon"); // the hour button at 12:05
+        QTest::newRow("en") << "en" << QStringList { "12", "1", "11" } << "12";
+        QTest::newRow("ja") << "ja" << QStringList { "0", "1", "11" } << "0";
+        QTest::newRow("ko") << "ko" << QStringList { "12", "1", "11" } << "12";
+    }
+    void hourListsFollowTheClock()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, hours);
+        QFETCH(QString, afterNoon);
+        QTranslator own;
+        QVERIFY(own.load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&own);
+        fixedNow = QDateTime(QDate(2026, 12, 30), QTime(11, 0));
+        DateTimePickWidget reservation;
+        TimePickWidget picker;
+        QCoreApplication::removeTranslator(&own);
+
+        QSkinComboBox* hourList = list(&reservation, "hourCombo_");
+        QCOMPARE(hourList->count(), 12);
+        QCOMPARE((QStringList { hourList->itemText(0), hourList->itemText(1), hourList->itemText(11) }),
+                 hours);
+        QCOMPARE(hourList->itemData(0).toInt(), 0);
+        QCOMPARE(hourList->currentText(), afterNoon); // an hour ahead: 12:00
+        QCOMPARE(chosen(&reservation, "halfCombo_"), 12);
+
+        // The compact picker lists the hours from its first, in the same
+        // count, and reads the time from the row.
+        QListWidget* pickerHours = picker.HourList();
+        QCOMPARE(pickerHours->count(), 12);
+        const QStringList compact { pickerHours->item(0)->text(), pickerHours->item(11)->text() };
+        const QStringList compactHours
+            = language == "ja" ? QStringList { "0", "11" } : QStringList { "1", "12" };
+        QCOMPARE(compact, compactHours);
+        picker.SetTime(QTime(12, 5));
+        QCOMPARE(picker.HourButton()->text(), afterNoon);
+        QCOMPARE(picker.GetTime(), QTime(12, 5));
+        picker.SetTime(QTime(0, 40));
+        QCOMPARE(picker.HourButton()->text(), afterNoon);
+        QCOMPARE(picker.GetTime(), QTime(0, 40));
     }
 
     void setHourIgnoresUnknownNumbers()

@@ -40,6 +40,9 @@ public:
     qint64 room = 0;
     int isDrm = 0; // 1 true, 2 false, 0 not reported
     QString localPath; // a local file still to be uploaded
+    // Named "folder" by a list whose kinds have none (its type stays 0):
+    // the storage window still shows it as a folder.
+    bool listedFolder = false;
 
     // The same file in the same place; the viewers find their current file by it.
     bool operator==(const file_info& other) const
