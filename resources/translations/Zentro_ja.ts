@@ -1391,7 +1391,6 @@ In Preferences Please check the path.</source>
 To chat, choose &quot;%0&quot; in the tray menu.</source>
         <translation>通知のみを受け取っているため、新しいメッセージはこのウィンドウに届きません。
 チャットするには、トレイメニューで「%0」を選んでください。</translation>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

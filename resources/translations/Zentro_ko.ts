@@ -1394,7 +1394,6 @@ In Preferences Please check the path.</source>
 To chat, choose &quot;%0&quot; in the tray menu.</source>
         <translation>알림만 받는 중이므로 새 메시지가 이 창에 오지 않습니다.
 대화하려면 트레이 메뉴에서 &quot;%0&quot;을(를) 선택하세요.</translation>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1391,7 +1391,6 @@ In Preferences Please check the path.</source>
 To chat, choose &quot;%0&quot; in the tray menu.</source>
         <translation>您目前只接收通知，新消息不会到达此窗口。
 如需聊天，请在托盘菜单中选择“%0”。</translation>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1391,7 +1391,6 @@ In Preferences Please check the path.</source>
 To chat, choose &quot;%0&quot; in the tray menu.</source>
         <translation>您目前只接收通知，新訊息不會送達此視窗。
 如需聊天，請在系統匣選單中選擇「%0」。</translation>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
