@@ -237,12 +237,7 @@ void BackupDocument::ApplyTagFormats(QTextDocument* document, const QString& tag
     SplitIds(tagUsers, QStringLiteral("|"), &members);
     QVector<TagRange> ranges;
     ConvertTagMarkup(document, members, &ranges);
-    for (const TagRange& range : ranges) {
-        QTextCursor select(document);
-        select.setPosition(range.start);
-        select.setPosition(range.end, QTextCursor::KeepAnchor);
-        select.mergeCharFormat(MentionCharFormat(range.kind != TagRange::OtherMention));
-    }
+    MarkTagRanges(document, ranges);
 }
 
 QByteArray BackupDocument::ToHtml()

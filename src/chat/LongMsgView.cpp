@@ -89,12 +89,7 @@ void LongMsgView::SetMessage(const QString& title, const QString& subtitle, cons
     ConvertTagMarkup(doc, QVector<quint64>(), &tags);
     LinkifyDocumentUrls(doc);
     browser_->SetTagRanges(tags);
-    for (const TagRange& tag : qAsConst(tags)) {
-        QTextCursor cursor(doc);
-        cursor.setPosition(tag.start);
-        cursor.setPosition(tag.end, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(MentionCharFormat(tag.kind != TagRange::OtherMention));
-    }
+    MarkTagRanges(doc, tags);
     msg_ = msg;
     team_ = team;
     author_ = author;

@@ -625,12 +625,7 @@ void MsgListItemDelegate::FillMessageDocument(QTextDocument* document, const msg
     QVector<TagRange> tags;
     ConvertTagTokensInDocument(document, &tags);
     LinkifyDocumentUrls(document);
-    for (const TagRange& tag : qAsConst(tags)) {
-        QTextCursor cursor(document);
-        cursor.setPosition(tag.start);
-        cursor.setPosition(tag.end, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(MentionCharFormat(true));
-    }
+    MarkTagRanges(document, tags, true);
     if (!highlight_.isEmpty()) {
         QTextCharFormat format;
         format.setFontWeight(75);

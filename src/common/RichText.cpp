@@ -313,6 +313,23 @@ QTextCharFormat MentionCharFormat(bool active)
     return format;
 }
 
+void MarkTagRanges(QTextDocument* document, const QVector<TagRange>& ranges, bool allActive)
+{
+    if (!document || ranges.isEmpty())
+        return;
+    // One edit for them all: each edit on its own lays its paragraph out
+    // again, which a long text of many tags turns into minutes.
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    for (const TagRange& range : ranges) {
+        QTextCursor cursor(document);
+        cursor.setPosition(range.start);
+        cursor.setPosition(range.end, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(MentionCharFormat(allActive || range.kind != TagRange::OtherMention));
+    }
+    edit.endEditBlock();
+}
+
 void SetEmojiPictures(const EmojiPictures& pictures)
 {
     emojiPictures = pictures;

@@ -40,6 +40,9 @@ bool MarkupTokensToText(const QString& text, const QVector<quint64>& members, QS
 void StripTagBraces(QString* text);
 // Bold in the accent colour, or in grey when not active.
 QTextCharFormat MentionCharFormat(bool active);
+// Every range in MentionCharFormat, active but for other mentions (all of
+// them active with allActive), in one edit of the document.
+void MarkTagRanges(QTextDocument* document, const QVector<TagRange>& ranges, bool allActive = false);
 
 // The emoji pictures of the image cache (PixPool, a shared control a layer
 // above): main/ sets them as the program loads; until then no character has

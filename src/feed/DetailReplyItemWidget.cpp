@@ -335,12 +335,7 @@ void DetailReplyItemWidget::UpdateContents()
         QVector<TagRange> tags;
         ConvertTagMarkup(doc, Feed::SplitIdText(reply.tagusers), &tags);
         contentsBrowser_->SetTagRanges(tags);
-        for (const TagRange& tag : qAsConst(tags)) {
-            QTextCursor cursor(doc);
-            cursor.setPosition(tag.start);
-            cursor.setPosition(tag.end, QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(MentionCharFormat(tag.kind != TagRange::OtherMention));
-        }
+        MarkTagRanges(doc, tags);
         if (fileList_)
             fileList_->clear();
         hasMedia = false;

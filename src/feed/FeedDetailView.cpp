@@ -836,12 +836,7 @@ void FeedDetailView::ShowContents()
         LinkifyDocumentUrls(doc);
     }
     contentsBrowser_->SetTagRanges(tags);
-    for (const TagRange& tag : qAsConst(tags)) {
-        QTextCursor cursor(doc);
-        cursor.setPosition(tag.start);
-        cursor.setPosition(tag.end, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(MentionCharFormat(tag.kind != TagRange::OtherMention));
-    }
+    MarkTagRanges(doc, tags);
     if (!searchText.isEmpty())
         SetDocumentHighlights(contentsBrowser_->GetHighlighter(), QStringList { searchText },
                               markFormat(kMarkColour));

@@ -740,12 +740,7 @@ void NoteWidget::FillContents()
     if (note_.type != 2)
         LinkifyDocumentUrls(doc);
     contentsBrowser_->SetTagRanges(tags);
-    for (const TagRange& tag : qAsConst(tags)) {
-        QTextCursor cursor(doc);
-        cursor.setPosition(tag.start);
-        cursor.setPosition(tag.end, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(MentionCharFormat(tag.kind != TagRange::OtherMention));
-    }
+    MarkTagRanges(doc, tags);
     if (!keyword_.isEmpty())
         SetDocumentHighlights(contentsBrowser_->GetHighlighter(), { keyword_ }, keywordFormat());
     FitContentsHeight();

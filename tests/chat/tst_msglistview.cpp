@@ -500,6 +500,7 @@ private slots:
         QTest::addColumn<qint64>("sender");
         QTest::newRow("plain text") << 0 << kOther;
         QTest::newRow("links and emoji, own") << 40 << kMe;
+        QTest::newRow("links, emoji and tags on every line") << 1 << kOther;
     }
 
     void tooTallRowLaidOutOnce()

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -429,6 +430,41 @@ private slots:
         QCOMPARE(MentionCharFormat(true).fontWeight(), 75);
         QCOMPARE(MentionCharFormat(true).foreground().color(), AccentColor);
         QCOMPARE(MentionCharFormat(false).foreground().color(), QColor(150, 150, 150));
+    }
+
+    // A long paragraph of many mentions is marked in one edit: one edit a
+    // mention lays the paragraph out each time, minutes for a long message.
+    void tagRangesMarkedInOneEdit_data()
+    {
+        QTest::addColumn<bool>("allActive");
+        QTest::newRow("members and others") << false;
+        QTest::newRow("all active") << true;
+    }
+
+    void tagRangesMarkedInOneEdit()
+    {
+        QFETCH(bool, allActive);
+        QString text;
+        for (int i = 0; i < 600; ++i)
+            text += QStringLiteral("Ask @{%0,Name%0} about #{%1} in one long paragraph. ").arg(i % 2 ? 7 : 8).arg(i);
+        QTextDocument document;
+        document.setTextWidth(300);
+        document.setPlainText(text);
+        QVector<TagRange> ranges;
+        ConvertTagMarkup(&document, { 7 }, &ranges);
+        QCOMPARE(ranges.size(), 1200);
+        document.size();
+        QSignalSpy changes(&document, &QTextDocument::contentsChange);
+        MarkTagRanges(&document, ranges, allActive);
+        QCOMPARE(changes.size(), 1);
+        for (const TagRange& range : qAsConst(ranges)) {
+            QTextCursor cursor(&document);
+            cursor.setPosition(range.start + 1);
+            const QTextCharFormat format = cursor.charFormat();
+            QCOMPARE(format.fontWeight(), 75);
+            const bool active = allActive || range.kind != TagRange::OtherMention;
+            QCOMPARE(format.foreground().color(), active ? AccentColor : QColor(150, 150, 150));
+        }
     }
 
     void codePointText()

@@ -159,12 +159,7 @@ bool FeedListModel::LayoutContents(QTextDocument* document, feed_item* item)
     InsertEmojiImages(document, 13, 13);
     ConvertTagMarkup(document, item->tagUsers, &item->tagRanges);
     LinkifyDocumentUrls(document);
-    for (const TagRange& tag : qAsConst(item->tagRanges)) {
-        QTextCursor cursor(document);
-        cursor.setPosition(tag.start);
-        cursor.setPosition(tag.end, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(MentionCharFormat(tag.kind != TagRange::OtherMention));
-    }
+    MarkTagRanges(document, item->tagRanges);
     if (item->feed.isTruncated) {
         QTextCursor cursor(document);
         cursor.movePosition(QTextCursor::End);
