@@ -449,10 +449,13 @@ private slots:
         QCOMPARE(outcome.result, 1);
         QCOMPARE(shownTexts(), QStringList { optionalQuestion() });
         QCOMPARE(setupStarts(), 1);
-        QTRY_VERIFY(QFile::exists(marker_));
-        QFile marker(marker_);
-        QVERIFY(marker.open(QIODevice::ReadOnly));
-        QCOMPARE(marker.readAll().trimmed(), QByteArray("started /silent"));
+        // The shell makes the marker before it writes the line into it: wait
+        // for the line, not for the file.
+        const auto markerText = [this] {
+            QFile marker(marker_);
+            return marker.open(QIODevice::ReadOnly) ? marker.readAll().trimmed() : QByteArray();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(markerText(), QByteArray("started /silent"), 30000);
         QCOMPARE(requestsFor(kSetupPath + ".sig"), 1);
 
         // Started from the user's own closed folder, made executable by its owner.
