@@ -112,7 +112,8 @@ public:
             return false;
         if (event->type() == QEvent::Show) {
             FitWindowToScreen(static_cast<QWidget*>(watched));
-            checksLeft_ = 40;
+            // Up to 10 s: a busy desktop may frame a window late.
+            checksLeft_ = 200;
             frameCheck_.start();
         } else if (event->type() == QEvent::Hide) {
             frameCheck_.stop();

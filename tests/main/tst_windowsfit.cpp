@@ -204,13 +204,13 @@ private slots:
         closeAll();
         QPointer<QWidget> shown = openers.value(window)();
         QVERIFY2(shown, "the window did not show");
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QVERIFY(QTest::qWaitForWindowExposed(shown, 30000));
         // The window manager has framed and placed it.
-        QTRY_VERIFY_WITH_TIMEOUT(!shown || shown->frameGeometry() != shown->geometry(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown || shown->frameGeometry() != shown->geometry(), 30000);
         testkit::waitClientQuiet();
         QVERIFY(shown);
         // Placed again once the frame is known.
-        (void)QTest::qWaitFor([&] { return !shown || area_.contains(shown->frameGeometry()); }, 5000);
+        (void)QTest::qWaitFor([&] { return !shown || area_.contains(shown->frameGeometry()); }, 12000);
         QVERIFY(shown);
         const QRect frame = shown->frameGeometry();
         QVERIFY2(area_.contains(frame),
@@ -339,8 +339,19 @@ int runEveryScreen(int argc, char** argv)
                         5000, &out);
             return out;
         };
-        if (!QTest::qWaitFor([&] { return workArea().contains("= 0, 0,"); }, 30000)) {
-            qWarning("openbox gave no work area");
+        // A window manager that found the new server not yet ready ends at
+        // once: it is started again, for as long as a loaded machine needs.
+        if (!QTest::qWaitFor(
+                [&] {
+                    if (manager.state() == QProcess::NotRunning) {
+                        qWarning("openbox ended (%d): started again", manager.exitCode());
+                        manager.start(QStringLiteral("openbox"), { QStringLiteral("--sm-disable") });
+                        manager.waitForStarted(5000);
+                    }
+                    return workArea().contains("= 0, 0,");
+                },
+                120000)) {
+            qWarning("openbox gave no work area: %s", manager.readAllStandardError().constData());
             return 2;
         }
         if (screen.panel) {
@@ -354,7 +365,7 @@ int runEveryScreen(int argc, char** argv)
                       .arg(QString::fromLatin1(screen.screen).section('x', 0, 0))
                       .arg(QString::fromLatin1(screen.screen).section('x', 1, 1).toInt() - 26)
                       .toLatin1();
-            if (!QTest::qWaitFor([&] { return workArea().contains(reserved); }, 30000)) {
+            if (!QTest::qWaitFor([&] { return workArea().contains(reserved); }, 120000)) {
                 qWarning("the panel reserved no room: %s", workArea().constData());
                 return 2;
             }
