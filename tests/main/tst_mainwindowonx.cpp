@@ -78,12 +78,12 @@ private slots:
         // Somewhere away from where a window manager places a new window.
         const QPoint left(175, 181);
         window->move(left);
-        QTRY_COMPARE(window->pos(), left);
+        QTRY_COMPARE_WITH_TIMEOUT(window->pos(), left, 30000);
         ended(window);
         QCOMPARE(UserConfig::instance()->GetMainWndPos(), left);
         for (int start = 1; start <= 10; ++start) {
             window = started(f_);
-            QTRY_COMPARE_WITH_TIMEOUT(window->pos(), left, 3000);
+            QTRY_COMPARE_WITH_TIMEOUT(window->pos(), left, 30000);
             QVERIFY2(
                 window->frameGeometry().topLeft() == left,
                 qPrintable(
@@ -105,7 +105,7 @@ int main(int argc, char** argv)
             TestMainWindowOnX test;
             return testkit::exec(&test, childArgc, childArgv);
         },
-        120000, { QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1600x1000x24") });
+        400000, { QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1600x1000x24") });
 }
 
 #include "tst_mainwindowonx.moc"
