@@ -3,6 +3,7 @@
 #include "app/HeaderLink.h"
 #include "chat/chat_start_param.h"
 #include "common/PaintHelpers.h"
+#include "common/ServiceText.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "constants/Palette.h"
@@ -46,7 +47,6 @@ UserShortcutWidget::UserShortcutWidget(QWidget* parent) : QWidget(parent)
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("noticeLabel_"));
     notice_->setWordWrap(true);
-    notice_->setTextFormat(Qt::PlainText);
     SetWidgetFont(notice_, 9, false, false);
     SetTextColor(notice_, QColor(102, 102, 102));
     notice_->hide();
@@ -143,7 +143,7 @@ void UserShortcutWidget::ShowMissing()
 {
     // The user asked for these: a card without them says so rather than
     // closing unseen.
-    notice_->setText(tr("%0 could not be found.").arg(missing_.join(QStringLiteral(", "))));
+    SetPlainLabelText(notice_, tr("%0 could not be found.").arg(missing_.join(QStringLiteral(", "))));
     const QMargins margins = layout()->contentsMargins();
     const int width = this->width() - margins.left() - margins.right();
     notice_->show();
