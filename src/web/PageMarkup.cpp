@@ -9,6 +9,8 @@
 
 namespace {
 
+const QString kStyle = QStringLiteral("style");
+
 bool isBlank(QChar c)
 {
     const ushort u = c.unicode();
@@ -206,6 +208,10 @@ public:
             allowed_.insert(name.toLower());
         for (const QString& name : rules.fontAttributes)
             fontAllowed_.insert(name.toLower());
+        for (const char* name : { "base", "link", "meta", "title" }) {
+            if (rules.droppedTags.contains(QLatin1String(name), Qt::CaseInsensitive))
+                headDropped_.insert(QLatin1String(name));
+        }
     }
 
     QString read()
@@ -255,59 +261,66 @@ private:
             else if (in_.at(lt + 2) == QLatin1Char('>'))
                 at_ = lt + 3;
             else
-                skipPast(QLatin1Char('>'), lt + 2);
+                skipComment(lt, lt + 2);
         } else if (next == QLatin1Char('!')) {
             readDeclaration(lt);
         } else if (next == QLatin1Char('?')) {
-            skipPast(QLatin1Char('>'), lt + 1);
+            skipComment(lt, lt + 1);
         } else {
             at_ = lt + 1;
         }
     }
 
-    void skipPast(QChar c, int from)
+
+    // A comment the page would make of "<?..>", "<!..>" or "</1..>".
+    void skipComment(int lt, int from)
     {
-        const int found = in_.indexOf(c, from);
-        at_ = found < 0 ? in_.size() : found + 1;
+        const int end = in_.indexOf(QLatin1Char('>'), from);
+        at_ = end < 0 ? in_.size() : end + 1;
+        if (end >= 0)
+            drop(lt, at_);
     }
 
     void readDeclaration(int lt)
     {
         const int body = lt + 2;
         if (in_.midRef(body, 2) == QLatin1String("--")) {
-            readComment(body + 2);
+            readComment(lt, body + 2);
         } else if (in_.midRef(body, 7) == QLatin1String("[CDATA[") && context().space != Space::Html) {
             const int end = in_.indexOf(QLatin1String("]]>"), body + 7);
             at_ = end < 0 ? in_.size() : end + 3;
+        } else if (in_.midRef(body, 7).compare(QLatin1String("doctype"), Qt::CaseInsensitive) == 0) {
+            // It ends at its first ">" too, quoted or not.
+            const int end = in_.indexOf(QLatin1Char('>'), body);
+            at_ = end < 0 ? in_.size() : end + 1;
         } else {
-            // A doctype ends at its first ">" too, quoted or not.
-            skipPast(QLatin1Char('>'), body);
+            skipComment(lt, body);
         }
     }
 
-    void readComment(int from)
+    // Comments are left out: the page's cost for a comment between texts
+    // grows with all it has read, and the gate keeps no comment. One left
+    // open runs to the end, where the page drops it.
+    void readComment(int lt, int from)
     {
         const int size = in_.size();
+        int end = -1;
         if (from < size && in_.at(from) == QLatin1Char('>')) {
-            at_ = from + 1;
-            return;
-        }
-        if (in_.midRef(from, 2) == QLatin1String("->")) {
-            at_ = from + 2;
-            return;
-        }
-        for (int dashes = in_.indexOf(QLatin1String("--"), from); dashes >= 0;
-             dashes = in_.indexOf(QLatin1String("--"), dashes + 1)) {
-            if (dashes + 2 < size && in_.at(dashes + 2) == QLatin1Char('>')) {
-                at_ = dashes + 3;
-                return;
-            }
-            if (in_.midRef(dashes + 2, 2) == QLatin1String("!>")) {
-                at_ = dashes + 4;
-                return;
+            end = from + 1;
+        } else if (in_.midRef(from, 2) == QLatin1String("->")) {
+            end = from + 2;
+        } else {
+            for (int dashes = in_.indexOf(QLatin1String("--"), from); dashes >= 0 && end < 0;
+                 dashes = in_.indexOf(QLatin1String("--"), dashes + 1)) {
+                if (dashes + 2 < size && in_.at(dashes + 2) == QLatin1Char('>'))
+                    end = dashes + 3;
+                else if (in_.midRef(dashes + 2, 2) == QLatin1String("!>"))
+                    end = dashes + 4;
             }
         }
-        at_ = size;
+        at_ = end < 0 ? size : end;
+        if (end >= 0)
+            drop(lt, end);
     }
 
     // An end tag for the raw text element being read: "</name" and a blank, "/" or ">".
@@ -332,6 +345,8 @@ private:
             }
         }
         at_ = in_.size();
+        if (droppedFrom_ >= 0)
+            drop(droppedFrom_, at_);
     }
 
     // A script's text, with the escapes the page's reader knows: after
@@ -486,9 +501,11 @@ private:
     // The tag is left out; what stood before it must not join with what
     // follows into a tag ("<" and "<b>") or a character reference ("&am"
     // and "p;"), so such a start is written as text.
-    void drop(const Tag& tag)
+    void drop(const Tag& tag) { drop(tag.start, tag.end); }
+
+    void drop(int start, int end)
     {
-        flushTo(tag.start);
+        flushTo(start);
         int at = out_.size();
         while (at > joined_ && (out_.at(at - 1).isLetterOrNumber() || out_.at(at - 1) == QLatin1Char('#')))
             --at;
@@ -496,7 +513,7 @@ private:
             out_.replace(at - 1, 1, QLatin1String("&amp;"));
         if (out_.size() > joined_ && out_.endsWith(QLatin1Char('<')))
             out_.replace(out_.size() - 1, 1, QLatin1String("&lt;"));
-        copied_ = tag.end;
+        copied_ = end;
         joined_ = out_.size();
     }
 
@@ -546,12 +563,13 @@ private:
             popOne();
     }
 
-    bool push(const Tag& tag, Space space)
+    // Hidden, it is left out with its end tag, and so is all inside it.
+    bool push(const Tag& tag, Space space, bool hidden = false)
     {
         Open e;
         e.name = tag.name;
         e.space = space;
-        e.shown = !hasHidden() && shown_ < kPageDepthLimit;
+        e.shown = !hidden && !hasHidden() && shown_ < kPageDepthLimit;
         if (!e.shown) {
             ++hidden_[e.name];
             open_.append(e);
@@ -647,7 +665,7 @@ private:
         if (tag.selfClosing)
             leaf(tag);
         else
-            push(tag, space);
+            push(tag, space, tag.name == kStyle && ++styles_ > kPageStyleLimit);
     }
 
     // True when the select's rules took the tag.
@@ -698,6 +716,19 @@ private:
         const unsigned kind = kindOf(n);
         if (kind & Merged || n == QLatin1String("frame")) {
             emit(tag);
+            return;
+        }
+        // What the page acts on wherever it stands (a base address, a link
+        // to load, the page's title), dropped in any case, is left out: the
+        // page goes over all the others at each one.
+        if (headDropped_.contains(n)) {
+            if (kind & EscapableText) {
+                droppedFrom_ = tag.start;
+                mode_ = Mode::EscapableText;
+                rawName_ = n;
+            } else {
+                drop(tag);
+            }
             return;
         }
         if (kind & TablePart) {
@@ -778,7 +809,12 @@ private:
             return;
         }
         if (kind & RawText) {
-            leaf(tag, Mode::RawText);
+            if (n == kStyle && ++styles_ > kPageStyleLimit)
+                droppedFrom_ = tag.start;
+            else
+                emit(tag);
+            mode_ = Mode::RawText;
+            rawName_ = n;
             return;
         }
         if (kind & EscapableText) {
@@ -800,6 +836,12 @@ private:
     void onEndTag(const Tag& tag)
     {
         const QString& n = tag.name;
+        if (droppedFrom_ >= 0) {
+            // The end of a raw text element left out with its content.
+            drop(droppedFrom_, tag.end);
+            droppedFrom_ = -1;
+            return;
+        }
         if (hidden_.value(n) > 0) {
             // Its start tag was left out.
             while (open_.last().shown || open_.last().name != n)
@@ -889,6 +931,7 @@ private:
     const QString& in_;
     QSet<QString> allowed_;
     QSet<QString> fontAllowed_;
+    QSet<QString> headDropped_;
     QString out_;
     int at_ = 0;
     int copied_ = 0; // in_ is in out_ up to here
@@ -900,6 +943,8 @@ private:
     QHash<QString, QVector<int>> shownAt_;
     QHash<QString, int> hidden_;
     bool formOpen_ = false;
+    int styles_ = 0;
+    int droppedFrom_ = -1; // a raw text element left out from here
     const Open root_ {};
 };
 

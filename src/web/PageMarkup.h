@@ -15,6 +15,11 @@
 //   every other, and removes them one by one.
 // - An option or option group inside a select is left out: the page checks
 //   the whole select at each one (the select goes with its content).
+// - Style sheets past the style limit are left out with their text: the
+//   page goes over all it holds at each new one.
+// - Comments are left out (the gate keeps none), and so are the base,
+//   link, meta and title elements the rules drop: the page acts on them
+//   (going over all others of their kind) wherever they stand.
 // - Elements open deeper than the depth limit are left out with their end
 //   tags, their content kept: the page's cost for each element grows with
 //   the elements open around it (and it nests no deeper than 512 itself).
@@ -22,3 +27,5 @@ QString MarkupForPage(const QString& html, const HtmlCleanupRules& rules);
 
 // Elements open one in the other beyond this many lose their tags.
 constexpr int kPageDepthLimit = 512;
+// Style sheets beyond this many go.
+constexpr int kPageStyleLimit = 64;
