@@ -22,10 +22,11 @@
 //   (going over all others of their kind) wherever they stand.
 // - Elements open deeper than the depth limit are left out with their end
 //   tags, their content kept: the page's cost for each element grows with
-//   the elements open around it (and it nests no deeper than 512 itself).
+//   the elements open around it.
 QString MarkupForPage(const QString& html, const HtmlCleanupRules& rules);
 
-// Elements open one in the other beyond this many lose their tags.
-constexpr int kPageDepthLimit = 512;
+// Elements open one in the other beyond this many lose their tags: the page
+// nests no deeper than 512 itself, its html and body elements included.
+constexpr int kPageDepthLimit = 510;
 // Style sheets beyond this many go.
 constexpr int kPageStyleLimit = 64;
