@@ -245,13 +245,7 @@ private slots:
         runs.Report();
     }
 
-    void gateOnCostlyMarkup_data()
-    {
-        QTest::addColumn<int>("shape");
-        const QList<CostlyHtml> shapes = costlyhtml::shapes();
-        for (int i = 0; i < shapes.size(); ++i)
-            QTest::newRow(shapes.at(i).name) << i;
-    }
+    void gateOnCostlyMarkup_data() { costlyhtml::addShapeRows(); }
 
     void gateOnCostlyMarkup()
     {
@@ -271,14 +265,16 @@ private slots:
             5, [&] { return PairedRuns::TimeMs([&] { CleanOutsideHtml(large); }); },
             [&] { return PairedRuns::TimeMs([&] { CleanOutsideHtml(small); }); });
         bySize.Report();
-        PairedRuns byPlain(QStringLiteral("HTML gate: %1, %2 beside plain markup of that size").arg(name, size),
-                           QStringLiteral("within 3x"));
+        PairedRuns byPlain(
+            QStringLiteral("HTML gate: %1, %2 beside plain markup of that size").arg(name, size),
+            QStringLiteral("within 3x"));
         byPlain.Run(
             5, [&] { return PairedRuns::TimeMs([&] { CleanOutsideHtml(large); }); },
             [&] { return PairedRuns::TimeMs([&] { CleanOutsideHtml(plain); }); });
         byPlain.Report();
         PairedRuns imported(
-            QStringLiteral("Qt's importer of the gate's output: %1, %2 beside that of plain markup").arg(name, size),
+            QStringLiteral("Qt's importer of the gate's output: %1, %2 beside that of plain markup")
+                .arg(name, size),
             QStringLiteral("within 3x"));
         imported.Run(
             5,

@@ -112,7 +112,8 @@ FoldedText foldForTokens(const QString& text)
         const uint code = pair ? QChar::surrogateToUcs4(c, text.at(at + 1)) : c.unicode();
         auto form = forms.constFind(code);
         if (form == forms.cend())
-            form = forms.insert(code, text.mid(at, length).normalized(QString::NormalizationForm_KC).toCaseFolded());
+            form = forms.insert(
+                code, text.mid(at, length).normalized(QString::NormalizationForm_KC).toCaseFolded());
         for (const QChar f : *form) {
             folded.text += f;
             folded.from.append(at);
@@ -135,7 +136,9 @@ const QRegularExpression& unsafeCssToken()
 // also when written in compatibility forms (full-width letters and the like).
 bool isUnsafeDeclaration(const QString& declaration)
 {
-    return unsafeCssToken().match(isAscii(declaration) ? declaration : foldForTokens(declaration).text).hasMatch();
+    return unsafeCssToken()
+        .match(isAscii(declaration) ? declaration : foldForTokens(declaration).text)
+        .hasMatch();
 }
 
 // The text without what the expression finds in its folded form.

@@ -107,55 +107,61 @@ enum Kind : unsigned {
 
 unsigned kindOf(const QString& name)
 {
-    static const QHash<QString, unsigned> kinds = [] {
-        QHash<QString, unsigned> k;
-        const auto add = [&k](std::initializer_list<const char*> names, unsigned kind) {
-            for (const char* name : names)
-                k[QLatin1String(name)] |= kind;
-        };
-        add({ "area", "base", "basefont", "bgsound", "br", "col", "embed", "frame", "hr", "image", "img", "input",
-              "isindex", "keygen", "link", "meta", "param", "source", "track", "wbr" },
-            Void);
-        add({ "style", "xmp", "iframe", "noembed", "noframes" }, RawText);
-        add({ "title", "textarea" }, EscapableText);
-        add({ "script" }, ScriptText);
-        add({ "plaintext" }, PlainText);
-        add({ "address", "article", "aside", "blockquote", "center", "details", "dialog", "dir", "div", "dl",
-              "fieldset", "figcaption", "figure", "footer", "header", "hgroup", "main", "menu", "nav", "ol", "p",
-              "section", "summary", "ul", "h1", "h2", "h3", "h4", "h5", "h6", "pre", "listing", "form", "hr",
-              "xmp", "plaintext", "li", "dd", "dt" },
-            ClosesParagraph);
-        add({ "h1", "h2", "h3", "h4", "h5", "h6" }, Heading);
-        add({ "applet", "caption", "html", "table", "td", "th", "marquee", "object", "template" }, ScopeBoundary);
-        add({ "applet", "object", "marquee", "template", "td", "th", "caption" }, FormattingMarker);
-        add({ "caption", "colgroup", "tbody", "thead", "tfoot", "tr", "td", "th" }, TablePart);
-        add({ "b",      "big", "blockquote", "body", "br",     "center", "code",  "dd",     "div",
-              "dl",     "dt",  "em",         "embed", "h1",    "h2",     "h3",    "h4",     "h5",
-              "h6",     "head", "hr",        "i",     "img",   "li",     "listing", "menu", "meta",
-              "nobr",   "ol",  "p",          "pre",   "ruby",  "s",      "small", "span",   "strong",
-              "strike", "sub", "sup",        "table", "tt",    "u",      "ul",    "var" },
-            LeavesForeign);
-        add({ "html", "head", "body" }, Merged);
-        add({ "address", "applet",  "area",     "article", "aside",    "base",     "basefont", "bgsound",
-              "blockquote", "body", "br",       "button",  "caption",  "center",   "col",      "colgroup",
-              "dd",      "details", "dir",      "div",     "dl",       "dt",       "embed",    "fieldset",
-              "figcaption", "figure", "footer", "form",    "frame",    "frameset", "h1",       "h2",
-              "h3",      "h4",      "h5",       "h6",      "head",     "header",   "hgroup",   "hr",
-              "html",    "iframe",  "img",      "input",   "keygen",   "li",       "link",     "listing",
-              "main",    "marquee", "menu",     "meta",    "nav",      "noembed",  "noframes", "noscript",
-              "object",  "ol",      "p",        "param",   "plaintext", "pre",     "script",   "section",
-              "select",  "source",  "style",    "summary", "table",    "tbody",    "td",       "template",
-              "textarea", "tfoot",  "th",       "thead",   "title",    "tr",       "track",    "ul",
-              "wbr",     "xmp" },
-            Special);
-        add({ "a", "b", "big", "code", "em", "font", "i", "nobr", "s", "small", "strike", "strong", "tt", "u" },
-            Formatting);
-        add({ "address", "article", "aside", "blockquote", "button", "center", "details", "dialog", "dir", "div",
-              "dl", "fieldset", "figcaption", "figure", "footer", "header", "hgroup", "listing", "main", "menu",
-              "nav", "ol", "pre", "section", "summary", "ul", "applet", "marquee", "object" },
-            BlockEnd);
-        return k;
-    }();
+    static const QHash<QString, unsigned> kinds =
+        [] {
+            QHash<QString, unsigned> k;
+            const auto add = [&k](std::initializer_list<const char*> names, unsigned kind) {
+                for (const char* name : names)
+                    k[QLatin1String(name)] |= kind;
+            };
+            add({ "area", "base",  "basefont", "bgsound", "br",   "col",  "embed", "frame",  "hr",    "image",
+                  "img",  "input", "isindex",  "keygen",  "link", "meta", "param", "source", "track", "wbr" },
+                Void);
+            add({ "style", "xmp", "iframe", "noembed", "noframes" }, RawText);
+            add({ "title", "textarea" }, EscapableText);
+            add({ "script" }, ScriptText);
+            add({ "plaintext" }, PlainText);
+            add({ "address", "article", "aside",    "blockquote", "center", "details", "dialog",  "dir",
+                  "div",     "dl",      "fieldset", "figcaption", "figure", "footer",  "header",  "hgroup",
+                  "main",    "menu",    "nav",      "ol",         "p",      "section", "summary", "ul",
+                  "h1",      "h2",      "h3",       "h4",         "h5",     "h6",      "pre",     "listing",
+                  "form",    "hr",      "xmp",      "plaintext",  "li",     "dd",      "dt" },
+                ClosesParagraph);
+            add({ "h1", "h2", "h3", "h4", "h5", "h6" }, Heading);
+            add({ "applet", "caption", "html", "table", "td", "th", "marquee", "object", "template" },
+                ScopeBoundary);
+            add({ "applet", "object", "marquee", "template", "td", "th", "caption" }, FormattingMarker);
+            add({ "caption", "colgroup", "tbody", "thead", "tfoot", "tr", "td", "th" }, TablePart);
+            add({ "b",      "big",  "blockquote", "body",  "br",   "center", "code",    "dd",   "div",
+                  "dl",     "dt",   "em",         "embed", "h1",   "h2",     "h3",      "h4",   "h5",
+                  "h6",     "head", "hr",         "i",     "img",  "li",     "listing", "menu", "meta",
+                  "nobr",   "ol",   "p",          "pre",   "ruby", "s",      "small",   "span", "strong",
+                  "strike", "sub",  "sup",        "table", "tt",   "u",      "ul",      "var" },
+                LeavesForeign);
+            add({ "html", "head", "body" }, Merged);
+            add({ "address", "applet",     "area",     "article",    "aside",     "base",     "basefont",
+                  "bgsound", "blockquote", "body",     "br",         "button",    "caption",  "center",
+                  "col",     "colgroup",   "dd",       "details",    "dir",       "div",      "dl",
+                  "dt",      "embed",      "fieldset", "figcaption", "figure",    "footer",   "form",
+                  "frame",   "frameset",   "h1",       "h2",         "h3",        "h4",       "h5",
+                  "h6",      "head",       "header",   "hgroup",     "hr",        "html",     "iframe",
+                  "img",     "input",      "keygen",   "li",         "link",      "listing",  "main",
+                  "marquee", "menu",       "meta",     "nav",        "noembed",   "noframes", "noscript",
+                  "object",  "ol",         "p",        "param",      "plaintext", "pre",      "script",
+                  "section", "select",     "source",   "style",      "summary",   "table",    "tbody",
+                  "td",      "template",   "textarea", "tfoot",      "th",        "thead",    "title",
+                  "tr",      "track",      "ul",       "wbr",        "xmp" },
+                Special);
+            add({ "a", "b", "big", "code", "em", "font", "i", "nobr", "s", "small", "strike", "strong", "tt",
+                  "u" },
+                Formatting);
+            add({ "address", "article", "aside",  "blockquote", "button",     "center", "details", "dialog",
+                  "dir",     "div",     "dl",     "fieldset",   "figcaption", "figure", "footer",  "header",
+                  "hgroup",  "listing", "main",   "menu",       "nav",        "ol",     "pre",     "section",
+                  "summary", "ul",      "applet", "marquee",    "object" },
+                BlockEnd);
+            return k;
+        }();
     return kinds.value(name);
 }
 
@@ -271,7 +277,6 @@ private:
         }
     }
 
-
     // A comment the page would make of "<?..>", "<!..>" or "</1..>".
     void skipComment(int lt, int from)
     {
@@ -337,7 +342,8 @@ private:
 
     void readRawText()
     {
-        for (int lt = in_.indexOf(QLatin1String("</"), at_); lt >= 0; lt = in_.indexOf(QLatin1String("</"), lt + 1)) {
+        for (int lt = in_.indexOf(QLatin1String("</"), at_); lt >= 0;
+             lt = in_.indexOf(QLatin1String("</"), lt + 1)) {
             if (isEndOfRawText(lt)) {
                 at_ = lt;
                 mode_ = Mode::Data;
@@ -391,7 +397,8 @@ private:
         tag.endTag = endTag;
         int i = lt + (endTag ? 2 : 1);
         const int nameStart = i;
-        while (i < size && !isBlank(in_.at(i)) && in_.at(i) != QLatin1Char('/') && in_.at(i) != QLatin1Char('>'))
+        while (i < size && !isBlank(in_.at(i)) && in_.at(i) != QLatin1Char('/')
+               && in_.at(i) != QLatin1Char('>'))
             ++i;
         tag.nameEnd = i;
         tag.name = asciiLower(in_.midRef(nameStart, i - nameStart));
@@ -421,8 +428,8 @@ private:
             // An attribute: its name (the first character whatever it is),
             // then maybe "=" and a value.
             const int attributeStart = i++;
-            while (i < size && !isBlank(in_.at(i)) && in_.at(i) != QLatin1Char('/') && in_.at(i) != QLatin1Char('>')
-                   && in_.at(i) != QLatin1Char('='))
+            while (i < size && !isBlank(in_.at(i)) && in_.at(i) != QLatin1Char('/')
+                   && in_.at(i) != QLatin1Char('>') && in_.at(i) != QLatin1Char('='))
                 ++i;
             const int nameEnd = i;
             int attributeEnd = nameEnd;
@@ -457,10 +464,12 @@ private:
             const bool font = tag.name == QLatin1String("font");
             if (font && fontAllowed_.contains(name))
                 tag.breaksFont = true;
-            const bool annotation = tag.name == QLatin1String("annotation-xml") && name == QLatin1String("encoding");
+            const bool annotation
+                = tag.name == QLatin1String("annotation-xml") && name == QLatin1String("encoding");
             if (annotation && valueStart >= 0) {
-                const QString value = asciiLower(in_.midRef(valueStart, attributeEnd - valueStart)).remove(
-                    QLatin1Char('"')).remove(QLatin1Char('\''));
+                const QString value = asciiLower(in_.midRef(valueStart, attributeEnd - valueStart))
+                                          .remove(QLatin1Char('"'))
+                                          .remove(QLatin1Char('\''));
                 tag.htmlAnnotation
                     = value == QLatin1String("text/html") || value == QLatin1String("application/xhtml+xml");
             }
@@ -583,8 +592,9 @@ private:
             e.htmlInside = e.name == QLatin1String("foreignobject") || e.name == QLatin1String("desc")
                 || e.name == QLatin1String("title");
         } else if (space == Space::Math) {
-            e.mathText = e.name == QLatin1String("mi") || e.name == QLatin1String("mo") || e.name == QLatin1String("mn")
-                || e.name == QLatin1String("ms") || e.name == QLatin1String("mtext");
+            e.mathText = e.name == QLatin1String("mi") || e.name == QLatin1String("mo")
+                || e.name == QLatin1String("mn") || e.name == QLatin1String("ms")
+                || e.name == QLatin1String("mtext");
             e.annotation = e.name == QLatin1String("annotation-xml");
             e.htmlInside = e.annotation && tag.htmlAnnotation;
         }
@@ -602,7 +612,8 @@ private:
         const bool special = (kind & Special) || e.htmlInside || e.mathText || e.annotation;
         e.special = special ? at : parent.special;
         const bool addressDivP = html
-            && (e.name == QLatin1String("address") || e.name == QLatin1String("div") || e.name == QLatin1String("p"));
+            && (e.name == QLatin1String("address") || e.name == QLatin1String("div")
+                || e.name == QLatin1String("p"));
         e.listStop = special && !addressDivP ? at : parent.listStop;
         e.html = html ? at : parent.html;
         e.selectInTable = html && e.name == QLatin1String("select") && parent.tableScope >= 0;
@@ -639,7 +650,8 @@ private:
         const QString& n = tag.name;
         if (inForeign()) {
             const Open& c = context();
-            const bool asHtml = c.mathText && n != QLatin1String("mglyph") && n != QLatin1String("malignmark");
+            const bool asHtml
+                = c.mathText && n != QLatin1String("mglyph") && n != QLatin1String("malignmark");
             if (c.annotation && n == QLatin1String("svg")) {
                 foreignStart(tag, Space::Svg);
                 return;
@@ -750,7 +762,8 @@ private:
         if (n == QLatin1String("table")) {
             const Open& c = context();
             const bool inTable = c.name == QLatin1String("table") || c.name == QLatin1String("tbody")
-                || c.name == QLatin1String("thead") || c.name == QLatin1String("tfoot") || c.name == QLatin1String("tr");
+                || c.name == QLatin1String("thead") || c.name == QLatin1String("tfoot")
+                || c.name == QLatin1String("tr");
             if (inTable && c.tableScope >= 0 && open_.at(c.tableScope).name == QLatin1String("table"))
                 closeFrom(c.tableScope);
             push(tag, Space::Html);
@@ -790,10 +803,10 @@ private:
                    || n == QLatin1String("rt")) {
             const bool keepRtc = n == QLatin1String("rp") || n == QLatin1String("rt");
             if (topmost(QLatin1String("ruby")) >= context().scope && topmost(QLatin1String("ruby")) >= 0) {
-                static const QSet<QString> implied { QStringLiteral("rb"), QStringLiteral("rp"),
-                                                     QStringLiteral("rt"), QStringLiteral("rtc"),
-                                                     QStringLiteral("p"),  QStringLiteral("li"),
-                                                     QStringLiteral("dd"), QStringLiteral("dt"),
+                static const QSet<QString> implied { QStringLiteral("rb"),     QStringLiteral("rp"),
+                                                     QStringLiteral("rt"),     QStringLiteral("rtc"),
+                                                     QStringLiteral("p"),      QStringLiteral("li"),
+                                                     QStringLiteral("dd"),     QStringLiteral("dt"),
                                                      QStringLiteral("option"), QStringLiteral("optgroup") };
                 while (shown_ > 0 && implied.contains(context().name)
                        && !(keepRtc && context().name == QLatin1String("rtc")))

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QTest>
 
 #include <functional>
 
@@ -47,7 +48,8 @@ inline QString joinedSheet(const QString& before, const QString& token, const QS
 
 inline QString plain(int bytes)
 {
-    return repeated(QString(), QStringLiteral("<p>Plain words of a post, one line of it.</p>"), QString(), bytes);
+    return repeated(QString(), QStringLiteral("<p>Plain words of a post, one line of it.</p>"), QString(),
+                    bytes);
 }
 
 inline QList<CostlyHtml> shapes()
@@ -56,26 +58,32 @@ inline QList<CostlyHtml> shapes()
     const QString deep = QStringLiteral("deep");
     return {
         { "style sheet, url(",
-          [](int n) { return joinedSheet(QStringLiteral("u"), QStringLiteral("url()"), QStringLiteral("rl()"), n); },
+          [](int n) {
+              return joinedSheet(QStringLiteral("u"), QStringLiteral("url()"), QStringLiteral("rl()"), n);
+          },
           after, QStringLiteral("url"), 20000 },
         { "style sheet, @import",
           [](int n) {
-              return joinedSheet(QStringLiteral("@i"), QStringLiteral("@import;"), QStringLiteral("mport;"), n);
+              return joinedSheet(QStringLiteral("@i"), QStringLiteral("@import;"), QStringLiteral("mport;"),
+                                 n);
           },
           after, QStringLiteral("import"), 20000 },
         { "style sheet, expression(",
           [](int n) {
-              return joinedSheet(QStringLiteral("e"), QStringLiteral("expression("), QStringLiteral("xpression("), n);
+              return joinedSheet(QStringLiteral("e"), QStringLiteral("expression("),
+                                 QStringLiteral("xpression("), n);
           },
           after, QStringLiteral("xpression"), 20000 },
         { "style sheet, javascript:",
           [](int n) {
-              return joinedSheet(QStringLiteral("j"), QStringLiteral("javascript:"), QStringLiteral("avascript:"), n);
+              return joinedSheet(QStringLiteral("j"), QStringLiteral("javascript:"),
+                                 QStringLiteral("avascript:"), n);
           },
           after, QStringLiteral("avascript"), 20000 },
         { "style sheet, url( in full-width letters",
           [](int n) {
-              return joinedSheet(QString::fromUtf8("\xef\xbd\x95"), QString::fromUtf8("\xef\xbd\x95\xef\xbd\x92\xef\xbd\x8c()"),
+              return joinedSheet(QString::fromUtf8("\xef\xbd\x95"),
+                                 QString::fromUtf8("\xef\xbd\x95\xef\xbd\x92\xef\xbd\x8c()"),
                                  QString::fromUtf8("\xef\xbd\x92\xef\xbd\x8c()"), n);
           },
           after, QString::fromUtf8("\xef\xbd\x92\xef\xbd\x8c"), 20000 },
@@ -86,17 +94,20 @@ inline QList<CostlyHtml> shapes()
           after, QStringLiteral("rl("), 20000 },
         { "style sheet, url( with comments",
           [](int n) {
-              return joinedSheet(QStringLiteral("u"), QStringLiteral("u/**/rl()"), QStringLiteral("r/**/l()"), n);
+              return joinedSheet(QStringLiteral("u"), QStringLiteral("u/**/rl()"), QStringLiteral("r/**/l()"),
+                                 n);
           },
           after, QStringLiteral("rl("), 20000 },
         { "unclosed <b>",
           [](int n) { return repeated(QString(), QStringLiteral("<b>"), QStringLiteral("deep"), n); }, deep,
           QString(), 60000 },
         { "unclosed <span>t",
-          [](int n) { return repeated(QString(), QStringLiteral("<span>t"), QStringLiteral("deep"), n); }, deep,
-          QString(), 60000 },
+          [](int n) { return repeated(QString(), QStringLiteral("<span>t"), QStringLiteral("deep"), n); },
+          deep, QString(), 60000 },
         { "unclosed <font color>",
-          [](int n) { return repeated(QString(), QStringLiteral("<font color=red>"), QStringLiteral("deep"), n); },
+          [](int n) {
+              return repeated(QString(), QStringLiteral("<font color=red>"), QStringLiteral("deep"), n);
+          },
           deep, QString(), 480000 },
         { "unclosed custom elements <a-x>",
           [](int n) { return repeated(QString(), QStringLiteral("<a-x>"), QStringLiteral("deep"), n); }, deep,
@@ -107,7 +118,8 @@ inline QList<CostlyHtml> shapes()
         { "closed <div>",
           [](int n) {
               return nested(QStringLiteral("<div>"), QStringLiteral("deep"), QStringLiteral("</div>"), n)
-                  + QStringLiteral("<p>after</p>"); },
+                  + QStringLiteral("<p>after</p>");
+          },
           after, QString(), 240000 },
         { "<select required> of selected options",
           [](int n) {
@@ -132,9 +144,19 @@ inline QList<CostlyHtml> shapes()
         { "<xmp> of script blocks",
           [](int n) {
               return repeated(QStringLiteral("<xmp>"), QStringLiteral("<script></script>"),
-                              QStringLiteral("</xmp><p>after</p>"), n); },
+                              QStringLiteral("</xmp><p>after</p>"), n);
+          },
           after, QStringLiteral("script"), 272000 },
     };
+}
+
+// The shapes as the rows of a data function: a column "shape", each one's index.
+inline void addShapeRows()
+{
+    QTest::addColumn<int>("shape");
+    const QList<CostlyHtml> all = shapes();
+    for (int i = 0; i < all.size(); ++i)
+        QTest::newRow(all.at(i).name) << i;
 }
 
 } // namespace costlyhtml

@@ -151,7 +151,8 @@ private slots:
     {
         QTest::addColumn<QString>("field"); // "%1": a value that the pattern backtracks on
         QTest::addColumn<int>("count");
-        const QString pattern = QStringLiteral("value=%1 pattern=^((a+.)a)+$ required maxlength=900 minlength=1");
+        const QString pattern
+            = QStringLiteral("value=%1 pattern=^((a+.)a)+$ required maxlength=900 minlength=1");
         QTest::newRow("patterns") << "<input " + pattern + ">" << 2000;
         QTest::newRow("patterns, upper case, no space") << "<INPUT/" + pattern + "/>" << 2000;
         QTest::newRow("isindex") << "<isindex " + pattern + ">" << 2000;
@@ -182,13 +183,7 @@ private slots:
     // paired runs (which goes first changes), so that a load on the machine
     // falls on both. Before, each of these cost 10 to 150 times as much;
     // the benchmark's goal is 3 times, twice that holds on a loaded machine.
-    void costFollowsSize_data()
-    {
-        QTest::addColumn<int>("shape");
-        const QList<CostlyHtml> shapes = costlyhtml::shapes();
-        for (int i = 0; i < shapes.size(); ++i)
-            QTest::newRow(shapes.at(i).name) << i;
-    }
+    void costFollowsSize_data() { costlyhtml::addShapeRows(); }
 
     void costFollowsSize()
     {
@@ -232,24 +227,36 @@ private slots:
         const QString deep = QStringLiteral("<div>").repeated(600);
         QTest::newRow("600 divs: 510 stay, what follows them outside")
             << deep + "deep" + QStringLiteral("</div>").repeated(600) + "<b>after</b>"
-            << "<div>deep" + QStringLiteral("</div>").repeated(510) + "<b>after</b>" << "<div>" << 510;
-        QTest::newRow("a tag left out joins no text: a reference")
-            << deep + "&am<b>p;</b>" << "&amp;amp;" << "<b>" << 0;
-        QTest::newRow("a tag left out joins no text: a tag") << deep + "<<b>b>" << "&lt;b&gt;" << "<b>" << 0;
-        QTest::newRow("paragraphs the page closes") << QStringLiteral("<p>p").repeated(1000) << "<p>p</p><p>p</p>"
-                                                    << "<p>" << 1000;
-        QTest::newRow("list items the page closes")
-            << "<div>" + QStringLiteral("<li>i").repeated(1000) << "i" << "<div>" << 1;
+            << "<div>deep" + QStringLiteral("</div>").repeated(510) + "<b>after</b>"
+            << "<div>" << 510;
+        QTest::newRow("a tag left out joins no text: a reference") << deep + "&am<b>p;</b>"
+                                                                   << "&amp;amp;"
+                                                                   << "<b>" << 0;
+        QTest::newRow("a tag left out joins no text: a tag") << deep + "<<b>b>"
+                                                             << "&lt;b&gt;"
+                                                             << "<b>" << 0;
+        QTest::newRow("paragraphs the page closes")
+            << QStringLiteral("<p>p").repeated(1000) << "<p>p</p><p>p</p>"
+            << "<p>" << 1000;
+        QTest::newRow("list items the page closes") << "<div>" + QStringLiteral("<li>i").repeated(1000) << "i"
+                                                    << "<div>" << 1;
         QTest::newRow("cells the page closes")
-            << "<table><tr>" + QStringLiteral("<td>c").repeated(1000) << "<td>c</td>" << "<td>" << 1000;
-        QTest::newRow("links the page closes") << QStringLiteral("<a href=\"http://x/\">a").repeated(1000) << "a</a>"
-                                               << "<a " << 1000;
+            << "<table><tr>" + QStringLiteral("<td>c").repeated(1000) << "<td>c</td>"
+            << "<td>" << 1000;
+        QTest::newRow("links the page closes")
+            << QStringLiteral("<a href=\"http://x/\">a").repeated(1000) << "a</a>"
+            << "<a " << 1000;
         QTest::newRow("a comment shows nothing of what it holds")
-            << "<!--<span>a<div>b</span>c</div>--><p>after</p>" << "<p>after</p>" << "<div>" << 0;
+            << "<!--<span>a<div>b</span>c</div>--><p>after</p>"
+            << "<p>after</p>"
+            << "<div>" << 0;
         QTest::newRow("a sheet a removal would make unsafe goes whole")
-            << "<style>p { color: red } uurl()rl(x)</style><p>s</p>" << "<style></style>" << "color" << 0;
+            << "<style>p { color: red } uurl()rl(x)</style><p>s</p>"
+            << "<style></style>"
+            << "color" << 0;
         QTest::newRow("a sheet whose removals join nothing stays")
-            << "<style>p { color: red; background: url(x) }</style><p>s</p>" << "color: red; background:  }"
+            << "<style>p { color: red; background: url(x) }</style><p>s</p>"
+            << "color: red; background:  }"
             << "<style>" << 1;
     }
 
