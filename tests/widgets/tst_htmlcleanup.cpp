@@ -238,8 +238,8 @@ private slots:
         QTest::newRow("paragraphs the page closes")
             << QStringLiteral("<p>p").repeated(1000) << "<p>p</p><p>p</p>"
             << "<p>" << 1000;
-        QTest::newRow("list items the page closes") << "<div>" + QStringLiteral("<li>i").repeated(1000) << "i"
-                                                    << "<div>" << 1;
+        QTest::newRow("list items the page closes")
+            << "<div>" + QStringLiteral("<li>i").repeated(1000) + "<b>end</b>" << "<b>end</b>" << "<b>" << 1;
         QTest::newRow("cells the page closes")
             << "<table><tr>" + QStringLiteral("<td>c").repeated(1000) << "<td>c</td>"
             << "<td>" << 1000;
