@@ -12,7 +12,14 @@
 // The editor's side: the HTML gate on a 100 KB office paste beside a bare
 // QWebPage that only loads and writes out the same text; the gate on 400
 // form fields (33 KB) whose pattern backtracks for a tenth of a second on
-// each one's value, beside the same fields without a pattern; and figures
+// each one's value, beside the same fields without a pattern; the gate on
+// markup whose cost once grew with the square of its size (style sheets in
+// which each removal joins the next unsafe token, elements nested one in
+// the other, selects of selected options, thousands of attributes on one
+// element, script blocks in an xmp: tests/support/CostlyHtml.h) at two
+// sizes four times apart and beside plain markup of the larger size, and
+// Qt's importer of what the gate gives for it beside the same for the plain
+// markup; and figures
 // against budgets: a post of 10,000 characters with 500 tokens loaded into
 // a document (20 ms), one keystroke in an editor holding 5,000 characters
 // with 200 tags (4 ms), and an editor loading 2,000 mentions of two people
@@ -22,6 +29,7 @@
 #include "widgets/ContentsEdit.h"
 #include "widgets/HtmlCleanup.h"
 
+#include "CostlyHtml.h"
 #include "PairedRuns.h"
 
 #include <QApplication>
@@ -235,6 +243,50 @@ private slots:
             9, [&] { return PairedRuns::TimeMs([&] { CleanOutsideHtml(patterns); }); },
             [&] { return PairedRuns::TimeMs([&] { CleanOutsideHtml(plain); }); });
         runs.Report();
+    }
+
+    void gateOnCostlyMarkup_data() { costlyhtml::addShapeRows(); }
+
+    void gateOnCostlyMarkup()
+    {
+        QFETCH(int, shape);
+        const CostlyHtml costly = costlyhtml::shapes().at(shape);
+        const QString small = costly.make(costly.bytes / 4);
+        const QString large = costly.make(costly.bytes);
+        const QString plain = costlyhtml::plain(large.size());
+        const QString cleaned = CleanOutsideHtml(large);
+        const QString cleanedPlain = CleanOutsideHtml(plain);
+        QVERIFY(cleaned.contains(costly.kept));
+        const QString name = QString::fromUtf8(costly.name);
+        const QString size = QStringLiteral("%1 KB").arg(large.size() / 1000);
+        PairedRuns bySize(QStringLiteral("HTML gate: %1, %2 beside a quarter of it").arg(name, size),
+                          QStringLiteral("within 6x"));
+        bySize.Run(
+            5, [&] { return PairedRuns::TimeMs([&] { CleanOutsideHtml(large); }); },
+            [&] { return PairedRuns::TimeMs([&] { CleanOutsideHtml(small); }); });
+        bySize.Report();
+        PairedRuns byPlain(
+            QStringLiteral("HTML gate: %1, %2 beside plain markup of that size").arg(name, size),
+            QStringLiteral("within 3x"));
+        byPlain.Run(
+            5, [&] { return PairedRuns::TimeMs([&] { CleanOutsideHtml(large); }); },
+            [&] { return PairedRuns::TimeMs([&] { CleanOutsideHtml(plain); }); });
+        byPlain.Report();
+        PairedRuns imported(
+            QStringLiteral("Qt's importer of the gate's output: %1, %2 beside that of plain markup")
+                .arg(name, size),
+            QStringLiteral("within 3x"));
+        imported.Run(
+            5,
+            [&] {
+                QTextDocument document;
+                return PairedRuns::TimeMs([&] { document.setHtml(cleaned); });
+            },
+            [&] {
+                QTextDocument document;
+                return PairedRuns::TimeMs([&] { document.setHtml(cleanedPlain); });
+            });
+        imported.Report();
     }
 
     void loadTokens()

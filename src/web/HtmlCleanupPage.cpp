@@ -1,12 +1,16 @@
 #include "web/HtmlCleanupPage.h"
 
+#include "web/PageMarkup.h"
 #include "web/RefusingNetworkManager.h"
 
 #include <QHash>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QVector>
+#include <QWebElementCollection>
 #include <QWebFrame>
+#include <QWebHistory>
 #include <QWebSettings>
 
 #include <algorithm>
@@ -52,63 +56,6 @@ QWebElement nextElement(const QWebElement& element, const QWebElement& root, boo
     return QWebElement();
 }
 
-// True when text, from at, spells name in ASCII of either case and the
-// tag's name ends there, as the page's reader ends it.
-bool isTagName(const QString& text, int at, QLatin1String name)
-{
-    if (text.size() - at < name.size())
-        return false;
-    for (int i = 0; i < name.size(); ++i) {
-        const ushort c = text.at(at + i).unicode();
-        const ushort lower = c >= 'A' && c <= 'Z' ? ushort(c + ('a' - 'A')) : c;
-        if (lower != ushort(name.at(i).toLatin1()))
-            return false;
-    }
-    const int end = at + name.size();
-    if (end == text.size())
-        return true;
-    const QChar next = text.at(end);
-    return next == QLatin1Char(' ') || next == QLatin1Char('\t') || next == QLatin1Char('\n')
-        || next == QLatin1Char('\f') || next == QLatin1Char('\r') || next == QLatin1Char('/')
-        || next == QLatin1Char('>');
-}
-
-// The markup with the tags of the elements that would run something of the
-// text while the page reads them renamed, to one the page reads the same way
-// and that runs nothing: a text field checks its value against its pattern
-// (a regular expression of the sender's, which may backtrack for minutes)
-// and against an address's form (in time growing with the square of the
-// value); an isindex makes such a field. Each becomes a keygen: also void,
-// also ending a select, and checking nothing. A tag is renamed wherever it
-// stands, in a comment or an attribute too: where the page sees a tag
-// depends on all it has read before, and such a "<" outside a tag is rare
-// in text. Both go in the clean-up. (An iframe's srcdoc is not read: the
-// page refuses the frame's navigation.)
-QString inertMarkup(const QString& html)
-{
-    static const QLatin1String kRenamed[] = { QLatin1String("input"), QLatin1String("isindex") };
-    static const QLatin1String kInert("keygen");
-    QString out;
-    int copied = 0;
-    for (int at = html.indexOf(QLatin1Char('<')); at >= 0; at = html.indexOf(QLatin1Char('<'), at + 1)) {
-        const int name = at + 1;
-        for (const QLatin1String renamed : kRenamed) {
-            if (!isTagName(html, name, renamed))
-                continue;
-            if (out.isEmpty())
-                out.reserve(html.size() + html.size() / 8);
-            out += html.midRef(copied, name - copied);
-            out += kInert;
-            copied = name + renamed.size();
-            break;
-        }
-    }
-    if (copied == 0)
-        return html;
-    out += html.midRef(copied);
-    return out;
-}
-
 // A CSS text without its comments; one left open runs to the end.
 QString withoutCssComments(const QString& css)
 {
@@ -136,20 +83,39 @@ struct FoldedText
     QVector<int> to; // and ends
 };
 
+bool isAscii(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 FoldedText foldForTokens(const QString& text)
 {
     FoldedText folded;
+    folded.text.reserve(text.size());
+    folded.from.reserve(text.size());
+    folded.to.reserve(text.size());
+    // Each character beyond ASCII folded once.
+    QHash<uint, QString> forms;
     int at = 0;
     while (at < text.size()) {
-        const bool pair
-            = text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
-        const int length = pair ? 2 : 1;
+        const QChar c = text.at(at);
         // ASCII stays as it is: the tokens are looked for without regard to case.
-        const QString piece = text.at(at).unicode() < 0x80
-            ? QString(text.at(at))
-            : text.mid(at, length).normalized(QString::NormalizationForm_KC).toCaseFolded();
-        for (const QChar c : piece) {
+        if (c.unicode() < 0x80) {
             folded.text += c;
+            folded.from.append(at);
+            folded.to.append(at + 1);
+            ++at;
+            continue;
+        }
+        const bool pair = c.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
+        const int length = pair ? 2 : 1;
+        const uint code = pair ? QChar::surrogateToUcs4(c, text.at(at + 1)) : c.unicode();
+        auto form = forms.constFind(code);
+        if (form == forms.cend())
+            form = forms.insert(
+                code, text.mid(at, length).normalized(QString::NormalizationForm_KC).toCaseFolded());
+        for (const QChar f : *form) {
+            folded.text += f;
             folded.from.append(at);
             folded.to.append(at + length);
         }
@@ -170,29 +136,40 @@ const QRegularExpression& unsafeCssToken()
 // also when written in compatibility forms (full-width letters and the like).
 bool isUnsafeDeclaration(const QString& declaration)
 {
-    return unsafeCssToken().match(foldForTokens(declaration).text).hasMatch();
+    return unsafeCssToken()
+        .match(isAscii(declaration) ? declaration : foldForTokens(declaration).text)
+        .hasMatch();
 }
 
 // The text without what the expression finds in its folded form.
 QString removeFolded(const QString& text, const QRegularExpression& expression)
 {
-    const FoldedText folded = foldForTokens(text);
+    // ASCII folds to itself.
+    const bool ascii = isAscii(text);
+    const FoldedText folded = ascii ? FoldedText() : foldForTokens(text);
     QVector<QPair<int, int>> ranges;
-    QRegularExpressionMatchIterator it = expression.globalMatch(folded.text);
+    QRegularExpressionMatchIterator it = expression.globalMatch(ascii ? text : folded.text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         if (m.capturedLength() == 0)
             continue;
-        const int start = folded.from.at(m.capturedStart());
-        const int end = folded.to.at(m.capturedEnd() - 1);
+        const int start = ascii ? m.capturedStart() : folded.from.at(m.capturedStart());
+        const int end = ascii ? m.capturedEnd() : folded.to.at(m.capturedEnd() - 1);
         if (!ranges.isEmpty() && start <= ranges.last().second)
             ranges.last().second = std::max(ranges.last().second, end);
         else
             ranges.append({ start, end });
     }
-    QString out = text;
-    for (int i = ranges.size() - 1; i >= 0; --i)
-        out.remove(ranges.at(i).first, ranges.at(i).second - ranges.at(i).first);
+    if (ranges.isEmpty())
+        return text;
+    QString out;
+    out.reserve(text.size());
+    int at = 0;
+    for (const QPair<int, int>& range : qAsConst(ranges)) {
+        out += text.midRef(at, range.first - at);
+        at = range.second;
+    }
+    out += text.midRef(at);
     return out;
 }
 
@@ -418,18 +395,24 @@ qint64 nestingCost(const QVector<TableLevel>& levels)
     return cost;
 }
 
-// A table's markup without its structure, the tables inside it included:
-// each cell (and caption) a div, the other table tags gone. The markup is
-// the page's own writing: every tag whole, with its attributes in double
-// quotes, "<" in text escaped, none left in style sheets. A comment or a
-// value left open (in the raw text of an element the page does not escape)
-// runs to the end and keeps it as it is, where the final check refuses
-// what is left of the tables.
-QString flattenedTable(const QString& markup)
+// A tag or a comment in markup the page wrote: every tag whole, with its
+// attributes in double quotes, "<" in text escaped, none left in style
+// sheets. A comment or a value left open (in the raw text of an element the
+// page does not escape) runs to the end. Captures "/" of an end tag and the name.
+const QRegularExpression& pageTag()
 {
     static const QRegularExpression tag(QStringLiteral("<!--.*?(?:-->|$)|<(/?)([A-Za-z][^\\s/>\"]*)"
                                                        "(?:[^>\"]|\"[^\"]*+\")*+>"),
                                         QRegularExpression::DotMatchesEverythingOption);
+    return tag;
+}
+
+// A table's markup (see pageTag) without its structure, the tables inside it
+// included: each cell (and caption) a div, the other table tags gone. What a
+// comment or value left open holds is kept as it is, where the final check
+// refuses what is left of the tables.
+QString flattenedTable(const QString& markup)
+{
     static const QStringList dropped { QStringLiteral("table"), QStringLiteral("thead"),
                                        QStringLiteral("tbody"), QStringLiteral("tfoot"),
                                        QStringLiteral("tr"),    QStringLiteral("colgroup"),
@@ -437,7 +420,7 @@ QString flattenedTable(const QString& markup)
     static const QStringList cells { QStringLiteral("td"), QStringLiteral("th"), QStringLiteral("caption") };
     QString out;
     int at = 0;
-    QRegularExpressionMatchIterator it = tag.globalMatch(markup);
+    QRegularExpressionMatchIterator it = pageTag().globalMatch(markup);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         const QString name = m.captured(2).toLower();
@@ -499,26 +482,55 @@ struct Walk
     bool unwrap;
 };
 
+// An element's markup (see pageTag) without the tags of elements the rules
+// do not allow (their content stays).
+QString withoutUnallowedTags(const QString& markup, const HtmlCleanupRules& rules)
+{
+    QString out;
+    int at = 0;
+    QRegularExpressionMatchIterator it = pageTag().globalMatch(markup);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedLength(2) == 0 || rules.allowedTags.contains(m.captured(2).toLower()))
+            continue;
+        out += markup.midRef(at, m.capturedStart() - at);
+        at = m.capturedEnd();
+    }
+    out += markup.midRef(at);
+    return out;
+}
+
+struct Kept
+{
+    QWebElement element;
+    bool unwrapped; // not allowed and in no unwrapped element: goes, its content stays
+};
+
 // Drops the dropped elements, then cleans every other one from the inside
 // out, so that an unwrapped element's content is clean before it moves up;
 // last the tables nested too deep or at too great a cost are flattened.
+// Unwrapped elements one in the other go at once, with the outermost: its
+// content, written out, without their tags (each on its own would have the
+// page write out and read again all it holds, as often as it is nested).
 void cleanTree(const QWebElement& root, const Walk& walk)
 {
-    QVector<QWebElement> kept;
-    QWebElement element = root;
-    while (!element.isNull()) {
+    QVector<Kept> kept;
+    QVector<QPair<QWebElement, bool>> stack { { root, false } }; // and whether an unwrapped one holds it
+    while (!stack.isEmpty()) {
+        const QPair<QWebElement, bool> at = stack.takeLast();
+        QWebElement element = at.first;
         const QString name = nameOf(element);
         if (element != root && containsName(walk.rules.droppedTags, name)) {
-            const QWebElement next = nextElement(element, root, false);
             element.removeFromDocument();
-            element = next;
             continue;
         }
-        kept.append(element);
-        element = nextElement(element, root, true);
+        const bool unwrap = walk.unwrap && !isStructural(name) && !walk.rules.allowedTags.contains(name);
+        kept.append({ element, unwrap && !at.second });
+        for (QWebElement child = element.lastChild(); !child.isNull(); child = child.previousSibling())
+            stack.append({ child, at.second || unwrap });
     }
     for (int i = kept.size() - 1; i >= 0; --i) {
-        QWebElement at = kept.at(i);
+        QWebElement at = kept.at(i).element;
         CleanHtmlElementAttributes(at, walk.rules);
         const QString name = nameOf(at);
         if (name == kStyle) {
@@ -527,8 +539,8 @@ void cleanTree(const QWebElement& root, const Walk& walk)
             if (clean != css)
                 at.setPlainText(clean);
         }
-        if (walk.unwrap && !isStructural(name) && !walk.rules.allowedTags.contains(name))
-            at.setOuterXml(at.toInnerXml());
+        if (kept.at(i).unwrapped)
+            at.setOuterXml(withoutUnallowedTags(at.toInnerXml(), walk.rules));
     }
     limitTableNesting(root, walk.rules);
 }
@@ -585,6 +597,14 @@ HtmlCleanupPage::HtmlCleanupPage(QObject* parent)
            QWebSettings::NotificationsEnabled })
         s->setAttribute(off, false);
     s->setAttribute(QWebSettings::PrivateBrowsingEnabled, true);
+    // Used again for the next text: nothing of the last one is kept.
+    history()->setMaximumItemCount(0);
+    // Nothing is laid out: the page is only read and written, and its
+    // layout of a block inside an inline (a paragraph in a bold, each cut
+    // into pieces) costs more than reading it, and its tear-down more again.
+    static const QString hidden = QStringLiteral("data:text/css;charset=utf-8;base64,")
+        + QString::fromLatin1(QByteArrayLiteral("html { display: none !important; }").toBase64());
+    s->setUserStyleSheetUrl(QUrl(hidden));
     setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
     setForwardUnsupportedContent(false);
 }
@@ -614,7 +634,7 @@ bool HtmlCleanupPage::Clean(const HtmlCleanupRules& rules, const QString& html, 
     // Parsed into the empty page in one go: a page loaded with the markup
     // itself is parsed in slices between events, and a long paste would be
     // read (and cleaned) before its end.
-    root.setInnerXml(inertMarkup(html));
+    root.setInnerXml(MarkupForPage(html, rules));
     cleanTree(root, Walk { rules, final });
     if (!final) {
         UnlinkSelfNamedLinks(root);
@@ -678,7 +698,11 @@ QString FilterStyleAttribute(const QString& value, const QStringList& properties
     return kept;
 }
 
-QString CleanStyleSheetText(const QString& css, int lengthLimit)
+namespace {
+
+// One round: escapes, "<", comments, imports, addresses, expressions and
+// script addresses out, each also in compatibility forms (full-width letters).
+QString removeUnsafeCss(const QString& css)
 {
     static const QRegularExpression importRule(QStringLiteral("@import[^;]*;?"),
                                                QRegularExpression::CaseInsensitiveOption);
@@ -689,21 +713,26 @@ QString CleanStyleSheetText(const QString& css, int lengthLimit)
     static const QRegularExpression script(QStringLiteral("javascript:"),
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression escape(QStringLiteral("\\\\"));
-    // Until nothing changes: a removal may join what spells one of them.
-    // Each is looked for also in compatibility forms (full-width letters).
-    QString text = css;
-    QString before;
-    do {
-        before = text;
-        text = removeFolded(text, escape);
-        // "<" would let the text end its element ("</style>") once written out.
-        text.remove(QLatin1Char('<'));
-        text = withoutCssComments(text);
-        text = removeFolded(text, importRule);
-        text = removeFolded(text, address);
-        text = removeFolded(text, expression);
-        text = removeFolded(text, script);
-    } while (text != before);
+    QString text = removeFolded(css, escape);
+    // "<" would let the text end its element ("</style>") once written out.
+    text.remove(QLatin1Char('<'));
+    text = withoutCssComments(text);
+    text = removeFolded(text, importRule);
+    text = removeFolded(text, address);
+    text = removeFolded(text, expression);
+    return removeFolded(text, script);
+}
+
+} // namespace
+
+QString CleanStyleSheetText(const QString& css, int lengthLimit)
+{
+    // A removal may join what spells one of them ("uurl()rl(" leaves "url("):
+    // a sheet that a second round still changes goes whole, so that no
+    // sheet takes more than two rounds.
+    QString text = removeUnsafeCss(css);
+    if (removeUnsafeCss(text) != text)
+        text.clear();
     return lengthLimit > 0 ? boundStyleSheetLengths(text, lengthLimit) : text;
 }
 
@@ -747,8 +776,25 @@ bool IsAllowedLink(const QString& href, const QStringList& schemes)
 
 void UnlinkSelfNamedLinks(QWebElement root)
 {
+    // Its text as a reader sees it (the page lays nothing out): without style
+    // sheets, a line break where it holds one, and outside preformatted text
+    // its blanks one space, none at the ends.
+    const QWebElementCollection preformatted = root.findAll(QStringLiteral("pre a, listing a"));
+    int next = 0;
     for (QWebElement link : root.findAll(QStringLiteral("a"))) {
-        if (link.attribute(kHref) == link.toPlainText())
+        const bool asWritten = next < preformatted.count() && link == preformatted.at(next);
+        if (asWritten)
+            ++next;
+        if (!link.findFirst(QStringLiteral("br")).isNull())
+            continue;
+        QString text = link.toPlainText();
+        for (const QWebElement& style : link.findAll(kStyle)) {
+            const QString css = style.toPlainText();
+            const int at = text.indexOf(css);
+            if (!css.isEmpty() && at >= 0)
+                text.remove(at, css.size());
+        }
+        if (link.attribute(kHref) == (asWritten ? text : text.simplified()))
             link.removeAttribute(kHref);
     }
 }
@@ -758,6 +804,13 @@ extern "C" Q_DECL_EXPORT bool zentro_web_clean_html(const HtmlCleanupRules* rule
 {
     if (!rules || !html || !out)
         return false;
-    HtmlCleanupPage page;
-    return page.Clean(*rules, *html, final, out);
+    // One page for both passes of a clean-up (and for the clean-ups until
+    // the event loop runs again): making and tearing down a page costs more
+    // than cleaning a short text.
+    static QPointer<HtmlCleanupPage> page;
+    if (!page) {
+        page = new HtmlCleanupPage;
+        page->deleteLater();
+    }
+    return page->Clean(*rules, *html, final, out);
 }

@@ -125,15 +125,26 @@ QString RemoveHtmlBlocks(const QString& text, const QString& start, const QStrin
 {
     const QRegularExpression open(start, QRegularExpression::CaseInsensitiveOption);
     const QRegularExpression close(end, QRegularExpression::CaseInsensitiveOption);
-    QString out = text;
-    QRegularExpressionMatch first = open.match(out);
+    // One pass: each search goes on from where the last one ended, and the
+    // text is checked once (each search would check all of it again).
+    const QRegularExpression::MatchOptions checked = text.isValidUtf16()
+        ? QRegularExpression::DontCheckSubjectStringMatchOption
+        : QRegularExpression::NoMatchOption;
+    QString out;
+    int copied = 0;
+    QRegularExpressionMatch first = open.match(text, 0, QRegularExpression::NormalMatch, checked);
     while (first.hasMatch()) {
-        const QRegularExpressionMatch last = close.match(out, first.capturedStart());
+        const QRegularExpressionMatch last
+            = close.match(text, first.capturedStart(), QRegularExpression::NormalMatch, checked);
         if (!last.hasMatch())
             break;
-        out.remove(first.capturedStart(), last.capturedEnd() - first.capturedStart());
-        first = open.match(out, first.capturedStart());
+        out += text.midRef(copied, first.capturedStart() - copied);
+        copied = last.capturedEnd();
+        first = open.match(text, copied, QRegularExpression::NormalMatch, checked);
     }
+    if (copied == 0)
+        return text;
+    out += text.midRef(copied);
     return out;
 }
 

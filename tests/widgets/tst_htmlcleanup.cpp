@@ -5,6 +5,7 @@
 // the markup points at must see no request.
 
 #include "CallTestKit.h"
+#include "CostlyHtml.h"
 #include "HostileHtml.h"
 #include "HtmlCheck.h"
 #include "Settle.h"
@@ -13,6 +14,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -139,17 +141,22 @@ private slots:
     }
 
     // Nothing of the text is run while the page reads it: a field's pattern
-    // (here one that backtracks for a tenth of a second on its value), its
-    // address check, an isindex's field.
+    // (here one that backtracks on its value until the page's own limit, a
+    // tenth of a second, checked again at each attribute that changes the
+    // field's validity), its address check (in time growing with the square
+    // of the value: 36 s for 40,000 characters), an isindex's field. Read by
+    // the page, each row costs some five minutes here, far above the bound
+    // on any machine; renamed, a fraction of a second.
     void fieldsNotRunWhileRead_data()
     {
         QTest::addColumn<QString>("field"); // "%1": a value that the pattern backtracks on
         QTest::addColumn<int>("count");
-        const QString pattern = QStringLiteral("pattern=^((a+.)a)+$ value=%1");
-        QTest::newRow("patterns") << "<input " + pattern + ">" << 400;
-        QTest::newRow("patterns, upper case, no space") << "<INPUT/" + pattern + "/>" << 400;
-        QTest::newRow("isindex") << "<isindex " + pattern + ">" << 400;
-        QTest::newRow("address check") << "<input type=email value=" + QString(40000, 'a') + "%1>" << 1;
+        const QString pattern
+            = QStringLiteral("value=%1 pattern=^((a+.)a)+$ required maxlength=900 minlength=1");
+        QTest::newRow("patterns") << "<input " + pattern + ">" << 2000;
+        QTest::newRow("patterns, upper case, no space") << "<INPUT/" + pattern + "/>" << 2000;
+        QTest::newRow("isindex") << "<isindex " + pattern + ">" << 2000;
+        QTest::newRow("address check") << "<input type=email value=" + QString(110000, 'a') + "%1>" << 1;
     }
 
     void fieldsNotRunWhileRead()
@@ -169,6 +176,100 @@ private slots:
         QCOMPARE(htmlcheck::faults(out), QStringList());
         QVERIFY(testkit::settle(*service));
         QCOMPARE(service->requestCount(), 0);
+    }
+
+    // Markup whose cost to the gate once grew with the square of its size
+    // costs about what plain markup of its size does: the median of three
+    // paired runs (which goes first changes), so that a load on the machine
+    // falls on both. Before, each of these cost 10 to 150 times as much;
+    // the benchmark's goal is 3 times, twice that holds on a loaded machine.
+    void costFollowsSize_data() { costlyhtml::addShapeRows(); }
+
+    void costFollowsSize()
+    {
+        QFETCH(int, shape);
+        const CostlyHtml costly = costlyhtml::shapes().at(shape);
+        const QString html = costly.make(costly.bytes);
+        const QString plain = costlyhtml::plain(html.size());
+        QString out;
+        const auto timed = [](const QString& text, QString* cleaned) {
+            QElapsedTimer timer;
+            timer.start();
+            *cleaned = CleanOutsideHtml(text);
+            return double(timer.nsecsElapsed()) / 1e6;
+        };
+        QVector<double> ratios;
+        for (int i = 0; i < 3; ++i) {
+            QString plainOut;
+            const double plainFirst = i % 2 ? timed(plain, &plainOut) : 0;
+            const double costlyMs = timed(html, &out);
+            const double plainMs = i % 2 ? plainFirst : timed(plain, &plainOut);
+            ratios << costlyMs / std::max(plainMs, 1.0);
+        }
+        std::sort(ratios.begin(), ratios.end());
+        QVERIFY2(ratios.at(1) < 6, qPrintable(QStringLiteral("%1 times plain markup").arg(ratios.at(1))));
+        QVERIFY2(out.contains(costly.kept), qPrintable(out.left(300)));
+        if (!costly.gone.isEmpty())
+            QVERIFY2(!out.contains(costly.gone, Qt::CaseInsensitive), qPrintable(out.left(300)));
+        QCOMPARE(htmlcheck::faults(out), QStringList());
+    }
+
+    // What the gate hands its page is read as the page reads it: elements
+    // nested past 510 lose their tags (and only those: the elements the
+    // page closes by themselves are not counted open), comments and style
+    // sheets that a removal would make unsafe go whole.
+    void readAsThePageReads_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("kept"); // the output holds it
+        QTest::addColumn<QString>("tag"); // a tag the output holds
+        QTest::addColumn<int>("count"); // so many times
+        const QString deep = QStringLiteral("<div>").repeated(600);
+        QTest::newRow("600 divs: 510 stay, what follows them outside")
+            << deep + "deep" + QStringLiteral("</div>").repeated(600) + "<b>after</b>"
+            << "<div>deep" + QStringLiteral("</div>").repeated(510) + "<b>after</b>"
+            << "<div>" << 510;
+        QTest::newRow("a tag left out joins no text: a reference") << deep + "&am<b>p;</b>"
+                                                                   << "&amp;amp;"
+                                                                   << "<b>" << 0;
+        QTest::newRow("a tag left out joins no text: a tag") << deep + "<<b>b>"
+                                                             << "&lt;b&gt;"
+                                                             << "<b>" << 0;
+        QTest::newRow("paragraphs the page closes")
+            << QStringLiteral("<p>p").repeated(1000) << "<p>p</p><p>p</p>"
+            << "<p>" << 1000;
+        QTest::newRow("list items the page closes")
+            << "<div>" + QStringLiteral("<li>i").repeated(1000) + "<b>end</b>" << "<b>end</b>" << "<b>" << 1;
+        QTest::newRow("cells the page closes")
+            << "<table><tr>" + QStringLiteral("<td>c").repeated(1000) << "<td>c</td>"
+            << "<td>" << 1000;
+        QTest::newRow("links the page closes")
+            << QStringLiteral("<a href=\"http://x/\">a").repeated(1000) << "a</a>"
+            << "<a " << 1000;
+        QTest::newRow("a comment shows nothing of what it holds")
+            << "<!--<span>a<div>b</span>c</div>--><p>after</p>"
+            << "<p>after</p>"
+            << "<div>" << 0;
+        QTest::newRow("a sheet a removal would make unsafe goes whole")
+            << "<style>p { color: red } uurl()rl(x)</style><p>s</p>"
+            << "<style></style>"
+            << "color" << 0;
+        QTest::newRow("a sheet whose removals join nothing stays")
+            << "<style>p { color: red; background: url(x) }</style><p>s</p>"
+            << "color: red; background:  }"
+            << "<style>" << 1;
+    }
+
+    void readAsThePageReads()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, kept);
+        QFETCH(QString, tag);
+        QFETCH(int, count);
+        const QString out = CleanOutsideHtml(html);
+        QVERIFY2(out.contains(kept), qPrintable(out.right(300)));
+        QCOMPARE(out.count(tag), count);
+        QCOMPARE(htmlcheck::faults(out), QStringList());
     }
 
     // Tables one in the other: a level past eight, or nesting whose content
