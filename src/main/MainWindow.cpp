@@ -1952,9 +1952,7 @@ void MainWindow::OpenMyPageWithSso(qint64 team)
     get_sso_token_Arg arg;
     arg.team = team;
     arg.baseUrl = config->WebServer();
-    arg.redirectUrl = config->CloudWebServer() + QStringLiteral("/my");
-    if (team != 0)
-        arg.redirectUrl += QStringLiteral("/%1").arg(team);
+    arg.redirectUrl = config->MyDrivePageUrl(team);
     if (!client_->get_sso_token(arg, this, &MainWindow::OnSsoToken)) {
         get_sso_token_Ret empty;
         empty.arg = arg;
@@ -1976,7 +1974,9 @@ void MainWindow::OnSsoToken(void* self, get_sso_token_Ret* record)
         OpenUrl(target);
         return;
     }
-    OpenUrl(QStringLiteral("%1/sso/%2?redirect_to=%3").arg(record->arg.baseUrl, record->sso_token, target));
+    AppConfig* config = AppConfig::instance();
+    if (config)
+        OpenUrl(QStringLiteral("%1?redirect_to=%2").arg(config->SignOnPageUrl(record->sso_token), target));
 }
 
 void MainWindow::TellNoBrowser()
@@ -2005,14 +2005,14 @@ void MainWindow::OpenTeamAdminPage(qint64 team)
     }
     AppConfig* config = AppConfig::instance();
     if (config)
-        OpenUrl(QStringLiteral("%1/team?team=%2").arg(config->AdminPageUrl()).arg(team));
+        OpenUrl(QStringLiteral("%1?team=%2").arg(config->AdminTeamPageUrl()).arg(team));
 }
 
 void MainWindow::OpenPremiumPage(qint64 team)
 {
     AppConfig* config = AppConfig::instance();
     if (config)
-        OpenUrl(QStringLiteral("%1/premium?team=%2").arg(config->AdminPageUrl()).arg(team));
+        OpenUrl(QStringLiteral("%1?team=%2").arg(config->AdminPremiumPageUrl()).arg(team));
 }
 
 void MainWindow::InviteMembers(qint64 team)
