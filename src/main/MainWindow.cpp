@@ -655,6 +655,7 @@ void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
         return;
     }
     TrayManager::instance()->RetranslateMenu();
+    TrayManager::instance()->ShowSwitchUserAction();
     if (edition() == 4) {
         if (LoadingSplash* splash = LoadingSplash::existingInstance())
             splash->ShowLoginProgress();
