@@ -3,6 +3,7 @@
 #include "api/ApiRequest.h"
 #include "api/CustomEventNotify.h"
 #include "api/EdgeConfig.h"
+#include "api/HttpTransfer.h"
 #include "api/SyncTask.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
@@ -60,6 +61,8 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QScreen>
@@ -69,6 +72,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QUrlQuery>
 #include <QWindow>
 
 namespace {
@@ -1869,10 +1873,46 @@ void MainWindow::OnNoticeUpdate()
 
 void MainWindow::GetZentroNotice()
 {
+    // The wait below runs timers and network events: a tick that comes
+    // meanwhile asks nothing more.
+    static bool asking = false;
     AppConfig* config = AppConfig::instance();
-    // The count is asked for the header's device text, which the header brings.
-    WriteTraceLog(2, QStringLiteral("MainWindow::GetZentroNotice"), "[page:%d]",
-                  int(config && !config->NoticePageUrl().isEmpty()));
+    const QString function = QStringLiteral("MainWindow::GetZentroNotice");
+    if (asking || !config || config->NoticePageUrl().isEmpty())
+        return;
+    HeadWidget* head = HeadWidget::instance();
+    const QString device = head->DeviceText();
+    if (device.isEmpty())
+        return;
+    UserConfig* settings = UserConfig::instance();
+    QUrl url(config->NoticeCountUrl());
+    if (config->servicePort == 443 && url.scheme() == QLatin1String("http"))
+        url.setScheme(QStringLiteral("https"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("device"), QString::fromLatin1(QUrl::toPercentEncoding(device)));
+    query.addQueryItem(QStringLiteral("time"),
+                       QString::fromLatin1(
+                           QUrl::toPercentEncoding(settings ? settings->GetNoticeCheckedTime() : QString())));
+    url.setQuery(query);
+    QByteArray body;
+    {
+        asking = true;
+        HttpTransfer transfer;
+        transfer.Get(url.toString(QUrl::FullyEncoded), body, 3000, false);
+        asking = false;
+    }
+    if (body.isEmpty()) {
+        WriteTraceLog(1, function, "%s", "error Data is empty1");
+        return;
+    }
+    const QJsonObject reply = QJsonDocument::fromJson(body).object();
+    if (reply.isEmpty()) {
+        WriteTraceLog(1, function, "%s", "error Data is empty2");
+        return;
+    }
+    // The session may have ended during the wait.
+    if (signedIn)
+        head->SetNoticeNewCount(qMax(0, reply.value(QLatin1String("count")).toInt()));
 }
 
 void MainWindow::OnUpdateNewsCount()
