@@ -299,11 +299,13 @@ TestReply DemoService::page(const QString& title, const QStringList& paragraphs)
     QString body;
     for (const QString& p : paragraphs)
         body += QStringLiteral("<p>%1</p>").arg(p.toHtmlEscaped());
-    return TestReply::raw(QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head>"
-                                         "<body><h1>%1</h1>%2</body></html>")
-                              .arg(title.toHtmlEscaped(), body)
-                              .toUtf8(),
-                          200, "text/html; charset=utf-8");
+    return TestReply::raw(
+        QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title>"
+                       "<style>body { font-family: sans-serif; margin: 2em; max-width: 40em; }"
+                       "</style></head><body><h1>%1</h1>%2</body></html>")
+            .arg(title.toHtmlEscaped(), body)
+            .toUtf8(),
+        200, "text/html; charset=utf-8");
 }
 
 bool DemoService::readJson(const TestRequest& request, QJsonObject* out)
