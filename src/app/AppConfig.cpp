@@ -33,6 +33,11 @@ QString imageFolderOf(int edition)
         return QString();
     }
 }
+// A page under a base address; none without the base.
+QString under(const QString& base, const QString& path)
+{
+    return base.isEmpty() ? QString() : base + path;
+}
 } // namespace
 
 AppConfig::AppConfig(QObject* parent) : QObject(parent)
@@ -54,17 +59,6 @@ AppConfig::AppConfig(QObject* parent) : QObject(parent)
     imagesServer_ = QStringLiteral(ZENTRO_IMAGES_HOST);
     proxyServer_ = QStringLiteral(ZENTRO_AUTH_HOST);
     clientId_ = QStringLiteral("zentro-windows");
-    homePageUrl_ = QStringLiteral(ZENTRO_WEB_HOME);
-    downloadPageUrl_ = homePageUrl_ + QStringLiteral("/main/download");
-    webServer_ = QStringLiteral(ZENTRO_WEB_BASE);
-    makeTeamPageUrl_ = webServer_ + QStringLiteral("/team/new");
-    invitePageUrl_ = webServer_ + QStringLiteral("/team/invite");
-    cloudWebServer_ = QStringLiteral(ZENTRO_CLOUD_URL);
-    adminPageUrl_ = webServer_ + QStringLiteral("/admin");
-    noticePageUrl_ = QStringLiteral(ZENTRO_NOTICE_BASE) + QStringLiteral("/notice");
-    supportPageUrl_ = QStringLiteral(ZENTRO_SUPPORT_URL);
-    promotionPageUrl_ = QStringLiteral(ZENTRO_PROMOTION_URL);
-    enterpriseUrl_ = webServer_ + QStringLiteral("/enterprise");
     urlScheme_ = QStringLiteral("zentro:");
     qbDomainSuffix_ = QStringLiteral(ZENTRO_QB_DOMAIN_SUFFIX);
 
@@ -74,10 +68,19 @@ AppConfig::AppConfig(QObject* parent) : QObject(parent)
     imageFolder_ = imageFolderOf(customType);
     // Click-to-call belongs to the editions with a telephone system.
     useClickToCall = customType == 2 || customType == 4;
-    tarvoGroupwareUrl_ = QStringLiteral(ZENTRO_TARVO_GROUPWARE_URL);
+    WebBases bases { QStringLiteral(ZENTRO_WEB_HOME),
+                     QStringLiteral(ZENTRO_WEB_BASE),
+                     QStringLiteral(ZENTRO_CLOUD_URL),
+                     QStringLiteral(ZENTRO_NOTICE_BASE),
+                     QStringLiteral(ZENTRO_SUPPORT_URL),
+                     QStringLiteral(ZENTRO_PROMOTION_URL),
+                     QStringLiteral(ZENTRO_TARVO_GROUPWARE_URL),
+                     {},
+                     QStringLiteral(ZENTRO_MORV_SERVER) };
     static const char* const meetings[] = ZENTRO_QB_MEETING_URLS;
     for (const char* address : meetings)
-        qbMeetingUrls_ << QString::fromUtf8(address);
+        bases.qbMeetings << QString::fromUtf8(address);
+    SetWebBases(bases);
     static const char* const servers[] = ZENTRO_QB_ON_PREMISE_SERVERS;
     QStringList serverTexts;
     for (const char* server : servers) {
@@ -86,7 +89,6 @@ AppConfig::AppConfig(QObject* parent) : QObject(parent)
     }
     onPremiseAddresses_ = ParseServerAddresses(serverTexts);
     qbCaFile_ = QStringLiteral(ZENTRO_QB_CA_FILE);
-    morvServer_ = QStringLiteral(ZENTRO_MORV_SERVER);
     kessatalkEndpoint_ = QStringLiteral(ZENTRO_KESSATALK_ENDPOINT);
     kessatalkCaFile_ = QStringLiteral(ZENTRO_KESSATALK_CA_FILE);
     kessatalkNamespace_ = QStringLiteral(ZENTRO_KESSATALK_NAMESPACE);
@@ -115,6 +117,132 @@ QStringList AppConfig::ServiceHosts() const
            adminPageUrl_, noticePageUrl_, supportPageUrl_, enterpriseUrl_, setupUrl_ })
         add(QUrl(page).host());
     return hosts;
+}
+
+void AppConfig::SetWebBases(const WebBases& bases)
+{
+    homePageUrl_ = bases.home;
+    downloadPageUrl_ = homePageUrl_ + QStringLiteral("/main/download");
+    webServer_ = bases.web;
+    makeTeamPageUrl_ = webServer_ + QStringLiteral("/team/new");
+    invitePageUrl_ = webServer_ + QStringLiteral("/team/invite");
+    cloudWebServer_ = bases.cloud;
+    adminPageUrl_ = webServer_ + QStringLiteral("/admin");
+    noticePageUrl_ = bases.notice + QStringLiteral("/notice");
+    supportPageUrl_ = bases.support;
+    promotionPageUrl_ = bases.promotion;
+    enterpriseUrl_ = webServer_ + QStringLiteral("/enterprise");
+    tarvoGroupwareUrl_ = bases.tarvoGroupware;
+    qbMeetingUrls_ = bases.qbMeetings;
+    morvServer_ = bases.morvServer;
+}
+
+QString AppConfig::PasswordResetPageUrl() const
+{
+    if (customType == 4 || customType == 6)
+        return QString();
+    return under(webServer_, QStringLiteral("/signin/password"));
+}
+
+QString AppConfig::DormantAccountPageUrl() const
+{
+    return under(homePageUrl_, QStringLiteral("/inactive"));
+}
+
+QString AppConfig::PrivacyPageUrl() const
+{
+    return under(enterpriseUrl_, QStringLiteral("/privacy"));
+}
+
+QString AppConfig::NoticeCountUrl() const
+{
+    return under(noticePageUrl_, QStringLiteral("/new"));
+}
+
+QString AppConfig::TeamInvitePageUrl(qint64 team) const
+{
+    return under(invitePageUrl_, QStringLiteral("/%1").arg(team));
+}
+
+QString AppConfig::AdminTeamPageUrl() const
+{
+    return under(adminPageUrl_, QStringLiteral("/team"));
+}
+
+QString AppConfig::AdminPremiumPageUrl() const
+{
+    return under(adminPageUrl_, QStringLiteral("/premium"));
+}
+
+QString AppConfig::MyDrivePageUrl(qint64 team) const
+{
+    const QString mine = under(cloudWebServer_, QStringLiteral("/my"));
+    return team ? under(mine, QStringLiteral("/%1").arg(team)) : mine;
+}
+
+QString AppConfig::SignOnPageUrl(const QString& token) const
+{
+    return under(webServer_, QStringLiteral("/sso/") + QString::fromLatin1(QUrl::toPercentEncoding(token)));
+}
+
+QString AppConfig::FeedPageUrl(qint64 feed) const
+{
+    return under(webServer_, QStringLiteral("/feeds/%1").arg(feed));
+}
+
+QString AppConfig::TarvoComposePageUrl() const
+{
+    const QUrl groupware(tarvoGroupwareUrl_.trimmed(), QUrl::StrictMode);
+    const QString scheme = groupware.scheme().toLower();
+    if (!groupware.isValid() || groupware.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QString();
+    return groupware.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment
+                              | QUrl::RemoveUserInfo)
+        + QStringLiteral("/common/integration/mail/goMailWrite.hm");
+}
+
+QString AppConfig::MorvLoginGateUrl() const
+{
+    return under(morvServer_, QStringLiteral("/_api/login_gate.php"));
+}
+
+QList<PageAddress> AppConfig::PageAddresses() const
+{
+    QList<PageAddress> pages {
+        { QStringLiteral("home page"), homePageUrl_ },
+        { QStringLiteral("dormant account"), DormantAccountPageUrl() },
+        { QStringLiteral("privacy agreement"), PrivacyPageUrl() },
+        { QStringLiteral("make a team"), makeTeamPageUrl_ },
+        { QStringLiteral("invite to a team"), TeamInvitePageUrl(1) },
+        { QStringLiteral("team administration"), AdminTeamPageUrl() },
+        { QStringLiteral("team plan"), AdminPremiumPageUrl() },
+        { QStringLiteral("notices"), noticePageUrl_ },
+        { QStringLiteral("new notices count"), NoticeCountUrl() },
+        { QStringLiteral("support"), supportPageUrl_ },
+        { QStringLiteral("my drive"), MyDrivePageUrl(0) },
+        { QStringLiteral("a team's drive"), MyDrivePageUrl(1) },
+        { QStringLiteral("sign-on"), SignOnPageUrl(QStringLiteral("token")) },
+        { QStringLiteral("a post"), FeedPageUrl(1) },
+        { QStringLiteral("promotion"), promotionPageUrl_ },
+        { QStringLiteral("password reset"), PasswordResetPageUrl() },
+    };
+    if (customType == 3) {
+        pages.append({ QStringLiteral("groupware"), tarvoGroupwareUrl_ });
+        pages.append({ QStringLiteral("mail compose"), TarvoComposePageUrl() });
+    }
+    if (customType == 4) {
+        for (const QString& meeting : qbMeetingUrls_)
+            pages.append({ QStringLiteral("video meeting"), meeting });
+    }
+    if (customType == 6)
+        pages.append({ QStringLiteral("video office"), MorvLoginGateUrl() });
+    QList<PageAddress> given;
+    for (const PageAddress& page : qAsConst(pages)) {
+        if (!page.url.isEmpty())
+            given.append(page);
+    }
+    return given;
 }
 
 void AppConfig::SetButtonController(HCustomBtnController_base* controller)

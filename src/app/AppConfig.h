@@ -23,6 +23,28 @@ struct ServerAddress
     quint16 port = 0;
 };
 
+// The bases the web addresses are built on: the build's deployment values,
+// or another service's (a test's).
+struct WebBases
+{
+    QString home; // the web site's home page
+    QString web; // the web links: sign-in pages, teams, administration
+    QString cloud; // the cloud drive
+    QString notice; // the notices page
+    QString support;
+    QString promotion;
+    QString tarvoGroupware;
+    QStringList qbMeetings;
+    QString morvServer;
+};
+
+// One web page that a button, link or menu entry of the program opens.
+struct PageAddress
+{
+    QString name;
+    QString url;
+};
+
 // The program's built-in constants. Created once by Application; every part
 // of the program reads it through instance(). Host names, web addresses and
 // the client secret come from the deployment values of the build.
@@ -72,6 +94,30 @@ public:
     // The host names of every server and web address above, in lower case
     // and without ports: where the program's web views may go.
     QStringList ServiceHosts() const;
+    // Every address above built again on other bases.
+    void SetWebBases(const WebBases& bases);
+
+    // The pages behind buttons and links, built on the addresses above; the
+    // windows add the user's values as query items.
+    // Empty in the editions that reset a password in a dialog of their own.
+    QString PasswordResetPageUrl() const;
+    QString DormantAccountPageUrl() const;
+    QString PrivacyPageUrl() const;
+    QString NoticeCountUrl() const;
+    QString TeamInvitePageUrl(qint64 team) const;
+    QString AdminTeamPageUrl() const;
+    QString AdminPremiumPageUrl() const;
+    // The user's drive, or one team's when the team is not 0.
+    QString MyDrivePageUrl(qint64 team) const;
+    QString SignOnPageUrl(const QString& token) const;
+    QString FeedPageUrl(qint64 feed) const;
+    // The compose page of the Tarvo edition's groupware, on the groupware's
+    // server; empty without a web address of the groupware.
+    QString TarvoComposePageUrl() const;
+    QString MorvLoginGateUrl() const;
+    // Every page the buttons, links and menu entries of this edition open,
+    // with 1 for a team or a post and "token" for a sign-on token.
+    QList<PageAddress> PageAddresses() const;
 
     // The QB edition's domain suffix; a service host containing it switches
     // method tunnelling on.

@@ -1,6 +1,7 @@
 #include "customer/ArimiSelectModeDlg.h"
 
 #include "common/SkinImages.h"
+#include "image/DpiScale.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinRadioButton.h"
 
@@ -47,9 +48,11 @@ ArimiSelectModeDlg::ArimiSelectModeDlg(QWidget* parent) : QDialog(parent)
 void ArimiSelectModeDlg::SetupForm()
 {
     setObjectName(QStringLiteral("ArimiSelectModeDlg"));
-    resize(330, 350);
-    setMinimumSize(330, 350);
-    setMaximumSize(330, 350);
+    // Every size grows with the text, so that the words keep their room.
+    const QSize size(DpiScaled(330), DpiScaled(350));
+    resize(size);
+    setMinimumSize(size);
+    setMaximumSize(size);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setWindowTitle(tr("Mode setting"));
 
@@ -57,19 +60,20 @@ void ArimiSelectModeDlg::SetupForm()
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     {
         const QMargins m = verticalLayout->contentsMargins();
-        verticalLayout->setContentsMargins(m.left(), m.top(), m.right(), 3);
+        verticalLayout->setContentsMargins(m.left(), m.top(), m.right(), DpiScaled(3));
     }
 
     auto* verticalWidget = new QWidget(this);
     verticalWidget->setObjectName(QStringLiteral("verticalWidget"));
     auto* verticalLayout3 = new QVBoxLayout(verticalWidget);
     verticalLayout3->setObjectName(QStringLiteral("verticalLayout_3"));
-    verticalLayout3->setContentsMargins(25, 0, 28, verticalLayout3->contentsMargins().bottom());
+    verticalLayout3->setContentsMargins(DpiScaled(25), 0, DpiScaled(28),
+                                        verticalLayout3->contentsMargins().bottom());
 
     logoWidget_ = new QWidget(verticalWidget);
     logoWidget_->setObjectName(QStringLiteral("logoWidget_"));
     logoWidget_->setSizePolicy(fixedHeightPolicy());
-    logoWidget_->setFixedSize(264, 116);
+    logoWidget_->setFixedSize(DpiScaled(264), DpiScaled(116));
     auto* horizontalLayout = new QHBoxLayout(logoWidget_);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->setSpacing(0);
@@ -98,8 +102,8 @@ void ArimiSelectModeDlg::SetupForm()
     borderWidget_ = new QWidget(this);
     borderWidget_->setObjectName(QStringLiteral("borderWidget_"));
     borderWidget_->setSizePolicy(fixedHeightPolicy());
-    borderWidget_->setMinimumSize(0, 80);
-    borderWidget_->setMaximumSize(16777215, 80);
+    borderWidget_->setMinimumSize(0, DpiScaled(80));
+    borderWidget_->setMaximumSize(16777215, DpiScaled(80));
     borderWidget_->setStyleSheet(QStringLiteral("QWidget#borderWidget_ {border: 1px solid #B7B7B7;}"));
     auto* verticalLayout2 = new QVBoxLayout(borderWidget_);
     verticalLayout2->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -118,18 +122,18 @@ void ArimiSelectModeDlg::SetupForm()
     bottomWidget->setSizePolicy(fixedHeightPolicy());
     auto* hboxLayout = new QHBoxLayout(bottomWidget);
     hboxLayout->setObjectName(QStringLiteral("hboxLayout"));
-    hboxLayout->setSpacing(6);
-    hboxLayout->setContentsMargins(0, 30, 0, 10);
+    hboxLayout->setSpacing(DpiScaled(6));
+    hboxLayout->setContentsMargins(0, DpiScaled(30), 0, DpiScaled(10));
     hboxLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     okButton_ = new QSkinButton(bottomWidget);
     okButton_->setObjectName(QStringLiteral("okButton_"));
     okButton_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    okButton_->setFixedSize(70, 30);
+    okButton_->setFixedSize(DpiScaled(70), DpiScaled(30));
     hboxLayout->addWidget(okButton_);
     cancelButton_ = new QSkinButton(bottomWidget);
     cancelButton_->setObjectName(QStringLiteral("cancelButton_"));
     cancelButton_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    cancelButton_->setFixedSize(70, 30);
+    cancelButton_->setFixedSize(DpiScaled(70), DpiScaled(30));
     hboxLayout->addWidget(cancelButton_);
     hboxLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     verticalLayout->addWidget(bottomWidget);

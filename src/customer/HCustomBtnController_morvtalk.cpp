@@ -46,7 +46,7 @@ QString HCustomBtnController_morvtalk::LoginGateUrl(const QString& account)
         const QByteArray cipher = CryptoHelper().EncryptCbc(account.toUtf8(), key, 1);
         value = QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(cipher.toBase64())));
     }
-    return QStringLiteral("%0?userId=%1").arg(config->MorvServer() + QStringLiteral("/_api/login_gate.php"), value);
+    return QStringLiteral("%0?userId=%1").arg(config->MorvLoginGateUrl(), value);
 }
 
 void HCustomBtnController_morvtalk::OnClickButton(int index)

@@ -1055,10 +1055,9 @@ void FeedDetailView::CopyWebAddress()
     if (FeedId() == 0)
         return;
     AppConfig* config = AppConfig::instance();
-    const QString base = config ? config->WebServer() : QString();
-    if (base.isEmpty())
+    const QString address = config ? config->FeedPageUrl(FeedId()) : QString();
+    if (address.isEmpty())
         return;
-    const QString address = base + QStringLiteral("/feeds/%0").arg(FeedId());
     QApplication::clipboard()->setText(address);
     if (HeaderLink* head = owningHeader(this))
         head->ShowTrayMessage(tr("Notice"),

@@ -1189,7 +1189,7 @@ void LoginDlg::ShowLoginError(int result)
                    "to activate you account?"))
                 == QMessageBox::Yes
             && config())
-            OpenUrl(config()->HomePageUrl() + QStringLiteral("/inactive"));
+            OpenUrl(config()->DormantAccountPageUrl());
         return;
     case 14:
         ShowMessage(tr("Zentro service has ended and you cannot log in."));
@@ -1331,9 +1331,9 @@ void LoginDlg::ShowAgreement(const QString& account)
     });
     connect(view, &WebView::urlChanged, this, &LoginDlg::OnAgreementLinkChanged);
     view->setWindowTitle(tr("Personal Information Collection Agreement"));
-    const QString base = config() ? config()->EnterpriseUrl() : QString();
-    view->Open(QUrl(QStringLiteral("%1/privacy?user=%2")
-                        .arg(base, QString::fromLatin1(QUrl::toPercentEncoding(account)))));
+    const QString page = config() ? config()->PrivacyPageUrl() : QString();
+    view->Open(
+        QUrl(QStringLiteral("%1?user=%2").arg(page, QString::fromLatin1(QUrl::toPercentEncoding(account)))));
     BringWindowToFront(view, true);
 }
 
@@ -1495,8 +1495,8 @@ void LoginDlg::OnPasswordLinkButtonClicked()
         }
         return;
     }
-    const QString base = config() ? config()->WebServer() : QString();
-    OpenUrl(base + QStringLiteral("/signin/password"));
+    if (config())
+        OpenUrl(config()->PasswordResetPageUrl());
 }
 
 void LoginDlg::OnHomepageLinkButtonClicked()

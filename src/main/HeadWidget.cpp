@@ -3951,8 +3951,8 @@ void HeadWidget::ShowInviteTeam(qint64 team)
     view->setFixedSize(DpiScaled(600), DpiScaled(550));
     view->setWindowTitle(QStringLiteral("%0 - %1").arg(applicationName(), tr("Invite Team")));
     inviteTeamView_ = view;
-    view->Open(QUrl(QStringLiteral("%0/%1?token=%2")
-                        .arg(config->InvitePageUrl(), QString::number(team),
+    view->Open(QUrl(QStringLiteral("%0?token=%1")
+                        .arg(config->TeamInvitePageUrl(team),
                              QString::fromLatin1(QUrl::toPercentEncoding(Zentroapi::AccessToken())))));
     view->show();
 }

@@ -3,6 +3,7 @@
 #include "api/ApiRequest.h"
 #include "api/CustomEventNotify.h"
 #include "api/EdgeConfig.h"
+#include "api/HttpTransfer.h"
 #include "api/SyncTask.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
@@ -60,6 +61,8 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QScreen>
@@ -69,6 +72,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QUrlQuery>
 #include <QWindow>
 
 namespace {
@@ -655,6 +659,7 @@ void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
         return;
     }
     TrayManager::instance()->RetranslateMenu();
+    TrayManager::instance()->ShowSwitchUserAction();
     if (edition() == 4) {
         if (LoadingSplash* splash = LoadingSplash::existingInstance())
             splash->ShowLoginProgress();
@@ -1868,10 +1873,46 @@ void MainWindow::OnNoticeUpdate()
 
 void MainWindow::GetZentroNotice()
 {
+    // The wait below runs timers and network events: a tick that comes
+    // meanwhile asks nothing more.
+    static bool asking = false;
     AppConfig* config = AppConfig::instance();
-    // The count is asked for the header's device text, which the header brings.
-    WriteTraceLog(2, QStringLiteral("MainWindow::GetZentroNotice"), "[page:%d]",
-                  int(config && !config->NoticePageUrl().isEmpty()));
+    const QString function = QStringLiteral("MainWindow::GetZentroNotice");
+    if (asking || !config || config->NoticePageUrl().isEmpty())
+        return;
+    HeadWidget* head = HeadWidget::instance();
+    const QString device = head->DeviceText();
+    if (device.isEmpty())
+        return;
+    UserConfig* settings = UserConfig::instance();
+    QUrl url(config->NoticeCountUrl());
+    if (config->servicePort == 443 && url.scheme() == QLatin1String("http"))
+        url.setScheme(QStringLiteral("https"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("device"), QString::fromLatin1(QUrl::toPercentEncoding(device)));
+    query.addQueryItem(QStringLiteral("time"),
+                       QString::fromLatin1(
+                           QUrl::toPercentEncoding(settings ? settings->GetNoticeCheckedTime() : QString())));
+    url.setQuery(query);
+    QByteArray body;
+    {
+        asking = true;
+        HttpTransfer transfer;
+        transfer.Get(url.toString(QUrl::FullyEncoded), body, 3000, false);
+        asking = false;
+    }
+    if (body.isEmpty()) {
+        WriteTraceLog(1, function, "%s", "error Data is empty1");
+        return;
+    }
+    const QJsonObject reply = QJsonDocument::fromJson(body).object();
+    if (reply.isEmpty()) {
+        WriteTraceLog(1, function, "%s", "error Data is empty2");
+        return;
+    }
+    // The session may have ended during the wait.
+    if (signedIn)
+        head->SetNoticeNewCount(qMax(0, reply.value(QLatin1String("count")).toInt()));
 }
 
 void MainWindow::OnUpdateNewsCount()
@@ -1952,9 +1993,7 @@ void MainWindow::OpenMyPageWithSso(qint64 team)
     get_sso_token_Arg arg;
     arg.team = team;
     arg.baseUrl = config->WebServer();
-    arg.redirectUrl = config->CloudWebServer() + QStringLiteral("/my");
-    if (team != 0)
-        arg.redirectUrl += QStringLiteral("/%1").arg(team);
+    arg.redirectUrl = config->MyDrivePageUrl(team);
     if (!client_->get_sso_token(arg, this, &MainWindow::OnSsoToken)) {
         get_sso_token_Ret empty;
         empty.arg = arg;
@@ -1976,7 +2015,9 @@ void MainWindow::OnSsoToken(void* self, get_sso_token_Ret* record)
         OpenUrl(target);
         return;
     }
-    OpenUrl(QStringLiteral("%1/sso/%2?redirect_to=%3").arg(record->arg.baseUrl, record->sso_token, target));
+    AppConfig* config = AppConfig::instance();
+    if (config)
+        OpenUrl(QStringLiteral("%1?redirect_to=%2").arg(config->SignOnPageUrl(record->sso_token), target));
 }
 
 void MainWindow::TellNoBrowser()
@@ -2005,14 +2046,14 @@ void MainWindow::OpenTeamAdminPage(qint64 team)
     }
     AppConfig* config = AppConfig::instance();
     if (config)
-        OpenUrl(QStringLiteral("%1/team?team=%2").arg(config->AdminPageUrl()).arg(team));
+        OpenUrl(QStringLiteral("%1?team=%2").arg(config->AdminTeamPageUrl()).arg(team));
 }
 
 void MainWindow::OpenPremiumPage(qint64 team)
 {
     AppConfig* config = AppConfig::instance();
     if (config)
-        OpenUrl(QStringLiteral("%1/premium?team=%2").arg(config->AdminPageUrl()).arg(team));
+        OpenUrl(QStringLiteral("%1?team=%2").arg(config->AdminPremiumPageUrl()).arg(team));
 }
 
 void MainWindow::InviteMembers(qint64 team)

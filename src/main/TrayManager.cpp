@@ -222,13 +222,14 @@ void TrayManager::PrepareMenuFor(bool signedIn, bool locked)
         return;
     }
     logoutAction_->setEnabled(true);
+    // The mode switch is the only way back from either mode: there in both.
+    switchUserAction_->setVisible(!locked);
     UserConfig* settings = UserConfig::instance();
     if (!settings || settings->GetUseOnlyArimi() == 1) {
         lockAction_->setVisible(false);
         return;
     }
     lockAction_->setVisible(!locked);
-    switchUserAction_->setVisible(!locked);
 }
 
 void TrayManager::OnActivate(QSystemTrayIcon::ActivationReason reason)

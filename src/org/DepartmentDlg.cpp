@@ -48,7 +48,6 @@
 namespace {
 
 constexpr int kMailAddressLimit = 2000;
-const QString kComposePath = QStringLiteral("/common/integration/mail/goMailWrite.hm");
 
 // Process-wide state of the panels: the team refresh's cursor and the last
 // accepted "Go to my department".
@@ -1028,16 +1027,8 @@ void DepartmentDlg::OnPersonalFeedPageAction()
 
 QString DepartmentDlg::GroupwareComposeAddress()
 {
-    // The compose page lives on the groupware the header's button opens.
     const AppConfig* config = AppConfig::instance();
-    const QUrl groupware(config ? config->TarvoGroupwareUrl().trimmed() : QString(), QUrl::StrictMode);
-    const QString scheme = groupware.scheme().toLower();
-    if (!groupware.isValid() || groupware.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return QString();
-    return groupware.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment
-                              | QUrl::RemoveUserInfo)
-        + kComposePath;
+    return config ? config->TarvoComposePageUrl() : QString();
 }
 
 QUrl DepartmentDlg::MailComposeUrl(const QString& composeAddress, const QStringList& addresses, bool* tooLong)

@@ -12,6 +12,7 @@
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "constants/TextPatterns.h"
+#include "customer/user_extra.h"
 #include "org/TeamPool.h"
 #include "orgtree/DepartmentTreeDropPosition.h"
 #include "orgtree/DepartmentTreeItem.h"
@@ -1409,8 +1410,10 @@ bool DepartmentTree::SearchOrganization(QWidget* parent, const QString& text, QV
         arg.type = QStringLiteral("anywhere");
         arg.user_search_type = 231;
     } else if (code == 4) {
-        // The QB edition's profile flag is not held by the header yet: the narrow form.
-        arg.type = QStringLiteral("exact");
+        // The QB profile's "cu" flag lets its user find colleagues by the
+        // start of a name; without it only the whole name finds them.
+        const user_extra* mine = Header()->MyProfileInfo();
+        arg.type = mine && mine->cu ? QStringLiteral("start") : QStringLiteral("exact");
         arg.user_search_type = 4;
     } else {
         arg.type = QStringLiteral("start");

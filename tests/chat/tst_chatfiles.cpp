@@ -35,12 +35,17 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 kMiB100 = 104857600;
-// Colleagues of the demo's team 1: one on line, one not.
+// Colleagues of the demo's team 1: one whose program is signed in (the test
+// opens her event queue), one off line, one on line in the directory with
+// no program running.
 constexpr qint64 kOnline = 1007;
 constexpr qint64 kOffline = 1009;
+constexpr qint64 kNoProgram = 1011;
 
 bool makeFile(const QString& path, qint64 size)
 {
@@ -519,7 +524,10 @@ private slots:
     }
 
     // Too many files with direct transfer on: the user is asked first; no
-    // sends nothing, yes asks a relay for every other member.
+    // sends nothing, yes asks a relay for every other member. A member whose
+    // program is signed in gets the offer even while idle, when it reports
+    // itself off line; a member with no program is named at once, once, and
+    // no transfer waits for one.
     void transferQuestion_data()
     {
         QTest::addColumn<int>("answer");
@@ -538,7 +546,9 @@ private slots:
             files << dir.filePath(QStringLiteral("p%1.txt").arg(i));
             QVERIFY(makeFile(files.last(), 5));
         }
-        open({ kOnline, kOffline });
+        chat_.session.demo->events().open(kOnline);
+        chat_.store().setPresence(kOnline, QStringLiteral("off_line"));
+        open({ kOnline, kOffline, kNoProgram });
         const int sessionsBefore = P2P_SessionWidget::instance()->SessionCount();
         QList<QUrl> urls;
         for (const QString& f : files)
@@ -560,12 +570,19 @@ private slots:
             return;
         }
         QTRY_VERIFY_WITH_TIMEOUT(notices().contains(sending), 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(relays(), 3, 15000);
-        DemoUser offline;
-        chat_.store().user(kOffline, &offline);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            notices().contains(ChattingDlg::tr("%0 is not logon in pc.").arg(offline.name)), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(relays(), 4, 15000);
         QTRY_COMPARE_WITH_TIMEOUT(P2P_SessionWidget::instance()->SessionCount(), sessionsBefore + 2, 15000);
+        QVERIFY(chat_.settle());
+        for (qint64 absent : { kOffline, kNoProgram }) {
+            DemoUser user;
+            chat_.store().user(absent, &user);
+            QCOMPARE(notices().count(ChattingDlg::tr("%0 is not logon in pc.").arg(user.name)), 1);
+        }
+        const QList<QJsonObject> offers = chat_.session.demo->events().queued(kOnline);
+        QVERIFY(std::any_of(offers.begin(), offers.end(), [](const QJsonObject& e) {
+            return e.value("type").toString() == QLatin1String("etc.transfer");
+        }));
+        QCOMPARE(P2P_SessionWidget::instance()->SessionCount(), sessionsBefore + 2);
         QCOMPARE(uploads(), 0);
     }
 

@@ -10,12 +10,16 @@
 #include "api/EdgeConfig.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
+#include "app/Application.h"
 #include "app/GlobalConfig.h"
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
+#include "common/AppFont.h"
+#include "common/SkinImages.h"
 #include "customer/ArimiSelectModeDlg.h"
 #include "customer/PopupNoticeDlg.h"
 #include "customer/QBMessengerUtil.h"
+#include "image/DpiScale.h"
 #include "login/OnPremiseCheck.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
@@ -23,7 +27,10 @@
 #include "widgets/QSkinRadioButton.h"
 
 #include <QJsonObject>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -118,6 +125,7 @@ class TestQbSignIn : public QObject
 private slots:
     void initTestCase()
     {
+        Q_INIT_RESOURCE(zentro);
         qputenv("TZ", "UTC");
         config_ = new AppConfig(this);
         UserConfig::Create(QStringLiteral("qb@zentro.example"), this);
@@ -197,6 +205,61 @@ private slots:
             QTest::keyClick(&dialog, Qt::Key_Escape);
         QTRY_COMPARE(answered, result);
         QCOMPARE(dialog.GetSelectMode(), mode);
+    }
+
+    // At a larger text size (a Text size setting or a screen of more dots
+    // per inch) the dialog grows with its words: each mode's text whole in
+    // its button, the note's lines in their label, the logo in its place
+    // and the two buttons inside the window. The edition speaks Korean.
+    void modeDialogAtScale_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("language");
+        for (int percent : { 100, 150, 200 })
+            QTest::addRow("at %d %%", percent) << percent << QStringLiteral("ko");
+    }
+
+    void modeDialogAtScale()
+    {
+        QFETCH(int, percent);
+        QFETCH(QString, language);
+        QTranslator words;
+        QVERIFY(words.load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&words);
+        // The program's font as a desktop without one of its own gives it
+        // (9 points), grown with the scale as the screen grows it.
+        const QFont font = QApplication::font();
+        QFont grown = font;
+        const QString family = Application::PreferredFontFamily();
+        if (!family.isEmpty())
+            grown.setFamily(family);
+        grown.setPointSizeF(9.0 * percent / 100.0);
+        QApplication::setFont(grown);
+        SetDpiScaleFactor(float(percent) / 100.0f);
+        AppFont::SetTextScale(percent);
+        auto restore = qScopeGuard([&] {
+            AppFont::SetTextScale(100);
+            SetDpiScaleFactor(1.0f);
+            QApplication::setFont(font);
+            QCoreApplication::removeTranslator(&words);
+        });
+        ArimiSelectModeDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (QSkinRadioButton* mode : { dialog.FullServiceButton(), dialog.ArimiServiceButton() })
+            QVERIFY2(mode->sizeHint().width() <= mode->width(),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3")
+                                    .arg(mode->text())
+                                    .arg(mode->sizeHint().width())
+                                    .arg(mode->width())));
+        const auto* note = dialog.findChild<QLabel*>(QStringLiteral("label"));
+        QVERIFY(note);
+        QVERIFY(note->heightForWidth(note->width()) <= note->height());
+        const QPixmap logo = ResourcePixmap(QStringLiteral("img_logo.png"));
+        QVERIFY(logo.height() / logo.devicePixelRatio() <= dialog.LogoWidget()->height());
+        for (QWidget* button :
+             { static_cast<QWidget*>(dialog.OkButton()), static_cast<QWidget*>(dialog.CancelButton()) })
+            QVERIFY(dialog.rect().contains(QRect(button->mapTo(&dialog, QPoint(0, 0)), button->size())));
     }
 
     void modeDialogReturnIsInert()

@@ -12,6 +12,7 @@
 #include "api/records/chat_records.h"
 #include "demo/DemoRelayRoutes.h"
 #include "demo/DemoService.h"
+#include "demo/DemoStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,9 +22,9 @@ namespace {
 
 constexpr qint64 kTeam = 1;
 constexpr qint64 kDemoId = 1001;
-constexpr qint64 kMina = 1002; // on line
+constexpr qint64 kMina = 1002; // on line, her program signed in (a listener)
 constexpr qint64 kHana = 1006; // off line
-constexpr qint64 kJonas = 1003;
+constexpr qint64 kJonas = 1003; // on line in the directory, no program
 
 post_relay_Arg relayTo(qint64 team, qint64 user)
 {
@@ -148,7 +149,8 @@ private slots:
         QTest::addColumn<qint64>("team");
         QTest::addColumn<qint64>("peer");
         QTest::addColumn<int>("result");
-        QTest::newRow("a colleague off line") << kTeam << kHana << 403;
+        QTest::newRow("off line, no program") << kTeam << kHana << 403;
+        QTest::newRow("on line in the directory, no program") << kTeam << kJonas << 403;
         QTest::newRow("nobody of that id") << kTeam << qint64(999999) << 404;
         QTest::newRow("not in the team") << qint64(2) << kMina << 404;
         QTest::newRow("a team the user is not in") << qint64(77) << kJonas << 403;
@@ -163,6 +165,28 @@ private slots:
         QCOMPARE(answer(*client_, &Zentroapi::post_relay, relayTo(team, peer)).result, result);
         QCOMPARE(relays().count(), 0);
         QVERIFY(!TypesOf(demo_->events().queued(kMina)).contains("etc.transfer"));
+    }
+
+    // A member whose program is signed in gets the offer whatever presence
+    // it reported: an idle program reports itself off line.
+    void signedInPeerGetsTheOfferAwayOrNot_data()
+    {
+        QTest::addColumn<QString>("presence");
+        QTest::newRow("at the computer") << "on_line";
+        QTest::newRow("away") << "left_seat";
+        QTest::newRow("idle, reported off line") << "off_line";
+    }
+
+    void signedInPeerGetsTheOfferAwayOrNot()
+    {
+        QFETCH(QString, presence);
+        QVERIFY(demo_->store().setPresence(kMina, presence));
+        const post_relay_Ret opened = answer(*client_, &Zentroapi::post_relay, relayTo(kTeam, kMina));
+        QCOMPARE(opened.result, 0);
+        QCOMPARE(relays().count(), 1);
+        const QList<QJsonObject> events = demo_->events().queued(kMina);
+        QCOMPARE(TypesOf(events).count("etc.transfer"), 1);
+        QCOMPARE(events.last().value("etc").toObject().value("relaykey").toString(), opened.relaykey);
     }
 
     void conferenceRooms()

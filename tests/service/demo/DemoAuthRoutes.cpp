@@ -275,7 +275,8 @@ void DemoAuthRoutes::installPrivacyPage()
 {
     // The agreement page of the enterprise web; its two links answer through
     // the page address, which the client watches.
-    for (const char* base : { "/enterprise/privacy", "/web/enterprise/privacy" }) {
+    for (const char* base :
+         { "/enterprise/privacy", "/web/enterprise/privacy", "/home/enterprise/privacy" }) {
         const QString page = QLatin1String(base);
         m_demo.route("GET", page, [page](const TestRequest& request) {
             const QString user = request.query.queryItemValue("user", QUrl::FullyDecoded);
@@ -410,12 +411,6 @@ void DemoAuthRoutes::installPasswords()
             return TestReply::json(chart);
         return TestReply::json(QJsonObject {
             { "is_filter_regular", false }, { "contractor", QJsonArray() }, { "regular", QJsonArray() } });
-    });
-    // The Tarvo edition's groupware, which its side button opens in the browser.
-    m_demo.route("GET", "/web/groupware", [](const TestRequest&) {
-        return TestReply::raw("<html><body><h3>Bluefield groupware</h3><p>Mail, approvals and the board.</p>"
-                              "</body></html>",
-                              200, "text/html; charset=utf-8");
     });
     m_demo.route("POST", "/enterprise/log/notice", [](const TestRequest&) { return TestReply::empty(204); });
 }

@@ -194,6 +194,14 @@ struct DemoManager
     QString position;
 };
 
+// An announcement of the service on its notices page.
+struct DemoServiceNotice
+{
+    QString title;
+    QString text;
+    qint64 publishedSecs = 0;
+};
+
 // Everything the store holds, as a seed gives it.
 struct DemoContents
 {
@@ -208,4 +216,5 @@ struct DemoContents
     qint64 groupWriter = 0; // a member who writes in a group room now and then, 0 for none
     qint64 groupRoom = 0;
     QJsonObject organograms; // the QB edition's charts by type ("0", "1")
+    QVector<DemoServiceNotice> serviceNotices; // newest first
 };

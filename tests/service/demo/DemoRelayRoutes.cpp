@@ -31,14 +31,6 @@ TestReply conferenceAnswer(const char* code, const QString& message, const QJson
     return TestReply::json(QJsonObject { { "code", code }, { "message", message }, { "results", results } });
 }
 
-TestReply demoPage(const QString& title, const QString& text)
-{
-    return TestReply::raw(QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1><p>%2</p></body></html>")
-                              .arg(title.toHtmlEscaped(), text.toHtmlEscaped())
-                              .toUtf8(),
-                          200, "text/html; charset=utf-8");
-}
-
 } // namespace
 
 DemoRelayRoutes::DemoRelayRoutes(DemoService& demo)
@@ -148,16 +140,18 @@ void DemoRelayRoutes::install()
     // conference room, the video office behind the login gate, the QB
     // video meeting's sign-on page.
     m_demo.route("GET", "/_conf/room/{room}", [](const TestRequest& request) {
-        return demoPage(QStringLiteral("Video conference %1").arg(request.params.value("room")),
-                        QStringLiteral("The demo's conference room: the meeting would run here."));
+        return DemoService::page(
+            QStringLiteral("Video conference %1").arg(request.params.value("room")),
+            { QStringLiteral("The demo's conference room: the meeting would run here.") });
     });
     m_demo.route("GET", "/_api/login_gate.php", [](const TestRequest& request) {
         const bool given = !request.query.queryItemValue("userId").isEmpty();
-        return demoPage(QStringLiteral("Video office"),
-                        given ? QStringLiteral("Signed in to the demo's video office.")
-                              : QStringLiteral("No user was given to the login gate."));
+        return DemoService::page(QStringLiteral("Video office"),
+                                 { given ? QStringLiteral("Signed in to the demo's video office.")
+                                         : QStringLiteral("No user was given to the login gate.") });
     });
     m_demo.route("GET", "/sso/qb/auth.jsp", [](const TestRequest&) {
-        return demoPage(QStringLiteral("Video meeting"), QStringLiteral("The demo's video meeting sign-on page."));
+        return DemoService::page(QStringLiteral("Video meeting"),
+                                 { QStringLiteral("The demo's video meeting sign-on page.") });
     });
 }

@@ -32,10 +32,12 @@ DemoRelayStore::Result DemoRelayStore::open(qint64 team, qint64 user, qint64 pee
         return BadRequest;
     if (!isMember(user, team))
         return Forbidden;
-    DemoUser other;
-    if (!isMember(peer, team) || !m_store.user(peer, &other))
+    if (!isMember(peer, team))
         return NotFound;
-    if (other.pcStatus == QLatin1String("off_line"))
+    // A peer needs a program to take the transfer: one signed in (its event
+    // queue is open), away or not, whatever its presence says; the demo
+    // colleague's peer answers for her.
+    if (!m_events.isOpen(peer) && peer != m_store.colleague())
         return Forbidden;
     QMutexLocker lock(&m_mutex);
     // The key is what lets the peer in: a number to keep it apart, and

@@ -32,9 +32,10 @@ public:
 
     enum Result { Ok = 0, BadRequest = 400, Forbidden = 403, NotFound = 404 };
 
-    // Opens a session from the user to a team member signed in on a computer
-    // (presence not "off_line"), and tells the peer of it with the transfer
-    // event that carries the key.
+    // Opens a session from the user to a team member whose program is signed
+    // in (away or not), or to the demo colleague, and tells the peer of it
+    // with the transfer event that carries the key. A member without a
+    // program is refused at once (Forbidden).
     Result open(qint64 team, qint64 user, qint64 peer, DemoRelay* out);
     // The session, for one of its two sides only.
     Result find(const QString& key, qint64 user, DemoRelay* out) const;

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -141,7 +142,7 @@ public:
     void readMembership(const QJsonObject& o, const QString& where, const DemoContents& c, DemoUser& user);
     DemoOrgEntry readEntry(const QJsonObject& o, const QString& where, const DemoContents& c, qint64 team);
     void readRoom(const QJsonObject& o, const QString& where, qint64 nowSecs, DemoContents& c);
-    void readExtras(const QJsonObject& seed, DemoContents& c);
+    void readExtras(const QJsonObject& seed, qint64 nowSecs, DemoContents& c);
     // A seed user who acts on its own in one room ("colleague", "group_writer").
     void readActor(const QJsonObject& seed, const char* key, const DemoContents& c, qint64* user,
                    qint64* room);
@@ -540,8 +541,17 @@ void Reader::generate(const QJsonObject& o, const QString& where, qint64 nowSecs
     }
 }
 
-void Reader::readExtras(const QJsonObject& seed, DemoContents& c)
+void Reader::readExtras(const QJsonObject& seed, qint64 nowSecs, DemoContents& c)
 {
+    each(seed, "service_notices", QStringLiteral("seed"), false,
+         [&](const QJsonObject& o, const QString& at) {
+             c.serviceNotices.append({ requiredText(o, "title", at), text(o, "text", at),
+                                       nowSecs - 60 * qint64(integer(o, "minutes_ago", 0, at)) });
+         });
+    std::sort(c.serviceNotices.begin(), c.serviceNotices.end(),
+              [](const DemoServiceNotice& a, const DemoServiceNotice& b) {
+                  return a.publishedSecs > b.publishedSecs;
+              });
     if (seed.contains("password_manager")) {
         const QString where = QStringLiteral("password_manager");
         const QJsonObject o = object(seed.value("password_manager"), where);
@@ -616,7 +626,7 @@ bool DemoSeed::read(const QByteArray& json, qint64 nowSecs, DemoContents* out, Q
     reader.each(seed, "rooms", top, false,
                 [&](const QJsonObject& o, const QString& at) { reader.readRoom(o, at, nowSecs, contents); });
     if (reader.ok())
-        reader.readExtras(seed, contents);
+        reader.readExtras(seed, nowSecs, contents);
     if (!reader.ok()) {
         if (error)
             *error = reader.error;

@@ -16,6 +16,7 @@
 #include "DemoStorageRoutes.h"
 #include "DemoStore.h"
 #include "DemoUserRoutes.h"
+#include "DemoWebRoutes.h"
 #include "TestService.h"
 
 #include <QJsonDocument>
@@ -108,6 +109,7 @@ DemoService::DemoService(TestService& service, QObject* parent)
     (new DemoUserRoutes(*this))->install();
     (new DemoAttachmentRoutes(*this))->install();
     (new DemoRelayRoutes(*this))->install();
+    (new DemoWebRoutes(*this))->install();
     // The forced sign-out of a running demo: "POST /demo/kick?account=..&reason=.." (reason "multilogin",
     // signed in on another PC, the default; "password", changed on another device; "drop").
     route("POST", "/demo/kick", [this](const TestRequest& request) {
@@ -290,6 +292,20 @@ TestReply DemoService::badRequest()
 TestReply DemoService::notFound()
 {
     return error("not_found", 404);
+}
+
+TestReply DemoService::page(const QString& title, const QStringList& paragraphs)
+{
+    QString body;
+    for (const QString& p : paragraphs)
+        body += QStringLiteral("<p>%1</p>").arg(p.toHtmlEscaped());
+    return TestReply::raw(
+        QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title>"
+                       "<style>body { font-family: sans-serif; margin: 2em; max-width: 40em; }"
+                       "</style></head><body><h1>%1</h1>%2</body></html>")
+            .arg(title.toHtmlEscaped(), body)
+            .toUtf8(),
+        200, "text/html; charset=utf-8");
 }
 
 bool DemoService::readJson(const TestRequest& request, QJsonObject* out)

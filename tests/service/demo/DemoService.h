@@ -83,6 +83,8 @@ public:
     static TestReply error(const char* text, int status);
     static TestReply badRequest(); // 400 "invalid_request": a body that cannot be read
     static TestReply notFound(); // 404 "not_found": an id that does not exist
+    // A small web page: the title as its heading, then the paragraphs (plain text).
+    static TestReply page(const QString& title, const QStringList& paragraphs);
     // The body as a JSON object; false when it is anything else.
     static bool readJson(const TestRequest& request, QJsonObject* out);
     // The body as a form ("a=1&b=x%20y"); false when it is not one.

@@ -101,6 +101,12 @@ QJsonObject DemoStore::organogram(const QString& type) const
     return m_data.organograms.value(type).toObject();
 }
 
+QVector<DemoServiceNotice> DemoStore::serviceNotices() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_data.serviceNotices;
+}
+
 QVector<DemoDepartment> DemoStore::departments(qint64 team) const
 {
     QMutexLocker lock(&m_mutex);

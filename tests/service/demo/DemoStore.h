@@ -34,6 +34,7 @@ public:
     QVector<DemoDepartment> departments(qint64 team) const; // in id order
     // The QB edition's organogram of the type ("0", "1"); empty for none.
     QJsonObject organogram(const QString& type) const;
+    QVector<DemoServiceNotice> serviceNotices() const; // newest first
     QVector<DemoUser> members(qint64 team) const; // in id order
     DemoManager manager() const;
     qint64 colleague() const;
