@@ -48,6 +48,15 @@ public:
     // Macao write Traditional, Singapore Simplified), every other language by
     // the language alone; a tag that names no language as it is.
     static QString CatalogueCode(const QString& tag);
+    // Installs the catalogues of a catalogue code ("ko", "zh-TW"): Qt's own
+    // for its file dialogs, standard buttons and the text fields' menus
+    // (from the system's translations folder; none for English, and a
+    // missing one leaves those texts English), the program's English one
+    // above it and the language's own on top. False, with nothing changed,
+    // when the program has no catalogue of that code.
+    static bool InstallTranslators(const QString& code);
+    // The file name, without ".qm", of Qt's catalogue for a catalogue code.
+    static QString QtCatalogueName(const QString& code);
     // The box that ends a start on a desktop without a notification area.
     void ShowNoNotificationArea();
     bool InitializeFont();

@@ -14,6 +14,7 @@
 #include "storage/FileListPart.h"
 #include "storage/FileTreeWidget.h"
 #include "storage/FileTreeWidgetItem.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
 
@@ -251,12 +252,11 @@ QString FileRecvDlg::ChooseFolder(bool* stop)
         return QString();
     if (config && config->GetFirstFileDownload()) {
         config->SetFirstFileDownload(false);
-        QMessageBox question(QMessageBox::Question, applicationName(),
-                             tr("Would you like to use the path to your current storage when you download?\n"
-                                "(It can be changed in the preferences)"),
-                             QMessageBox::Yes | QMessageBox::No, this);
-        question.setTextFormat(Qt::PlainText);
-        const int use = question.exec();
+        const int use = MsgBox::Question(
+            this, applicationName(),
+            tr("Would you like to use the path to your current storage when you download?\n"
+               "(It can be changed in the preferences)"),
+            QMessageBox::Yes | QMessageBox::No);
         if (!guard)
             return QString();
         if (use == QMessageBox::Yes) {

@@ -16,6 +16,7 @@
 #include "storage/FileTreeWidgetItem.h"
 #include "storage/P2P_SessionWidget.h"
 #include "widgets/DialogPositioner.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
 
@@ -26,7 +27,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
 #include <QTcpSocket>
@@ -400,13 +400,11 @@ void FileTransDlg::ShowPeerStopped(const QString& text)
 
 void FileTransDlg::ShowNotice(const QString& text, const std::function<void()>& after)
 {
-    auto* box = new QMessageBox(QMessageBox::Information, applicationName(), text, QMessageBox::Ok);
-    box->setTextFormat(Qt::PlainText);
+    auto* box = new MsgBox;
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
     if (after)
-        connect(box, &QMessageBox::finished, this, [after] { after(); });
-    box->show();
+        connect(box, &QDialog::finished, this, [after] { after(); });
+    box->ShowModeless(applicationName(), text);
 }
 
 void FileTransDlg::StopTreeThread()

@@ -11,6 +11,7 @@
 
 #include "TestMain.h"
 #include "WindowWalk.h"
+#include "app/Application.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -20,7 +21,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -101,14 +101,10 @@ static int walk(int argc, char* argv[])
     if (argc < 4)
         return 2;
     const QString language = QString::fromLocal8Bit(argv[2]);
-    QTranslator english;
-    QTranslator own;
-    if (!english.load(QStringLiteral(":/Zentro/Zentro_en.qm"))
-        || !own.load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(QString(language).replace('_', '-'))))
+    // Qt's catalogue, the English one and the language's, as the program
+    // installs them.
+    if (!Application::InstallTranslators(QString(language).replace('_', '-')))
         return 2;
-    // The one installed last is asked first.
-    QCoreApplication::installTranslator(&english);
-    QCoreApplication::installTranslator(&own);
     screenshots::DemoSetup setup;
     QTemporaryDir scratch;
     if (!scratch.isValid() || !setup.start())
