@@ -483,7 +483,7 @@ Try changing the filter at the top right.</translation>
     </message>
     <message>
         <source>A new %0 notification has arrived.</source>
-        <translation>A new notification from %0 has arrived.</translation>
+        <translation>%0: a new notification has arrived.</translation>
     </message>
     <message>
         <source>A new notification has arrived.</source>
@@ -648,6 +648,13 @@ to tag its members.</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>BackupDocument</name>
+    <message>
+        <source>%0 : %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3947,7 +3954,7 @@ New notifications will appear here.</translation>
     </message>
     <message>
         <source>complete</source>
-        <translation>Complete</translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4040,7 +4047,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>Connected to %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected to %0</translation>
     </message>
     <message>
         <source>Close</source>
@@ -4094,7 +4101,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 stopped the transfer</translation>
     </message>
 </context>
 <context>
@@ -4105,7 +4112,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>Connected to %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected to %0</translation>
     </message>
     <message>
         <source>prepare to send.</source>
@@ -4153,7 +4160,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 stopped the transfer</translation>
     </message>
 </context>
 <context>
@@ -4192,7 +4199,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation>Completed</translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>file rename error.</source>
@@ -4200,11 +4207,15 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>Could not connect to %0.</source>
-        <translation>Could not connect to %0.</translation>
+        <translation>Could not connect to %0</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4525,7 +4536,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>VoruDaz</source>
-        <translation>File box</translation>
+        <translation>Files</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -4888,7 +4899,7 @@ Use the button below to attach a file.</translation>
     </message>
     <message>
         <source>VoruDaz</source>
-        <translation>File box</translation>
+        <translation>Files</translation>
     </message>
     <message>
         <source>This item does not have an attached image.</source>
@@ -6617,7 +6628,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>VoruDaz</source>
-        <translation>File box</translation>
+        <translation>Files</translation>
     </message>
     <message>
         <source>would you open the %0?</source>
@@ -8389,6 +8400,14 @@ To extend it, please ask your administrator.</translation>
         <source>%0 : %1</source>
         <translation>%0: %1</translation>
     </message>
+    <message>
+        <source>%0/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QuickChatWidget</name>
@@ -8654,7 +8673,7 @@ Do you want to stop the current backup?</translation>
     <name>RoomMenuWidget</name>
     <message>
         <source>VoruDaz</source>
-        <translation>File box</translation>
+        <translation>Files</translation>
     </message>
     <message>
         <source>Change Room Name</source>
@@ -8705,6 +8724,14 @@ Do you want to leave the chat room?</translation>
     <message>
         <source>Are you sure you want to back up the selected chat rooms?</source>
         <translation>Do you want to back up the selected chat room?</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>Off</translation>
     </message>
 </context>
 <context>
@@ -9410,7 +9437,7 @@ Please enter them again.</translation>
     </message>
     <message>
         <source>VoruDaz</source>
-        <translation>File box</translation>
+        <translation>Files</translation>
     </message>
     <message>
         <source>GroupFeed</source>
@@ -10600,6 +10627,10 @@ Once it is deleted, nobody can vote in it.</translation>
     <message>
         <source>People who participate in vote</source>
         <translation>Voters</translation>
+    </message>
+    <message>
+        <source>Ended %0</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -236,7 +236,7 @@ private slots:
         QTest::newRow("Japanese") << "ja" << QString();
         QTest::newRow("Simplified Chinese") << "zh" << QString();
         QTest::newRow("English") << "en"
-                                 << "File box";
+                                 << "Files";
     }
 
     void eachLanguageReadsItsOwnWords()
@@ -249,7 +249,7 @@ private slots:
         const QString shown = QCoreApplication::translate("HeadWidget", "VoruDaz");
         QVERIFY2(shown != QLatin1String("VoruDaz"), qPrintable(shown));
         if (language != QLatin1String("en"))
-            QVERIFY2(shown != QLatin1String("File box"), qPrintable(shown));
+            QVERIFY2(shown != QLatin1String("Files"), qPrintable(shown));
         if (!fileBox.isEmpty())
             QCOMPARE(shown, fileBox);
         if (language == QLatin1String("en"))

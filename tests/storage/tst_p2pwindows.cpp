@@ -676,16 +676,16 @@ private slots:
     void bothSidesShowOneRate_data()
     {
         QTest::addColumn<QStringList>("files"); // the first file's second chunk waits 2 s
-        QTest::addColumn<qint64>("rate");
-        QTest::newRow("one file") << QStringList { "Project/sub/deeper/data.bin" } << qint64(100000 / 2000);
+        QTest::addColumn<QString>("rate"); // as a reader writes it: 100,000 bytes in 2 s
+        QTest::newRow("one file") << QStringList { "Project/sub/deeper/data.bin" } << "48.8 KB/s";
         QTest::newRow("two files") << QStringList { "Project/sub/deeper/data.bin", "rate/second.bin" }
-                                   << qint64(160000 / 2000);
+                                   << "78.1 KB/s";
     }
 
     void bothSidesShowOneRate()
     {
         QFETCH(QStringList, files);
-        QFETCH(qint64, rate);
+        QFETCH(QString, rate);
         QVERIFY(writeFile(src("rate/second.bin"), randomBytes(60000, 3)));
         QStringList paths;
         for (const QString& file : files)
@@ -707,9 +707,9 @@ private slots:
         pair.line.release();
         QVERIFY(pair.bothComplete());
         const auto shownRate = [](FileTransDlg* window) {
-            const QRegularExpressionMatch m
-                = QRegularExpression(QStringLiteral("(\\d+) k/s")).match(window->InfoLabel()->text());
-            return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("[\\d.]+ [A-Za-z]+/s"))
+                                                  .match(window->InfoLabel()->text());
+            return m.hasMatch() ? m.captured(0) : window->InfoLabel()->text();
         };
         QCOMPARE(shownRate(pair.recv), rate);
         QCOMPARE(shownRate(pair.send), rate);

@@ -610,7 +610,7 @@ private slots:
         const QString place = FeedImageViewer::tr("Vote");
         const QString fit = FeedImageViewer::tr("FitScaled");
         QCOMPARE(viewer.windowTitle(),
-                 QStringLiteral("%1 ( %2 ) [ %3 ] - room.jpg")
+                 QStringLiteral("%1 (%2) [%3] - room.jpg")
                      .arg(FeedImageViewer::tr("ImageViewerCaption"), place, fit));
         QTest::mouseClick(viewer.PrevButton(), Qt::LeftButton);
         QVERIFY(viewer.windowTitle().endsWith(QStringLiteral("] - menu %1.png")));
