@@ -603,6 +603,10 @@ Try changing the filter at the top right.</translation>
         <source>Search by sender, subject (notification retention period: 30 days)</source>
         <translation>Search by sender or subject (notifications are kept for 30 days)</translation>
     </message>
+    <message>
+        <source>Search by sender or subject</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AtTagListItemDelegate</name>
@@ -4568,7 +4572,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>Edit my profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile settings</translation>
     </message>
     <message>
         <source>Team info and switch</source>
@@ -7986,7 +7990,7 @@ so the password cannot be reset.</translation>
     </message>
     <message>
         <source>Edit my profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile settings</translation>
     </message>
     <message>
         <source>Do you want to apply the changed phone number to the Clickphone?</source>
@@ -9644,8 +9648,8 @@ Please check its path in Settings.</translation>
     <message numerus="yes">
         <source>%0 of %1 members</source>
         <translation>
-            <numerusform>%0 of %1 member</numerusform>
-            <numerusform>%0 of %1 members</numerusform>
+            <numerusform>%0 of %1</numerusform>
+            <numerusform>%0 of %1</numerusform>
         </translation>
     </message>
 </context>

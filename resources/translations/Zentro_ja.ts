@@ -601,6 +601,10 @@ Check the filter setting conditions at the top right.</source>
         <source>Search by sender, subject (notification retention period: 30 days)</source>
         <translation>送信者または件名で検索（通知の保存期間: 30日）</translation>
     </message>
+    <message>
+        <source>Search by sender or subject</source>
+        <translation>送信者または件名で検索</translation>
+    </message>
 </context>
 <context>
     <name>AtTagListItemDelegate</name>
@@ -4501,7 +4505,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Edit my profile</source>
-        <translation>プロフィールを編集</translation>
+        <translation>プロフィール設定</translation>
     </message>
     <message>
         <source>Team info and switch</source>
@@ -7808,7 +7812,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Edit my profile</source>
-        <translation>プロフィールを編集</translation>
+        <translation>プロフィール設定</translation>
     </message>
     <message>
         <source>Do you want to apply the changed phone number to the Clickphone?</source>

@@ -604,6 +604,10 @@ Check the filter setting conditions at the top right.</source>
         <source>Search by sender, subject (notification retention period: 30 days)</source>
         <translation>보낸 사람, 제목으로 검색 (알림 보관 기간: 30일)</translation>
     </message>
+    <message>
+        <source>Search by sender or subject</source>
+        <translation>보낸 사람, 제목으로 검색</translation>
+    </message>
 </context>
 <context>
     <name>AtTagListItemDelegate</name>
@@ -4504,7 +4508,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Edit my profile</source>
-        <translation>내 프로필 수정</translation>
+        <translation>프로필 설정</translation>
     </message>
     <message>
         <source>Team info and switch</source>
@@ -7811,7 +7815,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Edit my profile</source>
-        <translation>내 프로필 수정</translation>
+        <translation>프로필 설정</translation>
     </message>
     <message>
         <source>Do you want to apply the changed phone number to the Clickphone?</source>

@@ -601,6 +601,10 @@ Check the filter setting conditions at the top right.</source>
         <source>Search by sender, subject (notification retention period: 30 days)</source>
         <translation>按发送人或主题搜索（通知保留30天）</translation>
     </message>
+    <message>
+        <source>Search by sender or subject</source>
+        <translation>按发送人或主题搜索</translation>
+    </message>
 </context>
 <context>
     <name>AtTagListItemDelegate</name>
@@ -4501,7 +4505,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Edit my profile</source>
-        <translation>编辑我的资料</translation>
+        <translation>个人资料设置</translation>
     </message>
     <message>
         <source>Team info and switch</source>
@@ -7808,7 +7812,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Edit my profile</source>
-        <translation>编辑我的资料</translation>
+        <translation>个人资料设置</translation>
     </message>
     <message>
         <source>Do you want to apply the changed phone number to the Clickphone?</source>
@@ -9449,7 +9453,7 @@ In Preferences Please check the path.</source>
     <message numerus="yes">
         <source>%0 of %1 members</source>
         <translation>
-            <numerusform>%0/%1 名成员</numerusform>
+            <numerusform>%0/%1</numerusform>
         </translation>
     </message>
 </context>

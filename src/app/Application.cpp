@@ -377,9 +377,8 @@ QStringList Application::FallbackFontFamilies(const QString& family)
     return fallbacks;
 }
 
-bool Application::InitializeFont()
+QFont Application::ProgramFont(QFont font)
 {
-    QFont font = QApplication::font();
     const QString family = PreferredFontFamily();
     if (!family.isEmpty()) {
         font.setFamily(family);
@@ -390,6 +389,12 @@ bool Application::InitializeFont()
             QFont::insertSubstitutions(family, fallbacks);
     }
     font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+bool Application::InitializeFont()
+{
+    const QFont font = ProgramFont(QApplication::font());
     QApplication::setFont(font);
     WriteTraceLog(1, QStringLiteral("Application::InitializeFont"), "[family:%ls]",
                   qUtf16Printable(font.family()));

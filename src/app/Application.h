@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -101,6 +102,9 @@ public:
     // The installed families that stand in for the family's missing glyphs.
     static QStringList FallbackFontFamilies(const QString& family);
     static QString PreferredFontFamily();
+    // The font as the program sets it for the application (InitializeFont):
+    // the preferred family with its fallbacks, in the given font's size.
+    static QFont ProgramFont(QFont font);
     // The text-scale percent the program applies for a stored one.
     static int EffectiveTextScale(int stored);
 

@@ -127,7 +127,8 @@ int main(int argc, char* argv[])
     // The windows a user opens from these, by the walk of the texts tests;
     // the steps without a name open what the named ones need.
     const QList<std::pair<const char*, const char*>> walked
-        = { { "a note", "note-window" },
+        = { { "notification centre", "notification-centre" },
+            { "a note", "note-window" },
             { "a post", "post-window" },
             { "schedule, the week", nullptr },
             { "schedule editor", "schedule-editor" },
