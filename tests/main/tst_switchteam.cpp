@@ -171,18 +171,21 @@ private slots:
     void usageRowsKeepTheirValuesWhole()
     {
         QFETCH(int, percent);
-        const QFont normal = QApplication::font();
-        const auto restore = qScopeGuard([normal] { QApplication::setFont(normal); });
-        QFont large = normal;
-        large.setPointSizeF(normal.pointSizeF() * percent / 100.0);
-        QApplication::setFont(large);
+        // The type grown, the panel's sizes not (as the fonts of a 144-dpi
+        // screen beside sizes of 96).
+        AppFont::SetTextScale(percent);
+        const auto restore = qScopeGuard([] { AppFont::SetTextScale(100); });
         setPlan(7, 10737418240LL, 50);
         SwitchTeamDlg dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const int width = dialog.width();
         dialog.ShowStorageUsage(7, 1610612736LL);
         dialog.ShowMemberUsage(7, 40);
         QApplication::processEvents();
+        // The panel keeps the width it opened at.
+        QCOMPARE(dialog.width(), width);
+        QVERIFY2(dialog.minimumSizeHint().width() <= width, qPrintable(QString::number(dialog.minimumSizeHint().width())));
         for (QLabel* value : { dialog.storageUsage(), dialog.storageTotal(), dialog.memberUsage() }) {
             QWidget* row = value->parentWidget();
             const QRect inRow = value->geometry();
