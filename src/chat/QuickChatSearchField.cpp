@@ -19,7 +19,8 @@ QuickChatSearchField::QuickChatSearchField(QLineEdit* edit)
 QRect QuickChatSearchField::HintRect() const
 {
     const QRect area = edit_->rect();
-    const QRect icon(QPoint(area.left() + 15, area.center().y() - searchIcon_.height() / 2), searchIcon_.size());
+    const QRect icon(QPoint(area.left() + 15, area.center().y() - searchIcon_.height() / 2),
+                     searchIcon_.size());
     return QRect(QPoint(icon.right() + 1 + 5, area.top()), area.bottomRight());
 }
 

@@ -434,7 +434,9 @@ void SwitchTeamDlg::FitUsageRows()
     // captions give way, cut at their end, never the values.
     const QRect measure(0, 0, 2000, 200);
     const auto width = [&measure](const QFont& font, const QString& text) {
-        return text.isEmpty() ? 0 : TextBoundingRect(font, measure, Qt::AlignLeft | Qt::AlignVCenter, text).width();
+        return text.isEmpty()
+            ? 0
+            : TextBoundingRect(font, measure, Qt::AlignLeft | Qt::AlignVCenter, text).width();
     };
     int values = 0;
     const std::initializer_list<std::tuple<QLabel*, QLabel*, QSkinButton*>> rows {
@@ -445,7 +447,8 @@ void SwitchTeamDlg::FitUsageRows()
         total->setFixedWidth(width(normalFont_, total->text()));
         values = qMax(values, usage->width() + total->width() + (warn->isHidden() ? 0 : warn->width()));
     }
-    const int need = qMax(width(normalFont_, storageLabel_->text()), width(normalFont_, memberLabel_->text()));
+    const int need
+        = qMax(width(normalFont_, storageLabel_->text()), width(normalFont_, memberLabel_->text()));
     const QMargins margins = teamLicenseWidget_->layout()->contentsMargins();
     const int row = teamLicenseWidget_->width() - margins.left() - margins.right();
     const int caption = row > 0 ? qBound(1, row - values - captionGap(), need) : need;
@@ -675,8 +678,8 @@ bool SwitchTeamDlg::PaintUsageCaption(QWidget* watched, QEvent* event)
     QPainter painter(label);
     // A caption's gap stays free of its words.
     const bool caption = label == storageLabel_ || label == memberLabel_;
-    DrawTextInRectWithFont(&painter, label->rect().adjusted(0, 0, caption ? -captionGap() : 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                           label->text(), normalFont_, kGrey, true, false);
+    DrawTextInRectWithFont(&painter, label->rect().adjusted(0, 0, caption ? -captionGap() : 0, 0),
+                           Qt::AlignLeft | Qt::AlignVCenter, label->text(), normalFont_, kGrey, true, false);
     return true;
 }
 

@@ -777,8 +777,9 @@ SearchGuide ArimiWidget::SearchHint() const
 {
     // Fitted as every search field's hint is; the retention period goes
     // before the hint is cut.
-    const QString hint = edition() == 4 ? tr("Search for sender, QB notification subject")
-                                        : tr("Search by sender, subject (notification retention period: 30 days)");
+    const QString hint = edition() == 4
+        ? tr("Search for sender, QB notification subject")
+        : tr("Search by sender, subject (notification retention period: 30 days)");
     return SearchGuide::Fit(AppFont(searchEdit_).SetPointSize(9, true).ToFont(), SearchHintRect(),
                             { hint, tr("Search by sender or subject") });
 }

@@ -69,9 +69,10 @@ void RemindNotifyDlg::paintEvent(QPaintEvent*)
                        SessionState::AppLocked() ? lockPicture : picture);
 
     // The sentence ends before the close button, whatever its number of lines.
-    const QRect text(QPoint(r.left() + DpiScaled(15) + DpiScaled(60) + DpiScaled(5), r.top() + DpiScaled(15)),
-                     QPoint(qMin(r.right() - DpiScaled(15) - DpiScaled(5), xButton_->geometry().left() - DpiScaled(5)),
-                            r.bottom() - DpiScaled(15)));
+    const QRect text(
+        QPoint(r.left() + DpiScaled(15) + DpiScaled(60) + DpiScaled(5), r.top() + DpiScaled(15)),
+        QPoint(qMin(r.right() - DpiScaled(15) - DpiScaled(5), xButton_->geometry().left() - DpiScaled(5)),
+               r.bottom() - DpiScaled(15)));
     QTextDocument document;
     SetupPlainTextDocument(&document, sentence, AppFont(&document).SetPointSize(9, true).ToFont());
     document.setTextWidth(text.width());

@@ -289,7 +289,8 @@ bool PaintRoomRowLook(QPainter* painter, bool selected, const QRect& rect, const
 QString RoomLastMessageText(int msgtype, const QString& content, const file_info& file)
 {
     if (msgtype == 2)
-        return QStringLiteral("[%1]").arg(IsStickerFile(file) ? StickerText() : AttachmentSummaryText(file, true));
+        return QStringLiteral("[%1]").arg(IsStickerFile(file) ? StickerText()
+                                                              : AttachmentSummaryText(file, true));
     if (msgtype == 5)
         return QCoreApplication::translate("MsgListModel", "This message has been deleted.");
     QString text = content;

@@ -95,8 +95,8 @@ void SearchGuide::Draw(QPainter* painter, const QRect& room, const QColor& colou
     int top = room.top() + (room.height() - total) / 2;
     for (int i = 0; i < lines.size(); ++i) {
         const QRect place(room.left(), top, room.width(), heights.at(i));
-        DrawTextInRectWithFont(painter, place, Qt::AlignLeft | Qt::AlignVCenter, lines.at(i), font, colour, true,
-                               false);
+        DrawTextInRectWithFont(painter, place, Qt::AlignLeft | Qt::AlignVCenter, lines.at(i), font, colour,
+                               true, false);
         top += heights.at(i);
     }
 }

@@ -274,17 +274,21 @@ private slots:
                             << "&Open"
                             << "Cancel" << QStringList { "&Undo", "&Copy", "&Paste", "Select All" };
         QTest::newRow("ko") << "ko" << QString::fromUtf8("열기(&O)") << QString::fromUtf8("취소")
-                            << QStringList { QString::fromUtf8("실행 취소(&U)"), QString::fromUtf8("복사(&C)"),
-                                             QString::fromUtf8("붙여넣기(&P)"), QString::fromUtf8("모두 선택") };
+                            << QStringList { QString::fromUtf8("실행 취소(&U)"),
+                                             QString::fromUtf8("복사(&C)"), QString::fromUtf8("붙여넣기(&P)"),
+                                             QString::fromUtf8("모두 선택") };
         QTest::newRow("ja") << "ja" << QString::fromUtf8("開く(&O)") << QString::fromUtf8("キャンセル")
-                            << QStringList { QString::fromUtf8("元に戻す(&U)"), QString::fromUtf8("コピー(&C)"),
-                                             QString::fromUtf8("貼り付け(&P)"), QString::fromUtf8("すべてを選択") };
+                            << QStringList { QString::fromUtf8("元に戻す(&U)"),
+                                             QString::fromUtf8("コピー(&C)"),
+                                             QString::fromUtf8("貼り付け(&P)"),
+                                             QString::fromUtf8("すべてを選択") };
         QTest::newRow("zh") << "zh" << QString::fromUtf8("打开(&O)") << QString::fromUtf8("取消")
                             << QStringList { QString::fromUtf8("撤消(&U)"), QString::fromUtf8("复制(&C)"),
                                              QString::fromUtf8("粘贴(&P)"), QString::fromUtf8("全选") };
         QTest::newRow("zh_TW") << "zh-TW" << QString::fromUtf8("開啟(&O)") << QString::fromUtf8("取消")
                                << QStringList { QString::fromUtf8("復原(&U)"), QString::fromUtf8("複製(&C)"),
-                                                QString::fromUtf8("貼上(&P)"), QString::fromUtf8("全部選擇") };
+                                                QString::fromUtf8("貼上(&P)"),
+                                                QString::fromUtf8("全部選擇") };
     }
 
     void qtTextsInTheLanguage()

@@ -19,8 +19,8 @@
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 #include "org/TeamPool.h"
-#include "platform/DataFolders.h"
 #include "people/MyProfileWidget.h"
+#include "platform/DataFolders.h"
 #include "widgets/LockedStateMaps.h"
 #include "widgets/PixPool.h"
 #include "widgets/RoomRowPaint.h"
@@ -617,8 +617,8 @@ private slots:
         QTest::newRow("a sticker") << "07.png" << 0 << 2 << QStringLiteral("[Sticker]");
         QTest::newRow("a photo of the same name") << "07.png" << 1 << 2 << QStringLiteral("[Picture]");
         QTest::newRow("a photo") << "beach.png" << 0 << 2 << QStringLiteral("[Picture]");
-        QTest::newRow("a file of the same name and size") << "07.png" << 0 << 1
-                                                          << QStringLiteral("[File: 07.png]");
+        QTest::newRow("a file of the same name and size")
+            << "07.png" << 0 << 1 << QStringLiteral("[File: 07.png]");
     }
 
     void stickerPreview()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QPaintDevice>
 #include <QList>
+#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QRectF>
 #include <QSize>

@@ -311,7 +311,8 @@ inline QList<Step> walkSteps(screenshots::DemoSetup* setup, const QTemporaryDir*
                        centre->ShowAt(0, 0);
                        screenshots::waitFor([&] {
                            return !centre
-                               || (centre->isVisible() && centre->IsIdle() && centre->ListWidget()->count() > 0);
+                               || (centre->isVisible() && centre->IsIdle()
+                                   && centre->ListWidget()->count() > 0);
                        });
                        testkit::waitClientQuiet();
                        return shownOne(centre && centre->isVisible() ? centre.data() : nullptr);

@@ -78,7 +78,8 @@ private slots:
             // ("Sender" and ":") is that word, whatever source reads so.
             for (auto it = rowLabel.globalMatch(text); it.hasNext() && !labelShown;) {
                 const QString label = it.next().captured(1);
-                labelShown = reworded_.sources.contains(label) && !reworded_.english.contains(label.chopped(1));
+                labelShown
+                    = reworded_.sources.contains(label) && !reworded_.english.contains(label.chopped(1));
             }
             if (reworded_.sources.contains(text.trimmed()) || labelShown || placeholder.match(text).hasMatch()
                 || datePattern.match(text).hasMatch() || gluedBracket.match(text).hasMatch())
@@ -143,7 +144,8 @@ private slots:
         QFETCH(QString, context);
         QFETCH(QString, source);
         QFETCH(QString, wrong);
-        const QString shown = QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData());
+        const QString shown
+            = QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData());
         QVERIFY2(shown != wrong && shown != source, qPrintable(shown));
     }
 };

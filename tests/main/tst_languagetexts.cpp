@@ -257,11 +257,12 @@ private slots:
         QTest::addColumn<QString>("context");
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("wrong");
-        const auto row = [](const char* language, const char* context, const char* source, const char* wrong) {
-            QTest::addRow("%s: %s %s", language, context, source)
-                << QString::fromLatin1(language) << QString::fromLatin1(context) << QString::fromUtf8(source)
-                << QString::fromUtf8(wrong);
-        };
+        const auto row
+            = [](const char* language, const char* context, const char* source, const char* wrong) {
+                  QTest::addRow("%s: %s %s", language, context, source)
+                      << QString::fromLatin1(language) << QString::fromLatin1(context)
+                      << QString::fromUtf8(source) << QString::fromUtf8(wrong);
+              };
         // The toasts' slide-in choices, translated from "basic" and "Action".
         row("ko", "MCPageNotice", "basic", "기본");
         row("ko", "MCPageNotice", "Action", "동작");
@@ -279,7 +280,8 @@ private slots:
         row("ja", "BackupDocument", "%0 : %1", "%0 : %1");
         row("ja", "BackupRoomDlg", "Conversation participant", "チャットメンバー");
         row("ja", "AddNewTodoDlg", "Enter a description for the to-do.", "ToDoの説明を入力してください");
-        row("zh", "MCPageNotice", "Send a mobile notifications if inactive for", "在此闲置以下时间后通知我的手机");
+        row("zh", "MCPageNotice", "Send a mobile notifications if inactive for",
+            "在此闲置以下时间后通知我的手机");
         row("zh", "MCPageGeneral", "Not used", "不使用");
         row("zh", "VoteBoxListWidget", "Participation", "已投票");
         row("zh", "FileTransDlg", "%1 (%2)", "%1 (%2)");

@@ -31,10 +31,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
-#include <QScopeGuard>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -185,14 +185,21 @@ private slots:
         QApplication::processEvents();
         // The panel keeps the width it opened at.
         QCOMPARE(dialog.width(), width);
-        QVERIFY2(dialog.minimumSizeHint().width() <= width, qPrintable(QString::number(dialog.minimumSizeHint().width())));
+        QVERIFY2(dialog.minimumSizeHint().width() <= width,
+                 qPrintable(QString::number(dialog.minimumSizeHint().width())));
         for (QLabel* value : { dialog.storageUsage(), dialog.storageTotal(), dialog.memberUsage() }) {
             QWidget* row = value->parentWidget();
             const QRect inRow = value->geometry();
-            QVERIFY2(inRow.right() < row->width() && row->mapTo(&dialog, QPoint(row->width(), 0)).x() <= dialog.width(),
+            QVERIFY2(inRow.right() < row->width()
+                         && row->mapTo(&dialog, QPoint(row->width(), 0)).x() <= dialog.width(),
                      qPrintable(value->text()));
-            const QFont painted = AppFont(&dialog).SetPointSize(9, true).SetBold(value == dialog.storageUsage() || value == dialog.memberUsage()).ToFont();
-            QVERIFY2(QFontMetrics(painted).horizontalAdvance(value->text()) <= value->width(), qPrintable(value->text()));
+            const QFont painted
+                = AppFont(&dialog)
+                      .SetPointSize(9, true)
+                      .SetBold(value == dialog.storageUsage() || value == dialog.memberUsage())
+                      .ToFont();
+            QVERIFY2(QFontMetrics(painted).horizontalAdvance(value->text()) <= value->width(),
+                     qPrintable(value->text()));
         }
         // The caption's words end a gap before the value.
         QLabel* caption = dialog.findChild<QLabel*>(QStringLiteral("memberLabel_"));

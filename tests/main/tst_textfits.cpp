@@ -13,9 +13,6 @@
 #include "app/Application.h"
 #include "chat/QuickChatSearchField.h"
 #include "chat/QuickChatWidget.h"
-#include "notify/ArimiWidget.h"
-#include "org/DepartmentDlg.h"
-#include "pickers/UserPickerDlg.h"
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/PaintHelpers.h"
@@ -31,7 +28,10 @@
 #include "note/NewNoteWidget.h"
 #include "note/NoteBoxDlg.h"
 #include "note/NoteListWidget.h"
+#include "notify/ArimiWidget.h"
+#include "org/DepartmentDlg.h"
 #include "pickers/FeedGroupUserDlg.h"
+#include "pickers/UserPickerDlg.h"
 #include "prefs/MCPage.h"
 #include "prefs/MainConfigDlg.h"
 #include "schedule/NewScheduleDlg.h"
@@ -571,8 +571,9 @@ private slots:
         QTest::addColumn<int>("percent");
         QTest::addColumn<QString>("language");
         for (const char* language : kLanguages) {
-            for (const char* field : { "notification centre", "organisation panel", "organisation panel, rosbi",
-                                       "quick chat", "colleague picker", "group feed members" }) {
+            for (const char* field :
+                 { "notification centre", "organisation panel", "organisation panel, rosbi", "quick chat",
+                   "colleague picker", "group feed members" }) {
                 for (int percent : { 100, 200 })
                     QTest::newRow(qPrintable(QStringLiteral("%1: %2 at %3 dpi")
                                                  .arg(QLatin1String(language), QLatin1String(field))
@@ -609,8 +610,10 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(centre));
             room = centre->SearchHintRect();
             guide = centre->SearchHint();
-            wordings = QStringList { ArimiWidget::tr("Search by sender, subject (notification retention period: 30 days)"),
-                                     ArimiWidget::tr("Search by sender or subject") };
+            wordings = QStringList {
+                ArimiWidget::tr("Search by sender, subject (notification retention period: 30 days)"),
+                ArimiWidget::tr("Search by sender or subject")
+            };
         } else if (field.startsWith(QLatin1String("organisation panel"))) {
             auto* panel = keep(new DepartmentDlg);
             panel->resize(DpiScaled(300), DpiScaled(600));
@@ -648,12 +651,17 @@ private slots:
         int height = 0;
         for (const QString& line : guide.lines) {
             const int width = QFontMetrics(guide.font).horizontalAdvance(line);
-            QVERIFY2(width <= room.width(),
-                     qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3").arg(line).arg(width).arg(room.width())));
+            QVERIFY2(
+                width <= room.width(),
+                qPrintable(
+                    QStringLiteral("\"%1\" needs %2 px, has %3").arg(line).arg(width).arg(room.width())));
             height += DrawnLineHeight(guide.font, line);
         }
         QVERIFY2(height <= room.height(),
-                 qPrintable(QStringLiteral("%1 lines need %2 px, have %3").arg(guide.lines.size()).arg(height).arg(room.height())));
+                 qPrintable(QStringLiteral("%1 lines need %2 px, have %3")
+                                .arg(guide.lines.size())
+                                .arg(height)
+                                .arg(room.height())));
     }
 
     // A search field's hint begins after its magnifier, not under it: the

@@ -3,6 +3,7 @@
 // the close buttons at two scales, what each toast paints and the reminder
 // sentences.
 
+#include "../main/PaintedTexts.h"
 #include "NoiseCatcher.h"
 #include "TestMain.h"
 #include "api/records/EventType.h"
@@ -13,7 +14,6 @@
 #include "common/DateTexts.h"
 #include "common/PaintHelpers.h"
 #include "image/DpiScale.h"
-#include "../main/PaintedTexts.h"
 #include "notify/ArimiNotifyDlg.h"
 #include "notify/FeedNotifyDlg.h"
 #include "notify/MsgNotifyDlg.h"
@@ -402,11 +402,12 @@ private slots:
             notice->IncreaseCount();
             toast.reset(notice);
         } else if (kind == "chat") {
-            toast.reset(new MsgNotifyDlg(kTeam, 5001, kUser, QStringLiteral("Bluefield Ltd"), longText, longText));
+            toast.reset(
+                new MsgNotifyDlg(kTeam, 5001, kUser, QStringLiteral("Bluefield Ltd"), longText, longText));
         } else if (kind == "feed") {
             toast.reset(new FeedNotifyDlg(EventType::FeedCreated, kTeam, 700, 9002, 0, kUser,
-                                          QStringLiteral("Bluefield Ltd"), QStringLiteral("Desktop client"), longText,
-                                          { QStringLiteral("Ada Lovelace") }, longText, false));
+                                          QStringLiteral("Bluefield Ltd"), QStringLiteral("Desktop client"),
+                                          longText, { QStringLiteral("Ada Lovelace") }, longText, false));
         } else if (kind == "todo") {
             toast.reset(new TodoNotifyDlg(kTeam, kUser, 8001, longText, {}, QString()));
         } else if (kind == "todo-remind") {

@@ -148,24 +148,27 @@ private slots:
         const QByteArray korean = message("basic", "기본");
         const QByteArray then = message("basic", "Default");
         const QByteArray now = message("basic", "Slide up");
-        QTest::newRow("the English as it was") << then << then << QByteArray() << true << 0
-                                              << QByteArray("ko: 1 of 1 texts translated");
+        QTest::newRow("the English as it was")
+            << then << then << QByteArray() << true << 0 << QByteArray("ko: 1 of 1 texts translated");
         QTest::newRow("the English reworded since")
             << then << now << QByteArray() << true << 1
             << QByteArray("ko: NoteWidget 'basic' -> '기본': translated from 'Default', but the English now "
                           "reads 'Slide up': translate it again");
         QTest::newRow("a source the English catalogue translates no more, read as it is")
             << then << message("basic", "").replace("<translation>", "<translation type=\"unfinished\">")
-            << QByteArray() << true << 1 << QByteArray("translated from 'Default', but the English now reads 'basic'");
+            << QByteArray() << true << 1
+            << QByteArray("translated from 'Default', but the English now reads 'basic'");
         QTest::newRow("a source no longer in the English catalogue")
             << then << QByteArray() << QByteArray() << true << 1
-            << QByteArray("ko: NoteWidget 'basic' -> '기본': its source is no longer in the English catalogue");
+            << QByteArray(
+                   "ko: NoteWidget 'basic' -> '기본': its source is no longer in the English catalogue");
         QTest::newRow("translated again after the rewording")
             << then << now << message("basic", "위로 밀기") << true << 0
             << QByteArray("ko: 1 of 1 texts translated");
-        QTest::newRow("never recorded") << then << then << QByteArray() << false << 1
-                                        << QByteArray("ko: NoteWidget 'basic' -> '기본': no record of the English "
-                                                      "it was translated from");
+        QTest::newRow("never recorded")
+            << then << then << QByteArray() << false << 1
+            << QByteArray("ko: NoteWidget 'basic' -> '기본': no record of the English "
+                          "it was translated from");
     }
 
     void translationsOfChangedEnglish()
@@ -179,14 +182,17 @@ private slots:
         const QString root = makeTree(QStringLiteral("ko"), message("basic", "기본"));
         QVERIFY(!root.isEmpty());
         const QString translations = root + QStringLiteral("/resources/translations/");
-        QVERIFY(writeFile(translations + QStringLiteral("Zentro_en.ts"), catalogue(QStringLiteral("en"), englishThen)));
+        QVERIFY(writeFile(translations + QStringLiteral("Zentro_en.ts"),
+                          catalogue(QStringLiteral("en"), englishThen)));
         QByteArray output;
         if (recorded)
             QCOMPARE(runIn(root, QStringLiteral("--record"), &output), 0);
-        QVERIFY(writeFile(translations + QStringLiteral("Zentro_en.ts"), catalogue(QStringLiteral("en"), englishNow)));
+        QVERIFY(writeFile(translations + QStringLiteral("Zentro_en.ts"),
+                          catalogue(QStringLiteral("en"), englishNow)));
         if (!koreanNow.isEmpty()) {
             // The translator's new words, recorded by the script's next run.
-            QVERIFY(writeFile(translations + QStringLiteral("Zentro_ko.ts"), catalogue(QStringLiteral("ko"), koreanNow)));
+            QVERIFY(writeFile(translations + QStringLiteral("Zentro_ko.ts"),
+                              catalogue(QStringLiteral("ko"), koreanNow)));
             QCOMPARE(runIn(root, QStringLiteral("--record"), &output), 0);
         }
         QCOMPARE(runIn(root, QStringLiteral("--check"), &output), exitCode);
@@ -201,7 +207,8 @@ private:
     {
         const QString root = scratch_.filePath(QStringLiteral("tree-%1").arg(++trees_));
         if (!QDir().mkpath(root + QStringLiteral("/scripts"))
-            || !QFile::copy(QStringLiteral(ZENTRO_SOURCE_DIR "/scripts/catalogue"), root + QStringLiteral("/scripts/catalogue")))
+            || !QFile::copy(QStringLiteral(ZENTRO_SOURCE_DIR "/scripts/catalogue"),
+                            root + QStringLiteral("/scripts/catalogue")))
             return QString();
         for (const QString& lang : kLanguages) {
             QByteArray held;

@@ -558,8 +558,7 @@ private slots:
             dialog.show();
         }
         QVERIFY(!dialog.IsCompleted());
-        QCOMPARE(lastBoxText(),
-                 FileDownloadDlg::tr("File Open is fail. Please try again.") + "\n[Room.txt]");
+        QCOMPARE(lastBoxText(), FileDownloadDlg::tr("File Open is fail. Please try again.") + "\n[Room.txt]");
         QVERIFY(entries(folder.path()).isEmpty());
     }
 };

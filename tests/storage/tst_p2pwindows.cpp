@@ -251,12 +251,14 @@ private slots:
         QTest::addColumn<QStringList>("picker"); // accept, cancel
         QTest::addColumn<QStringList>("question"); // yes, no
         QTest::newRow("en") << "en" << QStringList { "&Choose", "Cancel" } << QStringList { "Yes", "No" };
-        QTest::newRow("ko") << "ko" << QStringList { QString::fromUtf8("선택(&C)"), QString::fromUtf8("취소") }
+        QTest::newRow("ko") << "ko"
+                            << QStringList { QString::fromUtf8("선택(&C)"), QString::fromUtf8("취소") }
                             << QStringList { QString::fromUtf8("예"), QString::fromUtf8("아니요") };
         QTest::newRow("ja") << "ja"
                             << QStringList { QString::fromUtf8("選択(&C)"), QString::fromUtf8("キャンセル") }
                             << QStringList { QString::fromUtf8("はい"), QString::fromUtf8("いいえ") };
-        QTest::newRow("zh") << "zh" << QStringList { QString::fromUtf8("选择(&C)"), QString::fromUtf8("取消") }
+        QTest::newRow("zh") << "zh"
+                            << QStringList { QString::fromUtf8("选择(&C)"), QString::fromUtf8("取消") }
                             << QStringList { QString::fromUtf8("是"), QString::fromUtf8("否") };
         QTest::newRow("zh_TW") << "zh-TW"
                                << QStringList { QString::fromUtf8("選擇(&C)"), QString::fromUtf8("取消") }
@@ -284,7 +286,8 @@ private slots:
                 if (!dialog->isVisible())
                     return false;
                 auto* buttons = dialog->findChild<QDialogButtonBox*>();
-                if (buttons && buttons->button(QDialogButtonBox::Open) && buttons->button(QDialogButtonBox::Cancel))
+                if (buttons && buttons->button(QDialogButtonBox::Open)
+                    && buttons->button(QDialogButtonBox::Cancel))
                     pickerButtons = QStringList { buttons->button(QDialogButtonBox::Open)->text(),
                                                   buttons->button(QDialogButtonBox::Cancel)->text() };
                 dialog->setDirectory(chosen);
