@@ -4105,7 +4105,11 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
-        <translation>%0 stopped the transfer</translation>
+        <translation>The connection with %0 ended</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4164,7 +4168,11 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
-        <translation>%0 stopped the transfer</translation>
+        <translation>The connection with %0 ended</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6632,7 +6640,7 @@ Please check its path in Settings.</translation>
     </message>
     <message>
         <source>VoruDaz</source>
-        <translation>Files</translation>
+        <translation>File box</translation>
     </message>
     <message>
         <source>would you open the %0?</source>

@@ -4041,7 +4041,11 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
-        <translation>%0さんが転送を中止しました</translation>
+        <translation>%0さんとの接続が切断されました</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
+        <translation>%0さんが転送をキャンセルしました</translation>
     </message>
 </context>
 <context>
@@ -4100,7 +4104,11 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
-        <translation>%0さんが転送を中止しました</translation>
+        <translation>%0さんとの接続が切断されました</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
+        <translation>%0さんが転送をキャンセルしました</translation>
     </message>
 </context>
 <context>

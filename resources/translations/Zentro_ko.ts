@@ -4044,6 +4044,10 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
+        <translation>%0 님과의 연결이 끊어졌습니다</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
         <translation>%0 님이 전송을 취소했습니다</translation>
     </message>
 </context>
@@ -4103,6 +4107,10 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
+        <translation>%0 님과의 연결이 끊어졌습니다</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
         <translation>%0 님이 전송을 취소했습니다</translation>
     </message>
 </context>

@@ -4041,7 +4041,11 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
-        <translation>%0 已停止传输</translation>
+        <translation>与 %0 的连接已断开</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
+        <translation>%0 已取消传输</translation>
     </message>
 </context>
 <context>
@@ -4100,7 +4104,11 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
-        <translation>%0 已停止传输</translation>
+        <translation>与 %0 的连接已断开</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
+        <translation>%0 已取消传输</translation>
     </message>
 </context>
 <context>

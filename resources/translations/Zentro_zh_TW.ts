@@ -4041,7 +4041,11 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
-        <translation>%0 已停止傳輸</translation>
+        <translation>與 %0 的連線已中斷</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
+        <translation>%0 已取消傳輸</translation>
     </message>
 </context>
 <context>
@@ -4100,7 +4104,11 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
-        <translation>%0 已停止傳輸</translation>
+        <translation>與 %0 的連線已中斷</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
+        <translation>%0 已取消傳輸</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,7 @@ bool FileRecvDlg::HandleFrame(int command, const QByteArray& data)
         cancelled_ = true;
         EndTransfer();
         cancelButton_->setText(tr("Close"));
+        SetTitle(tr("FileRecvDlgCaption"), tr("%0 canceled the transfer").arg(peerName_));
         if (isVisible())
             ShowPeerStopped(tr("cancel by sender."));
         else
@@ -555,7 +556,9 @@ void FileRecvDlg::OnSocketError(QAbstractSocket::SocketError error)
             || socket_->state() != QAbstractSocket::ConnectedState)) {
         if (error == QAbstractSocket::RemoteHostClosedError) {
             cancelButton_->setText(tr("Close"));
-            SetTitle(tr("FileRecvDlgCaption"), tr("Closed the connection with %0.").arg(peerName_));
+            // The sender's cancel, or a connection lost on the way.
+            SetTitle(tr("FileRecvDlgCaption"), PeerStopped() ? tr("%0 canceled the transfer").arg(peerName_)
+                                                             : tr("Closed the connection with %0.").arg(peerName_));
         }
         // Nothing more can come: what is partial goes.
         if (!cancelled_) {

@@ -359,6 +359,10 @@ private slots:
         QCOMPARE(clock.pendingDelays(), QVector<int> { 1000 });
         clock.runNext();
         QTRY_VERIFY(!cancelling);
+        // The other title says who cancelled, never that this side ended it.
+        const QString who = senderCancels ? text("FileRecvDlg", "%0 canceled the transfer").arg(kSenderName)
+                                          : text("FileSendDlg", "%0 canceled the transfer").arg(kReceiverName);
+        QTRY_VERIFY2(other->windowTitle().contains(who), qPrintable(other->windowTitle()));
         // The cancelling side released its session.
         QVERIFY(P2P_SessionWidget::instance()
                     ->FindSession(senderCancels ? kSenderKey : kReceiverKey)
