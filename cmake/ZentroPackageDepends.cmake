@@ -1,6 +1,7 @@
 # Read by cpack before it builds the Debian package: a build with the tests
 # is refused (its own test lets it through), and the package's Depends are
-# read by dpkg-shlibdeps from the programs and libraries it holds.
+# read by dpkg-shlibdeps from the programs and libraries it holds, with Qt's
+# own catalogues, which the program loads for Qt's dialogs and menus.
 # (CPack's own reading of them would also add maintainer scripts that call
 # ldconfig, for libraries that are the program's own and not on its path.)
 if(CPACK_ZENTRO_BUILD_TESTS AND NOT CPACK_ZENTRO_ALLOW_TEST_BUILD)
@@ -26,5 +27,5 @@ if(CPACK_GENERATOR STREQUAL "DEB")
     if(NOT _result EQUAL 0 OR NOT _output MATCHES "shlibs:Depends=([^\n]*)")
         message(FATAL_ERROR "dpkg-shlibdeps failed: ${_errors}")
     endif()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CMAKE_MATCH_1}")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CMAKE_MATCH_1}, qttranslations5-l10n")
 endif()

@@ -483,7 +483,7 @@ Try changing the filter at the top right.</translation>
     </message>
     <message>
         <source>A new %0 notification has arrived.</source>
-        <translation>A new notification from %0 has arrived.</translation>
+        <translation>%0: a new notification has arrived.</translation>
     </message>
     <message>
         <source>A new notification has arrived.</source>
@@ -603,6 +603,10 @@ Try changing the filter at the top right.</translation>
         <source>Search by sender, subject (notification retention period: 30 days)</source>
         <translation>Search by sender or subject (notifications are kept for 30 days)</translation>
     </message>
+    <message>
+        <source>Search by sender or subject</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AtTagListItemDelegate</name>
@@ -648,6 +652,13 @@ to tag its members.</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>BackupDocument</name>
+    <message>
+        <source>%0 : %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3947,7 +3958,7 @@ New notifications will appear here.</translation>
     </message>
     <message>
         <source>complete</source>
-        <translation>Complete</translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4040,7 +4051,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>Connected to %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected to %0</translation>
     </message>
     <message>
         <source>Close</source>
@@ -4094,6 +4105,10 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
+        <translation>The connection with %0 ended</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4105,7 +4120,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>Connected to %0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected to %0</translation>
     </message>
     <message>
         <source>prepare to send.</source>
@@ -4153,6 +4168,10 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
+        <translation>The connection with %0 ended</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4192,7 +4211,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation>Completed</translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>file rename error.</source>
@@ -4200,11 +4219,15 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>Could not connect to %0.</source>
-        <translation>Could not connect to %0.</translation>
+        <translation>Could not connect to %0</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4525,7 +4548,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>VoruDaz</source>
-        <translation>File box</translation>
+        <translation>Files</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -4557,7 +4580,7 @@ You may not have permission, or the file has been deleted.</translation>
     </message>
     <message>
         <source>Edit my profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile settings</translation>
     </message>
     <message>
         <source>Team info and switch</source>
@@ -4888,7 +4911,7 @@ Use the button below to attach a file.</translation>
     </message>
     <message>
         <source>VoruDaz</source>
-        <translation>File box</translation>
+        <translation>Files</translation>
     </message>
     <message>
         <source>This item does not have an attached image.</source>
@@ -7975,7 +7998,7 @@ so the password cannot be reset.</translation>
     </message>
     <message>
         <source>Edit my profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile settings</translation>
     </message>
     <message>
         <source>Do you want to apply the changed phone number to the Clickphone?</source>
@@ -8389,6 +8412,14 @@ To extend it, please ask your administrator.</translation>
         <source>%0 : %1</source>
         <translation>%0: %1</translation>
     </message>
+    <message>
+        <source>%0/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QuickChatWidget</name>
@@ -8654,7 +8685,7 @@ Do you want to stop the current backup?</translation>
     <name>RoomMenuWidget</name>
     <message>
         <source>VoruDaz</source>
-        <translation>File box</translation>
+        <translation>Files</translation>
     </message>
     <message>
         <source>Change Room Name</source>
@@ -8705,6 +8736,14 @@ Do you want to leave the chat room?</translation>
     <message>
         <source>Are you sure you want to back up the selected chat rooms?</source>
         <translation>Do you want to back up the selected chat room?</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>Off</translation>
     </message>
 </context>
 <context>
@@ -9410,7 +9449,7 @@ Please enter them again.</translation>
     </message>
     <message>
         <source>VoruDaz</source>
-        <translation>File box</translation>
+        <translation>Files</translation>
     </message>
     <message>
         <source>GroupFeed</source>
@@ -9617,8 +9656,8 @@ Please check its path in Settings.</translation>
     <message numerus="yes">
         <source>%0 of %1 members</source>
         <translation>
-            <numerusform>%0 of %1 member</numerusform>
-            <numerusform>%0 of %1 members</numerusform>
+            <numerusform>%0 of %1</numerusform>
+            <numerusform>%0 of %1</numerusform>
         </translation>
     </message>
 </context>
@@ -10600,6 +10639,10 @@ Once it is deleted, nobody can vote in it.</translation>
     <message>
         <source>People who participate in vote</source>
         <translation>Voters</translation>
+    </message>
+    <message>
+        <source>Ended %0</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

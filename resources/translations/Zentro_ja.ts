@@ -272,7 +272,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Enter a description for the to-do.</source>
-        <translation>ToDoの説明を入力してください</translation>
+        <translation>ToDoの説明を入力してください。</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -316,7 +316,7 @@ Do you want to proceed?</source>
     </message>
     <message>
         <source>Do you want to go to your to-do box?</source>
-        <translation>ToDoボックスを開きますか？</translation>
+        <translation>ToDoを表示しますか？</translation>
     </message>
     <message>
         <source>Modify manager</source>
@@ -601,6 +601,10 @@ Check the filter setting conditions at the top right.</source>
         <source>Search by sender, subject (notification retention period: 30 days)</source>
         <translation>送信者または件名で検索（通知の保存期間: 30日）</translation>
     </message>
+    <message>
+        <source>Search by sender or subject</source>
+        <translation>送信者または件名で検索</translation>
+    </message>
 </context>
 <context>
     <name>AtTagListItemDelegate</name>
@@ -645,6 +649,13 @@ You can use the tagging feature.</source>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>BackupDocument</name>
+    <message>
+        <source>%0 : %1</source>
+        <translation>%0: %1</translation>
     </message>
 </context>
 <context>
@@ -831,7 +842,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>Conversation participant</source>
-        <translation>チャットメンバー</translation>
+        <translation>メンバー</translation>
     </message>
     <message>
         <source>No conversation history.</source>
@@ -3976,7 +3987,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Connected to %0.</source>
-        <translation>%0さんと接続しました。</translation>
+        <translation>%0さんと接続しました</translation>
     </message>
     <message>
         <source>Close</source>
@@ -4030,7 +4041,11 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
-        <translation>%0さんとの接続を終了しました。</translation>
+        <translation>%0さんとの接続が切断されました</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
+        <translation>%0さんが転送をキャンセルしました</translation>
     </message>
 </context>
 <context>
@@ -4041,7 +4056,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Connected to %0.</source>
-        <translation>%0さんと接続しました。</translation>
+        <translation>%0さんと接続しました</translation>
     </message>
     <message>
         <source>prepare to send.</source>
@@ -4081,7 +4096,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>%1 of %2 items were not sent.</source>
-        <translation>%2個の項目のうち%1個を送信できませんでした。</translation>
+        <translation>%2個のファイルのうち%1個を送信できませんでした。</translation>
     </message>
     <message>
         <source>The transfer stopped: %0 sent what this program cannot read.</source>
@@ -4089,7 +4104,11 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
-        <translation>%0さんとの接続を終了しました。</translation>
+        <translation>%0さんとの接続が切断されました</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
+        <translation>%0さんが転送をキャンセルしました</translation>
     </message>
 </context>
 <context>
@@ -4136,11 +4155,15 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Could not connect to %0.</source>
-        <translation>%0さんに接続できませんでした。</translation>
+        <translation>%0さんに接続できませんでした</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -4490,7 +4513,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Edit my profile</source>
-        <translation>プロフィールを編集</translation>
+        <translation>プロフィール設定</translation>
     </message>
     <message>
         <source>Team info and switch</source>
@@ -5131,7 +5154,8 @@ Please reissue password.</source>
     </message>
     <message>
         <source>Invalid Client.</source>
-        <translation>このクライアントは無効です。</translation>
+        <translation>サービスがこのプログラムを受け付けていません。
+管理者にお問い合わせください。</translation>
     </message>
     <message>
         <source>Dormant account notice</source>
@@ -5300,7 +5324,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Item display</source>
-        <translation>項目の表示</translation>
+        <translation>リストに表示</translation>
     </message>
     <message>
         <source>Show jobtitle</source>
@@ -5312,7 +5336,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Show duty</source>
-        <translation>勤務地を表示</translation>
+        <translation>担当業務を表示</translation>
     </message>
     <message>
         <source>Show status Message</source>
@@ -5466,7 +5490,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Skin Color</source>
-        <translation>スキンの色</translation>
+        <translation>テーマの色</translation>
     </message>
     <message>
         <source>Quick window</source>
@@ -5613,11 +5637,11 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>basic</source>
-        <translation>既定</translation>
+        <translation>スライドアップ</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation>アクション</translation>
+        <translation>バウンド</translation>
     </message>
     <message>
         <source>Groupfeed notification</source>
@@ -5696,7 +5720,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Messages</source>
-        <translation>メッセージ</translation>
+        <translation>チャット</translation>
     </message>
     <message>
         <source>File</source>
@@ -6159,7 +6183,7 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     <name>MsgRevertDlg</name>
     <message>
         <source>Return to reply</source>
-        <translation>返信に戻る</translation>
+        <translation>メッセージに戻る</translation>
     </message>
 </context>
 <context>
@@ -7796,7 +7820,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Edit my profile</source>
-        <translation>プロフィールを編集</translation>
+        <translation>プロフィール設定</translation>
     </message>
     <message>
         <source>Do you want to apply the changed phone number to the Clickphone?</source>
@@ -8197,6 +8221,14 @@ If you wish to extend your account, please ask your administrator to extend your
         <source>%0 : %1</source>
         <translation>%0：%1</translation>
     </message>
+    <message>
+        <source>%0/s</source>
+        <translation>%0/s</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>スタンプ</translation>
+    </message>
 </context>
 <context>
     <name>QuickChatWidget</name>
@@ -8513,6 +8545,14 @@ Do you exit the chatting room?</source>
         <source>Are you sure you want to back up the selected chat rooms?</source>
         <translation>選択したチャットルームをバックアップしますか？</translation>
     </message>
+    <message>
+        <source>ON</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>オフ</translation>
+    </message>
 </context>
 <context>
     <name>RoomSearchWidget</name>
@@ -8616,7 +8656,7 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>This is a deleted schedule.</source>
-        <translation>この予定は削除されました。</translation>
+        <translation>この予定は削除されています。</translation>
     </message>
     <message>
         <source>end date</source>
@@ -8668,7 +8708,7 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>Schedule has been deleted.</source>
-        <translation>予定を削除しました。</translation>
+        <translation>予定が削除されました。</translation>
     </message>
     <message>
         <source>Managers</source>
@@ -9532,7 +9572,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Todobox has been empty.</source>
-        <translation>ToDoボックスは空です。</translation>
+        <translation>ToDoはありません。</translation>
     </message>
     <message>
         <source>The to-dos could not be loaded. Please try again.</source>
@@ -10397,6 +10437,10 @@ If you delete a vote, the vote you created will be deleted and participants will
     <message>
         <source>People who participate in vote</source>
         <translation>投票者</translation>
+    </message>
+    <message>
+        <source>Ended %0</source>
+        <translation>終了: %0</translation>
     </message>
 </context>
 <context>

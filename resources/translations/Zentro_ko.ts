@@ -316,7 +316,7 @@ Do you want to proceed?</source>
     </message>
     <message>
         <source>Do you want to go to your to-do box?</source>
-        <translation>할 일 목록으로 이동하시겠습니까?</translation>
+        <translation>할 일 목록을 보시겠습니까?</translation>
     </message>
     <message>
         <source>Modify manager</source>
@@ -604,6 +604,10 @@ Check the filter setting conditions at the top right.</source>
         <source>Search by sender, subject (notification retention period: 30 days)</source>
         <translation>보낸 사람, 제목으로 검색 (알림 보관 기간: 30일)</translation>
     </message>
+    <message>
+        <source>Search by sender or subject</source>
+        <translation>보낸 사람, 제목으로 검색</translation>
+    </message>
 </context>
 <context>
     <name>AtTagListItemDelegate</name>
@@ -648,6 +652,13 @@ You can use the tagging feature.</source>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>BackupDocument</name>
+    <message>
+        <source>%0 : %1</source>
+        <translation>%0: %1</translation>
     </message>
 </context>
 <context>
@@ -3979,7 +3990,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Connected to %0.</source>
-        <translation>%0 님과 연결되었습니다.</translation>
+        <translation>%0 님과 연결되었습니다</translation>
     </message>
     <message>
         <source>Close</source>
@@ -4033,7 +4044,11 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
-        <translation>%0 님과의 연결을 종료했습니다.</translation>
+        <translation>%0 님과의 연결이 끊어졌습니다</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
+        <translation>%0 님이 전송을 취소했습니다</translation>
     </message>
 </context>
 <context>
@@ -4044,7 +4059,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Connected to %0.</source>
-        <translation>%0 님과 연결되었습니다.</translation>
+        <translation>%0 님과 연결되었습니다</translation>
     </message>
     <message>
         <source>prepare to send.</source>
@@ -4084,7 +4099,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>%1 of %2 items were not sent.</source>
-        <translation>%2개 중 %1개 항목을 보내지 못했습니다.</translation>
+        <translation>%2개 중 %1개 파일을 보내지 못했습니다.</translation>
     </message>
     <message>
         <source>The transfer stopped: %0 sent what this program cannot read.</source>
@@ -4092,7 +4107,11 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
-        <translation>%0 님과의 연결을 종료했습니다.</translation>
+        <translation>%0 님과의 연결이 끊어졌습니다</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
+        <translation>%0 님이 전송을 취소했습니다</translation>
     </message>
 </context>
 <context>
@@ -4139,11 +4158,15 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Could not connect to %0.</source>
-        <translation>%0 님에게 연결할 수 없습니다.</translation>
+        <translation>%0 님에게 연결할 수 없습니다</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -4493,7 +4516,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Edit my profile</source>
-        <translation>내 프로필 수정</translation>
+        <translation>프로필 설정</translation>
     </message>
     <message>
         <source>Team info and switch</source>
@@ -5134,7 +5157,8 @@ Please reissue password.</source>
     </message>
     <message>
         <source>Invalid Client.</source>
-        <translation>올바르지 않은 클라이언트입니다.</translation>
+        <translation>서비스에서 이 프로그램을 허용하지 않습니다.
+관리자에게 문의하세요.</translation>
     </message>
     <message>
         <source>Dormant account notice</source>
@@ -5303,7 +5327,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Item display</source>
-        <translation>항목 표시</translation>
+        <translation>목록에 표시</translation>
     </message>
     <message>
         <source>Show jobtitle</source>
@@ -5315,7 +5339,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Show duty</source>
-        <translation>근무지 표시</translation>
+        <translation>담당 업무 표시</translation>
     </message>
     <message>
         <source>Show status Message</source>
@@ -5469,7 +5493,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Skin Color</source>
-        <translation>스킨 색상</translation>
+        <translation>테마 색상</translation>
     </message>
     <message>
         <source>Quick window</source>
@@ -5616,11 +5640,11 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>basic</source>
-        <translation>기본</translation>
+        <translation>위로 밀기</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation>동작</translation>
+        <translation>튕기기</translation>
     </message>
     <message>
         <source>Groupfeed notification</source>
@@ -5699,7 +5723,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Messages</source>
-        <translation>메시지</translation>
+        <translation>채팅</translation>
     </message>
     <message>
         <source>File</source>
@@ -6162,7 +6186,7 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     <name>MsgRevertDlg</name>
     <message>
         <source>Return to reply</source>
-        <translation>답장으로 돌아가기</translation>
+        <translation>메시지로 돌아가기</translation>
     </message>
 </context>
 <context>
@@ -6548,7 +6572,7 @@ Please check your vote again.</source>
     </message>
     <message>
         <source>%0m %1th %2</source>
-        <translation>매년 %0월 %1번째 주 %2</translation>
+        <translation>매년 %0월 %1번째 %2</translation>
     </message>
     <message>
         <source>The repeat end date must be set after the schedule start date.</source>
@@ -7799,7 +7823,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Edit my profile</source>
-        <translation>내 프로필 수정</translation>
+        <translation>프로필 설정</translation>
     </message>
     <message>
         <source>Do you want to apply the changed phone number to the Clickphone?</source>
@@ -8200,6 +8224,14 @@ If you wish to extend your account, please ask your administrator to extend your
         <source>%0 : %1</source>
         <translation>%0: %1</translation>
     </message>
+    <message>
+        <source>%0/s</source>
+        <translation>%0/s</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>스티커</translation>
+    </message>
 </context>
 <context>
     <name>QuickChatWidget</name>
@@ -8516,6 +8548,14 @@ Do you exit the chatting room?</source>
         <source>Are you sure you want to back up the selected chat rooms?</source>
         <translation>선택한 채팅방을 백업하시겠습니까?</translation>
     </message>
+    <message>
+        <source>ON</source>
+        <translation>켬</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>끔</translation>
+    </message>
 </context>
 <context>
     <name>RoomSearchWidget</name>
@@ -8643,7 +8683,7 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>%0 %1th %2, %3: %4</source>
-        <translation>%0 %1번째 주 %2, %3: %4</translation>
+        <translation>%0 %1번째 %2, %3: %4</translation>
     </message>
     <message>
         <source>%0 %1m %2d, %3: %4</source>
@@ -8655,7 +8695,7 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>%0 %1m %2th %3, %4: %5</source>
-        <translation>%0 %1월 %2번째 주 %3, %4: %5</translation>
+        <translation>%0 %1월 %2번째 %3, %4: %5</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the schedule?</source>
@@ -9535,7 +9575,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Todobox has been empty.</source>
-        <translation>할 일 목록이 비어 있습니다.</translation>
+        <translation>할 일이 없습니다.</translation>
     </message>
     <message>
         <source>The to-dos could not be loaded. Please try again.</source>
@@ -10400,6 +10440,10 @@ If you delete a vote, the vote you created will be deleted and participants will
     <message>
         <source>People who participate in vote</source>
         <translation>투표자</translation>
+    </message>
+    <message>
+        <source>Ended %0</source>
+        <translation>%0 종료</translation>
     </message>
 </context>
 <context>

@@ -316,7 +316,7 @@ Do you want to proceed?</source>
     </message>
     <message>
         <source>Do you want to go to your to-do box?</source>
-        <translation>要打开待办箱吗？</translation>
+        <translation>要查看待办事项吗？</translation>
     </message>
     <message>
         <source>Modify manager</source>
@@ -601,6 +601,10 @@ Check the filter setting conditions at the top right.</source>
         <source>Search by sender, subject (notification retention period: 30 days)</source>
         <translation>按发送人或主题搜索（通知保留30天）</translation>
     </message>
+    <message>
+        <source>Search by sender or subject</source>
+        <translation>按发送人或主题搜索</translation>
+    </message>
 </context>
 <context>
     <name>AtTagListItemDelegate</name>
@@ -645,6 +649,13 @@ You can use the tagging feature.</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>BackupDocument</name>
+    <message>
+        <source>%0 : %1</source>
+        <translation>%0：%1</translation>
     </message>
 </context>
 <context>
@@ -703,7 +714,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>权限不足。</translation>
+        <translation>您没有权限。</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
@@ -730,7 +741,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>权限不足。</translation>
+        <translation>您没有权限。</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
@@ -750,7 +761,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>Title</source>
-        <translation>标题</translation>
+        <translation>主题</translation>
     </message>
     <message>
         <source>Sender</source>
@@ -2244,7 +2255,7 @@ The file may be restricted in the future.</source>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>权限不足。</translation>
+        <translation>您没有权限。</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
@@ -2414,7 +2425,7 @@ The file may be restricted in the future.</source>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>权限不足。</translation>
+        <translation>您没有权限。</translation>
     </message>
     <message>
         <source>unknown error.</source>
@@ -2562,7 +2573,7 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>权限不足。</translation>
+        <translation>您没有权限。</translation>
     </message>
     <message>
         <source>Cannot send because contents is too much.</source>
@@ -3976,7 +3987,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Connected to %0.</source>
-        <translation>已连接到%0。</translation>
+        <translation>已连接到 %0</translation>
     </message>
     <message>
         <source>Close</source>
@@ -4030,7 +4041,11 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
-        <translation>已断开与%0的连接。</translation>
+        <translation>与 %0 的连接已断开</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
+        <translation>%0 已取消传输</translation>
     </message>
 </context>
 <context>
@@ -4041,7 +4056,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Connected to %0.</source>
-        <translation>已连接到%0。</translation>
+        <translation>已连接到 %0</translation>
     </message>
     <message>
         <source>prepare to send.</source>
@@ -4081,7 +4096,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>%1 of %2 items were not sent.</source>
-        <translation>%2项中有%1项未发送。</translation>
+        <translation>%2个文件中有%1个未发送。</translation>
     </message>
     <message>
         <source>The transfer stopped: %0 sent what this program cannot read.</source>
@@ -4089,7 +4104,11 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
-        <translation>已断开与%0的连接。</translation>
+        <translation>与 %0 的连接已断开</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
+        <translation>%0 已取消传输</translation>
     </message>
 </context>
 <context>
@@ -4128,7 +4147,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Complete</source>
-        <translation>已完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>file rename error.</source>
@@ -4136,11 +4155,15 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Could not connect to %0.</source>
-        <translation>无法连接到%0。</translation>
+        <translation>无法连接到 %0</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -4490,7 +4513,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Edit my profile</source>
-        <translation>编辑我的资料</translation>
+        <translation>个人资料设置</translation>
     </message>
     <message>
         <source>Team info and switch</source>
@@ -5131,7 +5154,8 @@ Please reissue password.</source>
     </message>
     <message>
         <source>Invalid Client.</source>
-        <translation>此客户端无效。</translation>
+        <translation>服务不接受此程序。
+请联系您的管理员。</translation>
     </message>
     <message>
         <source>Dormant account notice</source>
@@ -5224,7 +5248,7 @@ Do you want to log out?</source>
     <name>LongMsgView</name>
     <message>
         <source>You do not have permission.</source>
-        <translation>权限不足。</translation>
+        <translation>您没有权限。</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
@@ -5300,7 +5324,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Item display</source>
-        <translation>显示项目</translation>
+        <translation>在列表中显示</translation>
     </message>
     <message>
         <source>Show jobtitle</source>
@@ -5312,7 +5336,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Show duty</source>
-        <translation>显示办公地点</translation>
+        <translation>显示负责业务</translation>
     </message>
     <message>
         <source>Show status Message</source>
@@ -5402,7 +5426,7 @@ Do you want to log out?</source>
     <name>MCPageGeneral</name>
     <message>
         <source>Not used</source>
-        <translation>不使用</translation>
+        <translation>从不</translation>
     </message>
     <message>
         <source>1 min</source>
@@ -5466,7 +5490,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Skin Color</source>
-        <translation>皮肤颜色</translation>
+        <translation>主题颜色</translation>
     </message>
     <message>
         <source>Quick window</source>
@@ -5589,7 +5613,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Send a mobile notifications if inactive for</source>
-        <translation>在此闲置以下时间后通知我的手机</translation>
+        <translation>电脑闲置超过以下时间后通知手机</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -5613,11 +5637,11 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>basic</source>
-        <translation>默认</translation>
+        <translation>上滑</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation>操作</translation>
+        <translation>弹跳</translation>
     </message>
     <message>
         <source>Groupfeed notification</source>
@@ -5696,7 +5720,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Messages</source>
-        <translation>消息</translation>
+        <translation>聊天</translation>
     </message>
     <message>
         <source>File</source>
@@ -6159,7 +6183,7 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     <name>MsgRevertDlg</name>
     <message>
         <source>Return to reply</source>
-        <translation>返回回复</translation>
+        <translation>返回消息</translation>
     </message>
 </context>
 <context>
@@ -6300,7 +6324,7 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message>
         <source>Title:</source>
-        <translation>标题：</translation>
+        <translation>主题：</translation>
     </message>
     <message>
         <source>Contents:</source>
@@ -6785,7 +6809,7 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>Title</source>
-        <translation>标题</translation>
+        <translation>主题</translation>
     </message>
     <message>
         <source>Date</source>
@@ -7589,7 +7613,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>权限不足。</translation>
+        <translation>您没有权限。</translation>
     </message>
     <message>
         <source>unknown error.</source>
@@ -7796,7 +7820,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Edit my profile</source>
-        <translation>编辑我的资料</translation>
+        <translation>个人资料设置</translation>
     </message>
     <message>
         <source>Do you want to apply the changed phone number to the Clickphone?</source>
@@ -7969,7 +7993,7 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>image</source>
-        <translation>照片</translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>video</source>
@@ -8197,6 +8221,14 @@ If you wish to extend your account, please ask your administrator to extend your
         <source>%0 : %1</source>
         <translation>%0：%1</translation>
     </message>
+    <message>
+        <source>%0/s</source>
+        <translation>%0/s</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>贴图</translation>
+    </message>
 </context>
 <context>
     <name>QuickChatWidget</name>
@@ -8332,7 +8364,7 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>权限不足。</translation>
+        <translation>您没有权限。</translation>
     </message>
     <message>
         <source>Unknown error has occurred.</source>
@@ -8512,6 +8544,14 @@ Do you exit the chatting room?</source>
     <message>
         <source>Are you sure you want to back up the selected chat rooms?</source>
         <translation>要备份所选聊天室吗？</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
     </message>
 </context>
 <context>
@@ -9075,7 +9115,7 @@ You can use the tagging feature.</source>
     <name>SimplePasswordEditDlg</name>
     <message>
         <source>Set lock password</source>
-        <translation>设置锁定密码</translation>
+        <translation>设置解锁密码</translation>
     </message>
     <message>
         <source>Enter unlock password</source>
@@ -9421,7 +9461,7 @@ In Preferences Please check the path.</source>
     <message numerus="yes">
         <source>%0 of %1 members</source>
         <translation>
-            <numerusform>%0/%1 名成员</numerusform>
+            <numerusform>%0/%1</numerusform>
         </translation>
     </message>
 </context>
@@ -9532,7 +9572,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Todobox has been empty.</source>
-        <translation>待办箱为空。</translation>
+        <translation>没有待办事项。</translation>
     </message>
     <message>
         <source>The to-dos could not be loaded. Please try again.</source>
@@ -10108,7 +10148,7 @@ Download it from our website.</source>
     </message>
     <message>
         <source>Participation</source>
-        <translation>已投票</translation>
+        <translation>投票状态</translation>
     </message>
     <message>
         <source>end</source>
@@ -10397,6 +10437,10 @@ If you delete a vote, the vote you created will be deleted and participants will
     <message>
         <source>People who participate in vote</source>
         <translation>投票人</translation>
+    </message>
+    <message>
+        <source>Ended %0</source>
+        <translation>已于%0截止</translation>
     </message>
 </context>
 <context>

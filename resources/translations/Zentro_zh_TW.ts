@@ -316,7 +316,7 @@ Do you want to proceed?</source>
     </message>
     <message>
         <source>Do you want to go to your to-do box?</source>
-        <translation>要開啟待辦匣嗎？</translation>
+        <translation>要查看待辦事項嗎？</translation>
     </message>
     <message>
         <source>Modify manager</source>
@@ -601,6 +601,10 @@ Check the filter setting conditions at the top right.</source>
         <source>Search by sender, subject (notification retention period: 30 days)</source>
         <translation>依傳送者或主旨搜尋（通知保留 30 天）</translation>
     </message>
+    <message>
+        <source>Search by sender or subject</source>
+        <translation>依傳送者或主旨搜尋</translation>
+    </message>
 </context>
 <context>
     <name>AtTagListItemDelegate</name>
@@ -645,6 +649,13 @@ You can use the tagging feature.</source>
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>BackupDocument</name>
+    <message>
+        <source>%0 : %1</source>
+        <translation>%0：%1</translation>
     </message>
 </context>
 <context>
@@ -703,7 +714,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>權限遭拒。</translation>
+        <translation>您沒有權限。</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
@@ -730,7 +741,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>權限遭拒。</translation>
+        <translation>您沒有權限。</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
@@ -750,7 +761,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>Title</source>
-        <translation>標題</translation>
+        <translation>主旨</translation>
     </message>
     <message>
         <source>Sender</source>
@@ -2244,7 +2255,7 @@ The file may be restricted in the future.</source>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>權限遭拒。</translation>
+        <translation>您沒有權限。</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
@@ -2414,7 +2425,7 @@ The file may be restricted in the future.</source>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>權限遭拒。</translation>
+        <translation>您沒有權限。</translation>
     </message>
     <message>
         <source>unknown error.</source>
@@ -2562,7 +2573,7 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>權限遭拒。</translation>
+        <translation>您沒有權限。</translation>
     </message>
     <message>
         <source>Cannot send because contents is too much.</source>
@@ -3976,7 +3987,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Connected to %0.</source>
-        <translation>已連線至%0。</translation>
+        <translation>已連線至 %0</translation>
     </message>
     <message>
         <source>Close</source>
@@ -4030,7 +4041,11 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
-        <translation>已中斷與%0的連線。</translation>
+        <translation>與 %0 的連線已中斷</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
+        <translation>%0 已取消傳輸</translation>
     </message>
 </context>
 <context>
@@ -4041,7 +4056,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Connected to %0.</source>
-        <translation>已連線至%0。</translation>
+        <translation>已連線至 %0</translation>
     </message>
     <message>
         <source>prepare to send.</source>
@@ -4081,7 +4096,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>%1 of %2 items were not sent.</source>
-        <translation>%2個項目中有%1個未傳送。</translation>
+        <translation>%2個檔案中有%1個未傳送。</translation>
     </message>
     <message>
         <source>The transfer stopped: %0 sent what this program cannot read.</source>
@@ -4089,7 +4104,11 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Closed the connection with %0.</source>
-        <translation>已中斷與%0的連線。</translation>
+        <translation>與 %0 的連線已中斷</translation>
+    </message>
+    <message>
+        <source>%0 canceled the transfer</source>
+        <translation>%0 已取消傳輸</translation>
     </message>
 </context>
 <context>
@@ -4128,7 +4147,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Complete</source>
-        <translation>已完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>file rename error.</source>
@@ -4136,11 +4155,15 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Could not connect to %0.</source>
-        <translation>無法連線至%0。</translation>
+        <translation>無法連線至 %0</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -4490,7 +4513,7 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>Edit my profile</source>
-        <translation>編輯我的個人資料</translation>
+        <translation>個人資料設定</translation>
     </message>
     <message>
         <source>Team info and switch</source>
@@ -5131,7 +5154,8 @@ Please reissue password.</source>
     </message>
     <message>
         <source>Invalid Client.</source>
-        <translation>此用戶端無效。</translation>
+        <translation>服務不接受此程式。
+請聯絡您的管理員。</translation>
     </message>
     <message>
         <source>Dormant account notice</source>
@@ -5224,7 +5248,7 @@ Do you want to log out?</source>
     <name>LongMsgView</name>
     <message>
         <source>You do not have permission.</source>
-        <translation>權限遭拒。</translation>
+        <translation>您沒有權限。</translation>
     </message>
     <message>
         <source>the post was deleted.</source>
@@ -5300,7 +5324,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Item display</source>
-        <translation>項目顯示</translation>
+        <translation>在清單中顯示</translation>
     </message>
     <message>
         <source>Show jobtitle</source>
@@ -5312,7 +5336,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Show duty</source>
-        <translation>顯示辦公地點</translation>
+        <translation>顯示負責業務</translation>
     </message>
     <message>
         <source>Show status Message</source>
@@ -5402,7 +5426,7 @@ Do you want to log out?</source>
     <name>MCPageGeneral</name>
     <message>
         <source>Not used</source>
-        <translation>不使用</translation>
+        <translation>永不</translation>
     </message>
     <message>
         <source>1 min</source>
@@ -5466,7 +5490,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Skin Color</source>
-        <translation>外觀顏色</translation>
+        <translation>主題顏色</translation>
     </message>
     <message>
         <source>Quick window</source>
@@ -5613,11 +5637,11 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>basic</source>
-        <translation>預設</translation>
+        <translation>上滑</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation>動作</translation>
+        <translation>彈跳</translation>
     </message>
     <message>
         <source>Groupfeed notification</source>
@@ -5696,7 +5720,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Messages</source>
-        <translation>訊息</translation>
+        <translation>聊天</translation>
     </message>
     <message>
         <source>File</source>
@@ -6159,7 +6183,7 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     <name>MsgRevertDlg</name>
     <message>
         <source>Return to reply</source>
-        <translation>返回回覆</translation>
+        <translation>返回訊息</translation>
     </message>
 </context>
 <context>
@@ -6300,7 +6324,7 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message>
         <source>Title:</source>
-        <translation>標題：</translation>
+        <translation>主旨：</translation>
     </message>
     <message>
         <source>Contents:</source>
@@ -6785,7 +6809,7 @@ Are you sure you want to save your changes?</source>
     </message>
     <message>
         <source>Title</source>
-        <translation>標題</translation>
+        <translation>主旨</translation>
     </message>
     <message>
         <source>Date</source>
@@ -7589,7 +7613,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>權限遭拒。</translation>
+        <translation>您沒有權限。</translation>
     </message>
     <message>
         <source>unknown error.</source>
@@ -7796,7 +7820,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Edit my profile</source>
-        <translation>編輯我的個人資料</translation>
+        <translation>個人資料設定</translation>
     </message>
     <message>
         <source>Do you want to apply the changed phone number to the Clickphone?</source>
@@ -7969,7 +7993,7 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>image</source>
-        <translation>相片</translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>video</source>
@@ -8053,7 +8077,7 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>%0 Todo closes at %1.</source>
-        <translation>待辦事項%0將於%1截止。</translation>
+        <translation>待辦事項「%0」將於%1 截止。</translation>
     </message>
     <message>
         <source>There are %0 todo notifications.</source>
@@ -8065,7 +8089,7 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>%0 Schedule closes at %1.</source>
-        <translation>%0將於%1開始。</translation>
+        <translation>行程「%0」將於%1 開始。</translation>
     </message>
     <message>
         <source>There are %0 schedule notifications.</source>
@@ -8077,11 +8101,11 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>%0 Voting has closed. Check out the results.</source>
-        <translation>投票%0已截止，請查看結果。</translation>
+        <translation>投票「%0」已截止，請查看結果。</translation>
     </message>
     <message>
         <source>%0 Voting closes at %1.</source>
-        <translation>投票%0將於%1截止。</translation>
+        <translation>投票「%0」將於%1 截止。</translation>
     </message>
     <message>
         <source>There are %0 voting notifications.</source>
@@ -8196,6 +8220,14 @@ If you wish to extend your account, please ask your administrator to extend your
     <message>
         <source>%0 : %1</source>
         <translation>%0：%1</translation>
+    </message>
+    <message>
+        <source>%0/s</source>
+        <translation>%0/s</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>貼圖</translation>
     </message>
 </context>
 <context>
@@ -8332,7 +8364,7 @@ If you wish to extend your account, please ask your administrator to extend your
     </message>
     <message>
         <source>You do not have permission.</source>
-        <translation>權限遭拒。</translation>
+        <translation>您沒有權限。</translation>
     </message>
     <message>
         <source>Unknown error has occurred.</source>
@@ -8512,6 +8544,14 @@ Do you exit the chatting room?</source>
     <message>
         <source>Are you sure you want to back up the selected chat rooms?</source>
         <translation>要備份選取的聊天室嗎？</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -9421,7 +9461,7 @@ In Preferences Please check the path.</source>
     <message numerus="yes">
         <source>%0 of %1 members</source>
         <translation>
-            <numerusform>%0/%1 名成員</numerusform>
+            <numerusform>%0/%1</numerusform>
         </translation>
     </message>
 </context>
@@ -9532,7 +9572,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Todobox has been empty.</source>
-        <translation>待辦匣是空的。</translation>
+        <translation>沒有待辦事項。</translation>
     </message>
     <message>
         <source>The to-dos could not be loaded. Please try again.</source>
@@ -9990,7 +10030,7 @@ Press the [%0] button to receive the verification code again.</source>
     </message>
     <message>
         <source>Don&apos;t download version info file.</source>
-        <translation>無法接收版本資訊。</translation>
+        <translation>無法取得版本資訊。</translation>
     </message>
     <message>
         <source>Failed to check version information.</source>
@@ -10108,7 +10148,7 @@ Download it from our website.</source>
     </message>
     <message>
         <source>Participation</source>
-        <translation>已投票</translation>
+        <translation>投票狀態</translation>
     </message>
     <message>
         <source>end</source>
@@ -10397,6 +10437,10 @@ If you delete a vote, the vote you created will be deleted and participants will
     <message>
         <source>People who participate in vote</source>
         <translation>投票者</translation>
+    </message>
+    <message>
+        <source>Ended %0</source>
+        <translation>已於%0截止</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,10 @@
 #include "api/TlsSupport.h"
 
 #include "common/ConfigValues.h"
+#include "common/MessageBoxes.h"
 #include "common/TraceLog.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QSslSocket>
 
 namespace {
@@ -33,12 +33,11 @@ bool CheckTlsSupport()
     WriteTraceLog(1, QStringLiteral("CheckTlsSupport"), "no TLS support (%ls)",
                   qUtf16Printable(QSslSocket::sslLibraryVersionString()));
     if (canShowBox()) {
-        // A later widgets issue switches this to the program's own message box.
         const QString title
             = ConfigPresent() ? ConfiguredApplicationName() : QCoreApplication::applicationName();
-        QMessageBox::warning(nullptr, title,
-                             QCoreApplication::translate("Zentroapi", "This system does not support SSL."),
-                             QMessageBox::Ok);
+        ShowMessageBox(nullptr, title,
+                       QCoreApplication::translate("Zentroapi", "This system does not support SSL."),
+                       QMessageBox::Ok);
     }
     return false;
 }

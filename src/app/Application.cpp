@@ -25,6 +25,7 @@
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
@@ -50,9 +51,12 @@ QTranslator& EnglishTranslator()
     return translator;
 }
 
-bool loadCatalogue(const QString& code)
+// Qt's own texts (file dialogs, standard buttons, a text field's menu) in
+// the language, beneath the program's catalogues.
+QTranslator& QtTranslator()
 {
-    return AppTranslator().load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(code));
+    static QTranslator translator;
+    return translator;
 }
 
 Application::EditionChecks& editionChecks()
@@ -262,6 +266,41 @@ QString Application::CatalogueCode(const QString& tag)
     return locale.bcp47Name().section(QLatin1Char('-'), 0, 0);
 }
 
+QString Application::QtCatalogueName(const QString& code)
+{
+    // Qt names its Chinese catalogues by region: Simplified is zh_CN.
+    if (code == QLatin1String("zh"))
+        return QStringLiteral("qtbase_zh_CN");
+    return QStringLiteral("qtbase_") + QString(code).replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
+bool Application::InstallTranslators(const QString& code)
+{
+    QTranslator own;
+    if (!own.load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(code)))
+        return false;
+    // Installing again would list the same translator twice. The one
+    // installed last is asked first: Qt's goes in first, then English, then
+    // the language, so that the program's own words win over Qt's.
+    removeTranslator(&AppTranslator());
+    removeTranslator(&EnglishTranslator());
+    removeTranslator(&QtTranslator());
+    if (code != QLatin1String("en")) {
+        const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+        if (QtTranslator().load(QtCatalogueName(code), folder))
+            installTranslator(&QtTranslator());
+        else
+            WriteTraceLog(1, QStringLiteral("Application::InstallTranslators"), "no %ls in %ls",
+                          qUtf16Printable(QtCatalogueName(code)), qUtf16Printable(folder));
+        if (EnglishTranslator().load(QStringLiteral(":/Zentro/Zentro_en.qm")))
+            installTranslator(&EnglishTranslator());
+    }
+    AppTranslator().load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(code));
+    // A catalogue that translates nothing yet is refused by Qt; the English
+    // one beneath then gives every text.
+    return installTranslator(&AppTranslator()) || AppTranslator().isEmpty();
+}
+
 QString Application::InstallCatalogues()
 {
     QString code = GlobalConfig::instance()->GetLanguage();
@@ -270,21 +309,11 @@ QString Application::InstallCatalogues()
     code = CatalogueCode(code);
     if (AppConfig::instance()->customType == 4)
         code = QStringLiteral("ko");
-    if (!loadCatalogue(code)) {
+    if (!InstallTranslators(code)) {
         code = QStringLiteral("en");
-        if (!loadCatalogue(code))
+        if (!InstallTranslators(code))
             return QString();
     }
-    // Installing again would list the same translator twice. The one
-    // installed last is asked first: English goes in before the language.
-    removeTranslator(&AppTranslator());
-    removeTranslator(&EnglishTranslator());
-    if (code != QLatin1String("en") && EnglishTranslator().load(QStringLiteral(":/Zentro/Zentro_en.qm")))
-        installTranslator(&EnglishTranslator());
-    // A catalogue that translates nothing yet is refused by Qt; the English
-    // one beneath then gives every text.
-    if (!installTranslator(&AppTranslator()) && !AppTranslator().isEmpty())
-        return QString();
     WriteTraceLog(2, QStringLiteral("Application::InstallCatalogues"), "[code:%ls]", qUtf16Printable(code));
     return code;
 }
@@ -348,9 +377,8 @@ QStringList Application::FallbackFontFamilies(const QString& family)
     return fallbacks;
 }
 
-bool Application::InitializeFont()
+QFont Application::ProgramFont(QFont font)
 {
-    QFont font = QApplication::font();
     const QString family = PreferredFontFamily();
     if (!family.isEmpty()) {
         font.setFamily(family);
@@ -361,6 +389,12 @@ bool Application::InitializeFont()
             QFont::insertSubstitutions(family, fallbacks);
     }
     font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+bool Application::InitializeFont()
+{
+    const QFont font = ProgramFont(QApplication::font());
     QApplication::setFont(font);
     WriteTraceLog(1, QStringLiteral("Application::InitializeFont"), "[family:%ls]",
                   qUtf16Printable(font.family()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,6 +49,15 @@ public:
     // Macao write Traditional, Singapore Simplified), every other language by
     // the language alone; a tag that names no language as it is.
     static QString CatalogueCode(const QString& tag);
+    // Installs the catalogues of a catalogue code ("ko", "zh-TW"): Qt's own
+    // for its file dialogs, standard buttons and the text fields' menus
+    // (from the system's translations folder; none for English, and a
+    // missing one leaves those texts English), the program's English one
+    // above it and the language's own on top. False, with nothing changed,
+    // when the program has no catalogue of that code.
+    static bool InstallTranslators(const QString& code);
+    // The file name, without ".qm", of Qt's catalogue for a catalogue code.
+    static QString QtCatalogueName(const QString& code);
     // The box that ends a start on a desktop without a notification area.
     void ShowNoNotificationArea();
     bool InitializeFont();
@@ -92,6 +102,9 @@ public:
     // The installed families that stand in for the family's missing glyphs.
     static QStringList FallbackFontFamilies(const QString& family);
     static QString PreferredFontFamily();
+    // The font as the program sets it for the application (InitializeFont):
+    // the preferred family with its fallbacks, in the given font's size.
+    static QFont ProgramFont(QFont font);
     // The text-scale percent the program applies for a stored one.
     static int EffectiveTextScale(int stored);
 

@@ -4,6 +4,7 @@
 #include "common/RichText.h"
 #include "widgets/HtmlCleanup.h"
 
+#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -179,9 +180,15 @@ QTextDocument* BackupDocument::Document() const
     return document_.get();
 }
 
+QString BackupDocument::HeaderLineText(const QString& label, const QString& value)
+{
+    // Each language sets its colon its own way ("Post number : #1", "投稿番号: #1").
+    return QCoreApplication::translate("BackupDocument", "%0 : %1").arg(label, value);
+}
+
 void BackupDocument::AddHeaderLine(const QString& label, const QString& value)
 {
-    cursor_.insertText(QStringLiteral("%0 : %1\n").arg(label, value), bold_);
+    cursor_.insertText(HeaderLineText(label, value) + QLatin1Char('\n'), bold_);
 }
 
 void BackupDocument::AddSection(const QString& label)

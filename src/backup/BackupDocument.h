@@ -26,8 +26,11 @@ public:
     ~BackupDocument();
     Q_DISABLE_COPY(BackupDocument)
 
-    // "%0 : %1" and a line break, bold.
+    // HeaderLineText and a line break, bold.
     void AddHeaderLine(const QString& label, const QString& value);
+    // A header line of a backup file, a label and its value, as the
+    // language writes them ("%0 : %1", context BackupDocument).
+    static QString HeaderLineText(const QString& label, const QString& value);
     // An empty line, the label between twenty hyphens each side, bold.
     void AddSection(const QString& label);
     // Plain text, its line breaks kept; links made of its web addresses.

@@ -2,6 +2,7 @@
 
 #include "api/records/chat_records.h"
 #include "app/HeaderLink.h"
+#include "backup/BackupDocument.h"
 #include "chat/MsgListModel.h"
 #include "common/DelayedCall.h"
 #include "common/LocalDateTimes.h"
@@ -285,9 +286,9 @@ void BackupRoomDlg::WriteHeader(const RoomBackupItem& room)
     QStringList participants { UserText(room.team, Header()->MyUserId()) };
     for (qint64 member : room.members)
         participants << UserText(room.team, member);
-    WriteLine(QStringLiteral("%0 : #%1").arg(tr("Room Number"), QString::number(room.room)));
-    WriteLine(QStringLiteral("%0 : ").arg(tr("Conversation participant"))
-              + participants.join(QStringLiteral(", ")));
+    WriteLine(BackupDocument::HeaderLineText(tr("Room Number"), QStringLiteral("#%1").arg(room.room)));
+    WriteLine(BackupDocument::HeaderLineText(tr("Conversation participant"),
+                                             participants.join(QStringLiteral(", "))));
     WriteLine(QString());
 }
 

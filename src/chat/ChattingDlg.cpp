@@ -884,16 +884,26 @@ void ChattingDlg::DrawHeader(QPainter* target, const QString& title, const QPixm
         small.setBold(false);
         painter.setFont(small);
         const QFontMetrics metrics(small);
+        headerLineShown_.clear();
         const int from = titleRect.right() + 10;
-        const int width = right - from - (metrics.horizontalAdvance(job) + 11);
-        if (width > 10) {
-            const QString shown = metrics.elidedText(path, Qt::ElideMiddle, width);
-            const QRect pathRect(from, titleRect.top(), width, titleRect.height());
+        // The department and the job title share the line: a long title
+        // does not shrink the department to a letter or two.
+        const int gap = job.isEmpty() ? 0 : 10;
+        const int room = right - from - gap;
+        const int pathWidth = SharedFirstWidth(metrics.horizontalAdvance(path) + 1,
+                                               job.isEmpty() ? 0 : metrics.horizontalAdvance(job) + 1, room);
+        if (pathWidth > 10) {
+            const QString shown = metrics.elidedText(path, Qt::ElideMiddle, pathWidth);
+            const QRect pathRect(from, titleRect.top(), pathWidth, titleRect.height());
             painter.drawText(pathRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
-            const int jobFrom = from + metrics.horizontalAdvance(shown) + 10;
-            if (right - jobFrom > 10)
+            headerLineShown_ << shown;
+            const int jobFrom = from + metrics.horizontalAdvance(shown) + gap;
+            if (!job.isEmpty() && right - jobFrom > 10) {
+                const QString jobShown = metrics.elidedText(job, Qt::ElideRight, right - jobFrom);
                 painter.drawText(QRect(jobFrom, titleRect.top(), right - jobFrom, titleRect.height()),
-                                 Qt::AlignLeft | Qt::AlignVCenter, job);
+                                 Qt::AlignLeft | Qt::AlignVCenter, jobShown);
+                headerLineShown_ << jobShown;
+            }
         }
     }
 

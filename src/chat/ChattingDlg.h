@@ -202,6 +202,8 @@ public:
     QSkinButton* EmoticonButton() const { return emoticonButton_; }
     QString WindowTitleText() const { return windowTitleText_; }
     QRect HeaderPictureRect() const { return headerPictureRect_; }
+    // The department and the job title as the header last drew them.
+    QStringList HeaderLineShown() const { return headerLineShown_; }
     QString HeaderStatusText() const;
     bool PagingEnabled() const { return positioned_; }
     bool FirstPageLoaded() const { return firstPageLoaded_; }
@@ -417,6 +419,7 @@ private:
     // The header as last painted, and what it showed.
     QImage headerPicture_;
     QString headerKey_;
+    QStringList headerLineShown_;
     Zentroapi* api_ = nullptr;
     QString windowTitleText_;
     int readStatusTimerId_ = 0;

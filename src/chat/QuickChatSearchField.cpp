@@ -1,6 +1,6 @@
 #include "chat/QuickChatSearchField.h"
 
-#include "common/PaintHelpers.h"
+#include "common/AppFont.h"
 #include "common/SkinImages.h"
 
 #include <QInputMethodEvent>
@@ -16,7 +16,20 @@ QuickChatSearchField::QuickChatSearchField(QLineEdit* edit)
 {
 }
 
-void QuickChatSearchField::PaintOver(bool clearIcon, const QString& placeholder)
+QRect QuickChatSearchField::HintRect() const
+{
+    const QRect area = edit_->rect();
+    const QRect icon(QPoint(area.left() + 15, area.center().y() - searchIcon_.height() / 2),
+                     searchIcon_.size());
+    return QRect(QPoint(icon.right() + 1 + 5, area.top()), area.bottomRight());
+}
+
+SearchGuide QuickChatSearchField::Hint(const QStringList& hints) const
+{
+    return SearchGuide::Fit(AppFont(edit_).SetPointSize(9, true).ToFont(), HintRect(), hints);
+}
+
+void QuickChatSearchField::PaintOver(bool clearIcon, const QStringList& hints)
 {
     QPainter painter(edit_);
     const QRect area = edit_->rect();
@@ -29,12 +42,10 @@ void QuickChatSearchField::PaintOver(bool clearIcon, const QString& placeholder)
     }
     const QRect icon(QPoint(area.left() + 15, area.center().y() - searchIcon_.height() / 2), searchIcon_.size());
     painter.drawPixmap(icon.topLeft(), searchIcon_);
-    const QRect hint(QPoint(icon.right() + 1 + 5, area.top()), area.bottomRight());
-    DrawTextInRect(&painter, hint, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, placeholder, 9, false,
-                   QColor(Qt::lightGray), true, false);
+    Hint(hints).Draw(&painter, HintRect(), QColor(Qt::lightGray));
 }
 
-bool QuickChatSearchField::Filter(QEvent* event, const QString& placeholder)
+bool QuickChatSearchField::Filter(QEvent* event, const QStringList& hints)
 {
     const bool hasText = !edit_->text().trimmed().isEmpty();
     switch (event->type()) {
@@ -45,7 +56,7 @@ bool QuickChatSearchField::Filter(QEvent* event, const QString& placeholder)
         // The field paints first (QObject::event is public and skips the
         // filters), then the icon goes over it.
         static_cast<QObject*>(edit_)->event(event);
-        PaintOver(hasText, placeholder);
+        PaintOver(hasText, hints);
         return true;
     }
     case QEvent::MouseButtonPress:

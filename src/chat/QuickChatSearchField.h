@@ -4,6 +4,9 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+
+#include "widgets/SearchGuide.h"
 
 class QEvent;
 class QLineEdit;
@@ -18,8 +21,12 @@ public:
     explicit QuickChatSearchField(QLineEdit* edit);
 
     // Handles paint, mouse and input-method events of the field; true when
-    // the event is consumed (painting only).
-    bool Filter(QEvent* event, const QString& placeholder);
+    // the event is consumed (painting only). The hint is the first of the
+    // wordings that fits (SearchGuide), the full one first.
+    bool Filter(QEvent* event, const QStringList& hints);
+    // Where the empty field's hint goes, and how it fits there.
+    QRect HintRect() const;
+    SearchGuide Hint(const QStringList& hints) const;
 
     // Where the clear icon was last painted; null until then.
     QRect ClearIconRect() const { return clearIconRect_; }
@@ -27,7 +34,7 @@ public:
     QString PreeditText() const { return preedit_; }
 
 private:
-    void PaintOver(bool clearIcon, const QString& placeholder);
+    void PaintOver(bool clearIcon, const QStringList& hints);
 
     QLineEdit* edit_ = nullptr;
     QPixmap clearIcon_;

@@ -334,6 +334,11 @@ void QuickChatWidget::LoadVisiblePhotos()
     }
 }
 
+QStringList QuickChatWidget::SearchHints() const
+{
+    return { placeholderText_, DepartmentSearch::ShortSearchFieldText() };
+}
+
 void QuickChatWidget::OnLanguageChanged()
 {
     DepartmentSearch::SearchFieldText(placeholderText_);
@@ -384,7 +389,7 @@ bool QuickChatWidget::FilterInputEvent(QEvent* event)
         QCoreApplication::postEvent(searchListWidget_, new QKeyEvent(QEvent::KeyPress, key->key(), Qt::NoModifier));
         return false;
     }
-    const bool consumed = field_->Filter(event, placeholderText_);
+    const bool consumed = field_->Filter(event, SearchHints());
     if (event->type() == QEvent::InputMethod && !static_cast<QInputMethodEvent*>(event)->attributes().isEmpty())
         searchListWidget_->clear();
     return consumed;

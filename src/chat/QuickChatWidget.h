@@ -4,6 +4,7 @@
 #include <QPair>
 #include <QPersistentModelIndex>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class ContextEdit;
@@ -38,6 +39,9 @@ public:
     void OpenItem(QuickChatListItem* item);
 
     ContextEdit* InputEdit() const { return inputEdit_; }
+    QuickChatSearchField* SearchField() const { return field_; }
+    // The empty field's hint, the full wording first.
+    QStringList SearchHints() const;
     QuickChatListWidget* ResultList() const { return searchListWidget_; }
     QLabel* InfoLabel() const { return infoLabel_; }
     QString PlaceholderText() const { return placeholderText_; }

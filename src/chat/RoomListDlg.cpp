@@ -1785,7 +1785,7 @@ bool RoomListDlg::FilterRoomSearchEvent(QObject* watched, QEvent* event)
         return false;
     }
     case QEvent::InputMethod: {
-        searchField_->Filter(event, QString());
+        searchField_->Filter(event, {});
         auto* input = static_cast<QInputMethodEvent*>(event);
         const QString preedit = searchField_->PreeditText();
         // Results follow a composition before it is committed.
@@ -1794,7 +1794,7 @@ bool RoomListDlg::FilterRoomSearchEvent(QObject* watched, QEvent* event)
         return false;
     }
     default:
-        return searchField_->Filter(event, tr("Room Name search"));
+        return searchField_->Filter(event, { tr("Room Name search") });
     }
 }
 

@@ -526,7 +526,7 @@ bool RoomMenuWidget::eventFilter(QObject* watched, QEvent* event)
     else if (button == alertButton_) {
         const room_item_info* room = Room();
         const bool on = !room || GroupInfoCache::instance()->GetFlag(room->room);
-        PaintStripButton(button, on ? 1 : 2, on ? QStringLiteral("ON") : QStringLiteral("OFF"), kAccent);
+        PaintStripButton(button, on ? 1 : 2, on ? tr("ON") : tr("OFF"), kAccent);
     } else if (button == inviteButton_)
         PaintInviteButton();
     else

@@ -10,6 +10,7 @@
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "widgets/PixPool.h"
+#include "widgets/StickerFiles.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -69,7 +70,8 @@ QString TranslucentMsgNoticeDlg::SummaryText(const msg_info& m)
         return text;
     }
     case MsgKind::File:
-        return QStringLiteral("[%0]").arg(AttachmentSummaryText(m.file, false));
+        return QStringLiteral("[%0]").arg(IsStickerFile(m.file) ? StickerText()
+                                                                : AttachmentSummaryText(m.file, false));
     case MsgKind::Invite:
         return MsgListModel::InviteNoticeText(m);
     case MsgKind::Exit:

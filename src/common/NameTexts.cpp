@@ -90,6 +90,12 @@ QString FileSizeText(quint64 bytes)
     return FillDatePattern(pattern, { longValue, shortValue });
 }
 
+QString FileRateText(quint64 bytesPerSecond)
+{
+    return QCoreApplication::translate("QObject", "%0/s")
+        .replace(QLatin1String("%0"), FileSizeText(bytesPerSecond));
+}
+
 QString MemberCountText(qint64 count)
 {
     const int n = int(qBound<qint64>(0, count, std::numeric_limits<int>::max()));

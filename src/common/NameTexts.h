@@ -12,6 +12,9 @@
 // Each unit's pattern is translated (context QObject), so that a catalogue
 // can write "1.5 KB", "0 bytes" (build it after the catalogue is installed).
 QString FileSizeText(quint64 bytes);
+// A transfer rate: the size of a second's bytes as FileSizeText writes it,
+// in the pattern "%0/s" (context QObject): "63.1 MB/s".
+QString FileRateText(quint64 bytesPerSecond);
 // A count of the members of a room, group feed or team: "%0 members" with
 // the count's plural form, in English "1 member", "40 members".
 QString MemberCountText(qint64 count);

@@ -254,6 +254,19 @@ QString ElidedTextBySize(int pointSize, bool bold, const QString& text, Qt::Text
     return ElidedText(sizedFont(AppFont(), pointSize, bold), text, mode, width);
 }
 
+int SharedFirstWidth(int firstNeeds, int secondNeeds, int width)
+{
+    width = qMax(0, width);
+    if (firstNeeds + secondNeeds <= width)
+        return firstNeeds;
+    const int half = width / 2;
+    if (firstNeeds <= half)
+        return firstNeeds;
+    if (secondNeeds <= width - half)
+        return width - secondNeeds;
+    return half;
+}
+
 void DrawRoundPixmap(QPainter* painter, const QRect& rect, const QPixmap& pixmap)
 {
     if (!painter)

@@ -36,6 +36,11 @@ QRect TextBoundingRectBySize(int pointSize, bool bold, const QRect& rect, int fl
 int DrawnLineHeight(const QFont& font, const QString& text);
 QString ElidedText(const QFont& font, const QString& text, Qt::TextElideMode mode, int width);
 QString ElidedTextBySize(int pointSize, bool bold, const QString& text, Qt::TextElideMode mode, int width);
+// Two texts side by side in a width: each gets what it needs while both
+// fit; else neither is cut below half of the width, and the one that needs
+// less than its half leaves the rest to the other. The first's width, the
+// second's is what remains.
+int SharedFirstWidth(int firstNeeds, int secondNeeds, int width);
 
 // The avatar: the pixmap filling the rectangle, clipped to its inscribed ellipse.
 void DrawRoundPixmap(QPainter* painter, const QRect& rect, const QPixmap& pixmap);

@@ -303,7 +303,7 @@ void FileDownloadDlg::HandleResult(int result, const QString& savedPath)
     result_ = result;
     QPointer<FileDownloadDlg> guard(this);
     const QString name = QFileInfo(savedPath).fileName();
-    const QString form = QStringLiteral("%0\n[ %1 ]");
+    const QString form = QStringLiteral("%0\n[%1]");
     bool alive = true;
     switch (result) {
     case kResultCancelled:
@@ -430,7 +430,7 @@ void FileDownloadDlg::WriteText()
     if (path.isEmpty()) {
         QPointer<FileDownloadDlg> guard(this);
         result_ = kResultNotWritable;
-        ShowMessage(QStringLiteral("%0\n[ %1 ]").arg(tr("File Open is fail. Please try again."), fileName_));
+        ShowMessage(QStringLiteral("%0\n[%1]").arg(tr("File Open is fail. Please try again."), fileName_));
         if (!guard)
             return;
         emit sig_DownloadFinished(result_);

@@ -286,7 +286,8 @@ QString ImageViewer::ViewerTitle(const QString& caption, const QString& place, c
     if (name.isEmpty())
         return caption;
     // One fill per part: a name that reads like a placeholder stays as it is.
-    return caption + QStringLiteral(" ( %0 )").arg(place) + QStringLiteral(" [ %0 ] - %1").arg(mode, name);
+    // Brackets close on their words, as English writes them: "(Post) [Fit to screen]".
+    return caption + QStringLiteral(" (%0)").arg(place) + QStringLiteral(" [%0] - %1").arg(mode, name);
 }
 
 QPixmap ImageViewer::ComposeMessageCard(const QPixmap& picture, const QString& message) const

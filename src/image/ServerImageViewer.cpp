@@ -252,7 +252,7 @@ void ServerImageViewer::OnOriginalDownloaded(void* viewer, get_file_Ret* record)
         return;
     case 406:
         MsgBox::Information(self, AppName(),
-                            QStringLiteral("%0\n[ %1 ]")
+                            QStringLiteral("%0\n[%1]")
                                 .arg(tr("The original file has expired and cannot be loaded."), file.name));
         return;
     default:

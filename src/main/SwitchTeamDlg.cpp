@@ -32,6 +32,8 @@
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 
 QSize lastSize(-1, -1);
@@ -124,6 +126,12 @@ void fitToText(QSkinButton* button)
 }
 
 const QColor kGrey(100, 100, 100);
+
+// Between a usage row's caption and its value.
+int captionGap()
+{
+    return DpiScaled(10);
+}
 
 // The team-make icon: the public-group cell of the skin, shrunk once for the program.
 const QPixmap& teamMakeIcon()
@@ -239,18 +247,10 @@ SwitchTeamDlg::SwitchTeamDlg(QWidget* parent) : QDialog(parent), api_(new Zentro
     normal.SetPointSize(9, true);
     normalFont_ = normal.ToFont();
     boldFont_ = AppFont(normal).SetBold(true).ToFont();
-    // 4. The captions, as wide as the wider of the two so the rows line up.
+    // 4. The captions (FitUsageRows sizes them).
     storageLabel_->setText(tr("My usage"));
     memberLabel_->setText(tr("Number of team members"));
-    const QRect measure(0, 0, 2000, 200);
-    const int captionWidth
-        = qMax(TextBoundingRect(normalFont_, measure, Qt::AlignLeft | Qt::AlignVCenter, storageLabel_->text())
-                   .width(),
-               TextBoundingRect(normalFont_, measure, Qt::AlignLeft | Qt::AlignVCenter, memberLabel_->text())
-                   .width())
-        + DpiScaled(10);
-    storageLabel_->setFixedWidth(captionWidth);
-    memberLabel_->setFixedWidth(captionWidth);
+    FitUsageRows();
     // 5. The photo opens the profile of the user the usage was asked for.
     connect(thumbnailButton_, &QPushButton::clicked, this,
             [] { header()->ShowProfile(nullptr, snapshot.team, snapshot.user, 0); });
@@ -356,6 +356,7 @@ void SwitchTeamDlg::showEvent(QShowEvent* event)
         FitWindowToScreen(this);
     }
     QDialog::showEvent(event);
+    FitUsageRows();
 }
 
 void SwitchTeamDlg::LoadCurrentTeam()
@@ -420,11 +421,39 @@ void SwitchTeamDlg::ShowStorageUsage(qint64 team, qint64 usedBytes)
     storageTotal_->setText(
         known ? QStringLiteral("/%1").arg(FileSizeText(quint64(qMax<qint64>(0, plan.user_disk_size))))
               : QStringLiteral("/") + tr("unknown"));
-    storageUsage_->setFixedWidth(TextBoundingRect(boldFont_, QRect(0, 0, 2000, 200),
-                                                  Qt::AlignLeft | Qt::AlignVCenter, storageUsage_->text())
-                                     .width());
     storageWarning_->setVisible(known && UsageAtLeastPercent64(80, usedBytes, plan.user_disk_size));
+    FitUsageRows();
     storageUsage_->update();
+}
+
+void SwitchTeamDlg::FitUsageRows()
+{
+    // The values and totals whole, in the type they are painted in; the
+    // captions as wide as the wider of the two, so the rows line up, and a
+    // gap after them. Where a row lacks the room (a large type) the
+    // captions give way, cut at their end, never the values.
+    const QRect measure(0, 0, 2000, 200);
+    const auto width = [&measure](const QFont& font, const QString& text) {
+        return text.isEmpty()
+            ? 0
+            : TextBoundingRect(font, measure, Qt::AlignLeft | Qt::AlignVCenter, text).width();
+    };
+    int values = 0;
+    const std::initializer_list<std::tuple<QLabel*, QLabel*, QSkinButton*>> rows {
+        { storageUsage_, storageTotal_, storageWarning_ }, { memberUsage_, memberTotal_, memberWarning_ }
+    };
+    for (const auto& [usage, total, warn] : rows) {
+        usage->setFixedWidth(width(boldFont_, usage->text()));
+        total->setFixedWidth(width(normalFont_, total->text()));
+        values = qMax(values, usage->width() + total->width() + (warn->isHidden() ? 0 : warn->width()));
+    }
+    const int need
+        = qMax(width(normalFont_, storageLabel_->text()), width(normalFont_, memberLabel_->text()));
+    const QMargins margins = teamLicenseWidget_->layout()->contentsMargins();
+    const int row = teamLicenseWidget_->width() - margins.left() - margins.right();
+    const int caption = row > 0 ? qBound(1, row - values - captionGap(), need) : need;
+    storageLabel_->setFixedWidth(caption + captionGap());
+    memberLabel_->setFixedWidth(caption + captionGap());
 }
 
 void SwitchTeamDlg::ShowMemberUsage(qint64 team, int count)
@@ -443,11 +472,9 @@ void SwitchTeamDlg::ShowMemberUsage(qint64 team, int count)
         memberUsage_->setText(MemberCountText(count));
         memberTotal_->setText(QStringLiteral("/") + tr("unknown"));
     }
-    memberUsage_->setFixedWidth(TextBoundingRect(boldFont_, QRect(0, 0, 2000, 200),
-                                                 Qt::AlignLeft | Qt::AlignVCenter, memberUsage_->text())
-                                    .width());
     if (header()->IsTeamAdmin(team))
         memberWarning_->setVisible(known && UsageAtLeastPercent(80, count, plan.user_count));
+    FitUsageRows();
     memberUsage_->update();
 }
 
@@ -649,8 +676,10 @@ bool SwitchTeamDlg::PaintUsageCaption(QWidget* watched, QEvent* event)
         return false;
     auto* label = static_cast<QLabel*>(watched);
     QPainter painter(label);
-    DrawTextInRectWithFont(&painter, label->rect(), Qt::AlignLeft | Qt::AlignVCenter, label->text(),
-                           normalFont_, kGrey, true, false);
+    // A caption's gap stays free of its words.
+    const bool caption = label == storageLabel_ || label == memberLabel_;
+    DrawTextInRectWithFont(&painter, label->rect().adjusted(0, 0, caption ? -captionGap() : 0, 0),
+                           Qt::AlignLeft | Qt::AlignVCenter, label->text(), normalFont_, kGrey, true, false);
     return true;
 }
 

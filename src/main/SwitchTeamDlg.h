@@ -77,6 +77,7 @@ private:
     void OnTeamItemActivated(QListWidgetItem* item);
     // Fills the list, the plan and the usage rows for the current team.
     void LoadCurrentTeam();
+    void FitUsageRows();
 
     bool PaintProfileWidget(QWidget* watched, QEvent* event);
     bool PaintThumbnail(QWidget* watched, QEvent* event);

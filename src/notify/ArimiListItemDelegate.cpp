@@ -115,7 +115,7 @@ void ArimiListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const quint64 team = quint64(SessionState::CurrentTeamId());
     const user_info& user = pool->GetUser(team, quint64(item->Sender()), 0, list->viewport());
     if (const department_info* department = pool->GetDepartment(team, quint64(user.department_index)))
-        senderText = QStringLiteral("%0: %1(%2)")
+        senderText = QStringLiteral("%0: %1 (%2)")
                          .arg(ArimiListWidget::tr("sender"), item->SenderName(), department->name);
     AppFont senderFont(painter);
     senderFont.SetPointSize(8, true);

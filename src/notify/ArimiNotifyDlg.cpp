@@ -112,8 +112,9 @@ void ArimiNotifyDlg::paintEvent(QPaintEvent* event)
         painter.drawPixmap(picture, alarmIcon);
     }
 
+    // The lines end before the close button, which stands beside the headline.
     QRect line(picture.right() + 1 + s(20), picture.top(), 0, s(20));
-    line.setRight(width() - 1);
+    line.setRight(xButton_->geometry().left() - s(5));
     if (locked || entryCount != 1)
         line.translate(0, s(10));
     DrawTextInRect(&painter, line, Qt::AlignLeft | Qt::AlignVCenter, Headline(), 10, true, Qt::black, true,

@@ -765,6 +765,25 @@ void ArimiWidget::OnSearchTextChanged(const QString& text)
     ReloadNotices();
 }
 
+QRect ArimiWidget::SearchHintRect() const
+{
+    const QRect box = searchEdit_->rect();
+    const int top = (box.top() + box.bottom()) / 2 - (searchPixmap_.height() - 1) / 2;
+    const QRect icon(QPoint(box.left() + 15, top), searchPixmap_.size());
+    return QRect(icon.right() + 1 + 5, box.top(), box.right() - icon.right() - 5, box.height());
+}
+
+SearchGuide ArimiWidget::SearchHint() const
+{
+    // Fitted as every search field's hint is; the retention period goes
+    // before the hint is cut.
+    const QString hint = edition() == 4
+        ? tr("Search for sender, QB notification subject")
+        : tr("Search by sender, subject (notification retention period: 30 days)");
+    return SearchGuide::Fit(AppFont(searchEdit_).SetPointSize(9, true).ToFont(), SearchHintRect(),
+                            { hint, tr("Search by sender or subject") });
+}
+
 bool ArimiWidget::SearchEditEvent(QEvent* event)
 {
     const bool empty = searchEdit_->text().trimmed().isEmpty();
@@ -813,13 +832,7 @@ bool ArimiWidget::SearchEditEvent(QEvent* event)
             const int top = (box.top() + box.bottom()) / 2 - (searchPixmap_.height() - 1) / 2;
             const QRect icon(QPoint(box.left() + 15, top), searchPixmap_.size());
             painter.drawPixmap(icon.topLeft(), searchPixmap_);
-            const QString hint = edition() == 4
-                ? tr("Search for sender, QB notification subject")
-                : tr("Search by sender, subject (notification retention period: 30 days)");
-            const QRect text(icon.right() + 1 + 5, box.top(), box.right() - icon.right() - 5, box.height());
-            DrawTextInRect(&painter, text, Qt::AlignLeft | Qt::AlignVCenter,
-                           ElidedTextBySize(9, false, hint, Qt::ElideRight, text.width()), 9, false,
-                           Qt::lightGray, false, false);
+            SearchHint().Draw(&painter, SearchHintRect(), Qt::lightGray);
         }
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include "api/records/event_records.h"
 #include "api/records/notice_records.h"
+#include "widgets/SearchGuide.h"
 
 #include <QMap>
 #include <QPixmap>
@@ -82,6 +83,9 @@ public:
     // What the tests reach.
     ArimiListWidget* ListWidget() const { return arimiListWidget_; }
     ContextEdit* SearchEdit() const { return searchEdit_; }
+    // The empty search field's hint: its place and how it fits there.
+    QRect SearchHintRect() const;
+    SearchGuide SearchHint() const;
     QSkinButton* FilterButton() const { return filterButton_; }
     QWidget* CategoryHeader() const { return categoryWidget_; }
     QMenu* FilterMenu() const { return filterMenu_; }

@@ -68,8 +68,11 @@ void RemindNotifyDlg::paintEvent(QPaintEvent*)
     painter.drawPixmap(QRect(r.left() + DpiScaled(15), (r.top() + r.bottom()) / 2 - side / 2, side, side),
                        SessionState::AppLocked() ? lockPicture : picture);
 
-    const QRect text(QPoint(r.left() + DpiScaled(15) + DpiScaled(60) + DpiScaled(5), r.top() + DpiScaled(15)),
-                     QPoint(r.right() - DpiScaled(15) - DpiScaled(5), r.bottom() - DpiScaled(15)));
+    // The sentence ends before the close button, whatever its number of lines.
+    const QRect text(
+        QPoint(r.left() + DpiScaled(15) + DpiScaled(60) + DpiScaled(5), r.top() + DpiScaled(15)),
+        QPoint(qMin(r.right() - DpiScaled(15) - DpiScaled(5), xButton_->geometry().left() - DpiScaled(5)),
+               r.bottom() - DpiScaled(15)));
     QTextDocument document;
     SetupPlainTextDocument(&document, sentence, AppFont(&document).SetPointSize(9, true).ToFont());
     document.setTextWidth(text.width());

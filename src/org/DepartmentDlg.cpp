@@ -228,6 +228,7 @@ DepartmentDlg::DepartmentDlg(QWidget* parent)
     SetWidgetFont(searchEdit_, 9, false, true);
     SetLineEditStyle(searchEdit_, LightFillColor, 10, 5, 30, 5, QColor());
     searchEdit_->guideText = DepartmentSearch::SearchFieldText(placeholder_);
+    searchEdit_->shortGuideText = DepartmentSearch::ShortSearchFieldText();
     connect(searchEdit_, &QLineEdit::textChanged, this, &DepartmentDlg::OnSearchEditTextChanged);
     connect(searchEdit_, &QLineEdit::returnPressed, this,
             [this] { QTimer::singleShot(1, this, &DepartmentDlg::OnSearchEditReturnPressed); });
@@ -607,6 +608,7 @@ void DepartmentDlg::OnLanguageChanged()
 {
     placeholder_.clear();
     searchEdit_->guideText = DepartmentSearch::SearchFieldText(placeholder_);
+    searchEdit_->shortGuideText = DepartmentSearch::ShortSearchFieldText();
     searchEdit_->update();
     SetActionTexts();
 }

@@ -107,6 +107,11 @@ QString DepartmentSearch::SearchFieldText(QString& cache)
     return cache;
 }
 
+QString DepartmentSearch::ShortSearchFieldText()
+{
+    return QCoreApplication::translate("DepartmentDlg", "Fellow search");
+}
+
 QPixmap DepartmentSearch::ContactButtonStrip(int top)
 {
     const QPixmap strip = ResourcePixmap(QStringLiteral("btn_contact.png"));

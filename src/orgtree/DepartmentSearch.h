@@ -61,6 +61,8 @@ public:
     // The search field's guide text, worded once into cache; the standard
     // edition names the fields it searches. The organisation panel's words.
     static QString SearchFieldText(QString& cache);
+    // Its shorter wording, for a field too small for the fields' names.
+    static QString ShortSearchFieldText();
 
     QuickChatListWidget* ResultList() const { return list_; }
     SearchEdit* Edit() const { return edit_; }

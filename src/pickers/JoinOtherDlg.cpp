@@ -79,6 +79,7 @@ JoinOtherDlg::JoinOtherDlg(qint64 team, QWidget* parent) : QDialog(parent), team
     SetLineEditStyle(searchEdit_, LightFillColor, 10, 5, 10, 5, QColor());
     QString placeholder;
     searchEdit_->guideText = DepartmentSearch::SearchFieldText(placeholder);
+    searchEdit_->shortGuideText = DepartmentSearch::ShortSearchFieldText();
     search_ = new DepartmentSearch(this, searchEdit_, searchEdit_, depTree_, &api_, &lastMyDepartmentRun);
     search_->checkPickedDepartments = edition() == 4;
 

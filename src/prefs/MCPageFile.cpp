@@ -10,6 +10,7 @@
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
 #include "widgets/QSkinRadioButton.h"
@@ -287,11 +288,8 @@ void MCPageFile::OnPathPickButton()
         ReportUnwrittenSettings(this);
         return;
     }
-    QPointer<QMessageBox> box
-        = new QMessageBox(QMessageBox::Warning, applicationName(),
-                          tr("The folder does not have write permissions."), QMessageBox::Ok, this);
-    box->exec();
-    delete box;
+    MsgBox::Information(this, applicationName(), tr("The folder does not have write permissions."),
+                        QMessageBox::Ok);
 }
 
 void MCPageFile::ApplySettings()

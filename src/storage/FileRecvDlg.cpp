@@ -14,6 +14,7 @@
 #include "storage/FileListPart.h"
 #include "storage/FileTreeWidget.h"
 #include "storage/FileTreeWidgetItem.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
 
@@ -142,6 +143,7 @@ bool FileRecvDlg::HandleFrame(int command, const QByteArray& data)
         cancelled_ = true;
         EndTransfer();
         cancelButton_->setText(tr("Close"));
+        SetTitle(tr("FileRecvDlgCaption"), tr("%0 canceled the transfer").arg(peerName_));
         if (isVisible())
             ShowPeerStopped(tr("cancel by sender."));
         else
@@ -251,12 +253,11 @@ QString FileRecvDlg::ChooseFolder(bool* stop)
         return QString();
     if (config && config->GetFirstFileDownload()) {
         config->SetFirstFileDownload(false);
-        QMessageBox question(QMessageBox::Question, applicationName(),
-                             tr("Would you like to use the path to your current storage when you download?\n"
-                                "(It can be changed in the preferences)"),
-                             QMessageBox::Yes | QMessageBox::No, this);
-        question.setTextFormat(Qt::PlainText);
-        const int use = question.exec();
+        const int use = MsgBox::Question(
+            this, applicationName(),
+            tr("Would you like to use the path to your current storage when you download?\n"
+               "(It can be changed in the preferences)"),
+            QMessageBox::Yes | QMessageBox::No);
         if (!guard)
             return QString();
         if (use == QMessageBox::Yes) {
@@ -555,7 +556,9 @@ void FileRecvDlg::OnSocketError(QAbstractSocket::SocketError error)
             || socket_->state() != QAbstractSocket::ConnectedState)) {
         if (error == QAbstractSocket::RemoteHostClosedError) {
             cancelButton_->setText(tr("Close"));
-            SetTitle(tr("FileRecvDlgCaption"), tr("Closed the connection with %0.").arg(peerName_));
+            // The sender's cancel, or a connection lost on the way.
+            SetTitle(tr("FileRecvDlgCaption"), PeerStopped() ? tr("%0 canceled the transfer").arg(peerName_)
+                                                             : tr("Closed the connection with %0.").arg(peerName_));
         }
         // Nothing more can come: what is partial goes.
         if (!cancelled_) {

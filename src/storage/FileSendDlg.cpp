@@ -136,6 +136,7 @@ bool FileSendDlg::HandleFrame(int command, const QByteArray& data)
         cancelled_ = true;
         CloseFileObject();
         ShowPeerStopped(tr("cancel by receiver."));
+        SetTitle(tr("FileSendDlgCaption"), tr("%0 canceled the transfer").arg(peerName_));
         return false;
     default:
         codec_.Clear();
@@ -311,7 +312,9 @@ void FileSendDlg::OnSocketError(QAbstractSocket::SocketError error)
 {
     if (error == QAbstractSocket::RemoteHostClosedError && !completed_) {
         cancelButton_->setText(tr("Close"));
-        SetTitle(tr("FileSendDlgCaption"), tr("Closed the connection with %0.").arg(peerName_));
+        // The receiver's cancel, or a connection lost on the way.
+        SetTitle(tr("FileSendDlgCaption"), PeerStopped() ? tr("%0 canceled the transfer").arg(peerName_)
+                                                         : tr("Closed the connection with %0.").arg(peerName_));
         CloseFileObject();
     }
     WriteTraceLog(1, QStringLiteral("FileSendDlg::OnSocketError"),

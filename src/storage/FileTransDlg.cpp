@@ -16,6 +16,7 @@
 #include "storage/FileTreeWidgetItem.h"
 #include "storage/P2P_SessionWidget.h"
 #include "widgets/DialogPositioner.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
 
@@ -26,7 +27,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
 #include <QTcpSocket>
@@ -174,7 +174,8 @@ void FileTransDlg::BuildForm()
 
 void FileTransDlg::SetTitle(const QString& caption, const QString& state)
 {
-    setWindowTitle(QStringLiteral("%1 (%2)").arg(caption, state));
+    // Each language brackets the state its own way: "发送文件（已连接到 Mina Park）".
+    setWindowTitle(tr("%1 (%2)").arg(caption, state));
 }
 
 void FileTransDlg::AttachSocket(QTcpSocket* socket, bool relay)
@@ -321,7 +322,8 @@ void FileTransDlg::UpdateTransferInfo(qint64 done, qint64 total)
     const QString text = tr("user : %0, size : %1 / %2, speed : %3, remain time : %4")
                              .arg(peerName_, FileSizeText(quint64(qMax<qint64>(0, done))),
                                   FileSizeText(quint64(qMax<qint64>(0, total))),
-                                  QStringLiteral("%1 k/s").arg(speed_), RemainTimeText(remainSeconds_));
+                                  FileRateText(quint64(qMax<qint64>(0, done) * 1000 / elapsed)),
+                                  RemainTimeText(remainSeconds_));
     SetPlainLabelText(infoLabel_, text);
 }
 
@@ -400,13 +402,11 @@ void FileTransDlg::ShowPeerStopped(const QString& text)
 
 void FileTransDlg::ShowNotice(const QString& text, const std::function<void()>& after)
 {
-    auto* box = new QMessageBox(QMessageBox::Information, applicationName(), text, QMessageBox::Ok);
-    box->setTextFormat(Qt::PlainText);
+    auto* box = new MsgBox;
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
     if (after)
-        connect(box, &QMessageBox::finished, this, [after] { after(); });
-    box->show();
+        connect(box, &QDialog::finished, this, [after] { after(); });
+    box->ShowModeless(applicationName(), text);
 }
 
 void FileTransDlg::StopTreeThread()

@@ -10,10 +10,10 @@
 #include "storage/FileRecvDlg.h"
 #include "storage/FileSendDlg.h"
 #include "storage/P2P_SessionWidget.h"
+#include "widgets/MsgBox.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QMessageBox>
 #include <QPointer>
 #include <QSslCipher>
 #include <QSslConfiguration>
@@ -391,11 +391,7 @@ void P2P_SessionRequest::CreateTransDialog(const QString& name, P2P_SessionWidge
                                            const QByteArray& early)
 {
     if (!socket) {
-        auto* box = new QMessageBox(QMessageBox::Critical, applicationName(),
-                                    QStringLiteral("CreateTransDialog socket 0"), QMessageBox::Ok);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setModal(false);
-        box->show();
+        ShowInformation(QStringLiteral("CreateTransDialog socket 0"));
         return;
     }
     if (dialogCreated_) {
@@ -590,11 +586,9 @@ void P2P_SessionRequest::OnTimerSSLCheck()
 void P2P_SessionRequest::ShowInformation(const QString& text)
 {
     // Never a nested loop here: this runs inside socket and timer handlers.
-    auto* box = new QMessageBox(QMessageBox::Information, applicationName(), text, QMessageBox::Ok);
-    box->setTextFormat(Qt::PlainText);
+    auto* box = new MsgBox;
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show();
+    box->ShowModeless(applicationName(), text);
 }
 
 void P2P_SessionRequest::ShowStartFailure(const QString& why)

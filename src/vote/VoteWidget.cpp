@@ -981,8 +981,9 @@ void VoteWidget::PaintOptions()
     QPainter painter(optionWidget_);
     const QColor grey(119, 119, 119);
     const QRect area = optionWidget_->rect().adjusted(0, 0, -2 * DpiScaled(16), 0);
-    const QString deadline
-        = fill(tr("%0 deadline"), voteData.endTime ? DateTimeText(voteData.endTime) : QString());
+    // An ended vote says when it ended, not when it ends.
+    const QString deadline = fill(voteData.status == VoteModeEnd ? tr("Ended %0") : tr("%0 deadline"),
+                                  voteData.endTime ? DateTimeText(voteData.endTime) : QString());
     const QRect deadlineRect = DrawTextInRect(&painter, area, Qt::AlignLeft | Qt::AlignVCenter, deadline, 9,
                                               true, grey, true, true);
     const QString options = OptionsText();

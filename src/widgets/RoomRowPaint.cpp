@@ -14,6 +14,7 @@
 #include "widgets/LockedStateMaps.h"
 #include "widgets/PixPool.h"
 #include "widgets/RoomMembersText.h"
+#include "widgets/StickerFiles.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -288,7 +289,8 @@ bool PaintRoomRowLook(QPainter* painter, bool selected, const QRect& rect, const
 QString RoomLastMessageText(int msgtype, const QString& content, const file_info& file)
 {
     if (msgtype == 2)
-        return QStringLiteral("[%1]").arg(AttachmentSummaryText(file, true));
+        return QStringLiteral("[%1]").arg(IsStickerFile(file) ? StickerText()
+                                                              : AttachmentSummaryText(file, true));
     if (msgtype == 5)
         return QCoreApplication::translate("MsgListModel", "This message has been deleted.");
     QString text = content;

@@ -4,8 +4,8 @@
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "constants/Palette.h"
+#include "widgets/SearchGuide.h"
 
-#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -49,17 +49,7 @@ void SearchEdit::PaintIcon(bool clear)
     painter.drawPixmap(icon.topLeft(), searchIcon_);
     if (guideText.isEmpty())
         return;
-    const QRect guide = GuideRect();
-    const QFont shown = GuideFont();
-    const QStringList lines = GuideLines();
-    const int lineHeight = QFontMetrics(shown).height();
-    int top = guide.top() + (guide.height() - lineHeight * lines.size()) / 2;
-    for (const QString& line : lines) {
-        const QRect place(guide.left(), top, guide.width(), lineHeight);
-        DrawTextInRectWithFont(&painter, place, Qt::AlignLeft | Qt::AlignVCenter, line, shown,
-                               QColor(Qt::lightGray), true, false);
-        top += lineHeight;
-    }
+    Guide().Draw(&painter, GuideRect(), QColor(Qt::lightGray));
 }
 
 QRect SearchEdit::GuideRect() const
@@ -68,59 +58,19 @@ QRect SearchEdit::GuideRect() const
     return QRect(QPoint(icon.right() + 6, rect().top()), QPoint(rect().right() - 10, rect().bottom()));
 }
 
+SearchGuide SearchEdit::Guide() const
+{
+    return SearchGuide::Fit(font(), GuideRect(), { guideText, shortGuideText });
+}
+
 QFont SearchEdit::GuideFont() const
 {
-    QFont shown;
-    QStringList lines;
-    LayOutGuide(&shown, &lines);
-    return shown;
+    return Guide().font;
 }
 
 QStringList SearchEdit::GuideLines() const
 {
-    QFont shown;
-    QStringList lines;
-    LayOutGuide(&shown, &lines);
-    return lines;
-}
-
-void SearchEdit::LayOutGuide(QFont* shown, QStringList* lines) const
-{
-    // A guide wider than its place takes a smaller type, down to 7 points,
-    // then two lines, before its end is cut.
-    const QRect room = GuideRect();
-    QFont candidate = font();
-    *shown = candidate;
-    *lines = QStringList { guideText };
-    const qreal full = candidate.pointSizeF();
-    if (full <= 0 || QFontMetrics(candidate).horizontalAdvance(guideText) <= room.width())
-        return;
-    for (qreal points = full - 1; points >= 7; points -= 1) {
-        candidate.setPointSizeF(points);
-        if (QFontMetrics(candidate).horizontalAdvance(guideText) <= room.width()) {
-            *shown = candidate;
-            return;
-        }
-    }
-    for (qreal points = full; points >= 6; points -= 1) {
-        candidate.setPointSizeF(points);
-        const QFontMetrics metrics(candidate);
-        if (2 * metrics.height() > room.height())
-            continue;
-        // The last break whose first line fits, if the rest fits too.
-        for (int space = guideText.lastIndexOf(QLatin1Char(' ')); space > 0;
-             space = guideText.lastIndexOf(QLatin1Char(' '), space - 1)) {
-            const QString first = guideText.left(space);
-            if (metrics.horizontalAdvance(first) > room.width())
-                continue;
-            const QString second = guideText.mid(space + 1);
-            if (metrics.horizontalAdvance(second) > room.width())
-                break;
-            *shown = candidate;
-            *lines = QStringList { first, second };
-            return;
-        }
-    }
+    return Guide().lines;
 }
 
 bool SearchEdit::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/ContextEdit.h"
+#include "widgets/SearchGuide.h"
 
 #include <QFont>
 #include <QPixmap>
@@ -24,9 +25,14 @@ public:
     // Drawn in light grey after the magnifier while the field is empty and
     // no input method is composing; set by the owner.
     QString guideText;
-    // The place, type and lines the guide is drawn in: a smaller type or two
-    // lines where the field's own type would cut it.
+    // A shorter wording of the guide, shown where even two lines of a small
+    // type would cut guideText; empty where the owner has none.
+    QString shortGuideText;
+    // The place, type and lines the guide is drawn in (SearchGuide): a
+    // smaller type, two lines or the shorter wording where the field's own
+    // type would cut it.
     QRect GuideRect() const;
+    SearchGuide Guide() const;
     QFont GuideFont() const;
     QStringList GuideLines() const;
 
@@ -42,7 +48,6 @@ protected:
 private:
     QRect IconRectAt(const QPixmap& icon, bool rightSide) const;
     void PaintIcon(bool clear);
-    void LayOutGuide(QFont* shown, QStringList* lines) const;
 
     bool pressedOnClear_ = false;
     QPixmap clearIcon_;

@@ -22,17 +22,23 @@
 #include "ModalAnswer.h"
 #include "ShownToolTip.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -230,7 +236,7 @@ private slots:
         QTest::newRow("Japanese") << "ja" << QString();
         QTest::newRow("Simplified Chinese") << "zh" << QString();
         QTest::newRow("English") << "en"
-                                 << "File box";
+                                 << "Files";
     }
 
     void eachLanguageReadsItsOwnWords()
@@ -243,7 +249,7 @@ private slots:
         const QString shown = QCoreApplication::translate("HeadWidget", "VoruDaz");
         QVERIFY2(shown != QLatin1String("VoruDaz"), qPrintable(shown));
         if (language != QLatin1String("en"))
-            QVERIFY2(shown != QLatin1String("File box"), qPrintable(shown));
+            QVERIFY2(shown != QLatin1String("Files"), qPrintable(shown));
         if (!fileBox.isEmpty())
             QCOMPARE(shown, fileBox);
         if (language == QLatin1String("en"))
@@ -253,6 +259,65 @@ private slots:
         const QString todos = QCoreApplication::translate("MCPageNotice", "TodoAlarm");
         QVERIFY(app()->InitializeLanguage());
         QCOMPARE(QCoreApplication::translate("MCPageNotice", "TodoAlarm"), todos);
+    }
+
+    // Qt's own windows and menus read in the program's language: a file
+    // dialog's buttons and a text field's own context menu (Qt's catalogues
+    // from the system's translations folder, beneath the program's).
+    void qtTextsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QStringList>("menu"); // Undo, Copy, Paste, Select All
+        QTest::newRow("en") << "en"
+                            << "&Open"
+                            << "Cancel" << QStringList { "&Undo", "&Copy", "&Paste", "Select All" };
+        QTest::newRow("ko") << "ko" << QString::fromUtf8("열기(&O)") << QString::fromUtf8("취소")
+                            << QStringList { QString::fromUtf8("실행 취소(&U)"),
+                                             QString::fromUtf8("복사(&C)"), QString::fromUtf8("붙여넣기(&P)"),
+                                             QString::fromUtf8("모두 선택") };
+        QTest::newRow("ja") << "ja" << QString::fromUtf8("開く(&O)") << QString::fromUtf8("キャンセル")
+                            << QStringList { QString::fromUtf8("元に戻す(&U)"),
+                                             QString::fromUtf8("コピー(&C)"),
+                                             QString::fromUtf8("貼り付け(&P)"),
+                                             QString::fromUtf8("すべてを選択") };
+        QTest::newRow("zh") << "zh" << QString::fromUtf8("打开(&O)") << QString::fromUtf8("取消")
+                            << QStringList { QString::fromUtf8("撤消(&U)"), QString::fromUtf8("复制(&C)"),
+                                             QString::fromUtf8("粘贴(&P)"), QString::fromUtf8("全选") };
+        QTest::newRow("zh_TW") << "zh-TW" << QString::fromUtf8("開啟(&O)") << QString::fromUtf8("取消")
+                               << QStringList { QString::fromUtf8("復原(&U)"), QString::fromUtf8("複製(&C)"),
+                                                QString::fromUtf8("貼上(&P)"),
+                                                QString::fromUtf8("全部選擇") };
+    }
+
+    void qtTextsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, open);
+        QFETCH(QString, cancel);
+        QFETCH(QStringList, menu);
+        const auto restore = qScopeGuard([this] {
+            GlobalConfig::instance()->SetLanguage(QStringLiteral("en"));
+            app()->InitializeLanguage();
+        });
+        GlobalConfig::instance()->SetLanguage(language);
+        QVERIFY(app()->InitializeLanguage());
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        QVERIFY(buttons->button(QDialogButtonBox::Open) && buttons->button(QDialogButtonBox::Cancel));
+        QCOMPARE(buttons->button(QDialogButtonBox::Open)->text(), open);
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), cancel);
+        QLineEdit field(QStringLiteral("text"));
+        const std::unique_ptr<QMenu> contextMenu(field.createStandardContextMenu());
+        QStringList shown;
+        for (QAction* action : contextMenu->actions())
+            shown << action->text().section(QLatin1Char('\t'), 0, 0);
+        for (const QString& entry : menu)
+            QVERIFY2(shown.contains(entry), qPrintable(shown.join(QStringLiteral(" | "))));
     }
 
     // Korean has its own word for a few texts: those stay Korean.

@@ -368,6 +368,47 @@ private slots:
         QCOMPARE(header->cursor().shape(), Qt::ArrowCursor);
     }
 
+    // The header's second line: the colleague's department and job title
+    // share it, the department never cut to a few letters by a long title.
+    void headerDepartmentKeepsItsShare_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::newRow("a short title") << QStringLiteral("Lead");
+        QTest::newRow("a long title")
+            << QStringLiteral("Principal Engineer for Desktop Clients, Platform Integration and Tooling");
+    }
+
+    void headerDepartmentKeepsItsShare()
+    {
+        QFETCH(QString, job);
+        TeamPool* pool = TeamPool::instance();
+        user_info user = pool->GetUser(quint64(team_), quint64(colleague_), 0, nullptr);
+        QVERIFY(!user.name.isEmpty());
+        const user_info before = user;
+        const auto restore = qScopeGuard([&] {
+            user_info back = before;
+            TeamPool::instance()->AddUser(back);
+        });
+        user.job_title = job;
+        user.position.clear();
+        pool->AddUser(user);
+        const QString path = pool->GetDepartmentPathText(quint64(team_), quint64(user.department_index));
+        QVERIFY(!path.isEmpty());
+        open(row(makeRoom({ colleague_ }), 1, { colleague_ }));
+        QTRY_COMPARE(dlg_->HeaderLineShown().size(), 2);
+        const QStringList shown = dlg_->HeaderLineShown();
+        QFont small = dlg_->TitleWidget()->font();
+        small.setPointSize(8);
+        small.setBold(false);
+        const QFontMetrics metrics(small);
+        const int department = metrics.horizontalAdvance(shown.at(0));
+        const int line = department + metrics.horizontalAdvance(shown.at(1));
+        QVERIFY2(shown.at(0) == path || department * 5 >= line * 2,
+                 qPrintable(shown.join(QStringLiteral(" | "))));
+        if (job.size() < 10)
+            QCOMPARE(shown.at(1), job);
+    }
+
     // In the message list a colleague's picture and name open the
     // colleague's profile, and a vote message's button the vote's window.
     void listClicksOpenProfileAndVote()

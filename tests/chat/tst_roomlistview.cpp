@@ -20,13 +20,17 @@
 #include "main/MainWindow.h"
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
+#include "platform/DataFolders.h"
 #include "widgets/LockedStateMaps.h"
 #include "widgets/PixPool.h"
 #include "widgets/RoomRowPaint.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -600,6 +604,54 @@ private slots:
         file.name = named ? QStringLiteral("plan.pdf") : QString();
         file.type = fileType;
         QCOMPARE(RoomLastMessageText(msgtype, content, file), expected);
+    }
+
+    // A picture of the shipped sticker albums, by its name and size, reads
+    // as a sticker, not as a photo; another picture of that name does not.
+    void stickerPreview_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("sizeDelta"); // from the album picture's size
+        QTest::addColumn<int>("fileType");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a sticker") << "07.png" << 0 << 2 << QStringLiteral("[Sticker]");
+        QTest::newRow("a photo of the same name") << "07.png" << 1 << 2 << QStringLiteral("[Picture]");
+        QTest::newRow("a photo") << "beach.png" << 0 << 2 << QStringLiteral("[Picture]");
+        QTest::newRow("a file of the same name and size")
+            << "07.png" << 0 << 1 << QStringLiteral("[File: 07.png]");
+    }
+
+    void stickerPreview()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, sizeDelta);
+        QFETCH(int, fileType);
+        QFETCH(QString, expected);
+        // An album beside the program, as an installation holds them.
+        const QString folder = platform::ProgramDataPath(QStringLiteral("image/custom"));
+        const bool made = !QFileInfo::exists(folder);
+        const auto removeMade = qScopeGuard([folder, made] {
+            if (made)
+                QDir(folder).removeRecursively();
+        });
+        const QString album = folder + QStringLiteral("/Test album");
+        QVERIFY(QDir().mkpath(album));
+        QFile picture(album + QStringLiteral("/07.png"));
+        const bool planted = !picture.exists();
+        const auto removePlanted = qScopeGuard([&picture, planted] {
+            if (planted)
+                picture.remove();
+        });
+        if (planted) {
+            QVERIFY(picture.open(QIODevice::WriteOnly));
+            QCOMPARE(picture.write(QByteArray(1234, 'x')), qint64(1234));
+            picture.close();
+        }
+        file_info file;
+        file.name = name;
+        file.type = fileType;
+        file.size = QFileInfo(picture.fileName()).size() + sizeDelta;
+        QCOMPARE(RoomLastMessageText(2, QString(), file), expected);
     }
 
     // No row at the top: the picture and the hints, or "Loading...".

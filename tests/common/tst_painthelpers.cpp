@@ -88,6 +88,30 @@ class TestPaintHelpers : public QObject
 {
     Q_OBJECT
 private slots:
+    // Two texts on one line: whole while both fit; else neither below half,
+    // the shorter one whole and the rest to the other.
+    void sharedLine_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("firstGets");
+        QTest::newRow("both fit") << 80 << 60 << 200 << 80;
+        QTest::newRow("a long second, a short first") << 40 << 400 << 200 << 40;
+        QTest::newRow("a long first, a short second") << 400 << 30 << 200 << 170;
+        QTest::newRow("both long") << 300 << 400 << 200 << 100;
+        QTest::newRow("no room") << 50 << 50 << -5 << 0;
+    }
+
+    void sharedLine()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, width);
+        QFETCH(int, firstGets);
+        QCOMPARE(SharedFirstWidth(first, second, width), firstGets);
+    }
+
     void initTestCase()
     {
         Q_INIT_RESOURCE(paint);

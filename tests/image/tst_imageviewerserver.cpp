@@ -283,7 +283,7 @@ private slots:
         QTest::newRow("406: expired, with the name")
             << "img-406"
             << ServerImageViewer::tr("The original file has expired and cannot be loaded.")
-                + QStringLiteral("\n[ img-406.png ]")
+                + QStringLiteral("\n[img-406.png]")
             << false;
         QTest::newRow("other: try again")
             << "img-500" << ServerImageViewer::tr("File download is fail. Please try again.") << false;

@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(v.Files().first().id, QStringLiteral("m15"));
         QVERIFY(v.PrevButton()->isEnabled() && v.NextButton()->isEnabled());
         QCOMPARE(v.windowTitle(),
-                 QStringLiteral("%1 ( Release ) [ %2 ] - m20.png")
+                 QStringLiteral("%1 (Release) [%2] - m20.png")
                      .arg(ChatImageViewer::tr("ImageViewerCaption"), ChatImageViewer::tr("FitScaled")));
 
         // Back to the second file: the next step first fetches 20 before the first.
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(v.File().id, QStringLiteral("m2"));
         QCOMPARE(
             v.windowTitle(),
-            QStringLiteral("%1 ( Release ) [ %2 ] - m2.png")
+            QStringLiteral("%1 (Release) [%2] - m2.png")
                 .arg(StorageImageViewer::tr("DetailViewerCaption"), StorageImageViewer::tr("FitScaled")));
         // The storage window is where the viewer came from: no file-list button.
         QVERIFY(v.FileViewButton()->isHidden());
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(v.CurrentIndex(), 1);
         QCOMPARE(
             v.windowTitle(),
-            QStringLiteral("%1 ( %2 ) [ %3 ] - m2.png")
+            QStringLiteral("%1 (%2) [%3] - m2.png")
                 .arg(FeedImageViewer::tr("ImageViewerCaption"), place, FeedImageViewer::tr("FitScaled")));
         v.OnButtonViewOriginal();
         QVERIFY(v.windowTitle().contains(FeedImageViewer::tr("OriginalScaled")));
@@ -309,7 +309,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&v));
         v.ShowProfileImage(f, QPixmap::fromImage(photo));
         QCOMPARE(v.windowTitle(),
-                 QStringLiteral("%1 ( %2 ) [ %3 ] - Alex Morgan")
+                 QStringLiteral("%1 (%2) [%3] - Alex Morgan")
                      .arg(ProfileImageViewer::tr("ImageViewerCaption"), ProfileImageViewer::tr("Profile"),
                           ProfileImageViewer::tr("FitScaled")));
         QVERIFY(!v.PrevButton()->isEnabled());
@@ -321,7 +321,7 @@ private slots:
         v.OnImageZoomIn();
         QCOMPARE(v.Canvas()->size(), QSize(440, 340));
         // The title follows the zoom: 300 px shown 440 wide.
-        QVERIFY2(v.windowTitle().contains(QLatin1String("[ 147% ]")), qPrintable(v.windowTitle()));
+        QVERIFY2(v.windowTitle().contains(QLatin1String("[147%]")), qPrintable(v.windowTitle()));
         v.OnImageRotate();
         QCOMPARE(v.Pixmap().size(), QSize(200, 300));
         QVERIFY2(v.windowTitle().contains(ProfileImageViewer::tr("FitScaled")), qPrintable(v.windowTitle()));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QRectF>
 #include <QSize>
 #include <QStringList>
 #include <QTextItem>
@@ -17,6 +19,7 @@ public:
     {
         engine_.texts = &texts;
         engine_.runs = &runs;
+        engine_.boxes = &boxes;
     }
 
     // Each text item as it was painted.
@@ -25,6 +28,8 @@ public:
     // line: one text comes in several items where its letters change
     // script or font (two texts painted end to end read as one here).
     QStringList runs;
+    // Where each text item went on the device: its advance, ascent and descent.
+    QList<QRectF> boxes;
 
     QPaintEngine* paintEngine() const override { return &engine_; }
 
@@ -64,6 +69,7 @@ private:
         Engine() : QPaintEngine(AllFeatures) { }
         QStringList* texts = nullptr;
         QStringList* runs = nullptr;
+        QList<QRectF>* boxes = nullptr;
 
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
@@ -75,6 +81,8 @@ private:
         void drawTextItem(const QPointF& at, const QTextItem& item) override
         {
             texts->append(item.text());
+            boxes->append(transform_.mapRect(
+                QRectF(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent())));
             const QPointF start = transform_.map(at);
             if (!runs->isEmpty() && qAbs(start.y() - end_.y()) < 0.5 && qAbs(start.x() - end_.x()) < 1.0)
                 runs->last() += item.text();

@@ -21,6 +21,8 @@
 #include "feed/GroupFeedWidget.h"
 #include "note/NewNoteWidget.h"
 #include "note/NoteWidget.h"
+#include "notify/ArimiListWidget.h"
+#include "notify/ArimiWidget.h"
 #include "notify/NotifyWidget.h"
 #include "schedule/NewScheduleDlg.h"
 #include "schedule/ScheduleInformWidget.h"
@@ -35,6 +37,7 @@
 #include "widgets/MsgBox.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -105,6 +108,11 @@ inline QStringList shownTexts(const QList<QWidget*>& windows, Painted painted = 
                 for (int i = 0; i < tabs->count(); ++i)
                     texts << tabs->tabText(i);
             }
+            // A drop-down's every choice, not only the one it shows.
+            if (auto* box = qobject_cast<QComboBox*>(widget)) {
+                for (int i = 0; i < box->count(); ++i)
+                    texts << box->itemText(i);
+            }
         }
         if (auto* menu = qobject_cast<QMenu*>(window)) {
             for (const QAction* action : menu->actions())
@@ -129,6 +137,8 @@ struct Reworded
 {
     QSet<QString> sources;
     QSet<QString> keys;
+    // What the English catalogue shows for any source.
+    QSet<QString> english;
 };
 
 inline Reworded rewordedSources(const QString& englishTs, QString* error)
@@ -169,6 +179,7 @@ inline Reworded rewordedSources(const QString& englishTs, QString* error)
         *error = xml.errorString();
     reworded.sources -= english;
     reworded.sources.remove(QString());
+    reworded.english = english;
     return reworded;
 }
 
@@ -291,8 +302,26 @@ inline QList<Step> walkSteps(screenshots::DemoSetup* setup, const QTemporaryDir*
                        testkit::waitClientQuiet();
                        return shownOne(list && list->isVisible() ? list.data() : nullptr);
                    } };
-    steps << Step { QStringLiteral("schedule, the week"),
-                    [=] { return signedIn() ? shownOne(openCalendarWeek()) : Shown(); } };
+    steps << Step { QStringLiteral("notification centre"), [=] {
+                       if (NotifyWidget* list = MainWindow::instance()->GetNotifyWidget())
+                           list->hide();
+                       if (!signedIn())
+                           return Shown();
+                       QPointer<ArimiWidget> centre = ArimiWidget::instance();
+                       centre->ShowAt(0, 0);
+                       screenshots::waitFor([&] {
+                           return !centre
+                               || (centre->isVisible() && centre->IsIdle()
+                                   && centre->ListWidget()->count() > 0);
+                       });
+                       testkit::waitClientQuiet();
+                       return shownOne(centre && centre->isVisible() ? centre.data() : nullptr);
+                   } };
+    steps << Step { QStringLiteral("schedule, the week"), [=] {
+                       if (ArimiWidget* centre = ArimiWidget::existing())
+                           centre->hide();
+                       return signedIn() ? shownOne(openCalendarWeek()) : Shown();
+                   } };
     steps << Step { QStringLiteral("schedule editor"), [=] {
                        QPointer<ScheduleDlg> calendar = signedIn() ? openWindow<ScheduleDlg>() : nullptr;
                        if (!calendar)
@@ -465,6 +494,17 @@ inline QList<Step> walkSteps(screenshots::DemoSetup* setup, const QTemporaryDir*
                        MsgBox::ClearPendingAnswers();
                        return shown;
                    } };
+    steps << Step { QStringLiteral("room menu"), [=] {
+                       QPointer<ChattingDlg> chat = signedIn() ? openChat() : nullptr;
+                       if (!chat)
+                           return Shown();
+                       if (!chat->RoomMenu())
+                           chat->OnMenuButtonClicked();
+                       QPointer<RoomMenuWidget> panel = chat->RoomMenu();
+                       if (!panel || !screenshots::waitFor([&] { return !panel || panel->isVisible(); }))
+                           return Shown();
+                       return shownOne(panel);
+                   } };
     steps << Step { QStringLiteral("chat backup"), [=] {
                        QPointer<ChattingDlg> chat = signedIn() ? openChat() : nullptr;
                        if (!chat)
@@ -474,7 +514,8 @@ inline QList<Step> walkSteps(screenshots::DemoSetup* setup, const QTemporaryDir*
                        settings->SetDownPathRouting(false);
                        settings->SetDownPathTarget(scratch->filePath(QStringLiteral("backups")));
                        QDir().mkpath(settings->GetDownPathTarget());
-                       chat->OnMenuButtonClicked();
+                       if (!chat->RoomMenu())
+                           chat->OnMenuButtonClicked();
                        QPointer<RoomMenuWidget> panel = chat->RoomMenu();
                        if (!panel || !screenshots::waitFor([&] { return !panel || panel->isVisible(); }))
                            return Shown();

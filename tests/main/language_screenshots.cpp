@@ -9,6 +9,7 @@
 
 #include "MainWindowsKit.h"
 #include "WindowWalk.h"
+#include "app/Application.h"
 #include "app/GlobalConfig.h"
 #include "chat/RoomMenuWidget.h"
 #include "image/DpiScale.h"
@@ -36,12 +37,10 @@ int main(int argc, char* argv[])
     QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("en");
     QTranslator english;
     installEnglish(&english);
-    QTranslator own;
-    if (language != QLatin1String("en") && language != QLatin1String("en-")) {
-        if (!own.load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(QString(language).replace('_', '-'))))
-            return 2;
-        QCoreApplication::installTranslator(&own);
-    }
+    // Qt's own catalogue beneath the program's, as the program installs them.
+    if (language != QLatin1String("en") && language != QLatin1String("en-")
+        && !Application::InstallTranslators(QString(language).replace('_', '-')))
+        return 2;
     // "en" alone keeps the names the English pictures had; "en-" puts the
     // code in front of them too, as for every other language.
     const bool bare = language == QLatin1String("en");
@@ -128,7 +127,8 @@ int main(int argc, char* argv[])
     // The windows a user opens from these, by the walk of the texts tests;
     // the steps without a name open what the named ones need.
     const QList<std::pair<const char*, const char*>> walked
-        = { { "a note", "note-window" },
+        = { { "notification centre", "notification-centre" },
+            { "a note", "note-window" },
             { "a post", "post-window" },
             { "schedule, the week", nullptr },
             { "schedule editor", "schedule-editor" },

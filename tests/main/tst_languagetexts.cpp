@@ -11,6 +11,7 @@
 
 #include "TestMain.h"
 #include "WindowWalk.h"
+#include "app/Application.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -19,8 +20,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -101,14 +102,10 @@ static int walk(int argc, char* argv[])
     if (argc < 4)
         return 2;
     const QString language = QString::fromLocal8Bit(argv[2]);
-    QTranslator english;
-    QTranslator own;
-    if (!english.load(QStringLiteral(":/Zentro/Zentro_en.qm"))
-        || !own.load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(QString(language).replace('_', '-'))))
+    // Qt's catalogue, the English one and the language's, as the program
+    // installs them.
+    if (!Application::InstallTranslators(QString(language).replace('_', '-')))
         return 2;
-    // The one installed last is asked first.
-    QCoreApplication::installTranslator(&english);
-    QCoreApplication::installTranslator(&own);
     screenshots::DemoSetup setup;
     QTemporaryDir scratch;
     if (!scratch.isValid() || !setup.start())
@@ -249,6 +246,62 @@ private slots:
         }
         wrong.removeDuplicates();
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(" | "))));
+    }
+
+    // The translations a review of the windows found reading wrong in each
+    // language (translated from English reworded since, a wrong subject, the
+    // language's punctuation): none reads so any more.
+    void listedTranslationsReadRight_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("wrong");
+        const auto row
+            = [](const char* language, const char* context, const char* source, const char* wrong) {
+                  QTest::addRow("%s: %s %s", language, context, source)
+                      << QString::fromLatin1(language) << QString::fromLatin1(context)
+                      << QString::fromUtf8(source) << QString::fromUtf8(wrong);
+              };
+        // The toasts' slide-in choices, translated from "basic" and "Action".
+        row("ko", "MCPageNotice", "basic", "기본");
+        row("ko", "MCPageNotice", "Action", "동작");
+        row("ja", "MCPageNotice", "basic", "既定");
+        row("ja", "MCPageNotice", "Action", "アクション");
+        row("zh", "MCPageNotice", "basic", "默认");
+        row("zh", "MCPageNotice", "Action", "操作");
+        row("zh_TW", "MCPageNotice", "basic", "預設");
+        row("zh_TW", "MCPageNotice", "Action", "動作");
+        // The receive window's title once the sender cancelled.
+        row("ko", "FileRecvDlg", "Closed the connection with %0.", "%0 님과의 연결을 종료했습니다.");
+        // A sticker is not a photo.
+        row("ko", "QObject", "Sticker", "사진");
+        row("ja", "ScheduleDetailDlg", "Schedule has been deleted.", "予定を削除しました。");
+        row("ja", "BackupDocument", "%0 : %1", "%0 : %1");
+        row("ja", "BackupRoomDlg", "Conversation participant", "チャットメンバー");
+        row("ja", "AddNewTodoDlg", "Enter a description for the to-do.", "ToDoの説明を入力してください");
+        row("zh", "MCPageNotice", "Send a mobile notifications if inactive for",
+            "在此闲置以下时间后通知我的手机");
+        row("zh", "MCPageGeneral", "Not used", "不使用");
+        row("zh", "VoteBoxListWidget", "Participation", "已投票");
+        row("zh", "FileTransDlg", "%1 (%2)", "%1 (%2)");
+        row("zh", "FileTransDlg", "Could not connect to %0.", "无法连接到%0。");
+        row("zh_TW", "QObject", "%0 Voting has closed. Check out the results.", "投票%0已截止，請查看結果。");
+        row("zh_TW", "QObject", "%0 Todo closes at %1.", "待辦事項%0將於%1截止。");
+        row("zh_TW", "VorUpdater", "Don't download version info file.", "無法接收版本資訊。");
+    }
+
+    void listedTranslationsReadRight()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, wrong);
+        const auto english = qScopeGuard([] { Application::InstallTranslators(QStringLiteral("en")); });
+        QVERIFY(Application::InstallTranslators(QString(language).replace('_', '-')));
+        const QString shown
+            = QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData());
+        QVERIFY2(shown != wrong && shown != source, qPrintable(shown));
     }
 };
 

@@ -26,10 +26,15 @@
 #include "widgets/QSkinButton.h"
 #include "widgets/TeamComboBox.h"
 
+#include "common/AppFont.h"
+
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -140,16 +145,66 @@ private slots:
         QVERIFY(!dialog.storageWarning()->isHidden());
         // The members beside the plan's seats read as one text.
         dialog.ShowMemberUsage(7, 8);
-        QCOMPARE(dialog.memberUsage()->text(), QString("8 of 10 members"));
+        QCOMPARE(dialog.memberUsage()->text(), QString("8 of 10"));
         QVERIFY(dialog.memberTotal()->text().isEmpty());
         // Only a team administrator sees the member warning.
         QVERIFY(dialog.memberWarning()->isHidden());
         setPlan(7, 10737418240LL, 1);
         dialog.ShowMemberUsage(7, 1);
-        QCOMPARE(dialog.memberUsage()->text(), QString("1 of 1 member"));
+        QCOMPARE(dialog.memberUsage()->text(), QString("1 of 1"));
         setPlan(7, 10737418240LL, 10);
         dialog.ShowLicenseInfo(7);
         QCOMPARE(dialog.licenseButton()->text(), SwitchTeamDlg::tr("premium"));
+    }
+
+    // In a large type (a screen of 144 dpi whose panel keeps its width, or
+    // more) each row's value and total stay whole and inside the panel, a
+    // gap after the caption, which gives way instead.
+    void usageRowsKeepTheirValuesWhole_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("150 %") << 150;
+        QTest::newRow("200 %") << 200;
+    }
+
+    void usageRowsKeepTheirValuesWhole()
+    {
+        QFETCH(int, percent);
+        // The type grown, the panel's sizes not (as the fonts of a 144-dpi
+        // screen beside sizes of 96).
+        AppFont::SetTextScale(percent);
+        const auto restore = qScopeGuard([] { AppFont::SetTextScale(100); });
+        setPlan(7, 10737418240LL, 50);
+        SwitchTeamDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const int width = dialog.width();
+        dialog.ShowStorageUsage(7, 1610612736LL);
+        dialog.ShowMemberUsage(7, 40);
+        QApplication::processEvents();
+        // The panel keeps the width it opened at.
+        QCOMPARE(dialog.width(), width);
+        QVERIFY2(dialog.minimumSizeHint().width() <= width,
+                 qPrintable(QString::number(dialog.minimumSizeHint().width())));
+        for (QLabel* value : { dialog.storageUsage(), dialog.storageTotal(), dialog.memberUsage() }) {
+            QWidget* row = value->parentWidget();
+            const QRect inRow = value->geometry();
+            QVERIFY2(inRow.right() < row->width()
+                         && row->mapTo(&dialog, QPoint(row->width(), 0)).x() <= dialog.width(),
+                     qPrintable(value->text()));
+            const QFont painted
+                = AppFont(&dialog)
+                      .SetPointSize(9, true)
+                      .SetBold(value == dialog.storageUsage() || value == dialog.memberUsage())
+                      .ToFont();
+            QVERIFY2(QFontMetrics(painted).horizontalAdvance(value->text()) <= value->width(),
+                     qPrintable(value->text()));
+        }
+        // The caption's words end a gap before the value.
+        QLabel* caption = dialog.findChild<QLabel*>(QStringLiteral("memberLabel_"));
+        QVERIFY(caption);
+        QVERIFY(caption->geometry().right() < dialog.memberUsage()->geometry().left());
     }
 
     void teamWithoutAPlanIsUnknown()
@@ -169,7 +224,7 @@ private slots:
     {
         setPlan(7, 10737418240LL, 10);
         QPointer<SwitchTeamDlg> first = openPanel();
-        QTRY_COMPARE_WITH_TIMEOUT(first->memberUsage()->text(), QString("8 of 10 members"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(first->memberUsage()->text(), QString("8 of 10"), 10000);
         QCOMPARE(first->storageUsage()->text(), QString("1.5 GB"));
         QCOMPARE(service_->requests("GET", "/v3/storage/{team}").size(), 1);
         QCOMPARE(service_->requests("GET", "/v3/status/usercount").size(), 1);
@@ -179,7 +234,7 @@ private slots:
         now_ += 9999;
         QPointer<SwitchTeamDlg> second = openPanel();
         QCOMPARE(second->storageUsage()->text(), QString("1.5 GB"));
-        QCOMPARE(second->memberUsage()->text(), QString("8 of 10 members"));
+        QCOMPARE(second->memberUsage()->text(), QString("8 of 10"));
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requests("GET", "/v3/storage/{team}").size(), 1);
         second->close();

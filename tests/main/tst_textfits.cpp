@@ -10,6 +10,9 @@
 #include "TestMain.h"
 #include "api/records/file_records.h"
 #include "app/AppConfig.h"
+#include "app/Application.h"
+#include "chat/QuickChatSearchField.h"
+#include "chat/QuickChatWidget.h"
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/PaintHelpers.h"
@@ -25,7 +28,10 @@
 #include "note/NewNoteWidget.h"
 #include "note/NoteBoxDlg.h"
 #include "note/NoteListWidget.h"
+#include "notify/ArimiWidget.h"
+#include "org/DepartmentDlg.h"
 #include "pickers/FeedGroupUserDlg.h"
+#include "pickers/UserPickerDlg.h"
 #include "prefs/MCPage.h"
 #include "prefs/MainConfigDlg.h"
 #include "schedule/NewScheduleDlg.h"
@@ -47,6 +53,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
@@ -64,8 +71,9 @@ const char* const kLanguages[] = { "en", "ko", "ja", "zh", "zh_TW" };
 
 // The program in a language at a resolution: the English catalogue and the
 // language's on top of it ("en": English alone), the DPI factor and the
-// text scale, and the application's font grown with them, as a screen of
-// that resolution gives it.
+// text scale, and the application's font as the program sets it (its
+// family and fallbacks) grown with them, as a screen of that resolution
+// gives it.
 class AtResolution
 {
 public:
@@ -79,7 +87,7 @@ public:
             if (ownLoaded_)
                 QCoreApplication::installTranslator(own_.get());
         }
-        QFont grown = font_;
+        QFont grown = Application::ProgramFont(font_);
         grown.setPointSizeF(font_.pointSizeF() * percent / 100.0);
         QApplication::setFont(grown);
     }
@@ -552,6 +560,108 @@ private slots:
             auto* combo = static_cast<QComboBox*>(controls[2]);
             QVERIFY2(combo->sizeHint().width() <= combo->width(), qPrintable(combo->currentText()));
         }
+    }
+
+    // Every search field's hint reads whole in the font the program draws it
+    // in: in a smaller type, on two lines or in its shorter wording, never
+    // cut at its end.
+    void searchHintsWhole_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("language");
+        for (const char* language : kLanguages) {
+            for (const char* field :
+                 { "notification centre", "organisation panel", "organisation panel, rosbi", "quick chat",
+                   "colleague picker", "group feed members" }) {
+                for (int percent : { 100, 200 })
+                    QTest::newRow(qPrintable(QStringLiteral("%1: %2 at %3 dpi")
+                                                 .arg(QLatin1String(language), QLatin1String(field))
+                                                 .arg(96 * percent / 100)))
+                        << QString::fromLatin1(field) << percent << QString::fromLatin1(language);
+            }
+        }
+    }
+
+    void searchHintsWhole()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, percent);
+        QFETCH(QString, language);
+        AtResolution resolution(percent, language);
+        QVERIFY(resolution.Loaded());
+        const int edition = AppConfig::instance()->customType;
+        const auto restore = qScopeGuard([edition] { AppConfig::instance()->customType = edition; });
+        AppConfig::instance()->customType = field.endsWith(QLatin1String("rosbi")) ? 1 : 0;
+        SearchGuide guide;
+        QRect room;
+        QStringList wordings;
+        const auto fromEdit = [&](SearchEdit* edit) {
+            QVERIFY(edit);
+            edit->clear();
+            room = edit->GuideRect();
+            guide = edit->Guide();
+            wordings = QStringList { edit->guideText, edit->shortGuideText };
+        };
+        if (field == QLatin1String("notification centre")) {
+            ArimiWidget* centre = ArimiWidget::instance();
+            const auto drop = qScopeGuard([] { ArimiWidget::DestroyInstance(); });
+            centre->show();
+            QVERIFY(QTest::qWaitForWindowExposed(centre));
+            room = centre->SearchHintRect();
+            guide = centre->SearchHint();
+            wordings = QStringList {
+                ArimiWidget::tr("Search by sender, subject (notification retention period: 30 days)"),
+                ArimiWidget::tr("Search by sender or subject")
+            };
+        } else if (field.startsWith(QLatin1String("organisation panel"))) {
+            auto* panel = keep(new DepartmentDlg);
+            panel->resize(DpiScaled(300), DpiScaled(600));
+            panel->show();
+            QVERIFY(QTest::qWaitForWindowExposed(panel));
+            fromEdit(panel->GetSearchEdit());
+        } else if (field == QLatin1String("quick chat")) {
+            QuickChatWidget* quick = QuickChatWidget::instance();
+            quick->show();
+            QVERIFY(QTest::qWaitForWindowExposed(quick));
+            const auto hide = qScopeGuard([quick] { quick->hide(); });
+            wordings = quick->SearchHints();
+            room = quick->SearchField()->HintRect();
+            guide = quick->SearchField()->Hint(wordings);
+        } else if (field == QLatin1String("colleague picker")) {
+            auto* picker = keep(new UserPickerDlg);
+            picker->show();
+            QVERIFY(QTest::qWaitForWindowExposed(picker));
+            fromEdit(picker->SearchField());
+        } else {
+            auto* members = keep(new FeedGroupUserDlg);
+            members->show();
+            QVERIFY(QTest::qWaitForWindowExposed(members));
+            fromEdit(members->SearchField());
+        }
+        QVERIFY2(!guide.lines.isEmpty(), "no hint");
+        // One of the wordings, whole, each line within the room's width and
+        // all of them within its height.
+        const QString shown = guide.lines.join(QLatin1Char(' '));
+        const auto words = [](QString text) { return text.remove(QLatin1Char(' ')); };
+        bool oneOfThem = false;
+        for (const QString& wording : wordings)
+            oneOfThem |= !wording.isEmpty() && words(wording) == words(shown);
+        QVERIFY2(oneOfThem, qPrintable(shown));
+        int height = 0;
+        for (const QString& line : guide.lines) {
+            const int width = QFontMetrics(guide.font).horizontalAdvance(line);
+            QVERIFY2(
+                width <= room.width(),
+                qPrintable(
+                    QStringLiteral("\"%1\" needs %2 px, has %3").arg(line).arg(width).arg(room.width())));
+            height += DrawnLineHeight(guide.font, line);
+        }
+        QVERIFY2(height <= room.height(),
+                 qPrintable(QStringLiteral("%1 lines need %2 px, have %3")
+                                .arg(guide.lines.size())
+                                .arg(height)
+                                .arg(room.height())));
     }
 
     // A search field's hint begins after its magnifier, not under it: the

@@ -378,7 +378,7 @@ private slots:
             // Nothing of the notices over the lock screen.
             QVERIFY(!panel()->isVisible());
         } else if (toast) {
-            QCOMPARE(shown->Headline(), QString("A new notification from Security has arrived."));
+            QCOMPARE(shown->Headline(), QString("Security: a new notification has arrived."));
         }
         if (state == "hidden") {
             QVERIFY(panel()->isVisible());
@@ -570,7 +570,7 @@ private slots:
         QVERIFY(toast);
         QVERIFY(toast->rect().contains(toast->CloseButton()->geometry()));
         QVERIFY(toast->CloseButton()->geometry().right() > 340);
-        QCOMPARE(toast->Headline(), QString("A new notification from Service has arrived."));
+        QCOMPARE(toast->Headline(), QString("Service: a new notification has arrived."));
         QVERIFY(toast->SenderLine().startsWith("Sender: Mina Park ("));
         QVERIFY(toast->DateLine().startsWith("Sent: "));
         system_notice_info second = first;

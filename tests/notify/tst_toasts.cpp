@@ -3,6 +3,7 @@
 // the close buttons at two scales, what each toast paints and the reminder
 // sentences.
 
+#include "../main/PaintedTexts.h"
 #include "NoiseCatcher.h"
 #include "TestMain.h"
 #include "api/records/EventType.h"
@@ -13,6 +14,7 @@
 #include "common/DateTexts.h"
 #include "common/PaintHelpers.h"
 #include "image/DpiScale.h"
+#include "notify/ArimiNotifyDlg.h"
 #include "notify/FeedNotifyDlg.h"
 #include "notify/MsgNotifyDlg.h"
 #include "notify/NotificationCenter.h"
@@ -364,6 +366,81 @@ private slots:
     }
 
     // ---- what they paint
+
+    // However long its texts, no text of a toast runs under its close
+    // button: the headline ends before it.
+    void textsEndBeforeTheCloseButton_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<float>("scale");
+        for (const char* kind :
+             { "notice", "chat", "feed", "todo", "todo-remind", "schedule-remind", "vote-remind" }) {
+            QTest::addRow("%s 100 %%", kind) << kind << 1.0f;
+            QTest::addRow("%s 150 %%", kind) << kind << 1.5f;
+        }
+    }
+
+    void textsEndBeforeTheCloseButton()
+    {
+        QFETCH(QString, kind);
+        QFETCH(float, scale);
+        SetDpiScaleFactor(scale);
+        Session session;
+        const QString longText = QStringLiteral("Quarterly planning for the whole desktop team ").repeated(4);
+        const qint64 at = QDateTime(QDate(2026, 1, 5), QTime(9, 0)).toSecsSinceEpoch();
+        std::unique_ptr<NotifyDlg> toast;
+        if (kind == "notice") {
+            auto* notice = new ArimiNotifyDlg;
+            system_notice_info entry;
+            entry.notice = 1;
+            entry.categoryname = QStringLiteral("Approvals and other long category names");
+            entry.title = longText;
+            entry.sender = kUser;
+            entry.sendername = QStringLiteral("Ada Lovelace");
+            entry.created = at;
+            notice->SetNotice(entry);
+            notice->IncreaseCount();
+            toast.reset(notice);
+        } else if (kind == "chat") {
+            toast.reset(
+                new MsgNotifyDlg(kTeam, 5001, kUser, QStringLiteral("Bluefield Ltd"), longText, longText));
+        } else if (kind == "feed") {
+            toast.reset(new FeedNotifyDlg(EventType::FeedCreated, kTeam, 700, 9002, 0, kUser,
+                                          QStringLiteral("Bluefield Ltd"), QStringLiteral("Desktop client"),
+                                          longText, { QStringLiteral("Ada Lovelace") }, longText, false));
+        } else if (kind == "todo") {
+            toast.reset(new TodoNotifyDlg(kTeam, kUser, 8001, longText, {}, QString()));
+        } else if (kind == "todo-remind") {
+            auto* reminder = new TodoRemindNotifyDlg;
+            reminder->AddRemind(kTeam, true, { 8001, at, longText });
+            toast.reset(reminder);
+        } else if (kind == "schedule-remind") {
+            auto* reminder = new ScheduleRemindNotifyDlg;
+            reminder->AddReminder(kTeam, true, { 1, QDate(2026, 1, 5), at, longText });
+            toast.reset(reminder);
+        } else {
+            auto* reminder = new VoteRemindNotifyDlg;
+            reminder->SetReminder(kTeam, true, { 1, at, longText });
+            toast.reset(reminder);
+        }
+        auto* close = toast->findChild<QSkinButton*>(QStringLiteral("xButton_"));
+        QVERIFY(close);
+        PaintedTexts device(toast->size());
+        toast->render(&device);
+        QVERIFY(!device.texts.isEmpty());
+        for (int i = 0; i < device.texts.size(); ++i) {
+            const QRect box = device.boxes.at(i).toAlignedRect();
+            QVERIFY2(!box.intersects(close->geometry()),
+                     qPrintable(QStringLiteral("\"%1\" at %2,%3 %4x%5, the button at %6,%7")
+                                    .arg(device.texts.at(i))
+                                    .arg(box.x())
+                                    .arg(box.y())
+                                    .arg(box.width())
+                                    .arg(box.height())
+                                    .arg(close->x())
+                                    .arg(close->y())));
+        }
+    }
 
     void photoOrLockPicture_data()
     {

@@ -7,6 +7,7 @@
 #include "Settle.h"
 #include "TestMain.h"
 #include "TreeTestKit.h"
+#include "app/Application.h"
 #include "app/CustomData.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
@@ -26,11 +27,13 @@
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
@@ -847,6 +850,10 @@ private slots:
     {
         QFETCH(int, edition);
         QFETCH(int, width);
+        // In the font the program sets, whose CJK family's lines are taller.
+        const QFont font = QApplication::font();
+        const auto restore = qScopeGuard([font] { QApplication::setFont(font); });
+        QApplication::setFont(Application::ProgramFont(font));
         setEdition(edition, false);
         DepartmentDlg* panel = showPanel(kLtd);
         QVERIFY(panel);
@@ -856,7 +863,10 @@ private slots:
         const QRect room = field->GuideRect();
         const QFontMetrics metrics(field->GuideFont());
         const QStringList lines = field->GuideLines();
-        QCOMPARE(lines.join(QLatin1Char(' ')), field->guideText);
+        // The guide, or where even two lines would cut it its shorter wording.
+        const QString shown = lines.join(QLatin1Char(' '));
+        QVERIFY2(shown == field->guideText || (!field->shortGuideText.isEmpty() && shown == field->shortGuideText),
+                 qPrintable(shown));
         QVERIFY(lines.size() * metrics.height() <= room.height());
         for (const QString& line : lines)
             QVERIFY2(metrics.horizontalAdvance(line) <= room.width(), qPrintable(line));

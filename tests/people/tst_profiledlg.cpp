@@ -389,7 +389,7 @@ private slots:
         QTest::mouseClick(photo, Qt::LeftButton, Qt::NoModifier, centre);
         QPointer<QDialog> viewer = dlg->PhotoViewer();
         QVERIFY(viewer);
-        QVERIFY(viewer->windowTitle().contains(QStringLiteral("[ ")));
+        QVERIFY(viewer->windowTitle().contains(QStringLiteral(" [")));
         QTest::mouseClick(photo, Qt::LeftButton, Qt::NoModifier, centre);
         QCOMPARE(dlg->PhotoViewer(), viewer.data());
         viewer->close();

@@ -18,6 +18,7 @@
 #include "prefs/MCPageGeneral.h"
 #include "prefs/MCPageNotice.h"
 #include "widgets/LockedStateMaps.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SkinPickWidget.h"
 
@@ -296,9 +297,10 @@ private slots:
         PageArea<MCPageFile> page;
         QString warning;
         answerModal<QFileDialog>([folder, &warning](QFileDialog* dialog) {
-            answerModal<QMessageBox>([&warning](QMessageBox* box) {
-                warning = box->text();
-                box->accept();
+            // The program's own box.
+            answerModal<MsgBox>([&warning](MsgBox* box) {
+                warning = box->Text();
+                box->Button(QMessageBox::Ok)->click();
             });
             dialog->selectFile(folder);
             static_cast<QDialog*>(dialog)->accept();

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,7 +47,7 @@ bool writeFile(const QString& path, const QByteArray& text)
 // of its own: the script with five catalogues beside it, one holding the
 // case's messages, and a source file where a case gives one. A
 // translation must fill the placeholders its source fills, no more, no
-// fewer.
+// fewer, and be made from the English its source reads as now.
 class TestCatalogueCheck : public QObject
 {
     Q_OBJECT
@@ -122,18 +123,113 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QByteArray, expected);
 
-        const QString root = scratch_.filePath(QStringLiteral("tree-%1").arg(++trees_));
-        const QString script = root + QStringLiteral("/scripts/catalogue");
-        QVERIFY(QDir().mkpath(root + QStringLiteral("/scripts")));
-        QVERIFY(QFile::copy(QStringLiteral(ZENTRO_SOURCE_DIR "/scripts/catalogue"), script));
-        for (const QString& lang : kLanguages)
-            QVERIFY(writeFile(root + QStringLiteral("/resources/translations/Zentro_%1.ts").arg(lang),
-                              catalogue(lang, lang == language ? messages : QByteArray())));
+        const QString root = makeTree(language, messages);
+        QVERIFY(!root.isEmpty());
         if (!sourceFile.isEmpty())
             QVERIFY(writeFile(root + QLatin1Char('/') + sourceFile, sourceText));
+        // Each translation recorded as made from the English as it reads.
         QByteArray output;
-        QCOMPARE(run(script, &output), exitCode);
+        QCOMPARE(runIn(root, QStringLiteral("--record"), &output), 0);
+        QCOMPARE(runIn(root, QStringLiteral("--check"), &output), exitCode);
         QVERIFY2(output.contains(expected), output.constData());
+    }
+
+    // A translation is kept only as long as the English it was made from:
+    // once the English catalogue words its source otherwise, or drops it,
+    // the check names the translation until it is made again and recorded.
+    void translationsOfChangedEnglish_data()
+    {
+        QTest::addColumn<QByteArray>("englishThen"); // when the Korean was recorded
+        QTest::addColumn<QByteArray>("englishNow");
+        QTest::addColumn<QByteArray>("koreanNow"); // empty: as it was
+        QTest::addColumn<bool>("recorded"); // the Korean was recorded at all
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray korean = message("basic", "기본");
+        const QByteArray then = message("basic", "Default");
+        const QByteArray now = message("basic", "Slide up");
+        QTest::newRow("the English as it was")
+            << then << then << QByteArray() << true << 0 << QByteArray("ko: 1 of 1 texts translated");
+        QTest::newRow("the English reworded since")
+            << then << now << QByteArray() << true << 1
+            << QByteArray("ko: NoteWidget 'basic' -> '기본': translated from 'Default', but the English now "
+                          "reads 'Slide up': translate it again");
+        QTest::newRow("a source the English catalogue translates no more, read as it is")
+            << then << message("basic", "").replace("<translation>", "<translation type=\"unfinished\">")
+            << QByteArray() << true << 1
+            << QByteArray("translated from 'Default', but the English now reads 'basic'");
+        QTest::newRow("a source no longer in the English catalogue")
+            << then << QByteArray() << QByteArray() << true << 1
+            << QByteArray(
+                   "ko: NoteWidget 'basic' -> '기본': its source is no longer in the English catalogue");
+        QTest::newRow("translated again after the rewording")
+            << then << now << message("basic", "위로 밀기") << true << 0
+            << QByteArray("ko: 1 of 1 texts translated");
+        QTest::newRow("never recorded")
+            << then << then << QByteArray() << false << 1
+            << QByteArray("ko: NoteWidget 'basic' -> '기본': no record of the English "
+                          "it was translated from");
+    }
+
+    void translationsOfChangedEnglish()
+    {
+        QFETCH(QByteArray, englishThen);
+        QFETCH(QByteArray, englishNow);
+        QFETCH(QByteArray, koreanNow);
+        QFETCH(bool, recorded);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, expected);
+        const QString root = makeTree(QStringLiteral("ko"), message("basic", "기본"));
+        QVERIFY(!root.isEmpty());
+        const QString translations = root + QStringLiteral("/resources/translations/");
+        QVERIFY(writeFile(translations + QStringLiteral("Zentro_en.ts"),
+                          catalogue(QStringLiteral("en"), englishThen)));
+        QByteArray output;
+        if (recorded)
+            QCOMPARE(runIn(root, QStringLiteral("--record"), &output), 0);
+        QVERIFY(writeFile(translations + QStringLiteral("Zentro_en.ts"),
+                          catalogue(QStringLiteral("en"), englishNow)));
+        if (!koreanNow.isEmpty()) {
+            // The translator's new words, recorded by the script's next run.
+            QVERIFY(writeFile(translations + QStringLiteral("Zentro_ko.ts"),
+                              catalogue(QStringLiteral("ko"), koreanNow)));
+            QCOMPARE(runIn(root, QStringLiteral("--record"), &output), 0);
+        }
+        QCOMPARE(runIn(root, QStringLiteral("--check"), &output), exitCode);
+        QVERIFY2(output.contains(expected), output.constData());
+    }
+
+private:
+    // A tree of its own: the script with five catalogues beside it, the
+    // language's holding the messages and the English one their sources,
+    // untranslated (shown as written). Empty when it could not be made.
+    QString makeTree(const QString& language, const QByteArray& messages)
+    {
+        const QString root = scratch_.filePath(QStringLiteral("tree-%1").arg(++trees_));
+        if (!QDir().mkpath(root + QStringLiteral("/scripts"))
+            || !QFile::copy(QStringLiteral(ZENTRO_SOURCE_DIR "/scripts/catalogue"),
+                            root + QStringLiteral("/scripts/catalogue")))
+            return QString();
+        for (const QString& lang : kLanguages) {
+            QByteArray held;
+            if (lang == language)
+                held = messages;
+            else if (lang == QLatin1String("en"))
+                held = QString::fromUtf8(messages)
+                           .replace(QRegularExpression(QStringLiteral("<translation[^>]*>.*?</translation>"),
+                                                       QRegularExpression::DotMatchesEverythingOption),
+                                    QStringLiteral("<translation type=\"unfinished\"></translation>"))
+                           .toUtf8();
+            if (!writeFile(root + QStringLiteral("/resources/translations/Zentro_%1.ts").arg(lang),
+                           catalogue(lang, held)))
+                return QString();
+        }
+        return root;
+    }
+
+    int runIn(const QString& root, const QString& mode, QByteArray* output)
+    {
+        return runScript(python_, { root + QStringLiteral("/scripts/catalogue"), mode }, output);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "storage/FileSendDlg.h"
 #include "storage/P2P_SessionWidget.h"
 #include "widgets/FileTypeIcon.h"
+#include "widgets/MsgBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -129,17 +130,17 @@ private:
 };
 
 // The open message box of the application, if any.
-inline QMessageBox* modalBox()
+inline MsgBox* modalBox()
 {
-    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return qobject_cast<MsgBox*>(QApplication::activeModalWidget());
 }
 
 // The shown boxes of the transfer windows (they do not block).
-inline QList<QMessageBox*> noticeBoxes()
+inline QList<MsgBox*> noticeBoxes()
 {
-    QList<QMessageBox*> boxes;
+    QList<MsgBox*> boxes;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+        if (auto* box = qobject_cast<MsgBox*>(w); box && box->isVisible())
             boxes << box;
     }
     return boxes;
@@ -148,15 +149,15 @@ inline QList<QMessageBox*> noticeBoxes()
 inline QStringList noticeTexts()
 {
     QStringList texts;
-    for (QMessageBox* box : noticeBoxes())
-        texts << box->text();
+    for (MsgBox* box : noticeBoxes())
+        texts << box->Text();
     return texts;
 }
 
 inline void closeNotices()
 {
-    for (QMessageBox* box : noticeBoxes())
-        box->button(QMessageBox::Ok)->click();
+    for (MsgBox* box : noticeBoxes())
+        box->Button(QMessageBox::Ok)->click();
 }
 
 inline QString text(const char* context, const char* source)

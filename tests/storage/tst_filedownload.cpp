@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(lastBoxText(),
                  FileDownloadDlg::tr("File download is fail. This authorization may be missing or its "
                                      "contents will be deleted.")
-                     + QStringLiteral("\n[ gone.pdf ]"));
+                     + QStringLiteral("\n[gone.pdf]"));
         QCOMPARE(dialog->FileCount(), 1);
         QCOMPARE(dialog->CounterText(), QString());
         QCOMPARE(entries(folder.path()), QStringList { "report.pdf" });
@@ -221,10 +221,10 @@ private slots:
                              << FileDownloadDlg::tr(
                                     "File download is fail. This authorization may be missing or "
                                     "its contents will be deleted.")
-                + "\n[ a.pdf ]";
+                + "\n[a.pdf]";
         QTest::newRow("406") << "f-expired"
                              << FileDownloadDlg::tr("The original file has expired and cannot be loaded.")
-                + "\n[ a.pdf ]";
+                + "\n[a.pdf]";
     }
 
     // One failed file of one: the message, then the window closes and
@@ -271,7 +271,7 @@ private slots:
             return !dialog;
         }));
         QVERIFY(neverComplete);
-        QCOMPARE(lastBoxText(), text + QStringLiteral("\n[ chat.log ]"));
+        QCOMPARE(lastBoxText(), text + QStringLiteral("\n[chat.log]"));
         QVERIFY2(entries(folder.path()).isEmpty(), qPrintable(entries(folder.path()).join(", ")));
     }
 
@@ -558,8 +558,7 @@ private slots:
             dialog.show();
         }
         QVERIFY(!dialog.IsCompleted());
-        QCOMPARE(lastBoxText(),
-                 FileDownloadDlg::tr("File Open is fail. Please try again.") + "\n[ Room.txt ]");
+        QCOMPARE(lastBoxText(), FileDownloadDlg::tr("File Open is fail. Please try again.") + "\n[Room.txt]");
         QVERIFY(entries(folder.path()).isEmpty());
     }
 };

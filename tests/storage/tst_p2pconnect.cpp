@@ -243,7 +243,12 @@ private slots:
         QVERIFY(waitUntil([&] { return t.recv->Cancelled(); }, 10000));
         // The sender says so and waits for the user to close it.
         QVERIFY(waitUntil(
-            [&] { return t.send->windowTitle().contains(QStringLiteral("Closed the connection")); }, 10000));
+            [&] {
+                return t.send->windowTitle().contains(
+                    QCoreApplication::translate("FileSendDlg", "Closed the connection with %0.")
+                        .section(QStringLiteral("%0"), 0, 0));
+            },
+            10000));
         QVERIFY(!t.send->Completed());
         QVERIFY(!t.recv->Completed());
         QCOMPARE(t.recv->MissingNames(), QStringList { "big.bin" });

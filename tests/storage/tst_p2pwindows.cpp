@@ -14,6 +14,7 @@
 #include "TestClock.h"
 #include "TestMain.h"
 #include "app/AppConfig.h"
+#include "app/Application.h"
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
 #include "common/NameTexts.h"
@@ -27,6 +28,7 @@
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -212,9 +214,9 @@ private slots:
                 static_cast<QDialog*>(picker)->accept();
                 return answer == 0;
             }
-            if (QMessageBox* box = modalBox()) {
+            if (MsgBox* box = modalBox()) {
                 questionAsked = true;
-                box->button(QMessageBox::StandardButton(answer))->click();
+                box->Button(answer)->click();
                 return true;
             }
             return false;
@@ -238,6 +240,75 @@ private slots:
         if (answer == int(QMessageBox::Yes))
             QCOMPARE(config->GetDownPathTarget(), chosen);
         QVERIFY(!config->GetP2PAutoAccept());
+    }
+
+    // In every language the folder picker is Qt's, in the language's words
+    // (Qt's own catalogue), and the one-time question that follows is the
+    // program's own box with its own answer buttons.
+    void receiveQuestionsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("picker"); // accept, cancel
+        QTest::addColumn<QStringList>("question"); // yes, no
+        QTest::newRow("en") << "en" << QStringList { "&Choose", "Cancel" } << QStringList { "Yes", "No" };
+        QTest::newRow("ko") << "ko"
+                            << QStringList { QString::fromUtf8("선택(&C)"), QString::fromUtf8("취소") }
+                            << QStringList { QString::fromUtf8("예"), QString::fromUtf8("아니요") };
+        QTest::newRow("ja") << "ja"
+                            << QStringList { QString::fromUtf8("選択(&C)"), QString::fromUtf8("キャンセル") }
+                            << QStringList { QString::fromUtf8("はい"), QString::fromUtf8("いいえ") };
+        QTest::newRow("zh") << "zh"
+                            << QStringList { QString::fromUtf8("选择(&C)"), QString::fromUtf8("取消") }
+                            << QStringList { QString::fromUtf8("是"), QString::fromUtf8("否") };
+        QTest::newRow("zh_TW") << "zh-TW"
+                               << QStringList { QString::fromUtf8("選擇(&C)"), QString::fromUtf8("取消") }
+                               << QStringList { QString::fromUtf8("是"), QString::fromUtf8("否") };
+    }
+
+    void receiveQuestionsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, picker);
+        QFETCH(QStringList, question);
+        const auto english = qScopeGuard([] { Application::InstallTranslators(QStringLiteral("en")); });
+        QVERIFY(Application::InstallTranslators(language));
+        setReceiverConfig(false, true, QString(), true);
+        const QString chosen = work_.filePath(QStringLiteral("chosen-") + language);
+        QVERIFY(QDir().mkpath(chosen));
+        WindowPair pair;
+        QVERIFY(pair.open(false));
+        pair.start({ src("notes.txt") });
+        QVERIFY(waitUntil([&] { return pair.recv->Offered(); }));
+        QStringList pickerButtons;
+        QStringList questionButtons;
+        ModalDriver driver([&] {
+            if (QFileDialog* dialog = pair.recv ? pair.recv->FolderDialog() : nullptr) {
+                if (!dialog->isVisible())
+                    return false;
+                auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                if (buttons && buttons->button(QDialogButtonBox::Open)
+                    && buttons->button(QDialogButtonBox::Cancel))
+                    pickerButtons = QStringList { buttons->button(QDialogButtonBox::Open)->text(),
+                                                  buttons->button(QDialogButtonBox::Cancel)->text() };
+                dialog->setDirectory(chosen);
+                static_cast<QDialog*>(dialog)->accept();
+                return false;
+            }
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                // Any other box than the program's shows here as no buttons at all.
+                if (auto* own = qobject_cast<MsgBox*>(box))
+                    questionButtons = QStringList { own->Button(QMessageBox::Yes)->text(),
+                                                    own->Button(QMessageBox::No)->text() };
+                box->done(QMessageBox::Yes);
+                return true;
+            }
+            return false;
+        });
+        QTest::mouseClick(pair.recv->AcceptButton(), Qt::LeftButton);
+        QVERIFY(pair.bothComplete());
+        QCOMPARE(pickerButtons, picker);
+        QCOMPARE(questionButtons, question);
+        QCOMPARE(UserConfig::instance()->GetDownPathTarget(), chosen);
     }
 
     // Either side's cancel stops both: what arrived whole stays, the file
@@ -288,6 +359,10 @@ private slots:
         QCOMPARE(clock.pendingDelays(), QVector<int> { 1000 });
         clock.runNext();
         QTRY_VERIFY(!cancelling);
+        // The other title says who cancelled, never that this side ended it.
+        const QString who = senderCancels ? text("FileRecvDlg", "%0 canceled the transfer").arg(kSenderName)
+                                          : text("FileSendDlg", "%0 canceled the transfer").arg(kReceiverName);
+        QTRY_VERIFY2(other->windowTitle().contains(who), qPrintable(other->windowTitle()));
         // The cancelling side released its session.
         QVERIFY(P2P_SessionWidget::instance()
                     ->FindSession(senderCancels ? kSenderKey : kReceiverKey)
@@ -608,16 +683,16 @@ private slots:
     void bothSidesShowOneRate_data()
     {
         QTest::addColumn<QStringList>("files"); // the first file's second chunk waits 2 s
-        QTest::addColumn<qint64>("rate");
-        QTest::newRow("one file") << QStringList { "Project/sub/deeper/data.bin" } << qint64(100000 / 2000);
+        QTest::addColumn<QString>("rate"); // as a reader writes it: 100,000 bytes in 2 s
+        QTest::newRow("one file") << QStringList { "Project/sub/deeper/data.bin" } << "48.8 KB/s";
         QTest::newRow("two files") << QStringList { "Project/sub/deeper/data.bin", "rate/second.bin" }
-                                   << qint64(160000 / 2000);
+                                   << "78.1 KB/s";
     }
 
     void bothSidesShowOneRate()
     {
         QFETCH(QStringList, files);
-        QFETCH(qint64, rate);
+        QFETCH(QString, rate);
         QVERIFY(writeFile(src("rate/second.bin"), randomBytes(60000, 3)));
         QStringList paths;
         for (const QString& file : files)
@@ -639,9 +714,9 @@ private slots:
         pair.line.release();
         QVERIFY(pair.bothComplete());
         const auto shownRate = [](FileTransDlg* window) {
-            const QRegularExpressionMatch m
-                = QRegularExpression(QStringLiteral("(\\d+) k/s")).match(window->InfoLabel()->text());
-            return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("[\\d.]+ [A-Za-z]+/s"))
+                                                  .match(window->InfoLabel()->text());
+            return m.hasMatch() ? m.captured(0) : window->InfoLabel()->text();
         };
         QCOMPARE(shownRate(pair.recv), rate);
         QCOMPARE(shownRate(pair.send), rate);

@@ -96,6 +96,10 @@ private slots:
         for (const char* dependency :
              { "libqt5core5a", "libqt5widgets5", "libqt5webkit5", "libxtst6", "libc6" })
             QVERIFY2(fields.contains(QLatin1String(dependency)), dependency);
+        // Qt's own dialogs and menus read in the program's language from these.
+        const QRegularExpression depends("^Depends: (.*)$", QRegularExpression::MultilineOption);
+        QVERIFY2(depends.match(fields).captured(1).split(", ").contains("qttranslations5-l10n"),
+                 qPrintable(fields));
         // The texts' colour emoji and CJK characters are drawn from these.
         const QRegularExpression recommends("^Recommends: (.*)$", QRegularExpression::MultilineOption);
         const QStringList recommended = recommends.match(fields).captured(1).split(", ");

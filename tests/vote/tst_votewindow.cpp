@@ -3,6 +3,7 @@
 // 32 bits, ending, deleting, the more menu; and the item row's own states.
 
 #include "../common/EnglishAtScale.h"
+#include "../main/PaintedTexts.h"
 #include "TestMain.h"
 #include "VoteTestKit.h"
 #include "common/AppFont.h"
@@ -280,6 +281,33 @@ private slots:
         QCOMPARE(menuTexts(w), menu);
         QVERIFY(!w->VoteButton()->isEnabled()); // nothing picked in this window yet
         QVERIFY(w->windowTitle().startsWith(VoteWidget::tr("Vote") + " ["));
+    }
+
+    // The line under the title says when an open vote ends, and when an
+    // ended one ended.
+    void endLine_data()
+    {
+        QTest::addColumn<qint64>("vote");
+        QTest::addColumn<QString>("starts");
+        QTest::addColumn<QString>("never");
+        QTest::newRow("open") << kOpenOther << "Ends "
+                              << "Ended ";
+        QTest::newRow("ended") << kEndedOther << "Ended "
+                               << "Ends ";
+    }
+
+    void endLine()
+    {
+        QFETCH(qint64, vote);
+        QFETCH(QString, starts);
+        QFETCH(QString, never);
+        VoteWidget* w = openVote(vote, &window_);
+        QVERIFY(w);
+        PaintedTexts device(w->size());
+        w->render(&device);
+        const QString runs = device.runs.join(QLatin1Char('\n'));
+        QVERIFY2(runs.contains(QLatin1Char('\n') + starts) || runs.startsWith(starts), qPrintable(runs));
+        QVERIFY2(!runs.contains(QLatin1Char('\n') + never) && !runs.startsWith(never), qPrintable(runs));
     }
 
     void endedVoteShowsPlaces()
@@ -610,7 +638,7 @@ private slots:
         const QString place = FeedImageViewer::tr("Vote");
         const QString fit = FeedImageViewer::tr("FitScaled");
         QCOMPARE(viewer.windowTitle(),
-                 QStringLiteral("%1 ( %2 ) [ %3 ] - room.jpg")
+                 QStringLiteral("%1 (%2) [%3] - room.jpg")
                      .arg(FeedImageViewer::tr("ImageViewerCaption"), place, fit));
         QTest::mouseClick(viewer.PrevButton(), Qt::LeftButton);
         QVERIFY(viewer.windowTitle().endsWith(QStringLiteral("] - menu %1.png")));
