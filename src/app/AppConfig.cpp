@@ -20,20 +20,23 @@ template<int N> QByteArray unmasked(const unsigned char (&masked)[N], int mask)
         bytes.append(char(masked[i] ^ ((mask + i * 37) & 0xff)));
     return bytes;
 }
+} // namespace
 
-// The branded images of the editions that have their own.
-QString imageFolderOf(int edition)
+QString AppConfig::ImageFolderOf(int edition)
 {
     switch (edition) {
+    case 1:
+        return QStringLiteral("customer/rosbi/");
     case 3:
         return QStringLiteral("customer/tarvotalk/");
     case 4:
         return QStringLiteral("customer/qbmessenger/");
+    case 6:
+        return QStringLiteral("customer/morvtalk/");
     default:
         return QString();
     }
 }
-} // namespace
 
 AppConfig::AppConfig(QObject* parent) : QObject(parent)
 {
@@ -71,7 +74,7 @@ AppConfig::AppConfig(QObject* parent) : QObject(parent)
     customType = ZENTRO_EDITION;
     useBackup = ZENTRO_USE_BACKUP != 0;
     useForward = ZENTRO_USE_FORWARD != 0;
-    imageFolder_ = imageFolderOf(customType);
+    imageFolder_ = ImageFolderOf(customType);
     // Click-to-call belongs to the editions with a telephone system.
     useClickToCall = customType == 2 || customType == 4;
     tarvoGroupwareUrl_ = QStringLiteral(ZENTRO_TARVO_GROUPWARE_URL);
