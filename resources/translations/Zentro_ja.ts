@@ -7486,6 +7486,41 @@ Cannot reset password.</source>
     </message>
 </context>
 <context>
+    <name>ProfileCaptions</name>
+    <message>
+        <source>Main business</source>
+        <translation>担当業務</translation>
+    </message>
+    <message>
+        <source>Birthday/Holiday</source>
+        <translation>誕生日/記念日</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Business history</source>
+        <translation>職歴</translation>
+    </message>
+    <message>
+        <source>CompanyPhone</source>
+        <translation>会社電話</translation>
+    </message>
+    <message>
+        <source>JobName</source>
+        <translation>役職</translation>
+    </message>
+    <message>
+        <source>Hotline phone</source>
+        <translation>内線</translation>
+    </message>
+    <message>
+        <source>working status</source>
+        <translation>勤務状況</translation>
+    </message>
+</context>
+<context>
     <name>ProfileDlg</name>
     <message>
         <source>Profile</source>
@@ -7651,6 +7686,26 @@ Cannot reset password.</source>
         <source>Hotline</source>
         <translation>内線</translation>
     </message>
+    <message>
+        <source>Chatting</source>
+        <translation>チャット</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>オンライン</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>離席中</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>オフライン</translation>
+    </message>
+    <message>
+        <source>On mobile</source>
+        <translation>オンライン（モバイル）</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditWidget</name>
@@ -7664,15 +7719,15 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>JobName</source>
-        <translation>役職</translation>
+        <translation type="vanished">役職</translation>
     </message>
     <message>
         <source>Hotline phone</source>
-        <translation>内線</translation>
+        <translation type="vanished">内線</translation>
     </message>
     <message>
         <source>Main business</source>
-        <translation>担当業務</translation>
+        <translation type="vanished">担当業務</translation>
     </message>
     <message>
         <source>Input Main business.</source>
@@ -7680,11 +7735,11 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Birthday/Holiday</source>
-        <translation>誕生日/記念日</translation>
+        <translation type="vanished">誕生日/記念日</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation>メモ</translation>
+        <translation type="vanished">メモ</translation>
     </message>
     <message>
         <source>Input Business history.</source>
@@ -7692,11 +7747,11 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Business history</source>
-        <translation>職歴</translation>
+        <translation type="vanished">職歴</translation>
     </message>
     <message>
         <source>CompanyPhone</source>
-        <translation>会社電話</translation>
+        <translation type="vanished">会社電話</translation>
     </message>
     <message>
         <source>Profile Settings</source>
@@ -8433,6 +8488,10 @@ Do you exit the chatting room?</source>
 Are you sure you want to stop the existing backup?</source>
         <translation>一度にバックアップできるチャットルームは1つだけです。
 現在のバックアップを中止しますか？</translation>
+    </message>
+    <message>
+        <source>Search messages</source>
+        <translation>会話を検索</translation>
     </message>
 </context>
 <context>
