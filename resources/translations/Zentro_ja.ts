@@ -7648,7 +7648,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Call Mobile</source>
-        <translation>携帯電話に発信</translation>
+        <translation>携帯に発信</translation>
     </message>
     <message>
         <source>Absence</source>

@@ -7647,11 +7647,11 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Call Hotline</source>
-        <translation>내선 전화 걸기</translation>
+        <translation>내선 전화</translation>
     </message>
     <message>
         <source>Call Mobile</source>
-        <translation>휴대폰으로 전화 걸기</translation>
+        <translation>휴대폰 전화</translation>
     </message>
     <message>
         <source>Absence</source>

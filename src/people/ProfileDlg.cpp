@@ -128,10 +128,10 @@ ProfileDlg::ProfileDlg(qint64 team, qint64 user, qint64 department, QWidget* par
         directoryLabels.at(i)->setVisible(shown);
         directoryValues.at(i)->setVisible(shown);
     }
-    if (edition() == kKessatalkEdition) {
-        statusLabel_->hide();
-        statusValue_->hide();
-    }
+    // The status row shows once a record holds a status (never in the
+    // Kessatalk edition, whose directory rows stand in its place).
+    statusLabel_->hide();
+    statusValue_->hide();
     const AppConfig* config = AppConfig::instance();
     if (config && config->birthdayMode == 2) {
         birthdayLabel_->hide();
@@ -159,19 +159,39 @@ ProfileDlg::ProfileDlg(qint64 team, qint64 user, qint64 department, QWidget* par
     setWindowTitle(title_);
     ScaleWidgetTreeForDpi(this);
     FitInfoHeight();
-    if (edition() == kMorvEdition) {
-        // The video conference button takes a place of its own beside the
-        // other four, as wide as its words need.
-        QSkinButton* video = videoMeetingButton_;
-        const int needed = QFontMetrics(video->font()).horizontalAdvance(video->text()) + DpiScaled(8);
-        if (needed > video->width()) {
-            video->imagePos.rx() += (needed - video->width()) / 2;
-            video->setFixedWidth(needed);
+    FitActionButtons();
+}
+
+void ProfileDlg::FitActionButtons()
+{
+    // Each button as wide as its words need, at least its own 80 pixels; the
+    // left pane, and the dialog with it, widen by what a row of the buttons
+    // shown takes beyond the pane's room (the Morv edition's fourth button,
+    // a caption longer in one language than in another).
+    const int pane = DpiScaled(260);
+    const int margins = DpiScaled(20);
+    int widest = 0;
+    for (QWidget* row : { buttonWidget_, callButtonWidget_ }) {
+        int taken = 0;
+        for (QSkinButton* button : row->findChildren<QSkinButton*>()) {
+            const int needed = qMax(
+                DpiScaled(80), QFontMetrics(button->font()).horizontalAdvance(button->text()) + DpiScaled(8));
+            if (needed != button->width()) {
+                button->imagePos.rx() += (needed - button->width()) / 2;
+                button->setFixedWidth(needed);
+                // A call button sits in a cell of its own size.
+                if (button->parentWidget() != row)
+                    button->parentWidget()->setFixedWidth(needed);
+            }
+            if (!button->isHidden())
+                taken += needed;
         }
-        const int added = video->minimumWidth();
-        leftWidget_->setMinimumWidth(leftWidget_->minimumWidth() + added);
-        setMinimumWidth(minimumWidth() + added);
+        if (!row->isHidden())
+            widest = qMax(widest, taken);
     }
+    const int width = qMax(pane, widest + margins);
+    leftWidget_->setFixedWidth(width);
+    setMinimumWidth(DpiScaled(650) + width - pane);
 }
 
 QVector<QLabel*> ProfileDlg::DirectoryValues() const
@@ -243,6 +263,7 @@ void ProfileDlg::UpdateCallButtons()
     callHotLineButton_->setVisible(hotline);
     callMobileButton_->setVisible(mobile);
     callButtonWidget_->setVisible(hotline || mobile);
+    FitActionButtons();
 }
 
 void ProfileDlg::OnCallHotline()
@@ -326,11 +347,9 @@ ContentsBrowser* ProfileDlg::AddBrowserRow(int row, const QString& caption, QLab
     value->setMouseTracking(true);
     SetWidgetFont(value, 9, false, false);
     SetColours(value, Qt::black);
-    GlobalConfig* global = GlobalConfig::instance();
-    const int scale = global ? global->GetTextScale() : 100;
-    QFont font = value->document()->defaultFont();
-    font.setPointSizeF(font.pointSizeF() * scale / 100.0);
-    value->document()->setDefaultFont(font);
+    // The view's font carries the text scale already: scaling the document
+    // again would set these two rows larger than the others and cut them.
+    value->document()->setDefaultFont(value->font());
     // Links open only through the program's gate, which refuses local schemes.
     connect(value, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { OpenUrl(url.toString()); });
     grid->addWidget(label, row, 0);
@@ -648,6 +667,7 @@ void ProfileDlg::SetUserRecord(const user_info& record)
     else
         editButton_->hide();
     chattingButton_->setText(ChatButtonText(self));
+    FitActionButtons();
 
     departmentPath_
         = TeamPool::instance()->GetDepartmentPath(quint64(team_), quint64(record_.department_index));

@@ -111,6 +111,7 @@ private:
     static int InfoHeight();
     void FitInfoHeight();
     static QString ChatButtonText(bool self);
+    void FitActionButtons();
     // The name line: the Tarvo edition adds the presence, the Morv edition
     // the account, and an English name follows where the record has one.
     QString NameText() const;

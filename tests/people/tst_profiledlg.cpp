@@ -11,6 +11,7 @@
 #include "TreeTestKit.h"
 #include "chat/RoomListDlg.h"
 #include "chat/room_item_info.h"
+#include "common/AppFont.h"
 #include "common/NameTexts.h"
 #include "customer/sync/CustomData_Kessatalk.h"
 #include "main/HeadWidget.h"
@@ -410,6 +411,26 @@ private slots:
         QVERIFY(dlg && dlg->isVisible());
         QTest::keyClick(dlg, Qt::Key_Escape);
         QTRY_VERIFY(!dlg);
+    }
+
+    // At a text scale of 150 the status message and the memo are set in the
+    // size of the other values: the views' fonts carry the scale once.
+    void richRowsTakeTheTextScaleOnce()
+    {
+        AppFont::SetTextScale(150);
+        GlobalConfig::instance()->SetTextScale(150);
+        const auto restore = qScopeGuard([] {
+            AppFont::SetTextScale(100);
+            GlobalConfig::instance()->SetTextScale(100);
+        });
+        service_->route("GET", kOneUser, TestReply::json(userJson(kColleague, "approval")));
+        QPointer<ProfileDlg> dlg = open(kColleague);
+        QVERIFY(dlg);
+        const qreal size = dlg->PhoneValue()->font().pointSizeF();
+        QVERIFY(size > 9);
+        QCOMPARE(dlg->MessageValue()->document()->defaultFont().pointSizeF(), size);
+        QCOMPARE(dlg->EtcValue()->document()->defaultFont().pointSizeF(), size);
+        dlg->close();
     }
 
     // The Tarvo edition's photo is no button: a press opens nothing.
