@@ -7688,6 +7688,41 @@ so the password cannot be reset.</translation>
     </message>
 </context>
 <context>
+    <name>ProfileCaptions</name>
+    <message>
+        <source>Main business</source>
+        <translation>Responsibilities</translation>
+    </message>
+    <message>
+        <source>Birthday/Holiday</source>
+        <translation>Birthday/anniversary</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business history</source>
+        <translation>Work history</translation>
+    </message>
+    <message>
+        <source>CompanyPhone</source>
+        <translation>Work phone</translation>
+    </message>
+    <message>
+        <source>JobName</source>
+        <translation>Job title</translation>
+    </message>
+    <message>
+        <source>Hotline phone</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>working status</source>
+        <translation>Working status</translation>
+    </message>
+</context>
+<context>
     <name>ProfileDlg</name>
     <message>
         <source>Profile</source>
@@ -7853,6 +7888,26 @@ so the password cannot be reset.</translation>
         <source>Hotline</source>
         <translation>ext.</translation>
     </message>
+    <message>
+        <source>Chatting</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditWidget</name>
@@ -7866,15 +7921,15 @@ so the password cannot be reset.</translation>
     </message>
     <message>
         <source>JobName</source>
-        <translation>Job title</translation>
+        <translation type="vanished">Job title</translation>
     </message>
     <message>
         <source>Hotline phone</source>
-        <translation>Extension</translation>
+        <translation type="vanished">Extension</translation>
     </message>
     <message>
         <source>Main business</source>
-        <translation>Responsibilities</translation>
+        <translation type="vanished">Responsibilities</translation>
     </message>
     <message>
         <source>Input Main business.</source>
@@ -7882,11 +7937,7 @@ so the password cannot be reset.</translation>
     </message>
     <message>
         <source>Birthday/Holiday</source>
-        <translation>Birthday/anniversary</translation>
-    </message>
-    <message>
-        <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">Birthday/anniversary</translation>
     </message>
     <message>
         <source>Input Business history.</source>
@@ -7894,11 +7945,11 @@ so the password cannot be reset.</translation>
     </message>
     <message>
         <source>Business history</source>
-        <translation>Work history</translation>
+        <translation type="vanished">Work history</translation>
     </message>
     <message>
         <source>CompanyPhone</source>
-        <translation>Work phone</translation>
+        <translation type="vanished">Work phone</translation>
     </message>
     <message>
         <source>Profile Settings</source>
@@ -8657,6 +8708,10 @@ Do you want to leave the chat room?</translation>
 Are you sure you want to stop the existing backup?</source>
         <translation>Only one chat room can be backed up at a time.
 Do you want to stop the current backup?</translation>
+    </message>
+    <message>
+        <source>Search messages</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

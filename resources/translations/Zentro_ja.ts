@@ -7510,6 +7510,41 @@ Cannot reset password.</source>
     </message>
 </context>
 <context>
+    <name>ProfileCaptions</name>
+    <message>
+        <source>Main business</source>
+        <translation>担当業務</translation>
+    </message>
+    <message>
+        <source>Birthday/Holiday</source>
+        <translation>誕生日/記念日</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Business history</source>
+        <translation>職歴</translation>
+    </message>
+    <message>
+        <source>CompanyPhone</source>
+        <translation>会社電話</translation>
+    </message>
+    <message>
+        <source>JobName</source>
+        <translation>役職</translation>
+    </message>
+    <message>
+        <source>Hotline phone</source>
+        <translation>内線</translation>
+    </message>
+    <message>
+        <source>working status</source>
+        <translation>勤務状況</translation>
+    </message>
+</context>
+<context>
     <name>ProfileDlg</name>
     <message>
         <source>Profile</source>
@@ -7637,7 +7672,7 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Call Mobile</source>
-        <translation>携帯電話に発信</translation>
+        <translation>携帯に発信</translation>
     </message>
     <message>
         <source>Absence</source>
@@ -7675,6 +7710,26 @@ Cannot reset password.</source>
         <source>Hotline</source>
         <translation>内線</translation>
     </message>
+    <message>
+        <source>Chatting</source>
+        <translation>チャット</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>オンライン</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>離席中</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>オフライン</translation>
+    </message>
+    <message>
+        <source>On mobile</source>
+        <translation>オンライン（モバイル）</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditWidget</name>
@@ -7688,15 +7743,15 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>JobName</source>
-        <translation>役職</translation>
+        <translation type="vanished">役職</translation>
     </message>
     <message>
         <source>Hotline phone</source>
-        <translation>内線</translation>
+        <translation type="vanished">内線</translation>
     </message>
     <message>
         <source>Main business</source>
-        <translation>担当業務</translation>
+        <translation type="vanished">担当業務</translation>
     </message>
     <message>
         <source>Input Main business.</source>
@@ -7704,11 +7759,11 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Birthday/Holiday</source>
-        <translation>誕生日/記念日</translation>
+        <translation type="vanished">誕生日/記念日</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation>メモ</translation>
+        <translation type="vanished">メモ</translation>
     </message>
     <message>
         <source>Input Business history.</source>
@@ -7716,11 +7771,11 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Business history</source>
-        <translation>職歴</translation>
+        <translation type="vanished">職歴</translation>
     </message>
     <message>
         <source>CompanyPhone</source>
-        <translation>会社電話</translation>
+        <translation type="vanished">会社電話</translation>
     </message>
     <message>
         <source>Profile Settings</source>
@@ -8465,6 +8520,10 @@ Do you exit the chatting room?</source>
 Are you sure you want to stop the existing backup?</source>
         <translation>一度にバックアップできるチャットルームは1つだけです。
 現在のバックアップを中止しますか？</translation>
+    </message>
+    <message>
+        <source>Search messages</source>
+        <translation>会話を検索</translation>
     </message>
 </context>
 <context>

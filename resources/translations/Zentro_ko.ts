@@ -7513,6 +7513,41 @@ Cannot reset password.</source>
     </message>
 </context>
 <context>
+    <name>ProfileCaptions</name>
+    <message>
+        <source>Main business</source>
+        <translation>담당 업무</translation>
+    </message>
+    <message>
+        <source>Birthday/Holiday</source>
+        <translation>생일/기념일</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>Business history</source>
+        <translation>경력</translation>
+    </message>
+    <message>
+        <source>CompanyPhone</source>
+        <translation>회사 전화</translation>
+    </message>
+    <message>
+        <source>JobName</source>
+        <translation>직책</translation>
+    </message>
+    <message>
+        <source>Hotline phone</source>
+        <translation>내선</translation>
+    </message>
+    <message>
+        <source>working status</source>
+        <translation>근무 상태</translation>
+    </message>
+</context>
+<context>
     <name>ProfileDlg</name>
     <message>
         <source>Profile</source>
@@ -7636,11 +7671,11 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Call Hotline</source>
-        <translation>내선 전화 걸기</translation>
+        <translation>내선 전화</translation>
     </message>
     <message>
         <source>Call Mobile</source>
-        <translation>휴대폰으로 전화 걸기</translation>
+        <translation>휴대폰 전화</translation>
     </message>
     <message>
         <source>Absence</source>
@@ -7678,6 +7713,26 @@ Cannot reset password.</source>
         <source>Hotline</source>
         <translation>내선</translation>
     </message>
+    <message>
+        <source>Chatting</source>
+        <translation>채팅</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>온라인</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>자리 비움</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>오프라인</translation>
+    </message>
+    <message>
+        <source>On mobile</source>
+        <translation>모바일 접속</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditWidget</name>
@@ -7691,15 +7746,15 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>JobName</source>
-        <translation>직책</translation>
+        <translation type="vanished">직책</translation>
     </message>
     <message>
         <source>Hotline phone</source>
-        <translation>내선</translation>
+        <translation type="vanished">내선</translation>
     </message>
     <message>
         <source>Main business</source>
-        <translation>담당 업무</translation>
+        <translation type="vanished">담당 업무</translation>
     </message>
     <message>
         <source>Input Main business.</source>
@@ -7707,11 +7762,11 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Birthday/Holiday</source>
-        <translation>생일/기념일</translation>
+        <translation type="vanished">생일/기념일</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation>메모</translation>
+        <translation type="vanished">메모</translation>
     </message>
     <message>
         <source>Input Business history.</source>
@@ -7719,11 +7774,11 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Business history</source>
-        <translation>경력</translation>
+        <translation type="vanished">경력</translation>
     </message>
     <message>
         <source>CompanyPhone</source>
-        <translation>회사 전화</translation>
+        <translation type="vanished">회사 전화</translation>
     </message>
     <message>
         <source>Profile Settings</source>
@@ -8468,6 +8523,10 @@ Do you exit the chatting room?</source>
 Are you sure you want to stop the existing backup?</source>
         <translation>한 번에 하나의 채팅방만 백업할 수 있습니다.
 진행 중인 백업을 중지하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Search messages</source>
+        <translation>대화 검색</translation>
     </message>
 </context>
 <context>

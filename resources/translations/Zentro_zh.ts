@@ -7510,6 +7510,41 @@ Cannot reset password.</source>
     </message>
 </context>
 <context>
+    <name>ProfileCaptions</name>
+    <message>
+        <source>Main business</source>
+        <translation>负责业务</translation>
+    </message>
+    <message>
+        <source>Birthday/Holiday</source>
+        <translation>生日/纪念日</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Business history</source>
+        <translation>工作经历</translation>
+    </message>
+    <message>
+        <source>CompanyPhone</source>
+        <translation>办公电话</translation>
+    </message>
+    <message>
+        <source>JobName</source>
+        <translation>职务</translation>
+    </message>
+    <message>
+        <source>Hotline phone</source>
+        <translation>分机</translation>
+    </message>
+    <message>
+        <source>working status</source>
+        <translation>工作状态</translation>
+    </message>
+</context>
+<context>
     <name>ProfileDlg</name>
     <message>
         <source>Profile</source>
@@ -7675,6 +7710,26 @@ Cannot reset password.</source>
         <source>Hotline</source>
         <translation>分机</translation>
     </message>
+    <message>
+        <source>Chatting</source>
+        <translation>聊天</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>On mobile</source>
+        <translation>手机在线</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditWidget</name>
@@ -7688,15 +7743,15 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>JobName</source>
-        <translation>职务</translation>
+        <translation type="vanished">职务</translation>
     </message>
     <message>
         <source>Hotline phone</source>
-        <translation>分机</translation>
+        <translation type="vanished">分机</translation>
     </message>
     <message>
         <source>Main business</source>
-        <translation>负责业务</translation>
+        <translation type="vanished">负责业务</translation>
     </message>
     <message>
         <source>Input Main business.</source>
@@ -7704,11 +7759,11 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Birthday/Holiday</source>
-        <translation>生日/纪念日</translation>
+        <translation type="vanished">生日/纪念日</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation>备注</translation>
+        <translation type="vanished">备注</translation>
     </message>
     <message>
         <source>Input Business history.</source>
@@ -7716,11 +7771,11 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Business history</source>
-        <translation>工作经历</translation>
+        <translation type="vanished">工作经历</translation>
     </message>
     <message>
         <source>CompanyPhone</source>
-        <translation>办公电话</translation>
+        <translation type="vanished">办公电话</translation>
     </message>
     <message>
         <source>Profile Settings</source>
@@ -8465,6 +8520,10 @@ Do you exit the chatting room?</source>
 Are you sure you want to stop the existing backup?</source>
         <translation>一次只能备份一个聊天室。
 要停止当前的备份吗？</translation>
+    </message>
+    <message>
+        <source>Search messages</source>
+        <translation>搜索对话</translation>
     </message>
 </context>
 <context>

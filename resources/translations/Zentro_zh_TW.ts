@@ -7510,6 +7510,41 @@ Cannot reset password.</source>
     </message>
 </context>
 <context>
+    <name>ProfileCaptions</name>
+    <message>
+        <source>Main business</source>
+        <translation>負責業務</translation>
+    </message>
+    <message>
+        <source>Birthday/Holiday</source>
+        <translation>生日/紀念日</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>備忘錄</translation>
+    </message>
+    <message>
+        <source>Business history</source>
+        <translation>工作經歷</translation>
+    </message>
+    <message>
+        <source>CompanyPhone</source>
+        <translation>公司電話</translation>
+    </message>
+    <message>
+        <source>JobName</source>
+        <translation>職稱</translation>
+    </message>
+    <message>
+        <source>Hotline phone</source>
+        <translation>分機</translation>
+    </message>
+    <message>
+        <source>working status</source>
+        <translation>工作狀態</translation>
+    </message>
+</context>
+<context>
     <name>ProfileDlg</name>
     <message>
         <source>Profile</source>
@@ -7675,6 +7710,26 @@ Cannot reset password.</source>
         <source>Hotline</source>
         <translation>分機</translation>
     </message>
+    <message>
+        <source>Chatting</source>
+        <translation>聊天</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>線上</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>離開</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>離線</translation>
+    </message>
+    <message>
+        <source>On mobile</source>
+        <translation>行動裝置上線</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditWidget</name>
@@ -7688,15 +7743,15 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>JobName</source>
-        <translation>職稱</translation>
+        <translation type="vanished">職稱</translation>
     </message>
     <message>
         <source>Hotline phone</source>
-        <translation>分機</translation>
+        <translation type="vanished">分機</translation>
     </message>
     <message>
         <source>Main business</source>
-        <translation>負責業務</translation>
+        <translation type="vanished">負責業務</translation>
     </message>
     <message>
         <source>Input Main business.</source>
@@ -7704,11 +7759,11 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Birthday/Holiday</source>
-        <translation>生日/紀念日</translation>
+        <translation type="vanished">生日/紀念日</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation>備忘錄</translation>
+        <translation type="vanished">備忘錄</translation>
     </message>
     <message>
         <source>Input Business history.</source>
@@ -7716,11 +7771,11 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Business history</source>
-        <translation>工作經歷</translation>
+        <translation type="vanished">工作經歷</translation>
     </message>
     <message>
         <source>CompanyPhone</source>
-        <translation>公司電話</translation>
+        <translation type="vanished">公司電話</translation>
     </message>
     <message>
         <source>Profile Settings</source>
@@ -8465,6 +8520,10 @@ Do you exit the chatting room?</source>
 Are you sure you want to stop the existing backup?</source>
         <translation>一次只能備份一個聊天室。
 要停止目前的備份嗎？</translation>
+    </message>
+    <message>
+        <source>Search messages</source>
+        <translation>搜尋對話</translation>
     </message>
 </context>
 <context>

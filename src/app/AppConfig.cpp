@@ -21,24 +21,28 @@ template<int N> QByteArray unmasked(const unsigned char (&masked)[N], int mask)
     return bytes;
 }
 
-// The branded images of the editions that have their own.
-QString imageFolderOf(int edition)
-{
-    switch (edition) {
-    case 3:
-        return QStringLiteral("customer/tarvotalk/");
-    case 4:
-        return QStringLiteral("customer/qbmessenger/");
-    default:
-        return QString();
-    }
-}
 // A page under a base address; none without the base.
 QString under(const QString& base, const QString& path)
 {
     return base.isEmpty() ? QString() : base + path;
 }
 } // namespace
+
+QString AppConfig::ImageFolderOf(int edition)
+{
+    switch (edition) {
+    case 1:
+        return QStringLiteral("customer/rosbi/");
+    case 3:
+        return QStringLiteral("customer/tarvotalk/");
+    case 4:
+        return QStringLiteral("customer/qbmessenger/");
+    case 6:
+        return QStringLiteral("customer/morvtalk/");
+    default:
+        return QString();
+    }
+}
 
 AppConfig::AppConfig(QObject* parent) : QObject(parent)
 {
@@ -65,7 +69,7 @@ AppConfig::AppConfig(QObject* parent) : QObject(parent)
     customType = ZENTRO_EDITION;
     useBackup = ZENTRO_USE_BACKUP != 0;
     useForward = ZENTRO_USE_FORWARD != 0;
-    imageFolder_ = imageFolderOf(customType);
+    imageFolder_ = ImageFolderOf(customType);
     // Click-to-call belongs to the editions with a telephone system.
     useClickToCall = customType == 2 || customType == 4;
     WebBases bases { QStringLiteral(ZENTRO_WEB_HOME),

@@ -75,6 +75,9 @@ public:
     QString ClientSecret() const;
     QString UrlScheme() const { return urlScheme_; }
     QString ImageFolder() const { return imageFolder_; }
+    // The folder of an edition's own pictures under the image root; empty
+    // for the editions that use the standard ones.
+    static QString ImageFolderOf(int edition);
 
     QString HomePageUrl() const { return homePageUrl_; }
     QString DownloadPageUrl() const { return downloadPageUrl_; }

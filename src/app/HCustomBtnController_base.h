@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QVector>
 
 class QPushButton;
@@ -23,6 +24,10 @@ public:
     virtual void OnClickButton(int index) = 0;
     // Visibility, badges and counters again.
     virtual void ShowButtons() = 0;
+    // What each button does, in order ("groupware", "mail", ...): the
+    // edition's copy of the header's side-button strip draws them row by
+    // row, and names its rows so.
+    virtual QStringList ButtonPurposes() const { return {}; }
 
     // The buttons as given; one whose widget is gone reads null.
     QVector<QPushButton*> Buttons() const;

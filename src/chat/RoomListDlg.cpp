@@ -17,6 +17,7 @@
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
+#include "constants/Palette.h"
 #include "files/DownloadFolder.h"
 #include "image/DpiScale.h"
 #include "notify/NotificationCenter.h"
@@ -149,6 +150,16 @@ RoomListDlg::RoomListDlg(QWidget* parent) : QWidget(parent), client_(new Zentroa
     searchContentsBtn_->setCursor(Qt::PointingHandCursor);
     AppConfig* config = AppConfig::instance();
     searchContentsBtn_->setVisible(config && config->customType == 3);
+    if (config && config->customType == 3) {
+        // The search icon centred; the cell lights up under the pointer as
+        // the new-chat button beside it does.
+        const QPixmap icon = ResourcePixmap(QStringLiteral("icon_search.png"));
+        searchContentsBtn_->SetSkinPixmap(icon, true);
+        searchContentsBtn_->imageSize = icon.size();
+        searchContentsBtn_->hoverBgColor = LightFillColor;
+        searchContentsBtn_->setToolTip(tr("Search messages"));
+        connect(searchContentsBtn_, &QAbstractButton::clicked, this, &RoomListDlg::OnSearchContents);
+    }
     searchLayout->addWidget(searchEdit_);
     searchLayout->addWidget(createBtn_);
     searchLayout->addWidget(searchContentsBtn_);
@@ -186,6 +197,11 @@ RoomListDlg::RoomListDlg(QWidget* parent) : QWidget(parent), client_(new Zentroa
         Header()->OnProfileChanged(this,
                                    [this](const QVector<user_info>& users) { OnProfileChanged(users); });
     });
+}
+
+void RoomListDlg::OnSearchContents()
+{
+    Header()->ShowSearch(false, QString(), SessionState::CurrentTeamId());
 }
 
 RoomListModel* RoomListDlg::Model() const

@@ -118,6 +118,10 @@ public:
     QAction* RenameAction() const { return renameAction_; }
     QAction* ExitAction() const { return exitAction_; }
     QSkinButton* CreateButton() const { return createBtn_; }
+    // The Tarvo edition's button beside it: the header's search window on
+    // the messages, for the current team.
+    QSkinButton* SearchContentsButton() const { return searchContentsBtn_; }
+    void OnSearchContents();
     QProgressDialog* ExitProgress() const;
     QVector<qint64> PendingExitRooms() const;
     void ShowExitProgress();

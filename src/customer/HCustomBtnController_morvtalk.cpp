@@ -72,3 +72,9 @@ void HCustomBtnController_morvtalk::OnClickButton(int index)
         break;
     }
 }
+
+QStringList HCustomBtnController_morvtalk::ButtonPurposes() const
+{
+    return { QStringLiteral("notification centre"), QStringLiteral("video conference"),
+             QStringLiteral("shortcuts") };
+}

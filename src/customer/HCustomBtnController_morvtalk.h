@@ -2,7 +2,7 @@
 
 #include "app/HCustomBtnController_base.h"
 
-#include <QString>
+#include <QStringList>
 
 // The Morv edition's three side buttons: the notification centre, the video
 // office through the customer's login gate, and the URL short-cuts (Ctrl+U).
@@ -15,6 +15,7 @@ public:
     void SetButtons(const QVector<QPushButton*>& buttons) override;
     void OnClickButton(int index) override;
     void ShowButtons() override;
+    QStringList ButtonPurposes() const override;
 
     // The login gate's address for the account: its id enciphered under the
     // digest of the gate's pass phrase.

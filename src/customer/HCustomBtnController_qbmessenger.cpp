@@ -63,3 +63,9 @@ void HCustomBtnController_qbmessenger::OnClickButton(int index)
         break;
     }
 }
+
+QStringList HCustomBtnController_qbmessenger::ButtonPurposes() const
+{
+    return { QStringLiteral("notification centre"), QStringLiteral("chatbot"),
+             QStringLiteral("video conference") };
+}

@@ -15,6 +15,7 @@ public:
     void SetButtons(const QVector<QPushButton*>& buttons) override;
     void OnClickButton(int index) override;
     void ShowButtons() override;
+    QStringList ButtonPurposes() const override;
 
 private:
     QStringList meetingUrls_;

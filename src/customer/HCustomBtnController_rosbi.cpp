@@ -201,3 +201,9 @@ void HCustomBtnController_rosbi::OnClickButton(int index)
         break;
     }
 }
+
+QStringList HCustomBtnController_rosbi::ButtonPurposes() const
+{
+    return { QStringLiteral("refresh"),  QStringLiteral("mail"),    QStringLiteral("note"),
+             QStringLiteral("approval"), QStringLiteral("notices"), QStringLiteral("messenger") };
+}

@@ -22,6 +22,7 @@ public:
     void OnClickButton(int index) override;
     // Refreshes the counts and the badges.
     void ShowButtons() override;
+    QStringList ButtonPurposes() const override;
 
     int MailCount() const { return mailCount_; }
     int NoteCount() const { return noteCount_; }

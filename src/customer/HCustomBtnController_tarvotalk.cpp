@@ -45,3 +45,8 @@ void HCustomBtnController_tarvotalk::ShowButtons()
     if (QPushButton* button = Button(0))
         button->setVisible(memberType_ == 1);
 }
+
+QStringList HCustomBtnController_tarvotalk::ButtonPurposes() const
+{
+    return { QStringLiteral("groupware") };
+}

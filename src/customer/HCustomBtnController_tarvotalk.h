@@ -13,6 +13,7 @@ public:
     void SetButtons(const QVector<QPushButton*>& buttons) override;
     void OnClickButton(int index) override;
     void ShowButtons() override;
+    QStringList ButtonPurposes() const override;
 
     // 0 before the first look at the user's record; 1 regular, 2 not.
     int MemberType() const { return memberType_; }

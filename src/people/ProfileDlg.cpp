@@ -20,6 +20,7 @@
 #include "image/ProfileImageViewer.h"
 #include "org/DepartmentDlg.h"
 #include "org/TeamPool.h"
+#include "people/ProfileCaptions.h"
 #include "people/UserBirthday.h"
 #include "widgets/ContentsBrowser.h"
 #include "widgets/MsgBox.h"
@@ -48,7 +49,10 @@ const QColor kFieldFill(242, 242, 242);
 const QColor kCaptionColor(80, 80, 80);
 constexpr int kKessatalkEdition = 2;
 constexpr int kTarvoEdition = 3;
+constexpr int kQbEdition = 4;
 constexpr int kMorvEdition = 6;
+// A click that moves this far (in x and y together) is a selection, no copy.
+constexpr int kCopyClickSlack = 20;
 
 int edition()
 {
@@ -124,17 +128,24 @@ ProfileDlg::ProfileDlg(qint64 team, qint64 user, qint64 department, QWidget* par
         directoryLabels.at(i)->setVisible(shown);
         directoryValues.at(i)->setVisible(shown);
     }
-    if (edition() == kKessatalkEdition) {
-        statusLabel_->hide();
-        statusValue_->hide();
-    }
+    // The status row shows once a record holds a status (never in the
+    // Kessatalk edition, whose directory rows stand in its place).
+    statusLabel_->hide();
+    statusValue_->hide();
     const AppConfig* config = AppConfig::instance();
     if (config && config->birthdayMode == 2) {
         birthdayLabel_->hide();
         birthdayValue_->hide();
     }
-    dutyLabel_->hide();
-    dutyValue_->hide();
+    // The responsibilities row belongs to the QB edition; the Tarvo edition
+    // shows no job title or position.
+    dutyLabel_->setVisible(edition() == kQbEdition);
+    dutyValue_->setVisible(edition() == kQbEdition);
+    if (edition() == kTarvoEdition) {
+        for (QWidget* w : std::initializer_list<QWidget*> { jobTitleLabel_, jobTitleValue_, jobPositionLabel_,
+                                                            jobPositionValue_ })
+            w->hide();
+    }
 
     auto* close = new QAction(this);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -147,21 +158,40 @@ ProfileDlg::ProfileDlg(qint64 team, qint64 user, qint64 department, QWidget* par
     title_ = tr("Profile") + QStringLiteral(" [%0]").arg(TeamPool::instance()->GetTeamName(quint64(team)));
     setWindowTitle(title_);
     ScaleWidgetTreeForDpi(this);
-    if (edition() == kKessatalkEdition)
-        FitInfoHeight();
-    if (edition() == kMorvEdition) {
-        // The video conference button takes a place of its own beside the
-        // other four, as wide as its words need.
-        QSkinButton* video = videoMeetingButton_;
-        const int needed = QFontMetrics(video->font()).horizontalAdvance(video->text()) + DpiScaled(8);
-        if (needed > video->width()) {
-            video->imagePos.rx() += (needed - video->width()) / 2;
-            video->setFixedWidth(needed);
+    FitInfoHeight();
+    FitActionButtons();
+}
+
+void ProfileDlg::FitActionButtons()
+{
+    // Each button as wide as its words need, at least its own 80 pixels; the
+    // left pane, and the dialog with it, widen by what a row of the buttons
+    // shown takes beyond the pane's room (the Morv edition's fourth button,
+    // a caption longer in one language than in another).
+    const int pane = DpiScaled(260);
+    const int margins = DpiScaled(20);
+    int widest = 0;
+    for (QWidget* row : { buttonWidget_, callButtonWidget_ }) {
+        int taken = 0;
+        for (QSkinButton* button : row->findChildren<QSkinButton*>()) {
+            const int needed = qMax(
+                DpiScaled(80), QFontMetrics(button->font()).horizontalAdvance(button->text()) + DpiScaled(8));
+            if (needed != button->width()) {
+                button->imagePos.rx() += (needed - button->width()) / 2;
+                button->setFixedWidth(needed);
+                // A call button sits in a cell of its own size.
+                if (button->parentWidget() != row)
+                    button->parentWidget()->setFixedWidth(needed);
+            }
+            if (!button->isHidden())
+                taken += needed;
         }
-        const int added = video->minimumWidth();
-        leftWidget_->setMinimumWidth(leftWidget_->minimumWidth() + added);
-        setMinimumWidth(minimumWidth() + added);
+        if (!row->isHidden())
+            widest = qMax(widest, taken);
     }
+    const int width = qMax(pane, widest + margins);
+    leftWidget_->setFixedWidth(width);
+    setMinimumWidth(DpiScaled(650) + width - pane);
 }
 
 QVector<QLabel*> ProfileDlg::DirectoryValues() const
@@ -176,12 +206,17 @@ QVector<QLabel*> ProfileDlg::DirectoryLabels() const
              workTypeLabel_, personChargeLabel_, opChargeLabel_ };
 }
 
+int ProfileDlg::InfoHeight()
+{
+    return edition() == kTarvoEdition ? 180 : 210;
+}
+
 void ProfileDlg::FitInfoHeight()
 {
     // Every row shown fits: the grid's own height, and the dialog grows by
-    // what the rows take beyond the standard layout's.
+    // what the rows take beyond the edition's layout.
     const int rows = infoWidget_->layout()->sizeHint().height();
-    const int grown = qMax(rows, DpiScaled(210));
+    const int grown = qMax(rows, DpiScaled(InfoHeight()));
     infoWidget_->setFixedHeight(grown);
     const int height = DpiScaled(150) + grown;
     setMinimumHeight(height);
@@ -212,16 +247,23 @@ void ProfileDlg::UpdateCallButtons()
     CustomData* data = directory();
     bool hotline = false;
     bool mobile = false;
-    if (config && config->useClickToCall && data && record_.index != 0 && !Header()->IsMyUserId(user_)) {
-        // A call rings from the own extension: without one there is none.
-        if (!data->FindUser(team_, Header()->MyUserId()).hotline.isEmpty()) {
-            hotline = !custom_.hotline.isEmpty() || !record_.phone.isEmpty();
-            mobile = !custom_.mobile.isEmpty() || !record_.mobile.isEmpty();
+    if (config && config->useClickToCall && record_.index != 0 && !Header()->IsMyUserId(user_)) {
+        if (data) {
+            // A call rings from the own extension: without one there is none.
+            if (!data->FindUser(team_, Header()->MyUserId()).hotline.isEmpty()) {
+                hotline = !custom_.hotline.isEmpty() || !record_.phone.isEmpty();
+                mobile = !custom_.mobile.isEmpty() || !record_.mobile.isEmpty();
+            }
+        } else if (edition() == kQbEdition) {
+            // The click-to-call program dials the numbers of the record.
+            hotline = !record_.phone.isEmpty();
+            mobile = !record_.mobile.isEmpty();
         }
     }
     callHotLineButton_->setVisible(hotline);
     callMobileButton_->setVisible(mobile);
     callButtonWidget_->setVisible(hotline || mobile);
+    FitActionButtons();
 }
 
 void ProfileDlg::OnCallHotline()
@@ -277,6 +319,7 @@ QLabel* ProfileDlg::AddRow(int row, const QString& caption, QLabel** captionOut)
     label->setFixedSize(80, 20);
     SetWidgetFont(label, 8, false, false);
     SetColours(label, kCaptionColor);
+    captions_ << label;
     auto* value = new QLabel(infoWidget_);
     value->setFixedHeight(20);
     value->setIndent(3);
@@ -297,17 +340,16 @@ ContentsBrowser* ProfileDlg::AddBrowserRow(int row, const QString& caption, QLab
     label->setFixedSize(80, 20);
     SetWidgetFont(label, 8, false, false);
     SetColours(label, kCaptionColor);
+    captions_ << label;
     auto* value = new ContentsBrowser(infoWidget_);
     value->setFixedHeight(20);
     value->setFrameShape(QFrame::NoFrame);
     value->setMouseTracking(true);
     SetWidgetFont(value, 9, false, false);
     SetColours(value, Qt::black);
-    GlobalConfig* global = GlobalConfig::instance();
-    const int scale = global ? global->GetTextScale() : 100;
-    QFont font = value->document()->defaultFont();
-    font.setPointSizeF(font.pointSizeF() * scale / 100.0);
-    value->document()->setDefaultFont(font);
+    // The view's font carries the text scale already: scaling the document
+    // again would set these two rows larger than the others and cut them.
+    value->document()->setDefaultFont(value->font());
     // Links open only through the program's gate, which refuses local schemes.
     connect(value, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { OpenUrl(url.toString()); });
     grid->addWidget(label, row, 0);
@@ -341,8 +383,7 @@ void ProfileDlg::SetupForm()
     auto* buttons = new QHBoxLayout(buttonWidget_);
     buttons->setSpacing(0);
     buttons->setContentsMargins(0, 0, 0, 0);
-    const bool self = Header()->IsMyUserId(user_);
-    chattingButton_ = ActionButton(buttonWidget_, 31, self ? tr("Chat with me") : tr("OneByOne Talk"));
+    chattingButton_ = ActionButton(buttonWidget_, 31, ChatButtonText(Header()->IsMyUserId(user_)));
     editButton_ = ActionButton(buttonWidget_, 0, tr("Profile Settings"));
     noteButton_ = ActionButton(buttonWidget_, 62, tr("Note"));
     personalButton_ = ActionButton(buttonWidget_, 155, tr("PersonalPage"));
@@ -410,6 +451,13 @@ void ProfileDlg::SetupForm()
     opChargeValue_ = AddRow(19, tr("OP in charge"), &opChargeLabel_);
     for (QLabel* value : DirectoryValues())
         SetPlainLabelText(value, tr("Loading..."));
+    const std::pair<ProfileCaptions::Row, QLabel*> captions[]
+        = { { ProfileCaptions::StatusMessage, messageLabel_ }, { ProfileCaptions::UserStatus, statusLabel_ },
+            { ProfileCaptions::JobTitle, jobTitleLabel_ },     { ProfileCaptions::WorkPhone, phoneLabel_ },
+            { ProfileCaptions::Birthday, birthdayLabel_ },     { ProfileCaptions::Etc, etcLabel_ } };
+    for (const auto& caption : captions)
+        ProfileCaptions::Apply(edition(), caption.first, caption.second);
+    ProfileCaptions::FitWidth(captions_);
     for (QLabel* value : { statusValue_, jobTitleValue_, jobPositionValue_, departmentValue_, phoneValue_,
                            mobileValue_, emailValue_, birthdayValue_ })
         value->installEventFilter(this);
@@ -424,10 +472,77 @@ void ProfileDlg::SetupForm()
     resize(width(), 360);
 }
 
+QString ProfileDlg::ChatButtonText(bool self)
+{
+    if (edition() == kTarvoEdition)
+        return tr("Chatting");
+    return self ? tr("Chat with me") : tr("OneByOne Talk");
+}
+
+QString ProfileDlg::PresenceText(int presence)
+{
+    switch (presence) {
+    case 1:
+        return tr("Online");
+    case 2:
+        return tr("Away");
+    case 3:
+        return tr("Offline");
+    case 4:
+        return tr("On mobile");
+    default:
+        return QString();
+    }
+}
+
+QString ProfileDlg::NameText() const
+{
+    QString name = record_.name;
+    QString beside;
+    if (edition() == kTarvoEdition)
+        beside = PresenceText(TeamPool::instance()->GetUserStatus(quint64(team_), quint64(user_)));
+    else if (edition() == kMorvEdition)
+        beside = record_.account;
+    if (!beside.isEmpty())
+        name = QStringLiteral("%0(%1)").arg(name, beside);
+    if (!extra_.englishName.isEmpty())
+        name += QStringLiteral(" - %0").arg(extra_.englishName);
+    return name;
+}
+
+QString ProfileDlg::CopyText(const QObject* value) const
+{
+    if (value == statusValue_)
+        return record_.user_status;
+    if (value == jobTitleValue_)
+        return record_.job_title;
+    if (value == jobPositionValue_)
+        return record_.position;
+    if (value == departmentValue_)
+        return departmentValue_->text();
+    if (value == phoneValue_)
+        return record_.phone;
+    if (value == mobileValue_)
+        return record_.mobile;
+    if (value == emailValue_)
+        return record_.email;
+    if (value == birthdayValue_)
+        return record_.birthday;
+    return QString();
+}
+
+void ProfileDlg::CopyToClipboard(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    Header()->ShowTrayMessage(tr("Notice"), tr("Copied to clipboard."));
+}
+
 void ProfileDlg::Refresh()
 {
     update();
     imageWidget_->update();
+    // The Tarvo edition's name carries the presence.
+    UpdateView();
     KessatalkRefresh();
 }
 
@@ -519,6 +634,7 @@ void ProfileDlg::_get_user_team_finished_callback(void* dialog, get_user_team_Re
         self->UpdateView();
         self->RequestPhoto();
         self->KessatalkRefresh();
+        self->UpdateCallButtons();
         Header()->EmitProfileChanged(QVector<user_info> { record });
         self->update();
         return;
@@ -532,6 +648,7 @@ void ProfileDlg::_get_user_team_finished_callback(void* dialog, get_user_team_Re
     self->UpdateView();
     self->RequestPhoto();
     self->KessatalkRefresh();
+    self->UpdateCallButtons();
 }
 
 void ProfileDlg::SetUserRecord(const user_info& record)
@@ -549,7 +666,8 @@ void ProfileDlg::SetUserRecord(const user_info& record)
         noteButton_->hide();
     else
         editButton_->hide();
-    chattingButton_->setText(self ? tr("Chat with me") : tr("OneByOne Talk"));
+    chattingButton_->setText(ChatButtonText(self));
+    FitActionButtons();
 
     departmentPath_
         = TeamPool::instance()->GetDepartmentPath(quint64(team_), quint64(record_.department_index));
@@ -568,7 +686,7 @@ void ProfileDlg::UpdateView()
 {
     if (record_.index == 0)
         return;
-    SetElided(nameLabel_, record_.name);
+    SetElided(nameLabel_, NameText());
     SetBrowserText(messageValue_, StatusMessageText(record_), 3);
     SetElided(jobPositionValue_, record_.position);
     SetElided(jobTitleValue_, record_.job_title);
@@ -610,8 +728,11 @@ void ProfileDlg::UpdateView()
     // The Kessatalk edition has its directory's rows in place of the status row.
     const bool status = edition() != kKessatalkEdition
         && ((config && config->useUserStatus) || !record_.user_status.isEmpty());
-    statusLabel_->setVisible(status);
-    statusValue_->setVisible(status);
+    if (statusLabel_->isHidden() == status) {
+        statusLabel_->setVisible(status);
+        statusValue_->setVisible(status);
+        FitInfoHeight();
+    }
     if (status)
         SetElided(statusValue_, record_.user_status);
 
@@ -685,7 +806,8 @@ bool ProfileDlg::eventFilter(QObject* watched, QEvent* event)
             imageWidget_->setCursor(Qt::ArrowCursor);
             break;
         case QEvent::MouseButtonPress:
-            if (PhotoRect().contains(static_cast<QMouseEvent*>(event)->pos()))
+            // The Tarvo edition's photo is no button.
+            if (edition() != kTarvoEdition && PhotoRect().contains(static_cast<QMouseEvent*>(event)->pos()))
                 ShowImageViewer(Photo());
             break;
         default:
@@ -702,9 +824,29 @@ bool ProfileDlg::eventFilter(QObject* watched, QEvent* event)
         painter.drawLine(r.topLeft(), r.topRight());
         return false;
     }
-    if (auto* label = qobject_cast<QLabel*>(watched); label && event->type() == QEvent::MouseMove) {
-        if (label->cursor().shape() == Qt::ArrowCursor)
-            label->setCursor(Qt::IBeamCursor);
+    if (auto* label = qobject_cast<QLabel*>(watched)) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            if (label->cursor().shape() == Qt::ArrowCursor)
+                label->setCursor(Qt::IBeamCursor);
+            break;
+        case QEvent::MouseButtonPress:
+            pressedValue_ = CopyText(label).isEmpty() ? nullptr : label;
+            pressPos_ = static_cast<QMouseEvent*>(event)->globalPos();
+            break;
+        case QEvent::MouseButtonRelease: {
+            // A click copies the value; a drag selects part of it.
+            const bool click = pressedValue_ == label
+                && (static_cast<QMouseEvent*>(event)->globalPos() - pressPos_).manhattanLength()
+                    < kCopyClickSlack;
+            pressedValue_ = nullptr;
+            if (click && edition() == kTarvoEdition)
+                CopyToClipboard(CopyText(label));
+            break;
+        }
+        default:
+            break;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -713,8 +855,7 @@ void ProfileDlg::OnMessageTextClicked()
 {
     if (edition() != kTarvoEdition)
         return;
-    QApplication::clipboard()->setText(StatusMessageText(record_));
-    Header()->ShowTrayMessage(tr("Notice"), tr("Copied to clipboard."));
+    CopyToClipboard(StatusMessageText(record_));
 }
 
 void ProfileDlg::closeEvent(QCloseEvent* event)

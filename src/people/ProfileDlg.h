@@ -43,6 +43,9 @@ public:
     static QString StatusMessageText(const user_info& user);
     // The birthday as shown; empty when it cannot be read in the mode.
     static QString BirthdayText(const QString& birthday, int birthdayMode);
+    // The word of a presence code in the Tarvo edition's name; empty for
+    // none known.
+    static QString PresenceText(int presence);
 
     // Parts, for tests.
     const user_info& Shown() const { return record_; }
@@ -55,6 +58,7 @@ public:
     QLabel* DepartmentValue() const { return departmentValue_; }
     QLabel* BirthdayValue() const { return birthdayValue_; }
     QLabel* PhoneValue() const { return phoneValue_; }
+    QLabel* MobileValue() const { return mobileValue_; }
 
     ContentsBrowser* MessageValue() const { return messageValue_; }
     ContentsBrowser* EtcValue() const { return etcValue_; }
@@ -103,7 +107,18 @@ private:
     QVector<QLabel*> DirectoryValues() const;
     QVector<QLabel*> DirectoryLabels() const;
     void UpdateCallButtons();
+    // The info rows' height of the edition's layout, before scaling.
+    static int InfoHeight();
     void FitInfoHeight();
+    static QString ChatButtonText(bool self);
+    void FitActionButtons();
+    // The name line: the Tarvo edition adds the presence, the Morv edition
+    // the account, and an English name follows where the record has one.
+    QString NameText() const;
+    // What a click on a value label copies: the value as the record holds it
+    // (the department path as shown); empty for none.
+    QString CopyText(const QObject* value) const;
+    void CopyToClipboard(const QString& text);
     void Call(bool mobile);
     void Fail(const QString& text);
     QRect PhotoRect() const;
@@ -120,8 +135,12 @@ private:
     QPixmap defaultPhoto_;
     Zentroapi api_;
     user_extra extra_;
+    // The value label a press began on, for the copy on release.
+    QPointer<QLabel> pressedValue_;
+    QPoint pressPos_;
     custom_user_info custom_;
 
+    QList<QLabel*> captions_; // the rows' captions, top to bottom
     QWidget* leftWidget_ = nullptr;
     QWidget* imageWidget_ = nullptr;
     QPointer<QDialog> imageViewer_; // a ProfileImageViewer

@@ -20,6 +20,7 @@
 #include "image/ImagePickWidget.h"
 #include "org/QBClickPhoneMgr.h"
 #include "org/TeamPool.h"
+#include "people/ProfileCaptions.h"
 #include "people/UserBirthday.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/ContextEdit.h"
@@ -42,7 +43,6 @@
 #include <QPainter>
 #include <QSpacerItem>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
@@ -160,22 +160,22 @@ ProfileEditWidget::ProfileEditWidget(const user_info& user, QWidget* parent) : Q
     mobileVisibleCombo_->setVisible(qb);
     emailVisibleCombo_->setVisible(qb);
     dutyWidget_->setVisible(qb);
+    const std::pair<ProfileCaptions::Row, QLabel*> captions[] = {
+        { ProfileCaptions::StatusMessage, messageLabel_ }, { ProfileCaptions::UserStatus, userStatusLabel_ },
+        { ProfileCaptions::JobTitle, jobTitleLabel_ },     { ProfileCaptions::WorkPhone, phoneLabel_ },
+        { ProfileCaptions::Birthday, birthdayLabel_ },     { ProfileCaptions::Etc, etcLabel_ }
+    };
+    for (const auto& caption : captions)
+        ProfileCaptions::Apply(edition(), caption.first, caption.second);
     switch (edition()) {
     case kQbEdition:
-        jobTitleLabel_->setText(tr("JobName"));
-        phoneLabel_->setText(tr("Hotline phone"));
         SetupPhotoAlbum();
         break;
     case 1:
-        messageLabel_->setText(tr("Main business"));
         messageEdit_->setPlaceholderText(tr("Input Main business."));
-        birthdayLabel_->setText(tr("Birthday/Holiday"));
-        etcLabel_->setText(tr("Memo"));
         break;
     case 3:
         messageEdit_->setPlaceholderText(tr("Input Business history."));
-        messageLabel_->setText(tr("Business history"));
-        phoneLabel_->setText(tr("CompanyPhone"));
         break;
     default:
         break;
@@ -216,14 +216,7 @@ QLabel* ProfileEditWidget::AddCaption(QWidget* row, const QString& text)
 
 void ProfileEditWidget::FitCaptions()
 {
-    // Measured in the scaled font; the widths are scaled for the screen with
-    // the rest of the form afterwards.
-    int widest = 0;
-    for (QLabel* caption : qAsConst(captions_))
-        widest = qMax(widest, caption->fontMetrics().horizontalAdvance(caption->text()) + 6);
-    const int width = qMax(80, int(std::ceil(widest / qMax(0.1f, DpiScaleFactor()))));
-    for (QLabel* caption : qAsConst(captions_))
-        caption->setFixedWidth(width);
+    ProfileCaptions::FitWidth(captions_);
 }
 
 QLabel* ProfileEditWidget::AddValue(QWidget* row)

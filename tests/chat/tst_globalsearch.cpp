@@ -655,6 +655,45 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!w, kLong);
     }
 
+    // The Tarvo edition's room list has a search button beside its new-chat
+    // button: the search icon, a tool tip, and a click that opens the
+    // header's search window on the messages of the current team, without
+    // a text. The standard edition has none.
+    void roomListSearchButton_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("Tarvo") << 3 << true;
+        QTest::newRow("standard") << 0 << false;
+    }
+
+    void roomListSearchButton()
+    {
+        QFETCH(int, edition);
+        QFETCH(bool, offered);
+        AppConfig::instance()->customType = edition;
+        const auto standard = qScopeGuard([] { AppConfig::instance()->customType = 0; });
+        RoomListDlg rooms;
+        rooms.resize(350, 500);
+        rooms.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rooms));
+        QSkinButton* button = rooms.SearchContentsButton();
+        QCOMPARE(button->isVisible(), offered);
+        if (!offered)
+            return;
+        QVERIFY(!button->SkinPixmap().isNull());
+        QVERIFY(!button->toolTip().isEmpty());
+        QVERIFY(rooms.CreateButton()->geometry().right() < button->geometry().left());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QPointer<SearchWidget> w = findWindow();
+        QVERIFY(w);
+        QCOMPARE(w->CurrentView(), 1);
+        QCOMPARE(w->Edit()->text(), QString());
+        QCOMPARE(w->Team(), team_);
+        w->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!w, kLong);
+    }
+
 private:
     QVector<qint64> writeMessages(qint64 room, int count, const QString& word)
     {

@@ -30,6 +30,7 @@
 #include "note/NoteListWidget.h"
 #include "notify/ArimiWidget.h"
 #include "org/DepartmentDlg.h"
+#include "people/ProfileDlg.h"
 #include "pickers/FeedGroupUserDlg.h"
 #include "pickers/UserPickerDlg.h"
 #include "prefs/MCPage.h"
@@ -425,6 +426,20 @@ class TestTextFits : public QObject
             return { ChangeViewWidget::tr("Conversation"), AppFont(views).SetPointSize(9, true).SetBold(true),
                      tab->width() - 22 - 3 - badge };
         }
+        if (what == "profile: the tightest of its action buttons") {
+            auto* profile = keep(new ProfileDlg(kTeam, 2, 0));
+            Fit tightest;
+            int slack = INT_MAX;
+            for (QSkinButton* button : profile->findChildren<QSkinButton*>()) {
+                const int left
+                    = button->width() - QFontMetrics(button->font()).horizontalAdvance(button->text());
+                if (left < slack) {
+                    slack = left;
+                    tightest = { button->text(), button->font(), button->width() };
+                }
+            }
+            return tightest;
+        }
         if (what == "coach mark: the title, its height") {
             auto* mark = keep(new CoachMarkWidget);
             auto* title = child<QLabel>(mark, "titleLabel_");
@@ -479,6 +494,7 @@ private slots:
                                      "schedule: Does not repeat",
                                      "schedule: 30 Sep 2026",
                                      "view tabs: Conversations",
+                                     "profile: the tightest of its action buttons",
                                      "coach mark: the title, its height",
                                      "coach mark: its words, their height" };
         for (const char* language : kLanguages) {

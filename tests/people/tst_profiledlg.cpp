@@ -1,7 +1,8 @@
 // The profile dialog against scripted replies of get_user_team: the action
 // buttons by who is shown and the membership state, the status and
 // birthday texts, the errors that close it, what the fresh record reaches,
-// the links of its views, and the status-message copy of edition 3.
+// the links of its views, and the copies of edition 3; and each edition's
+// rows against the demo service.
 
 #include "../customer/KessatalkTestKit.h"
 #include "PeopleTestKit.h"
@@ -10,6 +11,7 @@
 #include "TreeTestKit.h"
 #include "chat/RoomListDlg.h"
 #include "chat/room_item_info.h"
+#include "common/AppFont.h"
 #include "common/NameTexts.h"
 #include "customer/sync/CustomData_Kessatalk.h"
 #include "main/HeadWidget.h"
@@ -81,6 +83,42 @@ class TestProfileDlg : public QObject
     {
         *enabled = button->isEnabled();
         return !button->isHidden();
+    }
+
+    // The rows a person sees, top to bottom, as "caption: value"; a value
+    // squeezed, outside its panel or a caption wider than its label reads
+    // "<cut>".
+    static QStringList shownRows(ProfileDlg* dlg)
+    {
+        QStringList rows;
+        QWidget* info = dlg->DepartmentValue()->parentWidget();
+        auto* grid = qobject_cast<QGridLayout*>(info->layout());
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QLayoutItem* captionItem = grid->itemAtPosition(row, 0);
+            QLayoutItem* valueItem = grid->itemAtPosition(row, 1);
+            auto* caption = captionItem ? qobject_cast<QLabel*>(captionItem->widget()) : nullptr;
+            QWidget* value = valueItem ? valueItem->widget() : nullptr;
+            if (!caption || !value || !caption->isVisibleTo(dlg))
+                continue;
+            const auto* label = qobject_cast<QLabel*>(value);
+            const auto* view = qobject_cast<ContentsBrowser*>(value);
+            QString text = label ? label->text() : view ? view->toPlainText() : QString();
+            const bool whole = value->isVisibleTo(dlg) && value->height() >= 20
+                && info->rect().contains(value->geometry())
+                && caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width();
+            rows << caption->text() + QStringLiteral(": ") + (whole ? text : QStringLiteral("<cut>"));
+        }
+        return rows;
+    }
+
+    static QStringList shownButtons(ProfileDlg* dlg)
+    {
+        QStringList texts;
+        for (QSkinButton* button : dlg->findChildren<QSkinButton*>()) {
+            if (button->isVisibleTo(dlg))
+                texts << button->text();
+        }
+        return texts;
     }
 
 private slots:
@@ -375,6 +413,43 @@ private slots:
         QTRY_VERIFY(!dlg);
     }
 
+    // At a text scale of 150 the status message and the memo are set in the
+    // size of the other values: the views' fonts carry the scale once.
+    void richRowsTakeTheTextScaleOnce()
+    {
+        AppFont::SetTextScale(150);
+        GlobalConfig::instance()->SetTextScale(150);
+        const auto restore = qScopeGuard([] {
+            AppFont::SetTextScale(100);
+            GlobalConfig::instance()->SetTextScale(100);
+        });
+        service_->route("GET", kOneUser, TestReply::json(userJson(kColleague, "approval")));
+        QPointer<ProfileDlg> dlg = open(kColleague);
+        QVERIFY(dlg);
+        const qreal size = dlg->PhoneValue()->font().pointSizeF();
+        QVERIFY(size > 9);
+        QCOMPARE(dlg->MessageValue()->document()->defaultFont().pointSizeF(), size);
+        QCOMPARE(dlg->EtcValue()->document()->defaultFont().pointSizeF(), size);
+        dlg->close();
+    }
+
+    // The Tarvo edition's photo is no button: a press opens nothing.
+    void tarvoPhotoOpensNothing()
+    {
+        AppConfig::instance()->customType = 3;
+        const auto standard = qScopeGuard([] { AppConfig::instance()->customType = 0; });
+        service_->route("GET", kOneUser, TestReply::json(userJson(kColleague, "approval")));
+        QPointer<ProfileDlg> dlg = open(kColleague);
+        QVERIFY(dlg);
+        QWidget* photo = dlg->ImageWidget();
+        const QPoint centre(photo->width() / 2, 30);
+        QTest::mouseMove(photo, centre);
+        QTest::mouseClick(photo, Qt::LeftButton, Qt::NoModifier, centre);
+        QVERIFY(!dlg->PhotoViewer());
+        QCOMPARE(photo->cursor().shape(), Qt::ArrowCursor);
+        dlg->close();
+    }
+
     // A press on the photo opens one photo viewer; a press beside it, or a
     // second press while it is open, opens nothing more.
     void photoOpensOneViewer()
@@ -396,6 +471,103 @@ private slots:
         QTRY_VERIFY(!viewer);
         QVERIFY(!dlg->PhotoViewer());
         dlg->close();
+    }
+
+    // Each edition's card of Daniel Kim from the demo service: the name line,
+    // the buttons and the rows with the edition's names, all of them whole.
+    void editionRows_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("rows");
+        // Daniel Kim's rows under the edition's captions: an empty caption
+        // is a row the edition does not show.
+        struct Captions
+        {
+            QString duty, message, status, jobTitle, phone, birthday, etc;
+        };
+        const auto card = [](const Captions& c) {
+            QStringList rows;
+            const auto add = [&rows](const QString& caption, const QString& value) {
+                if (!caption.isEmpty())
+                    rows << caption + QStringLiteral(": ") + value;
+            };
+            add(c.duty, QStringLiteral("Production on-call and incident reviews"));
+            add(c.message, QStringLiteral("On call this week"));
+            add(c.status, QStringLiteral("On a business trip"));
+            add(c.jobTitle, QStringLiteral("Site Reliability Engineer"));
+            add(c.jobTitle.isEmpty() ? QString() : QStringLiteral("Position"), QStringLiteral("Senior"));
+            add(QStringLiteral("Department"), QStringLiteral("Engineering > Platform > Infrastructure"));
+            add(c.phone, FormatPhoneNumber(QStringLiteral("02-555-1015")));
+            add(QStringLiteral("Mobile phone"), FormatPhoneNumber(QStringLiteral("010-2000-1015")));
+            add(QStringLiteral("Email"), QStringLiteral("daniel.kim@bluefield.example"));
+            add(c.birthday, QStringLiteral("3 Nov 1988"));
+            add(c.etc, QStringLiteral("Ops room, desk 12"));
+            return rows;
+        };
+        const Captions standard { {},           "Status message", "Status", "Job title",
+                                  "Work phone", "Birthday",       "Other" };
+        const QStringList standardButtons { "Private chat", "Note", "View posts" };
+        QTest::newRow("standard") << 0 << "Daniel Kim" << standardButtons << card(standard);
+        Captions tarvo = standard;
+        tarvo.message = "Work history";
+        tarvo.jobTitle.clear();
+        QTest::newRow("Tarvo") << 3 << "Daniel Kim(Online) - Dan Kim"
+                               << QStringList { "Chat", "Note", "View posts" } << card(tarvo);
+        Captions morv = standard;
+        morv.status = "Working status";
+        QTest::newRow("Morv") << 6 << "Daniel Kim(daniel.kim@bluefield.example)"
+                              << QStringList { "Private chat", "Note", "View posts", "Video conference" }
+                              << card(morv);
+        Captions rosbi = standard;
+        rosbi.message = "Responsibilities";
+        rosbi.birthday = "Birthday/anniversary";
+        rosbi.etc = "Memo";
+        QTest::newRow("rosbi") << 1 << "Daniel Kim" << standardButtons << card(rosbi);
+        Captions qb = standard;
+        qb.duty = "Responsibilities";
+        qb.phone = "Extension";
+        QTest::newRow("QB") << 4 << "Daniel Kim"
+                            << QStringList { "Private chat", "Note", "View posts", "Call extension",
+                                             "Call mobile" }
+                            << card(qb);
+    }
+
+    void editionRows()
+    {
+        QFETCH(int, edition);
+        QFETCH(QString, name);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, rows);
+        constexpr qint64 kLtd = 1;
+        constexpr qint64 kDaniel = 1015;
+        DemoOrganisation demo;
+        QVERIFY(demo.Start(0));
+        QVERIFY(demo.FillPool());
+        AppConfig* config = AppConfig::instance();
+        config->customType = edition;
+        // Click-to-call comes with the edition, as the build sets it.
+        config->useClickToCall = edition == 4;
+        const auto restore = qScopeGuard([config] {
+            config->customType = 0;
+            config->useClickToCall = false;
+        });
+        auto* dlg = new ProfileDlg(kLtd, kDaniel, 0);
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<ProfileDlg> guard(dlg);
+        // Wide enough that no line is cut short.
+        dlg->resize(900, dlg->height());
+        dlg->show();
+        QVERIFY(testkit::settle(*demo.service));
+        QVERIFY(guard);
+        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(dlg->NameLabel()->text(), name);
+        QCOMPARE(shownButtons(dlg), buttons);
+        QCOMPARE(shownRows(dlg), rows);
+        dlg->close();
+        QTRY_VERIFY(!guard);
     }
 
     // The Kessatalk edition against the demo's directory: Mina Park's absence,
@@ -510,6 +682,56 @@ private slots:
         QTest::addColumn<QString>("clipboard");
         QTest::newRow("edition 3") << 3 << "Out at sea";
         QTest::newRow("standard") << 0 << "untouched";
+    }
+
+    // A click on a value copies it in the Tarvo edition (the phone as the
+    // card shows it); a drag of 20 pixels or more, an empty value or
+    // another edition copies nothing.
+    void editionThreeCopiesAClickedValue_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("drag");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("phone") << 3 << "phone" << 0 << FormatPhoneNumber("0212345678");
+        QTest::newRow("email") << 3 << "email" << 0 << "colleague@harbour.example";
+        QTest::newRow("birthday") << 3 << "birthday" << 19 << "5 Jan 1990";
+        QTest::newRow("a drag") << 3 << "email" << 20 << "untouched";
+        QTest::newRow("no mobile to copy") << 3 << "mobile" << 0 << "untouched";
+        QTest::newRow("standard") << 0 << "phone" << 0 << "untouched";
+    }
+
+    void editionThreeCopiesAClickedValue()
+    {
+        QFETCH(int, edition);
+        QFETCH(QString, value);
+        QFETCH(int, drag);
+        QFETCH(QString, clipboard);
+        QApplication::clipboard()->setText(QStringLiteral("untouched"));
+        AppConfig::instance()->customType = edition;
+        const auto standard = qScopeGuard([] { AppConfig::instance()->customType = 0; });
+        QJsonObject json = userJson(kColleague, "approval");
+        json["email"] = "colleague@harbour.example";
+        service_->route("GET", kOneUser, TestReply::json(json));
+        QPointer<ProfileDlg> dlg = open(kColleague);
+        QVERIFY(dlg);
+        QLabel* label = nullptr;
+        for (QLabel* candidate : dlg->findChildren<QLabel*>()) {
+            const QString shown = value == "phone" ? dlg->Shown().phone
+                : value == "email"                 ? dlg->Shown().email
+                : value == "birthday"              ? dlg->Shown().birthday
+                                                   : QString();
+            if (value == "mobile" ? candidate == dlg->MobileValue() : candidate->text() == shown) {
+                label = candidate;
+                break;
+            }
+        }
+        QVERIFY(label);
+        const QPoint from(10, label->height() / 2);
+        QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, from + QPoint(drag, 0));
+        QCOMPARE(QApplication::clipboard()->text(), clipboard);
+        dlg->close();
     }
 
     void editionThreeCopiesTheStatusText()

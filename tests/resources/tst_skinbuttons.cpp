@@ -1,14 +1,18 @@
 #include "../widgets/SkinTestHelpers.h"
 #include "SkinManifest.h"
 #include "TestMain.h"
+#include "app/AppConfig.h"
+#include "app/HCustomBtnController_base.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
+#include "customer/EditionObjects.h"
 #include "image/DpiScale.h"
 #include "widgets/QSkinButton.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -118,8 +122,13 @@ private slots:
         for (const SkinEntry& e : manifest().entries) {
             if (!e.isResource() || e.states.size() != 4 || e.states.first() != QLatin1String("normal"))
                 continue;
-            for (int r = 0; r < e.cells.size(); ++r)
+            const QVector<int> blank = e.blankCells();
+            for (int r = 0; r < e.cells.size(); ++r) {
+                // A row the layout keeps empty is no button.
+                if (blank.contains(r * 4) && blank.contains(r * 4 + 3))
+                    continue;
                 QTest::newRow(qPrintable(QStringLiteral("%1 row %2").arg(e.path).arg(r))) << e.path << r;
+            }
         }
     }
 
@@ -144,6 +153,67 @@ private slots:
                 QVERIFY2(
                     images[a] != images[b],
                     qPrintable(QStringLiteral("%1 and %2 look the same").arg(e->states[a], e->states[b])));
+    }
+
+    // Each edition's side buttons draw what they do: the edition's own copy
+    // of the header's strip, whose rows name what its controller's buttons
+    // do, one picture per button in every state, no two alike and none of
+    // them the standard copy's numbered circles; the rows no button uses
+    // stay empty.
+    void editionSideButtons_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::newRow("rosbi") << 1;
+        QTest::newRow("Tarvo") << 3;
+        QTest::newRow("QB") << 4;
+        QTest::newRow("Morv") << 6;
+    }
+
+    void editionSideButtons()
+    {
+        QFETCH(int, edition);
+        AppConfig config;
+        config.customType = edition;
+        CreateEditionObjects(config);
+        QVERIFY(config.ButtonController());
+        const QStringList purposes = config.ButtonController()->ButtonPurposes();
+        QVERIFY(!purposes.isEmpty());
+        const QString strip = QStringLiteral("btn_head_menu_customer.png");
+        const QString folder = AppConfig::ImageFolderOf(edition);
+        QVERIFY(!folder.isEmpty());
+        const SkinEntry* own = manifest().Find(folder + strip);
+        const SkinEntry* standard = manifest().Find(strip);
+        QVERIFY(own && standard);
+        QCOMPARE(own->cells.size(), standard->cells.size());
+        QCOMPARE(own->rowNames.mid(0, purposes.size()), purposes);
+
+        QVector<QImage> circles;
+        for (const QVector<QRect>& row : standard->cells)
+            for (const QRect& cell : row)
+                circles << cellImage(strip, cell);
+        SetSkinFolder(folder);
+        const auto standardFolder = qScopeGuard([] { SetSkinFolder(QString()); });
+        QVector<QImage> normals;
+        for (int r = 0; r < purposes.size(); ++r) {
+            QVERIFY2(!own->glyphAt(r, 0).startsWith(QLatin1String("circle-number")),
+                     qPrintable(purposes.at(r)));
+            for (int c = 0; c < 4; ++c) {
+                const QImage picture = cellImage(strip, own->cells.at(r).at(c));
+                QVERIFY2(!circles.contains(picture),
+                         qPrintable(QStringLiteral("%1, %2").arg(purposes.at(r), own->states.at(c))));
+                if (c == 0)
+                    normals << picture;
+            }
+        }
+        for (int a = 0; a < normals.size(); ++a)
+            for (int b = a + 1; b < normals.size(); ++b)
+                QVERIFY2(normals.at(a) != normals.at(b),
+                         qPrintable(
+                             QStringLiteral("%1 and %2 look the same").arg(purposes.at(a), purposes.at(b))));
+        const QVector<int> blank = own->blankCells();
+        for (int cell = purposes.size() * 4; cell < own->cellCount(); ++cell)
+            QVERIFY2(blank.contains(cell),
+                     qPrintable(QStringLiteral("cell %1 drawn for no button").arg(cell)));
     }
 
     void buttonsInEachState_data()

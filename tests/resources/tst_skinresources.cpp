@@ -1,5 +1,6 @@
 #include "SkinManifest.h"
 #include "TestMain.h"
+#include "app/AppConfig.h"
 #include "common/SkinImages.h"
 #include "image/DpiScale.h"
 
@@ -171,9 +172,10 @@ private slots:
     void trayIconSizes_data()
     {
         QTest::addColumn<QString>("folder");
-        QTest::newRow("standard") << QString();
-        QTest::newRow("qbmessenger") << "customer/qbmessenger/";
-        QTest::newRow("tarvotalk") << "customer/tarvotalk/";
+        // Every edition's folder, as the configuration gives it.
+        for (int edition = 0; edition <= 7; ++edition)
+            QTest::newRow(qPrintable(QStringLiteral("edition %1").arg(edition)))
+                << AppConfig::ImageFolderOf(edition);
     }
 
     void trayIconSizes()
