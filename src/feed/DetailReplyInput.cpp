@@ -398,6 +398,16 @@ bool DetailReplyInput::HasUnsentInput() const
     return prefilledName.isEmpty() || prefilledName != text;
 }
 
+QStringList DetailReplyInput::HeldContent() const
+{
+    QStringList held { inputEdit_->toPlainText() };
+    for (int i = 0; i < fileList_->count(); ++i) {
+        if (const FeedFileListItem* row = fileList_->Row(i))
+            held << row->fileInfo.id + QLatin1Char('|') + row->fileInfo.localPath;
+    }
+    return held;
+}
+
 EmojiPickWidget* DetailReplyInput::EmojiPicker() const
 {
     return emojiDlg;
