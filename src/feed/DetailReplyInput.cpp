@@ -686,11 +686,11 @@ void DetailReplyInput::OnFileUploadCancel(const QModelIndex&)
         return;
     const QPointer<DetailReplyInput> self(this);
     cancelQuestionOpen = true;
-    const int answer = MsgBox::Question(window(), appTitle(), tr("Do you want to cancel your comment?"));
+    const bool cancel = MsgBox::ConfirmDiscard(window(), appTitle(), tr("Do you want to cancel your comment?"));
     if (!self)
         return;
     cancelQuestionOpen = false;
-    if (answer == QMessageBox::Yes) {
+    if (cancel) {
         // The rows stay; those not uploaded stay pending for the next try.
         uploadApi.CancelAllRequests();
         api.CancelAllRequests();

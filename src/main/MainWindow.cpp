@@ -48,6 +48,7 @@
 #include "platform/SessionNotifier.h"
 #include "platform/TerminationSignals.h"
 #include "storage/P2P_SessionWidget.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/FileTypeIcon.h"
 #include "widgets/LockedStateMaps.h"
 #include "widgets/MsgBox.h"
@@ -1486,6 +1487,9 @@ void MainWindow::StartLogOut(int reason)
     lastLogoutReason_ = reason;
     WriteTraceLog(1, kStartLogOut, "[reason:%d]", reason);
     busy_ = true;
+    // What the user chose to keep was asked about before a sign-out they
+    // asked for; one the session forces closes the editors unasked.
+    DraftGuard::ReleaseAll();
     if (QWidget* modal = QApplication::activeModalWidget()) {
         modal->close();
         DelayedCall::Start(100, this, [this] { OnStartLogOut(); });

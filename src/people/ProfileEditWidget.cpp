@@ -23,6 +23,7 @@
 #include "people/UserBirthday.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/ContextEdit.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/EmojiPickWidget.h"
 #include "widgets/EmoticonPickWidget.h"
 #include "widgets/MsgBox.h"
@@ -187,6 +188,14 @@ ProfileEditWidget::ProfileEditWidget(const user_info& user, QWidget* parent) : Q
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(escape, &QAction::triggered, this, &QWidget::close);
     addAction(escape);
+    draftGuard_ = new DraftGuard(this, [this] {
+        QStringList held { messageEdit_->toPlainText(), phoneEdit_->text(), mobileEdit_->text(),
+                           etcEdit_->toPlainText() };
+        for (const QSkinComboBox* combo : { mobileVisibleCombo_, emailVisibleCombo_, yearCombo_, monthCombo_,
+                                            dayCombo_, userStatusCombo_ })
+            held << QString::number(combo->currentIndex());
+        return held;
+    });
     Header()->OnThemeChanged(this, [this] { titleWidget_->update(); });
 
     setWindowTitle(
@@ -436,8 +445,11 @@ void ProfileEditWidget::RequestMyUserInfo()
 void ProfileEditWidget::Fail(const QString& text, bool closeAfter)
 {
     MsgBox::Information(this, applicationName(), text, QMessageBox::Ok);
-    if (closeAfter)
+    // Without the record nothing typed here can be saved.
+    if (closeAfter) {
+        draftGuard_->Release();
         close();
+    }
 }
 
 void ProfileEditWidget::OnGetMyUserTeam(void* window, get_my_user_team_Ret* reply)
@@ -459,6 +471,8 @@ void ProfileEditWidget::OnGetMyUserTeam(void* window, get_my_user_team_Ret* repl
     user_info stored = record;
     TeamPool::instance()->AddUser(stored);
     self->SetUserInfo(record);
+    // The fresh record replaced what the form showed.
+    self->draftGuard_->TakeAsStart();
     self->LoadPhoto();
     Header()->EmitProfileChanged(QVector<user_info> { record });
 }
@@ -488,6 +502,7 @@ void ProfileEditWidget::FillUserStatusCombo(qint64 team, const QVector<team_user
     if (!held)
         return;
     held->userStatuses = statuses;
+    const bool untouched = !draftGuard_->HoldsTyped();
     userStatusCombo_->clear();
     userStatusCombo_->addItem(tr("No status"), qint64(0));
     for (const team_userstatus_info& status : statuses) {
@@ -499,6 +514,8 @@ void ProfileEditWidget::FillUserStatusCombo(qint64 team, const QVector<team_user
         userInfo_.user_status = tr("No status");
     userStatusCombo_->setEnabled(!statuses.isEmpty());
     userStatusCombo_->setCursor(Qt::PointingHandCursor);
+    if (untouched)
+        draftGuard_->TakeAsStart();
 }
 
 // Fills every field from the held record. It runs only when a record
@@ -723,6 +740,7 @@ void ProfileEditWidget::OnPutMyUserTeam(void* window, put_my_user_team_Ret* repl
         return;
     }
     emit self->sig_myProfileChanged();
+    self->draftGuard_->Release();
     self->close();
 }
 

@@ -6,6 +6,7 @@
 #include "org/TeamPool.h"
 #include "todo/ChangeLogListWidget.h"
 #include "widgets/ContentsEdit.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/QSkinButton.h"
 
 #include <QAction>
@@ -69,6 +70,8 @@ TodoChangeLogWidget::TodoChangeLogWidget(const qint64& team, const qint64& todo,
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(escape, &QAction::triggered, this, &QWidget::close);
     addAction(escape);
+    // An unsent comment is asked about before the window goes.
+    new DraftGuard(this, [this] { return QStringList { inputEdit_->toPlainText() }; });
 
     inputEdit_->setPlaceholderText(tr("Input comments about todo.(less 100 words)"));
     inputEdit_->maxLength = 100;

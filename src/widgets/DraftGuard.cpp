@@ -73,7 +73,8 @@ bool DraftGuard::MayClose()
         return false;
     asking_ = true;
     const QPointer<DraftGuard> self(this);
-    const bool discard = MsgBox::ConfirmDiscard(window_, questionTitle(), question_ ? question_() : QString());
+    const bool discard = MsgBox::ConfirmDiscard(window_, questionTitle(),
+                                                question_ ? question_() : tr("Do you want to discard your changes?"));
     // The window may have gone while the question was open.
     if (!self)
         return false;
@@ -111,6 +112,17 @@ void DraftGuard::ReleaseAll()
 {
     for (DraftGuard* guard : qAsConst(openGuards()))
         guard->released_ = true;
+}
+
+void DraftGuard::CloseWithoutAsking(QWidget* window)
+{
+    if (!window)
+        return;
+    for (DraftGuard* guard : qAsConst(openGuards())) {
+        if (guard->window_ == window)
+            guard->released_ = true;
+    }
+    window->close();
 }
 
 bool DraftGuard::eventFilter(QObject* watched, QEvent* event)

@@ -10,7 +10,8 @@ class QWidget;
 
 // Keeps what a user typed into an editor from going without a word. The
 // editor hands in what it holds (its texts, and as texts what else the user
-// chose: recipients, files) and its question; what it held when its window
+// chose: recipients, files) and its question (without one, whether to
+// discard the changes); what it held when its window
 // was first shown counts as untouched, so an editor opened on a stored item
 // or a quoted message asks only once something changed. Closing then asks
 // the question with No (keep) the default; Yes lets the window go.
@@ -27,8 +28,8 @@ class DraftGuard : public QObject
 public:
     enum class Watch { CloseEvents, Manual };
 
-    DraftGuard(QWidget* window, std::function<QStringList()> content, std::function<QString()> question,
-               Watch watch = Watch::CloseEvents);
+    DraftGuard(QWidget* window, std::function<QStringList()> content,
+               std::function<QString()> question = nullptr, Watch watch = Watch::CloseEvents);
     ~DraftGuard() override;
 
     // Whether the editor holds text or choices it did not start with; empty
@@ -51,6 +52,8 @@ public:
     // editors whose text the user let go are released.
     static bool MayCloseAll();
     static void ReleaseAll();
+    // Closes the window without a question (its owner goes, and it with it).
+    static void CloseWithoutAsking(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
