@@ -693,8 +693,6 @@ void AddNewFeedDlg::PrepareFirstShow()
     }
     AdjustControl();
     inputEdit_->setFocus();
-    // A post opened to be changed or copied asks only once it differs.
-    draftGuard_->TakeAsStart();
 }
 
 void AddNewFeedDlg::LoadSourceFeed()

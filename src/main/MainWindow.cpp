@@ -492,9 +492,28 @@ void MainWindow::HandleNotifyEvent(int code)
 
 void MainWindow::closeEvent(QCloseEvent* e)
 {
-    // The program goes on in the notification area.
+    // The program goes on in the notification area; the first time a user
+    // sends it there (Escape, Alt+F4, the close box) the tray says so.
     e->ignore();
+    const bool shown = isVisible();
     hide();
+    if (shown && signedIn && logoutReason_ == 0)
+        TellOfTheTrayOnce();
+}
+
+void MainWindow::TellOfTheTrayOnce()
+{
+    UserConfig* settings = UserConfig::instance();
+    if (!settings || settings->GetTrayNoticeShown())
+        return;
+    settings->SetTrayNoticeShown(true);
+    const QString name = applicationName();
+    TrayManager::instance()->ShowMessage(
+        name,
+        tr("%0 keeps running in the notification area. Click its icon to open it again; "
+           "Quit in the icon's menu ends it.")
+            .arg(name),
+        QSystemTrayIcon::Information, 10000);
 }
 
 void MainWindow::showEvent(QShowEvent* e)

@@ -321,6 +321,8 @@ void ProfileEditWidget::SetupForm()
     messageEdit_ = new ContentsEdit(row);
     messageEdit_->setObjectName(QStringLiteral("messageEdit_"));
     messageEdit_->setMinimumSize(205, 30);
+    // Tab goes on to the next field in both plain fields.
+    messageEdit_->setTabChangesFocus(true);
     row->layout()->addWidget(messageEdit_);
     emojiButton_ = new QSkinButton(row);
     emojiButton_->setObjectName(QStringLiteral("emojiButton_"));
@@ -397,6 +399,7 @@ void ProfileEditWidget::SetupForm()
     etcLabel_ = AddCaption(row, tr("Etc"));
     etcEdit_ = new ContentsEdit(row);
     etcEdit_->setObjectName(QStringLiteral("etcEdit_"));
+    etcEdit_->setTabChangesFocus(true);
     row->layout()->addWidget(etcEdit_);
     info->addStretch();
     middle->addWidget(infoWidget);

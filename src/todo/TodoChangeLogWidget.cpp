@@ -57,6 +57,8 @@ TodoChangeLogWidget::TodoChangeLogWidget(const qint64& team, const qint64& todo,
     inputEdit_->setObjectName(QStringLiteral("inputEdit_"));
     inputEdit_->setStyleSheet(QStringLiteral("#inputEdit_\n{\n\tborder: 1px solid lightgray;\n}"));
     inputEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes on to Register, as in the other editors' plain fields.
+    inputEdit_->setTabChangesFocus(true);
     registerButton_ = new QSkinButton(tr("Register"), bottom);
     registerButton_->setObjectName(QStringLiteral("registerButton_"));
     registerButton_->setFixedSize(80, 60);

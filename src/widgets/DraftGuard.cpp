@@ -130,7 +130,9 @@ bool DraftGuard::eventFilter(QObject* watched, QEvent* event)
     if (watched != window_)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::Show:
+    case QEvent::ShowToParent:
+        // Sent once the window's own show handling ran, which may fill the
+        // form (the rows of a new vote, the post being changed).
         if (!started_)
             TakeAsStart();
         break;

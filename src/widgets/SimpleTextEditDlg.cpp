@@ -118,6 +118,8 @@ void SimpleTextEditDlg::SetupForm()
     inputEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     inputEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     inputEdit_->setLineWrapMode(QTextEdit::NoWrap);
+    // One line: Tab goes on to the buttons.
+    inputEdit_->setTabChangesFocus(true);
     inputEdit_->setAcceptRichText(false);
     horizontalLayout_2->addWidget(inputEdit_);
     emojiButton_ = new QSkinButton(inputWidget_);
