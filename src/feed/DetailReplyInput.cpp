@@ -686,7 +686,8 @@ void DetailReplyInput::OnFileUploadCancel(const QModelIndex&)
         return;
     const QPointer<DetailReplyInput> self(this);
     cancelQuestionOpen = true;
-    const bool cancel = MsgBox::ConfirmDiscard(window(), appTitle(), tr("Do you want to cancel your comment?"));
+    const bool cancel
+        = MsgBox::ConfirmDiscard(window(), appTitle(), tr("Do you want to cancel your comment?"));
     if (!self)
         return;
     cancelQuestionOpen = false;

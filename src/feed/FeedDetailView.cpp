@@ -171,7 +171,8 @@ FeedDetailView::FeedDetailView(qint64 feedId, QWidget* parent) : QWidget(parent)
                 held << QStringLiteral("reply in the list");
             return held;
         },
-        [] { return DetailReplyInput::tr("Do you want to cancel your comment?"); }, DraftGuard::Watch::Manual);
+        [] { return DetailReplyInput::tr("Do you want to cancel your comment?"); },
+        DraftGuard::Watch::Manual);
     if (!parent) {
         backButton_->hide();
         positioner = new DialogPositioner(this, &lastGeometry_);

@@ -156,7 +156,8 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     draftGuard_ = new DraftGuard(
         this,
         [this] {
-            QStringList held { titleEdit_->toPlainText(), inputEdit_->toPlainText(), vote_->Attached().title };
+            QStringList held { titleEdit_->toPlainText(), inputEdit_->toPlainText(),
+                               vote_->Attached().title };
             held << AttachListEntries(*fileListWidget_);
             // Copies alone make no note worth a question.
             for (qint64 user : qAsConst(toUsers_))

@@ -282,8 +282,9 @@ bool MainConfigDlg::ApplyPages()
     QPointer<MainConfigDlg> self(this);
     // In the tabs' order, whatever the map's.
     QList<QPointer<MCPage>> pages;
-    for (QAbstractButton* tab : { static_cast<QAbstractButton*>(generalButton_), static_cast<QAbstractButton*>(noticeButton_),
-                                  static_cast<QAbstractButton*>(chatButton_), static_cast<QAbstractButton*>(fileButton_) })
+    for (QAbstractButton* tab :
+         { static_cast<QAbstractButton*>(generalButton_), static_cast<QAbstractButton*>(noticeButton_),
+           static_cast<QAbstractButton*>(chatButton_), static_cast<QAbstractButton*>(fileButton_) })
         pages << pages_.value(tab);
     for (MCPage* page : qAsConst(pages)) {
         if (!page || (page != currentPage_ && !page->IsChanged()))
@@ -309,9 +310,9 @@ void MainConfigDlg::closeEvent(QCloseEvent* event)
 {
     if (!closingForSession_ && HasUnappliedChanges()) {
         const QPointer<MainConfigDlg> self(this);
-        const int answer = MsgBox::Question(this, ConfiguredApplicationName(), tr("Do you want to apply your changes?"),
-                                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                            QMessageBox::Yes);
+        const int answer
+            = MsgBox::Question(this, ConfiguredApplicationName(), tr("Do you want to apply your changes?"),
+                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
         if (!self)
             return;
         if (answer == QMessageBox::Yes) {

@@ -122,7 +122,8 @@ NewScheduleDlg::NewScheduleDlg(qint64 team, QWidget* parent) : QDialog(parent), 
     draftGuard_ = new DraftGuard(
         this,
         [this] {
-            QStringList held { titleLineEdit_->text(), locationLineEdit_->text(), descriptionEdit_->toPlainText() };
+            QStringList held { titleLineEdit_->text(), locationLineEdit_->text(),
+                               descriptionEdit_->toPlainText() };
             for (qint64 user : qAsConst(attendees_))
                 held << QString::number(user);
             return held;

@@ -89,7 +89,9 @@ AddNewTodoDlg::AddNewTodoDlg(qint64 team, QWidget* parent) : QDialog(parent), te
     deadlineDateWidget_->setMouseTracking(true);
     new DateBoxKeys(
         deadlineDateWidget_, [this] { ShowDatePicker(); },
-        [this](int days) { SetDeadlineDate((deadlineDate_.isValid() ? deadlineDate_ : now().date()).addDays(days)); });
+        [this](int days) {
+            SetDeadlineDate((deadlineDate_.isValid() ? deadlineDate_ : now().date()).addDays(days));
+        });
     addUserButton_->installEventFilter(this);
     connect(addUserButton_, &QAbstractButton::clicked, this, &AddNewTodoDlg::PickManagers);
 

@@ -2,6 +2,7 @@
 
 #include "common/ConfigValues.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
 #include "widgets/MsgBox.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,10 @@ QString questionTitle()
 
 DraftGuard::DraftGuard(QWidget* window, std::function<QStringList()> content,
                        std::function<QString()> question, Watch watch)
-    : QObject(window), window_(window), content_(std::move(content)), question_(std::move(question)),
+    : QObject(window),
+      window_(window),
+      content_(std::move(content)),
+      question_(std::move(question)),
       watch_(watch)
 {
     window_->installEventFilter(this);
@@ -73,8 +77,8 @@ bool DraftGuard::MayClose()
         return false;
     asking_ = true;
     const QPointer<DraftGuard> self(this);
-    const bool discard = MsgBox::ConfirmDiscard(window_, questionTitle(),
-                                                question_ ? question_() : tr("Do you want to discard your changes?"));
+    const bool discard = MsgBox::ConfirmDiscard(
+        window_, questionTitle(), question_ ? question_() : tr("Do you want to discard your changes?"));
     // The window may have gone while the question was open.
     if (!self)
         return false;
@@ -95,13 +99,7 @@ bool DraftGuard::MayCloseAll()
     for (const QPointer<DraftGuard>& guard : qAsConst(guards)) {
         if (!guard || guard->released_ || !guard->HoldsTyped())
             continue;
-        QWidget* window = guard->window_->window();
-        if (window->isHidden())
-            window->show();
-        if (window->isMinimized())
-            window->showNormal();
-        window->raise();
-        window->activateWindow();
+        BringWindowToFront(guard->window_->window(), true);
         if (!guard->MayClose())
             return false;
     }

@@ -443,8 +443,8 @@ bool MsgBox::ConfirmDiscard(QWidget* parent, const QString& title, const QString
 }
 
 int MsgBox::InformationWithIcon(QWidget* parent, const QString& title, const QString& text,
-                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-                                const QPixmap& icon)
+                                QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton, const QPixmap& icon)
 {
     auto* box = new MsgBox(parent);
     box->setWindowTitle(title);

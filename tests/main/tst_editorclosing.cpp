@@ -118,7 +118,8 @@ class TestEditorClosing : public QObject
             e = { w, w->TitleEdit(), NewVoteDlg::tr("Are you sure you want to cancel voting?"), false };
         } else if (name == "Note") {
             auto* w = new NewNoteWidget(team());
-            e = { w, w->TitleEdit(), NewNoteWidget::tr("Are you sure you want to cancel making note?"), true };
+            e = { w, w->TitleEdit(), NewNoteWidget::tr("Are you sure you want to cancel making note?"),
+                  true };
         } else if (name == "Post") {
             AddNewFeedDlg* w = MainWindow::NewPostEditor(team(), 0);
             e = { w, w->Editor(), AddNewFeedDlg::tr("Do you cancel a post?"), true };

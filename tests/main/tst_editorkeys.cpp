@@ -119,12 +119,24 @@ private slots:
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("next"); // the control Tab reaches
-        QTest::newRow("to-do description") << "New to-do" << "descriptionEdit_" << "createButton_";
-        QTest::newRow("vote description") << "New vote" << "descriptionTextEdit_" << "textRadioButton_";
-        QTest::newRow("schedule description") << "New schedule" << "descriptionEdit_" << "createButton_";
-        QTest::newRow("room name") << "Room name" << "inputEdit_" << "";
-        QTest::newRow("profile status message") << "Profile" << "messageEdit_" << "";
-        QTest::newRow("profile memo") << "Profile" << "etcEdit_" << "";
+        QTest::newRow("to-do description") << "New to-do"
+                                           << "descriptionEdit_"
+                                           << "createButton_";
+        QTest::newRow("vote description") << "New vote"
+                                          << "descriptionTextEdit_"
+                                          << "textRadioButton_";
+        QTest::newRow("schedule description") << "New schedule"
+                                              << "descriptionEdit_"
+                                              << "createButton_";
+        QTest::newRow("room name") << "Room name"
+                                   << "inputEdit_"
+                                   << "";
+        QTest::newRow("profile status message") << "Profile"
+                                                << "messageEdit_"
+                                                << "";
+        QTest::newRow("profile memo") << "Profile"
+                                      << "etcEdit_"
+                                      << "";
     }
 
     void tabLeavesThePlainFields()
@@ -157,12 +169,14 @@ private slots:
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("key");
-        for (const auto& [name, box] : { std::pair<const char*, const char*> { "to-do deadline", "deadlineDateWidget_" },
-                                         { "vote deadline", "deadlineDateWidget_" },
-                                         { "vote date item", "itemLineEdit_" } }) {
+        for (const auto& [name, box] :
+             { std::pair<const char*, const char*> { "to-do deadline", "deadlineDateWidget_" },
+               { "vote deadline", "deadlineDateWidget_" },
+               { "vote date item", "itemLineEdit_" } }) {
             const QString editor = QString::fromLatin1(name).startsWith("to-do") ? "New to-do" : "New vote";
             QTest::newRow(qPrintable(QString("%1, Space").arg(name))) << editor << box << int(Qt::Key_Space);
-            QTest::newRow(qPrintable(QString("%1, Return").arg(name))) << editor << box << int(Qt::Key_Return);
+            QTest::newRow(qPrintable(QString("%1, Return").arg(name)))
+                << editor << box << int(Qt::Key_Return);
             QTest::newRow(qPrintable(QString("%1, Enter").arg(name))) << editor << box << int(Qt::Key_Enter);
         }
     }

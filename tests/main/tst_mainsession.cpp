@@ -237,7 +237,8 @@ private slots:
             tray->OnActivate(QSystemTrayIcon::Trigger);
             QTRY_VERIFY(window->isVisible());
         }
-        QVERIFY(tray->ShownMessages().constLast().contains(QStringLiteral("keeps running in the notification area")));
+        QVERIFY(tray->ShownMessages().constLast().contains(
+            QStringLiteral("keeps running in the notification area")));
     }
 
     // Sign-in starts the transfer listener as the settings and the test

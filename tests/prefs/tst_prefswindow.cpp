@@ -172,6 +172,7 @@ private slots:
         QVERIFY(gone(window));
         QVERIFY(shownTexts().isEmpty());
         QCOMPARE(stored("CloseDownWnd").toBool(), true);
+        QVERIFY(stored("PushFeedContents").isValid());
         QCOMPARE(stored("PushFeedContents").toBool(), false);
         QCOMPARE(stored("GroupFeedMini").toBool(), true);
         QVERIFY(!stored("ShowExitRoom").isValid());
