@@ -97,7 +97,9 @@ bool DraftGuard::MayCloseAll()
     for (DraftGuard* guard : qAsConst(openGuards()))
         guards << guard;
     for (const QPointer<DraftGuard>& guard : qAsConst(guards)) {
-        if (!guard || guard->released_ || !guard->HoldsTyped())
+        // A dialog its caller hid (applied, about to go) holds nothing left
+        // to lose; a window hidden with the main window in the tray does.
+        if (!guard || guard->released_ || guard->window_->isHidden() || !guard->HoldsTyped())
             continue;
         BringWindowToFront(guard->window_->window(), true);
         if (!guard->MayClose())
