@@ -260,6 +260,9 @@ void MsgBox::SetDefaultButton(int code)
         return;
     defaultButton_ = code;
     button->setDefault(true);
+    // The answer Return gives reads in bold.
+    if (auto* skinned = qobject_cast<QSkinButton*>(button))
+        skinned->SetFontBold(true);
 }
 
 void MsgBox::SetCheckBoxText(const QString& text)

@@ -1,7 +1,8 @@
 // The editors from the keyboard alone: Tab leaves each plain description
 // field for the next control instead of typing a tab, and every date box
 // that opens a calendar on a click takes the focus, opens it with Space,
-// Return or Enter, and moves its date with the arrow keys. Against the demo
+// Return or Enter (Escape closes it again), and moves its date with the
+// arrow keys. Against the demo
 // service, signed in as the demo user.
 
 #include "../login/LoginFixture.h"
@@ -219,7 +220,13 @@ private slots:
         QTest::keyClick(field, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QTRY_VERIFY(shownCalendar());
         QVERIFY(w->isVisible());
-        closeCalendars();
+        // Escape takes the calendar away again, the editor stays.
+        QPointer<DatePickWidget> calendar = shownCalendar();
+        calendar->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(calendar));
+        QTest::keyClick(calendar, Qt::Key_Escape);
+        QTRY_VERIFY(!calendar || !calendar->isVisible());
+        QVERIFY(w->isVisible());
 
         field->setFocus();
         // A date item without a date takes today first.

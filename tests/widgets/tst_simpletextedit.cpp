@@ -1,8 +1,8 @@
 #include "TestMain.h"
 #include "app/AppConfig.h"
 #include "widgets/EmojiPickWidget.h"
-#include "widgets/QSkinButton.h"
 #include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
 #include "widgets/SimpleTextEditDlg.h"
 
 #include <QMessageBox>
