@@ -345,6 +345,14 @@ Do you want to continue?</translation>
         <source>%1(%2)</source>
         <translation type="vanished">%1 (%2)</translation>
     </message>
+    <message>
+        <source>Do you want to discard your changes to this to-do?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to discard this to-do?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddUserDlg</name>
@@ -2339,6 +2347,13 @@ Please check its path in Settings.</translation>
     <message>
         <source>no</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>DraftGuard</name>
+    <message>
+        <source>Do you want to discard your changes?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5856,6 +5871,10 @@ Do you want to sign out?</translation>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Do you want to apply your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5917,6 +5936,10 @@ Please check the default web browser of your desktop.</source>
     </message>
     <message>
         <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 keeps running in the notification area. Click its icon to open it again; Quit in the icon&apos;s menu ends it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6793,6 +6816,14 @@ Do you want to save the change?</translation>
     <message>
         <source>Add attendees by clicking the [+]button.</source>
         <translation>Click the person icon to add attendees.</translation>
+    </message>
+    <message>
+        <source>Do you want to discard your changes to this schedule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to discard this schedule?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

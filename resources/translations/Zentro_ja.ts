@@ -344,6 +344,14 @@ Do you want to proceed?</source>
         <source>%1(%2)</source>
         <translation type="vanished">%1（%2）</translation>
     </message>
+    <message>
+        <source>Do you want to discard your changes to this to-do?</source>
+        <translation>このToDoの変更を破棄しますか？</translation>
+    </message>
+    <message>
+        <source>Do you want to discard this to-do?</source>
+        <translation>このToDoを破棄しますか？</translation>
+    </message>
 </context>
 <context>
     <name>AddUserDlg</name>
@@ -2293,6 +2301,13 @@ The file may be restricted in the future.</source>
     <message>
         <source>no</source>
         <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>DraftGuard</name>
+    <message>
+        <source>Do you want to discard your changes?</source>
+        <translation>変更を破棄しますか？</translation>
     </message>
 </context>
 <context>
@@ -5734,6 +5749,10 @@ Do you want to log out?</source>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>Do you want to apply your changes?</source>
+        <translation>変更を適用しますか？</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5797,6 +5816,10 @@ Please check the default web browser of your desktop.</source>
     <message>
         <source>You do not have permission.</source>
         <translation>権限がありません。</translation>
+    </message>
+    <message>
+        <source>%0 keeps running in the notification area. Click its icon to open it again; Quit in the icon&apos;s menu ends it.</source>
+        <translation>%0 は通知領域で動作を続けます。アイコンをクリックすると再び開き、アイコンのメニューの「終了」で終了します。</translation>
     </message>
 </context>
 <context>
@@ -6614,6 +6637,14 @@ Are you sure you want to save your changes?</source>
     <message>
         <source>Add attendees by clicking the [+]button.</source>
         <translation>人のアイコンをクリックして参加者を追加してください。</translation>
+    </message>
+    <message>
+        <source>Do you want to discard your changes to this schedule?</source>
+        <translation>この予定の変更を破棄しますか？</translation>
+    </message>
+    <message>
+        <source>Do you want to discard this schedule?</source>
+        <translation>この予定を破棄しますか？</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,14 @@ Do you want to proceed?</source>
         <source>%1(%2)</source>
         <translation type="vanished">%1(%2)</translation>
     </message>
+    <message>
+        <source>Do you want to discard your changes to this to-do?</source>
+        <translation>할 일의 변경 사항을 버리시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Do you want to discard this to-do?</source>
+        <translation>할 일 작성을 취소하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>AddUserDlg</name>
@@ -2296,6 +2304,13 @@ The file may be restricted in the future.</source>
     <message>
         <source>no</source>
         <translation>아니요</translation>
+    </message>
+</context>
+<context>
+    <name>DraftGuard</name>
+    <message>
+        <source>Do you want to discard your changes?</source>
+        <translation>변경 사항을 버리시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -5737,6 +5752,10 @@ Do you want to log out?</source>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>Do you want to apply your changes?</source>
+        <translation>변경 사항을 적용하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5800,6 +5819,10 @@ Please check the default web browser of your desktop.</source>
     <message>
         <source>You do not have permission.</source>
         <translation>권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>%0 keeps running in the notification area. Click its icon to open it again; Quit in the icon&apos;s menu ends it.</source>
+        <translation>%0은(는) 알림 영역에서 계속 실행됩니다. 아이콘을 클릭하면 다시 열리고, 아이콘 메뉴의 종료를 누르면 끝납니다.</translation>
     </message>
 </context>
 <context>
@@ -6617,6 +6640,14 @@ Are you sure you want to save your changes?</source>
     <message>
         <source>Add attendees by clicking the [+]button.</source>
         <translation>사람 아이콘을 눌러 참석자를 추가하세요.</translation>
+    </message>
+    <message>
+        <source>Do you want to discard your changes to this schedule?</source>
+        <translation>일정의 변경 사항을 버리시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Do you want to discard this schedule?</source>
+        <translation>일정 작성을 취소하시겠습니까?</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,14 @@ Do you want to proceed?</source>
         <source>%1(%2)</source>
         <translation type="vanished">%1（%2）</translation>
     </message>
+    <message>
+        <source>Do you want to discard your changes to this to-do?</source>
+        <translation>要放弃对此待办的更改吗？</translation>
+    </message>
+    <message>
+        <source>Do you want to discard this to-do?</source>
+        <translation>要放弃此待办吗？</translation>
+    </message>
 </context>
 <context>
     <name>AddUserDlg</name>
@@ -2293,6 +2301,13 @@ The file may be restricted in the future.</source>
     <message>
         <source>no</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>DraftGuard</name>
+    <message>
+        <source>Do you want to discard your changes?</source>
+        <translation>要放弃更改吗？</translation>
     </message>
 </context>
 <context>
@@ -5734,6 +5749,10 @@ Do you want to log out?</source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Do you want to apply your changes?</source>
+        <translation>要应用更改吗？</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5797,6 +5816,10 @@ Please check the default web browser of your desktop.</source>
     <message>
         <source>You do not have permission.</source>
         <translation>您没有权限。</translation>
+    </message>
+    <message>
+        <source>%0 keeps running in the notification area. Click its icon to open it again; Quit in the icon&apos;s menu ends it.</source>
+        <translation>%0 将继续在通知区域中运行。单击其图标可再次打开；选择图标菜单中的“退出”可结束程序。</translation>
     </message>
 </context>
 <context>
@@ -6614,6 +6637,14 @@ Are you sure you want to save your changes?</source>
     <message>
         <source>Add attendees by clicking the [+]button.</source>
         <translation>请点击人像图标添加参与人。</translation>
+    </message>
+    <message>
+        <source>Do you want to discard your changes to this schedule?</source>
+        <translation>要放弃对此日程的更改吗？</translation>
+    </message>
+    <message>
+        <source>Do you want to discard this schedule?</source>
+        <translation>要放弃此日程吗？</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,14 @@ Do you want to proceed?</source>
         <source>%1(%2)</source>
         <translation type="vanished">%1（%2）</translation>
     </message>
+    <message>
+        <source>Do you want to discard your changes to this to-do?</source>
+        <translation>要捨棄對這個待辦事項的變更嗎？</translation>
+    </message>
+    <message>
+        <source>Do you want to discard this to-do?</source>
+        <translation>要捨棄這個待辦事項嗎？</translation>
+    </message>
 </context>
 <context>
     <name>AddUserDlg</name>
@@ -2293,6 +2301,13 @@ The file may be restricted in the future.</source>
     <message>
         <source>no</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>DraftGuard</name>
+    <message>
+        <source>Do you want to discard your changes?</source>
+        <translation>要捨棄變更嗎？</translation>
     </message>
 </context>
 <context>
@@ -5734,6 +5749,10 @@ Do you want to log out?</source>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>Do you want to apply your changes?</source>
+        <translation>要套用變更嗎？</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -5797,6 +5816,10 @@ Please check the default web browser of your desktop.</source>
     <message>
         <source>You do not have permission.</source>
         <translation>您沒有權限。</translation>
+    </message>
+    <message>
+        <source>%0 keeps running in the notification area. Click its icon to open it again; Quit in the icon&apos;s menu ends it.</source>
+        <translation>%0 會繼續在通知區域中執行。按一下其圖示可再次開啟；選擇圖示選單中的「結束」可結束程式。</translation>
     </message>
 </context>
 <context>
@@ -6614,6 +6637,14 @@ Are you sure you want to save your changes?</source>
     <message>
         <source>Add attendees by clicking the [+]button.</source>
         <translation>請點選人像圖示新增參與者。</translation>
+    </message>
+    <message>
+        <source>Do you want to discard your changes to this schedule?</source>
+        <translation>要捨棄對這個行程的變更嗎？</translation>
+    </message>
+    <message>
+        <source>Do you want to discard this schedule?</source>
+        <translation>要捨棄這個行程嗎？</translation>
     </message>
 </context>
 <context>

@@ -661,6 +661,16 @@ void UserConfig::SetShowExitRoom(bool on)
     Save_ConfigVal(kMain, QStringLiteral("ShowExitRoom"), on);
 }
 
+bool UserConfig::GetTrayNoticeShown()
+{
+    return BoolValue(kMain, QStringLiteral("TrayNoticeShown"), false);
+}
+
+void UserConfig::SetTrayNoticeShown(bool shown)
+{
+    Save_ConfigVal(kMain, QStringLiteral("TrayNoticeShown"), shown);
+}
+
 int UserConfig::GetDepTreeItemBehavior()
 {
     const int behavior = IntValue(kMain, QStringLiteral("DepTreeItemBehavior"), 0);

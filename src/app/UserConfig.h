@@ -120,6 +120,9 @@ public:
     void SetChattingDlgGeometry(const QByteArray& geometry);
     bool GetShowExitRoom();
     void SetShowExitRoom(bool on);
+    // Whether the tray told once that the closed main window goes on there.
+    bool GetTrayNoticeShown();
+    void SetTrayNoticeShown(bool shown);
     int GetDepTreeItemBehavior();
     void SetDepTreeItemBehavior(int behavior);
     bool GetOrgSuggestChatting();

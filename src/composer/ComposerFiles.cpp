@@ -62,6 +62,14 @@ bool AttachListHolds(const ImageAttachList& list, const QString& absolutePath)
     return false;
 }
 
+QStringList AttachListEntries(const ImageAttachList& list)
+{
+    QStringList entries;
+    for (const ImageAttachListItem* row : list.GetAttachments())
+        entries << row->path + QLatin1Char('|') + row->fileId;
+    return entries;
+}
+
 UploadPlanVerdict CheckUploadPlan(qint64 team, qint64 used, const QVector<qint64>& sizes,
                                   UploadPlanOrder order, qint64* fileLimit)
 {

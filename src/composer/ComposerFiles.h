@@ -26,6 +26,9 @@ QStringList LocalFilesOfUrls(const QList<QUrl>& urls, bool* folder);
 // Whether the attachment strip holds the local file at this absolute path,
 // however its row spells the path.
 bool AttachListHolds(const ImageAttachList& list, const QString& absolutePath);
+// Each attachment of the list as one text (its path and file id), for the
+// question before an editor's content goes.
+QStringList AttachListEntries(const ImageAttachList& list);
 
 enum class UploadPlanVerdict { Fits, CapacityExceeded, FileTooLarge };
 // The order of the plan's two tests over the files. EachFileFirst: every

@@ -16,6 +16,7 @@
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "composer/ComposerAttachments.h"
+#include "composer/ComposerFiles.h"
 #include "composer/ComposerTextTools.h"
 #include "composer/ComposerVote.h"
 #include "feed/AttachFilesTransferWidget.h"
@@ -26,6 +27,7 @@
 #include "org/TeamPool.h"
 #include "widgets/BoxInfoWidget.h"
 #include "widgets/ContentsEdit.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinColorButton.h"
@@ -182,6 +184,14 @@ AddNewFeedDlg::AddNewFeedDlg(qint64 team, QWidget* parent) : QWidget(parent), te
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(escape, &QAction::triggered, this, &QWidget::close);
     addAction(escape);
+    draftGuard_ = new DraftGuard(
+        this,
+        [this] {
+            QStringList held { inputEdit_->toPlainText(), vote_->Attached().title };
+            held << AttachListEntries(*imageList_);
+            return held;
+        },
+        [this] { return tr("Do you cancel a post?"); }, DraftGuard::Watch::Manual);
 
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
@@ -776,34 +786,33 @@ void AddNewFeedDlg::forceClose()
         QTimer::singleShot(100, this, &AddNewFeedDlg::forceClose);
         return;
     }
-    forcedClose = true;
+    draftGuard_->Release();
     close();
 }
 
 void AddNewFeedDlg::closeEvent(QCloseEvent* event)
 {
-    if (!forcedClose) {
+    if (!draftGuard_->Released()) {
         if (inputEdit_->HideTagPopups()) {
             event->ignore();
             return;
         }
-        if (!inputEdit_->toPlainText().isEmpty() || imageList_->count() > 0) {
-            const QPointer<AddNewFeedDlg> self(this);
-            askingToCancel = true;
-            const int answer = MsgBox::Question(this, appTitle(), tr("Do you cancel a post?"));
-            if (!self)
-                return;
-            askingToCancel = false;
-            if (answer != QMessageBox::Yes) {
-                const bool deferred = postDeferred;
-                postDeferred = false;
-                if (deferred)
-                    SendPost();
-                event->ignore();
-                return;
-            }
-            SetBusy(false);
+        const QPointer<AddNewFeedDlg> self(this);
+        askingToCancel = true;
+        const bool discard = draftGuard_->MayClose();
+        if (!self)
+            return;
+        askingToCancel = false;
+        if (!discard) {
+            const bool deferred = postDeferred;
+            postDeferred = false;
+            if (deferred)
+                SendPost();
+            event->ignore();
+            return;
         }
+        if (busy)
+            SetBusy(false);
         tools_->CloseEmojiPicker();
     }
     attachments_->CloseCapture();

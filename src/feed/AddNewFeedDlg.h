@@ -20,6 +20,7 @@ class BoxInfoWidget;
 class ComposerAttachments;
 class ComposerTextTools;
 class ComposerVote;
+class DraftGuard;
 class ContentsEdit;
 class ImageAttachList;
 class ImageAttachListItem;
@@ -210,7 +211,7 @@ private:
     Zentroapi api;
     Zentroapi uploadApi;
     bool firstShow = true;
-    bool forcedClose = false;
+    DraftGuard* draftGuard_ = nullptr;
     bool askingToCancel = false;
     bool postDeferred = false;
     feed_info sourceFeed;

@@ -398,6 +398,16 @@ bool DetailReplyInput::HasUnsentInput() const
     return prefilledName.isEmpty() || prefilledName != text;
 }
 
+QStringList DetailReplyInput::HeldContent() const
+{
+    QStringList held { inputEdit_->toPlainText() };
+    for (int i = 0; i < fileList_->count(); ++i) {
+        if (const FeedFileListItem* row = fileList_->Row(i))
+            held << row->fileInfo.id + QLatin1Char('|') + row->fileInfo.localPath;
+    }
+    return held;
+}
+
 EmojiPickWidget* DetailReplyInput::EmojiPicker() const
 {
     return emojiDlg;
@@ -676,11 +686,12 @@ void DetailReplyInput::OnFileUploadCancel(const QModelIndex&)
         return;
     const QPointer<DetailReplyInput> self(this);
     cancelQuestionOpen = true;
-    const int answer = MsgBox::Question(window(), appTitle(), tr("Do you want to cancel your comment?"));
+    const bool cancel
+        = MsgBox::ConfirmDiscard(window(), appTitle(), tr("Do you want to cancel your comment?"));
     if (!self)
         return;
     cancelQuestionOpen = false;
-    if (answer == QMessageBox::Yes) {
+    if (cancel) {
         // The rows stay; those not uploaded stay pending for the next try.
         uploadApi.CancelAllRequests();
         api.CancelAllRequests();

@@ -8,6 +8,7 @@
 #include <QModelIndex>
 #include <QPixmap>
 #include <QPointer>
+#include <QStringList>
 #include <QUrl>
 #include <QVector>
 #include <QWidget>
@@ -48,6 +49,9 @@ public:
     void SetControlsEnabled(bool on);
     bool HasOpenWindows() const;
     bool HasUnsentInput() const;
+    // The text and the files the composer holds, as texts, for the question
+    // before they go.
+    QStringList HeldContent() const;
     void ClosePopups();
     void ResetComposer();
     void FitHeight();

@@ -404,7 +404,7 @@ bool DetailReplyList::ConfirmComposerLoss()
     const QString title = AppConfig::instance() ? AppConfig::instance()->ApplicationName() : QString();
     const int answer = MsgBox::QuestionWithButtonTexts(
         window(), title, tr("There is comments in progress. Do you want to continue?"), tr("yes"),
-        tr("cancel"));
+        tr("cancel"), false, QMessageBox::No);
     return answer != kSecondButton && answer != kBoxClosed;
 }
 

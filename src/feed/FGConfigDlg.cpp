@@ -16,6 +16,8 @@
 #include "feed/FGConfigSelectManagerPage.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
+#include "widgets/ContextEdit.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/FGConfigTabButton.h"
 
 #include <QButtonGroup>
@@ -38,7 +40,11 @@ FGConfigDlg::FGConfigDlg(const feedgroup_info& record, QWidget* parent) : QDialo
     AddPage(alarmButton_, alarmPage);
     AddPage(quitButton_, new FGConfigQuitPage(&group, pageWidget_));
     if (group.membertype == 2) {
-        AddPage(changeInfoButton_, new FGConfigChangeNamePage(&group, pageWidget_));
+        auto* namePage = new FGConfigChangeNamePage(&group, pageWidget_);
+        AddPage(changeInfoButton_, namePage);
+        new DraftGuard(this, [namePage] {
+            return QStringList { namePage->NameEdit()->text(), namePage->DescriptionEdit()->text() };
+        });
         if (AppConfig::instance()->autoJoinEnabled)
             AddPage(autoJoinButton_, new FGConfigAutoJoinPage(&group, pageWidget_));
         else

@@ -24,8 +24,9 @@ FGConfigDlg* FGConfigPage::SettingsDialog() const
 
 void FGConfigPage::reject()
 {
+    // Through the window's close, which asks before a changed name goes.
     if (FGConfigDlg* settings = SettingsDialog()) {
-        settings->reject();
+        settings->close();
         return;
     }
     QDialog::reject();

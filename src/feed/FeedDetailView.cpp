@@ -36,6 +36,7 @@
 #include "pickers/PeopleDetailView.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/DialogPositioner.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/FeedDetailScrollArea.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
@@ -158,6 +159,20 @@ FeedDetailView::FeedDetailView(qint64 feedId, QWidget* parent) : QWidget(parent)
                                             "#DBDBDB; width: 5px; }QSplitter::handle { image: "
                                             "url(:/Zentro/image/divider_w.png); }"));
     splitter_->setSizes({ qMax(1, height() - 1), 1 });
+    // A reply being written is asked about before a sign-out takes it; the
+    // view's own leaving asks through ConfirmLeave.
+    new DraftGuard(
+        this,
+        [this] {
+            QStringList held;
+            if (!replyInput_->isHidden())
+                held << replyInput_->HeldContent();
+            if (replyList_->ComposerHasContent())
+                held << QStringLiteral("reply in the list");
+            return held;
+        },
+        [] { return DetailReplyInput::tr("Do you want to cancel your comment?"); },
+        DraftGuard::Watch::Manual);
     if (!parent) {
         backButton_->hide();
         positioner = new DialogPositioner(this, &lastGeometry_);
@@ -169,8 +184,11 @@ FeedDetailView::~FeedDetailView()
     saveWait.Restore();
     likeWait.Restore();
     readWait.Restore();
-    // No reply may reach a half-destroyed view.
+    // No reply may reach a half-destroyed view; no question is asked from
+    // here, the post being edited goes with its view.
     api.CancelAllRequests();
+    if (modifyDialog)
+        modifyDialog->forceClose();
     CloseChildWindows();
     replyList_->Clear();
 }
@@ -1125,6 +1143,12 @@ int FeedDetailView::Answer(const QString& text, const QString& yesText)
                                            tr("cancel"));
 }
 
+int FeedDetailView::AnswerDiscard(const QString& text)
+{
+    return MsgBox::QuestionWithButtonTexts(this, appName(), text, tr("Confirm"), tr("cancel"), false,
+                                           QMessageBox::No);
+}
+
 // ---------------------------------------------------------------- leaving
 
 bool FeedDetailView::ConfirmLeave()
@@ -1133,11 +1157,11 @@ bool FeedDetailView::ConfirmLeave()
     const bool composerShown = !replyInput_->isHidden();
     if (modifyDialog || replyModificationDialog || (composerShown && replyInput_->HasOpenWindows())
         || replyList_->ComposerHasOpenPopup()) {
-        if (Answer(tr("There is a work in progress. Do you want to continue?")) != kYes || !self)
+        if (AnswerDiscard(tr("There is a work in progress. Do you want to continue?")) != kYes || !self)
             return false;
     }
     if ((composerShown && replyInput_->HasUnsentInput()) || replyList_->ComposerHasContent()) {
-        if (Answer(tr("There is comments in progress. Do you want to continue?")) != kYes || !self)
+        if (AnswerDiscard(tr("There is comments in progress. Do you want to continue?")) != kYes || !self)
             return false;
     }
     CloseChildWindows();
@@ -1719,7 +1743,8 @@ void FeedDetailView::OnReplyModificationButtonClicked(reply_info& replyInfo)
     const reply_info reply = replyInfo; // the row may go while a box is up
     const QPointer<FeedDetailView> self(this);
     if (replyModificationDialog) {
-        if (Answer(tr("You already have a working window. Are you sure you want to cancel and go?")) != kYes
+        if (AnswerDiscard(tr("You already have a working window. Are you sure you want to cancel and go?"))
+                != kYes
             || !self)
             return;
         if (auto* open = qobject_cast<ReplyModificationDlg*>(replyModificationDialog.data()))

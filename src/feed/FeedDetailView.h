@@ -263,6 +263,8 @@ private:
     void OpenReplyModificationDlg(const reply_info& reply);
     // Confirm (or the act it names, as "Delete") / cancel.
     int Answer(const QString& text, const QString& yesText = QString());
+    // A question whose Yes throws away what was typed: cancel is the default.
+    int AnswerDiscard(const QString& text);
     bool IsPinned() const;
     static void OnFeedReply(void* self, get_feed_Ret* record);
     static void OnMarkupReply(void* self, get_feed_markup_Ret* record);

@@ -19,6 +19,7 @@
 #include "pickers/JoinOtherDlg.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/DialogButtonStyles.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinRadioButton.h"
@@ -98,6 +99,17 @@ FeedGroupNameDlg::FeedGroupNameDlg(QWidget* parent) : QDialog(parent)
         connect(app, &Application::sig_languageChanged, this, &FeedGroupNameDlg::OnLanguageChanged);
     imageWidget_->installEventFilter(this);
     joinLabel_->installEventFilter(this);
+    // Escape and the close box ask once something was entered; Cancel is the
+    // user's own choice and does not.
+    new DraftGuard(this, [this] {
+        QStringList held { nameEdit_->text(), descriptionEdit_->text(), coverPath_,
+                           publicRadioButton_->isChecked() ? QStringLiteral("public") : QString() };
+        QVector<quint64> users;
+        joinList_->GetJoinUsers(users);
+        for (quint64 user : qAsConst(users))
+            held << QString::number(user);
+        return held;
+    });
 
     ScaleWidgetTreeForDpi(this);
     const QPointer<ContextEdit> edit(nameEdit_);

@@ -179,9 +179,8 @@ void FeedGroupOrderingDlg::OnSaved(void* self, put_feedgroups_star_tag_Ret* reco
 void FeedGroupOrderingDlg::reject()
 {
     if (list_->IsChanged()
-        && MsgBox::Question(this, messageTitle(),
-                            tr("Would you like to close the window without saving your changes?"))
-            != QMessageBox::Yes)
+        && !MsgBox::ConfirmDiscard(this, messageTitle(),
+                                   tr("Would you like to close the window without saving your changes?")))
         return;
     QDialog::reject();
 }

@@ -12,6 +12,7 @@
 #include "feed/PostTags.h"
 #include "image/DpiScale.h"
 #include "widgets/ContentsEdit.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
@@ -71,6 +72,10 @@ ReplyModificationDlg::ReplyModificationDlg(qint64 team, qint64 feedGroup, const 
     replyInput_->border = true;
     replyInput_->SetViewMode(0);
     connect(replyInput_, &DetailReplyInput::sig_FileUploadComplete, this, &ReplyModificationDlg::SaveReply);
+    // The question comes only once the reply as loaded has been changed.
+    draftGuard_ = new DraftGuard(
+        this, [this] { return replyInput_->HeldContent(); },
+        [this] { return tr("Do you want to cancel your comment?"); }, DraftGuard::Watch::Manual);
 
     auto* escape = new QAction(this);
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -183,6 +188,7 @@ void ReplyModificationDlg::OnMoreContents(get_feed_reply_Ret* record)
     reply.created = record->created;
     reply.files = record->files;
     replyInput_->LoadReply(reply);
+    draftGuard_->TakeAsStart();
     setEnabled(true);
 }
 
@@ -286,27 +292,24 @@ void ReplyModificationDlg::CloseWithoutAsking()
 
 void ReplyModificationDlg::closeEvent(QCloseEvent* event)
 {
-    if (!closeWithoutAsking) {
+    if (!closeWithoutAsking && !saved) {
         if (replyInput_->Editor()->HideTagPopups()) {
             event->ignore();
             return;
         }
-        if (!saved) {
-            const QPointer<ReplyModificationDlg> self(this);
-            asking = true;
-            const int answer = MsgBox::Question(this, appTitle(), tr("Do you want to cancel your comment?"));
-            if (!self)
-                return;
-            asking = false;
-            if (answer != QMessageBox::Yes) {
-                const bool deferred = saveDeferred;
-                saveDeferred = false;
-                if (deferred)
-                    SaveReply();
-                event->ignore();
-                return;
-            }
-            saveDeferred = false;
+        const QPointer<ReplyModificationDlg> self(this);
+        asking = true;
+        const bool discard = draftGuard_->MayClose();
+        if (!self)
+            return;
+        asking = false;
+        const bool deferred = saveDeferred;
+        saveDeferred = false;
+        if (!discard) {
+            if (deferred)
+                SaveReply();
+            event->ignore();
+            return;
         }
     }
     if (!isMaximized())

@@ -7,6 +7,7 @@
 #include <QSize>
 
 class DetailReplyInput;
+class DraftGuard;
 class QSkinButton;
 class get_feed_reply_Ret;
 class put_feed_reply_Ret;
@@ -72,5 +73,6 @@ private:
     bool saveDeferred = false;
     bool closeWithoutAsking = false;
     bool firstShow = true;
+    DraftGuard* draftGuard_ = nullptr;
     Zentroapi api;
 };

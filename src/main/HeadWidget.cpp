@@ -87,6 +87,7 @@
 #include "vote/VoteEvents.h"
 #include "vote/VoteWidget.h"
 #include "widgets/DialogPositioner.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/LockedStateMaps.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
@@ -3214,6 +3215,8 @@ void HeadWidget::OnAppLockAction()
 
 void HeadWidget::OnQuitAction()
 {
+    if (!DraftGuard::MayCloseAll())
+        return;
     MainWindow::instance()->PostLogOut(MainWindow::LogoutQuit);
 }
 
@@ -4391,7 +4394,8 @@ void HeadWidget::OnLogOutAction()
     logoutQuestionOver_ = parent->window();
     const int answer = MsgBox::Question(parent, applicationName(), tr("Are you sure you want to log out?"));
     logoutQuestionOver_ = nullptr;
-    if (answer != QMessageBox::Yes)
+    // An editor whose text the user keeps keeps the session too.
+    if (answer != QMessageBox::Yes || !DraftGuard::MayCloseAll())
         return;
     if (GlobalConfig* settings = GlobalConfig::instance()) {
         settings->SetAutoLoginToken(QString());
@@ -4498,7 +4502,8 @@ void HeadWidget::OnArimiAction()
     const QString question = onlyNotices ? tr("Are you sure you want to switch to QBMessenger user?")
                                          : tr("Are you sure you want to switch QBArimi user?");
     if (MsgBox::QuestionWithButtonTexts(over, applicationName(), question, tr("Confirm"), tr("cancel"))
-        != QMessageBox::Yes)
+            != QMessageBox::Yes
+        || !DraftGuard::MayCloseAll())
         return;
     ArimiWidget::DestroyInstance();
     settings->SetUseOnlyArimi(!onlyNotices);

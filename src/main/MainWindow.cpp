@@ -49,6 +49,7 @@
 #include "platform/SessionNotifier.h"
 #include "platform/TerminationSignals.h"
 #include "storage/P2P_SessionWidget.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/FileTypeIcon.h"
 #include "widgets/LockedStateMaps.h"
 #include "widgets/MsgBox.h"
@@ -495,9 +496,28 @@ void MainWindow::HandleNotifyEvent(int code)
 
 void MainWindow::closeEvent(QCloseEvent* e)
 {
-    // The program goes on in the notification area.
+    // The program goes on in the notification area; the first time a user
+    // sends it there (Escape, Alt+F4, the close box) the tray says so.
     e->ignore();
+    const bool shown = isVisible();
     hide();
+    if (shown && signedIn && logoutReason_ == 0)
+        TellOfTheTrayOnce();
+}
+
+void MainWindow::TellOfTheTrayOnce()
+{
+    UserConfig* settings = UserConfig::instance();
+    if (!settings || settings->GetTrayNoticeShown())
+        return;
+    settings->SetTrayNoticeShown(true);
+    const QString name = applicationName();
+    TrayManager::instance()->ShowMessage(
+        name,
+        tr("%0 keeps running in the notification area. Click its icon to open it again; "
+           "Quit in the icon's menu ends it.")
+            .arg(name),
+        QSystemTrayIcon::Information, 10000);
 }
 
 void MainWindow::showEvent(QShowEvent* e)
@@ -1491,6 +1511,9 @@ void MainWindow::StartLogOut(int reason)
     lastLogoutReason_ = reason;
     WriteTraceLog(1, kStartLogOut, "[reason:%d]", reason);
     busy_ = true;
+    // What the user chose to keep was asked about before a sign-out they
+    // asked for; one the session forces closes the editors unasked.
+    DraftGuard::ReleaseAll();
     if (QWidget* modal = QApplication::activeModalWidget()) {
         modal->close();
         DelayedCall::Start(100, this, [this] { OnStartLogOut(); });

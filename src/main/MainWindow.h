@@ -256,6 +256,8 @@ private:
     explicit MainWindow(QWidget* parent = nullptr);
     void CreateShortcuts();
     void OnEscapeShortcut();
+    // The tray message that the program goes on there, once per user.
+    void TellOfTheTrayOnce();
     void StartTrayHelper();
     void HandleNotifyEvent(int code);
     void RestartTimer(int& id, int intervalMs);

@@ -238,6 +238,9 @@ void TrayManager::OnActivate(QSystemTrayIcon::ActivationReason reason)
     case QSystemTrayIcon::Context:
         PrepareMenu();
         break;
+    // A single click (the desktop's activation) brings the window back as
+    // a double click does.
+    case QSystemTrayIcon::Trigger:
     case QSystemTrayIcon::DoubleClick:
         RefreshIcon();
         if (MainWindow* window = MainWindow::existingInstance())

@@ -7,6 +7,7 @@
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "widgets/ContextEdit.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
@@ -83,6 +84,8 @@ UrlInputDlg::UrlInputDlg(QWidget* parent) : QDialog(parent)
     styleButton(cancelBtn_, Qt::black, QStringLiteral("btn_round_white.png"));
     connect(applyBtn_, &QPushButton::clicked, this, &UrlInputDlg::OnApply);
     connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
+    // Escape and the close box ask once a field was changed; Cancel does not.
+    new DraftGuard(this, [this] { return QStringList { nameEdit_->text(), urlEdit_->text() }; });
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ScaleWidgetTreeForDpi(this);
 }

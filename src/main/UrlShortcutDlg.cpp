@@ -160,7 +160,7 @@ bool UrlShortcutDlg::AskRetryOrDiscard()
     setEnabled(true);
     const int answer = MsgBox::QuestionWithButtonTexts(
         this, applicationName(), tr("The shortcuts could not be saved. Try again, or discard the changes?"),
-        tr("Retry"), tr("Discard"));
+        tr("Retry"), tr("Discard"), false, QMessageBox::Yes);
     if (answer == QMessageBox::Yes) {
         setEnabled(false);
         if (SendSave())

@@ -17,6 +17,7 @@
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "composer/ComposerAttachments.h"
+#include "composer/ComposerFiles.h"
 #include "composer/ComposerTextTools.h"
 #include "composer/ComposerVote.h"
 #include "image/DpiScale.h"
@@ -29,6 +30,7 @@
 #include "widgets/BoxInfoWidget.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/DateTimePickWidget.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PaintUserListButton.h"
 #include "widgets/QSkinButton.h"
@@ -151,6 +153,18 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     resize(DpiScaled(623), DpiScaled(481));
     FitWindowToScreenWhenShown(this);
     Header()->OnClose(this, [this] { forceClose(); });
+    draftGuard_ = new DraftGuard(
+        this,
+        [this] {
+            QStringList held { titleEdit_->toPlainText(), inputEdit_->toPlainText(),
+                               vote_->Attached().title };
+            held << AttachListEntries(*fileListWidget_);
+            // Copies alone make no note worth a question.
+            for (qint64 user : qAsConst(toUsers_))
+                held << QString::number(user);
+            return held;
+        },
+        [this] { return tr("Are you sure you want to cancel making note?"); }, DraftGuard::Watch::Manual);
     auto* escape = new QAction(this);
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(escape, &QAction::triggered, this, &QWidget::close);
@@ -1039,30 +1053,25 @@ void NewNoteWidget::ClosePopups()
 
 void NewNoteWidget::closeEvent(QCloseEvent* event)
 {
-    if (!closeWithoutAsking_) {
+    if (!draftGuard_->Released()) {
         if (inputEdit_->HideTagPopups()) {
             event->ignore();
             return;
         }
         ClosePopups();
-        const bool written = !titleEdit_->toPlainText().isEmpty() || !inputEdit_->toPlainText().isEmpty()
-            || fileListWidget_->count() > 0 || !toUsers_.isEmpty();
-        if (written) {
-            const bool wasBusy = busy_;
-            closeQuestionOpen_ = true;
-            QPointer<NewNoteWidget> self(this);
-            const int answer
-                = MsgBox::Question(this, appTitle(), tr("Are you sure you want to cancel making note?"));
-            if (!self)
-                return;
-            closeQuestionOpen_ = false;
-            if (answer != QMessageBox::Yes) {
-                event->ignore();
-                // The uploads ended while the user was asked: the note goes now.
-                if (wasBusy && !busy_)
-                    OnSendButtonClicked();
-                return;
-            }
+        const bool wasBusy = busy_;
+        closeQuestionOpen_ = true;
+        QPointer<NewNoteWidget> self(this);
+        const bool discard = draftGuard_->MayClose();
+        if (!self)
+            return;
+        closeQuestionOpen_ = false;
+        if (!discard) {
+            event->ignore();
+            // The uploads ended while the user was asked: the note goes now.
+            if (wasBusy && !busy_)
+                OnSendButtonClicked();
+            return;
         }
     }
     ClosePopups();
@@ -1080,7 +1089,7 @@ void NewNoteWidget::forceClose()
             return;
         }
     }
-    closeWithoutAsking_ = true;
+    draftGuard_->Release();
     close();
 }
 

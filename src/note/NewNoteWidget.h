@@ -19,6 +19,7 @@ class BoxInfoWidget;
 class ComposerAttachments;
 class ComposerTextTools;
 class ComposerVote;
+class DraftGuard;
 class ContentsEdit;
 class DateTimePickWidget;
 class ImageAttachList;
@@ -192,7 +193,7 @@ private:
     void UpdateSendToolTip();
 
     bool firstShown_ = false;
-    bool closeWithoutAsking_ = false;
+    DraftGuard* draftGuard_ = nullptr;
     bool closeQuestionOpen_ = false;
     qint64 teamId_ = 0;
     int mode_ = 0;

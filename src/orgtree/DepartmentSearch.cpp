@@ -302,14 +302,20 @@ void DepartmentSearch::OnItemSelected(QListWidgetItem* item)
     const QuickChatListItem* row = QuickChatListItem::From(item);
     if (!row)
         return;
+    const QPointer<DepartmentSearch> self(this);
     if (!row->treeKey.IsNull()) {
         // A row found among the tree's own: nothing to select once it is gone.
-        SelectTreeItem(tree_->FindByKey(row->treeKey));
+        const DepartmentTreeItemKey key = row->treeKey;
+        SelectTreeItem(tree_->FindByKey(key));
+        if (self)
+            TickPerson(tree_->FindByKey(key));
         return;
     }
     if (row->kind == QuickChatListItem::User) {
         const user_info user = row->user;
         SelectUser(user);
+        if (self)
+            TickPerson(tree_->FindUserItem(user.teamIndex, user.index, user.organization_index));
     } else if (row->kind == QuickChatListItem::Department) {
         const department_info department = row->department;
         SelectDepartment(department, true, checkPickedDepartments);
@@ -348,6 +354,16 @@ void DepartmentSearch::SelectDepartment(const department_info& department, bool 
         if (QTreeWidgetItem* again = tree_->FindParentItem(department.index))
             again->setExpanded(true);
     }
+}
+
+void DepartmentSearch::TickPerson(QTreeWidgetItem* item)
+{
+    if (!checkPickedUsers)
+        return;
+    const DepartmentTreeItem* row = DepartmentTreeItem::From(item);
+    if (row && row->info.kind == DepartmentTreeItem::User && item->data(0, Qt::CheckStateRole).isValid()
+        && item->checkState(0) != Qt::Checked)
+        item->setCheckState(0, Qt::Checked);
 }
 
 void DepartmentSearch::SelectTreeItem(QTreeWidgetItem* item)

@@ -72,6 +72,9 @@ public:
     std::function<bool(QTreeWidgetItem* item)> takeItem;
     // A picked department is checked too (the QB edition's picker).
     bool checkPickedDepartments = false;
+    // A picked person is ticked too (the member picker): Return or a double
+    // click on a hit adds the person.
+    bool checkPickedUsers = false;
 
     // The search field's events; true when one was consumed.
     bool FilterSearchEdit(QEvent* event);
@@ -96,6 +99,8 @@ protected:
 
 private:
     void LoadResultPhotos();
+    // Ticks the row when it is a person with a check box (checkPickedUsers).
+    void TickPerson(QTreeWidgetItem* item);
     // The tree moved to the department of the signed-in user's record.
     void GoToDepartmentOf(const user_info& user);
 

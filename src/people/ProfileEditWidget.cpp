@@ -24,6 +24,7 @@
 #include "people/UserBirthday.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/ContextEdit.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/EmojiPickWidget.h"
 #include "widgets/EmoticonPickWidget.h"
 #include "widgets/MsgBox.h"
@@ -187,6 +188,14 @@ ProfileEditWidget::ProfileEditWidget(const user_info& user, QWidget* parent) : Q
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(escape, &QAction::triggered, this, &QWidget::close);
     addAction(escape);
+    draftGuard_ = new DraftGuard(this, [this] {
+        QStringList held { messageEdit_->toPlainText(), phoneEdit_->text(), mobileEdit_->text(),
+                           etcEdit_->toPlainText() };
+        for (const QSkinComboBox* combo : { mobileVisibleCombo_, emailVisibleCombo_, yearCombo_, monthCombo_,
+                                            dayCombo_, userStatusCombo_ })
+            held << QString::number(combo->currentIndex());
+        return held;
+    });
     Header()->OnThemeChanged(this, [this] { titleWidget_->update(); });
 
     setWindowTitle(
@@ -305,6 +314,8 @@ void ProfileEditWidget::SetupForm()
     messageEdit_ = new ContentsEdit(row);
     messageEdit_->setObjectName(QStringLiteral("messageEdit_"));
     messageEdit_->setMinimumSize(205, 30);
+    // Tab goes on to the next field in both plain fields.
+    messageEdit_->setTabChangesFocus(true);
     row->layout()->addWidget(messageEdit_);
     emojiButton_ = new QSkinButton(row);
     emojiButton_->setObjectName(QStringLiteral("emojiButton_"));
@@ -381,6 +392,7 @@ void ProfileEditWidget::SetupForm()
     etcLabel_ = AddCaption(row, tr("Etc"));
     etcEdit_ = new ContentsEdit(row);
     etcEdit_->setObjectName(QStringLiteral("etcEdit_"));
+    etcEdit_->setTabChangesFocus(true);
     row->layout()->addWidget(etcEdit_);
     info->addStretch();
     middle->addWidget(infoWidget);
@@ -429,8 +441,11 @@ void ProfileEditWidget::RequestMyUserInfo()
 void ProfileEditWidget::Fail(const QString& text, bool closeAfter)
 {
     MsgBox::Information(this, applicationName(), text, QMessageBox::Ok);
-    if (closeAfter)
+    // Without the record nothing typed here can be saved.
+    if (closeAfter) {
+        draftGuard_->Release();
         close();
+    }
 }
 
 void ProfileEditWidget::OnGetMyUserTeam(void* window, get_my_user_team_Ret* reply)
@@ -452,6 +467,8 @@ void ProfileEditWidget::OnGetMyUserTeam(void* window, get_my_user_team_Ret* repl
     user_info stored = record;
     TeamPool::instance()->AddUser(stored);
     self->SetUserInfo(record);
+    // The fresh record replaced what the form showed.
+    self->draftGuard_->TakeAsStart();
     self->LoadPhoto();
     Header()->EmitProfileChanged(QVector<user_info> { record });
 }
@@ -481,6 +498,7 @@ void ProfileEditWidget::FillUserStatusCombo(qint64 team, const QVector<team_user
     if (!held)
         return;
     held->userStatuses = statuses;
+    const bool untouched = !draftGuard_->HoldsTyped();
     userStatusCombo_->clear();
     userStatusCombo_->addItem(tr("No status"), qint64(0));
     for (const team_userstatus_info& status : statuses) {
@@ -492,6 +510,8 @@ void ProfileEditWidget::FillUserStatusCombo(qint64 team, const QVector<team_user
         userInfo_.user_status = tr("No status");
     userStatusCombo_->setEnabled(!statuses.isEmpty());
     userStatusCombo_->setCursor(Qt::PointingHandCursor);
+    if (untouched)
+        draftGuard_->TakeAsStart();
 }
 
 // Fills every field from the held record. It runs only when a record
@@ -716,6 +736,7 @@ void ProfileEditWidget::OnPutMyUserTeam(void* window, put_my_user_team_Ret* repl
         return;
     }
     emit self->sig_myProfileChanged();
+    self->draftGuard_->Release();
     self->close();
 }
 

@@ -13,6 +13,7 @@
 
 class ContentsEdit;
 class ContextEdit;
+class DraftGuard;
 class EmojiPickWidget;
 class EmoticonPickWidget;
 class ImagePickWidget;
@@ -173,6 +174,7 @@ private:
     QLabel* emailLabel_ = nullptr;
     QLabel* emailValue_ = nullptr;
     QSkinComboBox* emailVisibleCombo_ = nullptr;
+    DraftGuard* draftGuard_ = nullptr;
     QWidget* birthdayWidget_ = nullptr;
     QLabel* birthdayLabel_ = nullptr;
     QSkinComboBox* yearCombo_ = nullptr;

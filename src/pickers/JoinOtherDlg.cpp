@@ -82,6 +82,7 @@ JoinOtherDlg::JoinOtherDlg(qint64 team, QWidget* parent) : QDialog(parent), team
     searchEdit_->shortGuideText = DepartmentSearch::ShortSearchFieldText();
     search_ = new DepartmentSearch(this, searchEdit_, searchEdit_, depTree_, &api_, &lastMyDepartmentRun);
     search_->checkPickedDepartments = edition() == 4;
+    search_->checkPickedUsers = true;
 
     myBtn_->SetSkinPixmap(DepartmentSearch::ContactButtonStrip(0), false);
     myBtn_->hoverText = tr("Go to my department");
@@ -417,6 +418,14 @@ void JoinOtherDlg::OnClearButtonClicked()
 
 void JoinOtherDlg::OnApplyButtonClicked()
 {
+    // A person selected in the tree and not ticked is the one meant.
+    if (joinList_->count() == 0) {
+        QTreeWidgetItem* current = depTree_->currentItem();
+        const DepartmentTreeItem* row = DepartmentTreeItem::From(current);
+        if (row && row->info.kind == DepartmentTreeItem::User && current->isSelected()
+            && current->data(0, Qt::CheckStateRole).isValid())
+            current->setCheckState(0, Qt::Checked);
+    }
     if (joinList_->count() == 0) {
         MsgBox::InformationWithIcon(this, OrgMessageTitle(),
                                     tr("There is no selected user. Please try again."), QMessageBox::Ok,

@@ -23,8 +23,9 @@ struct join_user_info;
 // The picker of colleagues of one team: a search bar over the team's
 // organisation tree with check boxes on the left, the chosen people on the
 // right. Checking a person adds them, checking a department adds everyone
-// below it; the search moves the tree to a person or department but checks
-// nothing. Apply ends with 1024 (or, with applyBySignal, reports the ids and
+// below it; a person picked from the search (Return, a double click) is
+// moved to and ticked, a department only moved to. Apply with nobody ticked
+// takes the person selected in the tree. Apply ends with 1024 (or, with applyBySignal, reports the ids and
 // waits for sig_Done); Close ends with 0x400000, Escape with 0. The picker
 // sets no upper limit: callers check their own after Apply.
 //

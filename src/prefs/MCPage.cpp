@@ -12,10 +12,12 @@
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinCheckButton.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStringList>
 #include <QStyleOptionComboBox>
@@ -32,9 +34,26 @@ void MCPage::showEvent(QShowEvent* event)
 {
     if (firstShow_) {
         firstShow_ = false;
+        WatchUserChanges();
         RequestServerSettings();
     }
     QDialog::showEvent(event);
+}
+
+void MCPage::WatchUserChanges()
+{
+    // The signals only a user's own act sends; buttons that act at once
+    // (a folder picked, the cache emptied) are no choices of the page.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (button->isCheckable())
+            connect(button, &QAbstractButton::clicked, this, &MCPage::MarkChanged);
+    }
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        connect(combo, QOverload<int>::of(&QComboBox::activated), this, &MCPage::MarkChanged);
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        if (!qobject_cast<QComboBox*>(edit->parentWidget()))
+            connect(edit, &QLineEdit::textEdited, this, &MCPage::MarkChanged);
+    }
 }
 
 bool MCPage::ReportUnwrittenSettings(QWidget* parent)

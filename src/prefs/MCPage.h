@@ -12,9 +12,13 @@ class QSkinCheckButton;
 
 // Base of the preference pages: a borderless child of the preferences
 // window's page area. A page loads its controls when it is built and stores
-// them in ApplySettings, which the window calls for the page on display; a
-// page that was never shown stores nothing. RequestServerSettings runs once,
-// at the first show, for a page that shows values the service holds.
+// them in ApplySettings, which the window calls for every page the user
+// changed and for the page on display; a page that was never shown stores
+// nothing. RequestServerSettings runs once, at the first show, for a page
+// that shows values the service holds. From that show on the page notes a
+// change the user makes to one of its choices (a check box or option
+// clicked, a list's entry picked, a field edited); what the page or the
+// service sets does not count.
 class MCPage : public QDialog
 {
     Q_OBJECT
@@ -25,6 +29,10 @@ public:
     virtual void RequestServerSettings();
 
     bool WasShown() const { return !firstShow_; }
+    // A choice changed since the page was shown or last stored.
+    bool IsChanged() const { return changed_; }
+    void MarkChanged() { changed_ = true; }
+    void ClearChanged() { changed_ = false; }
 
     // Widens the controls whose texts the form's widths do not hold, in the
     // fonts they have; the window calls it once the form is scaled for the
@@ -71,4 +79,9 @@ protected:
     static void FitComboToChoices(QComboBox* combo);
 
     bool firstShow_ = true;
+
+private:
+    void WatchUserChanges();
+
+    bool changed_ = false;
 };

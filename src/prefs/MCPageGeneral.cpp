@@ -153,8 +153,6 @@ MCPageGeneral::MCPageGeneral(QWidget* parent) : MCPage(parent), api_(new Zentroa
         textScaleCombo_->addItem(QStringLiteral("%1%").arg(scale), scale);
     textScaleCombo_->setCurrentIndex(
         findDataText(textScaleCombo_, QString::number(global ? global->GetTextScale() : 100)));
-    connect(textScaleCombo_, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &MCPageGeneral::OnTextScaleComboIndexChanged);
     textScaleCombo_->installEventFilter(this);
 
     if (auto* app = Application::instance())
@@ -343,7 +341,7 @@ void MCPageGeneral::OnAutoLoginOnStartCheckClicked(bool checked)
             QMessageBox::NoButton, QPixmap());
 }
 
-void MCPageGeneral::OnTextScaleComboIndexChanged(int)
+void MCPageGeneral::TellTextScaleAfterRestart()
 {
     MsgBox::InformationWithIcon(
         this, ApplicationName(),
@@ -412,6 +410,7 @@ void MCPageGeneral::ShowSkinPicker()
     connect(picker, &SwatchPickWidget::sig_ApplyColor, this, [this](const QColor& colour) {
         UpdateThemeColorButton(colour);
         themeColor_ = colour;
+        MarkChanged();
     });
     picker->move(themeColorButton_->mapToGlobal(themeColorButton_->rect().bottomLeft()));
     picker->show();
@@ -596,9 +595,18 @@ void MCPageGeneral::ApplySettings()
         if (!self)
             return;
     }
-    // A stored size the box does not offer stays until the user picks one.
-    if (global && textScaleCombo_->currentIndex() >= 0)
-        global->SetTextScale(textScaleCombo_->currentData().toInt());
+    // A stored size the box does not offer stays until the user picks one;
+    // a new one is stored now and shows after a restart, which is said once
+    // it is stored.
+    if (global && textScaleCombo_->currentIndex() >= 0) {
+        const int scale = textScaleCombo_->currentData().toInt();
+        const bool changed = scale != global->GetTextScale();
+        global->SetTextScale(scale);
+        if (changed)
+            TellTextScaleAfterRestart();
+        if (!self)
+            return;
+    }
     WriteTraceLog(2, name, "[language:%ls, text scale:%d]", qUtf16Printable(language),
                   textScaleCombo_->currentData().toInt());
 }

@@ -22,7 +22,7 @@ class put_enterprise_password_simple_Ret;
 // and text size (the machine's settings), the group-feed view mode, the
 // skin colour, the quick window and the auto lock (the account's). Apply
 // stores them and applies the view mode, the colour and the language at
-// once; a new text size shows after a restart. Where the lock needs its
+// once; a new text size shows after a restart, which Apply says. Where the lock needs its
 // password, the service holds it and the page sets or deletes it.
 class MCPageGeneral : public MCPage
 {
@@ -48,7 +48,6 @@ public slots:
     void OnAutoLoginOnStartCheckClicked(bool checked);
     void OnAutoLockComboIndexChanged(int index);
     void OnSimplePasswordBtnClicked();
-    void OnTextScaleComboIndexChanged(int index);
     void OnLanguageChanged();
 
 protected:
@@ -69,6 +68,7 @@ private:
     // the page went (alive is then false).
     bool WaitForPasswordReply(bool* alive);
     void StoreAutoLockTime(int minutes);
+    void TellTextScaleAfterRestart();
     void SelectAutoLockTime(int minutes);
     QString ApplicationName() const;
 

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/HeaderLink.h"
+#include "common/ConfigValues.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "image/DpiScale.h"
@@ -12,9 +13,11 @@
 #include "prefs/MCPageNotice.h"
 #include "widgets/DialogButtonStyles.h"
 #include "widgets/FGConfigTabButton.h"
+#include "widgets/MsgBox.h"
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -89,8 +92,11 @@ MainConfigDlg::MainConfigDlg(QWidget* parent) : QDialog(parent)
 
     if (auto* app = Application::instance())
         connect(app, &Application::sig_languageChanged, this, &MainConfigDlg::OnLanguageChanged);
-    // The session's windows close when it ends.
-    Header()->OnClose(this, [this] { close(); });
+    // The session's windows close when it ends, without the question.
+    Header()->OnClose(this, [this] {
+        closingForSession_ = true;
+        close();
+    });
     ScaleWidgetTreeForDpi(this);
     FitPagesToTexts();
     FitWindowToScreenWhenShown(this);
@@ -260,24 +266,64 @@ void MainConfigDlg::OnLanguageChanged()
     FitPagesToTexts();
 }
 
-void MainConfigDlg::OnApply()
+bool MainConfigDlg::HasUnappliedChanges() const
+{
+    for (const MCPage* page : qAsConst(pages_)) {
+        if (page->IsChanged())
+            return true;
+    }
+    return false;
+}
+
+bool MainConfigDlg::ApplyPages()
 {
     // A page's store may wait for the service in a nested loop, in which
     // the window can go (a logout, the header closing).
     QPointer<MainConfigDlg> self(this);
-    for (auto it = pages_.cbegin(); it != pages_.cend(); ++it) {
-        if (it.value() != currentPage_)
+    // In the tabs' order, whatever the map's.
+    QList<QPointer<MCPage>> pages;
+    for (QAbstractButton* tab :
+         { static_cast<QAbstractButton*>(generalButton_), static_cast<QAbstractButton*>(noticeButton_),
+           static_cast<QAbstractButton*>(chatButton_), static_cast<QAbstractButton*>(fileButton_) })
+        pages << pages_.value(tab);
+    for (MCPage* page : qAsConst(pages)) {
+        if (!page || (page != currentPage_ && !page->IsChanged()))
             continue;
-        WriteTraceLog(2, QStringLiteral("MainConfigDlg::OnApply"), "[page:%ls]",
-                      qUtf16Printable(it.value()->objectName()));
-        it.value()->ApplySettings();
-        break;
+        WriteTraceLog(2, QStringLiteral("MainConfigDlg::ApplyPages"), "[page:%ls, changed:%d]",
+                      qUtf16Printable(page->objectName()), int(page->IsChanged()));
+        page->ApplySettings();
+        if (!self)
+            return false;
+        page->ClearChanged();
     }
-    if (!self)
-        return;
     MCPage::ReportUnwrittenSettings(this);
-    if (self)
+    return !self.isNull();
+}
+
+void MainConfigDlg::OnApply()
+{
+    if (ApplyPages())
         close();
+}
+
+void MainConfigDlg::closeEvent(QCloseEvent* event)
+{
+    if (!closingForSession_ && HasUnappliedChanges()) {
+        const QPointer<MainConfigDlg> self(this);
+        const int answer
+            = MsgBox::Question(this, ConfiguredApplicationName(), tr("Do you want to apply your changes?"),
+                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        if (!self)
+            return;
+        if (answer == QMessageBox::Yes) {
+            if (!ApplyPages())
+                return;
+        } else if (answer != QMessageBox::No) {
+            event->ignore();
+            return;
+        }
+    }
+    QDialog::closeEvent(event);
 }
 
 bool MainConfigDlg::eventFilter(QObject* watched, QEvent* event)

@@ -13,9 +13,11 @@ class QScrollArea;
 
 // The preferences window: four pages behind tab buttons ("General",
 // "Notifications", "Messages", "File"), "Apply" and "Close". Apply stores
-// the page on display and closes; Close and Escape close without storing.
-// It opens on "General" every time; a page's service request goes out when
-// its tab is first opened.
+// every page the user changed and the page on display, and closes; Close,
+// Escape and the close box ask first whether to apply changes not yet
+// stored (Yes stores them, No drops them, Cancel keeps the window), and
+// close at once when nothing was changed. It opens on "General" every time;
+// a page's service request goes out when its tab is first opened.
 class MainConfigDlg : public QDialog
 {
     Q_OBJECT
@@ -37,10 +39,16 @@ public slots:
     void OnLanguageChanged();
     void OnApply();
 
+public:
+    bool HasUnappliedChanges() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // False when the window went while a page stored.
+    bool ApplyPages();
     void FitPagesToTexts();
     void FitWidthToScrollBar();
     void SetupForm();
@@ -50,6 +58,7 @@ private:
     MCPage* currentPage_ = nullptr;
     // The width the pages' rows need, without a scroll bar.
     int fittedWidth_ = 0;
+    bool closingForSession_ = false;
     QFrame* line_1 = nullptr;
     QWidget* tabWidget_ = nullptr;
     FGConfigTabButton* generalButton_ = nullptr;

@@ -16,6 +16,7 @@
 #include "pickers/AddUserDlg.h"
 #include "pickers/JoinOtherDlg.h"
 #include "widgets/DatePickWidget.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PaintUserListButton.h"
 #include "widgets/QSkinButton.h"
@@ -118,6 +119,19 @@ NewScheduleDlg::NewScheduleDlg(qint64 team, QWidget* parent) : QDialog(parent), 
 
     resize(minimumSize());
     Header()->OnClose(this, [this] { close(); });
+    draftGuard_ = new DraftGuard(
+        this,
+        [this] {
+            QStringList held { titleLineEdit_->text(), locationLineEdit_->text(),
+                               descriptionEdit_->toPlainText() };
+            for (qint64 user : qAsConst(attendees_))
+                held << QString::number(user);
+            return held;
+        },
+        [this] {
+            return mode_ == 1 ? tr("Do you want to discard your changes to this schedule?")
+                              : tr("Do you want to discard this schedule?");
+        });
     ScaleWidgetTreeForDpi(this);
     FitToTexts();
 }
@@ -649,6 +663,7 @@ void NewScheduleDlg::OnPosted(void* userData, post_schedule_Ret* ret)
     }
     const schedule_info created = ret->arg.schedule;
     QPointer<NewScheduleDlg> guard(self);
+    self->draftGuard_->Release();
     self->close();
     Header()->OnScheduleCreated(created);
 }
@@ -667,6 +682,7 @@ void NewScheduleDlg::OnPut(void* userData, put_schedule_Ret* ret)
     schedule_info changed = ret->arg.schedule;
     const qint64 sent = ret->arg.scheduleSeq;
     changed.scheduleSeq = ret->resultSeq;
+    self->draftGuard_->Release();
     self->close();
     HeaderLink* header = Header();
     header->CloseScheduleDetail(sent);

@@ -11,6 +11,7 @@
 #include <QVector>
 
 class DatePickWidget;
+class DraftGuard;
 class QAction;
 class QLineEdit;
 class QMenu;
@@ -103,6 +104,7 @@ private:
     QVector<qint64> attendees_;
     QPixmap calendarPixmap_;
     QPointer<DatePickWidget> datePicker_;
+    DraftGuard* draftGuard_ = nullptr;
     bool repeatLock_ = false;
     int loadedRepeat_ = 0; // the repeat of the schedule as it was given
     bool repeatHidden_[5] = { false, false, false, false, false };

@@ -16,7 +16,9 @@
 #include "pickers/JoinOtherDlg.h"
 #include "todo/TodoState.h"
 #include "widgets/ContentsEdit.h"
+#include "widgets/DateBoxKeys.h"
 #include "widgets/DatePickWidget.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PaintUserListButton.h"
 #include "widgets/QSkinButton.h"
@@ -85,6 +87,11 @@ AddNewTodoDlg::AddNewTodoDlg(qint64 team, QWidget* parent) : QDialog(parent), te
 
     deadlineDateWidget_->installEventFilter(this);
     deadlineDateWidget_->setMouseTracking(true);
+    new DateBoxKeys(
+        deadlineDateWidget_, [this] { ShowDatePicker(); },
+        [this](int days) {
+            SetDeadlineDate((deadlineDate_.isValid() ? deadlineDate_ : now().date()).addDays(days));
+        });
     addUserButton_->installEventFilter(this);
     connect(addUserButton_, &QAbstractButton::clicked, this, &AddNewTodoDlg::PickManagers);
 
@@ -102,6 +109,18 @@ AddNewTodoDlg::AddNewTodoDlg(qint64 team, QWidget* parent) : QDialog(parent), te
         + QStringLiteral("QPushButton:pressed { color: black; }"));
     connect(createButton_, &QPushButton::clicked, this, &AddNewTodoDlg::OnCreateAction);
     Header()->OnClose(this, [this] { close(); });
+    draftGuard_ = new DraftGuard(
+        this,
+        [this] {
+            QStringList held { titleLineEdit_->text(), descriptionEdit_->toPlainText() };
+            for (qint64 user : qAsConst(managers_))
+                held << QString::number(user);
+            return held;
+        },
+        [this] {
+            return mode_ == 1 ? tr("Do you want to discard your changes to this to-do?")
+                              : tr("Do you want to discard this to-do?");
+        });
     setWindowTitle(tr("Todo Create")
                    + QStringLiteral(" [%1]").arg(TeamPool::instance()->GetTeamName(quint64(team_))));
     ScaleWidgetTreeForDpi(this);
@@ -196,7 +215,9 @@ void AddNewTodoDlg::BuildForm()
     deadlineDateWidget_->setFixedSize(150, 30);
     deadlineDateWidget_->setAttribute(Qt::WA_StyledBackground, true);
     deadlineDateWidget_->setStyleSheet(
-        QStringLiteral("#deadlineDateWidget_\n{\n\tborder: 1px solid lightgray;\n}"));
+        QStringLiteral("#deadlineDateWidget_\n{\n\tborder: 1px solid lightgray;\n}"
+                       "#deadlineDateWidget_:focus { border: 1px solid %0; }")
+            .arg(AccentColor.name()));
     auto* dateLayout = new QHBoxLayout(deadlineDateWidget_);
     dateLayout->setSpacing(5);
     dateLayout->setContentsMargins(5, 0, 5, 0);
@@ -243,6 +264,8 @@ void AddNewTodoDlg::BuildForm()
     descriptionEdit_->setStyleSheet(
         QStringLiteral("ContentsEdit\n{ \n\tborder: 1px solid lightgray; \n\tbackground: white; \n};"));
     descriptionEdit_->setPlaceholderText(tr("Enter a description for the to-do."));
+    // Tab goes on to the next field; the description holds no tab stops.
+    descriptionEdit_->setTabChangesFocus(true);
     h->addWidget(labelColumn);
     h->addWidget(descriptionEdit_, 1);
     layout->addWidget(fourth, 1);
@@ -484,8 +507,10 @@ void AddNewTodoDlg::OnPosted(void* userData, post_todo_Ret* record)
     event.EventType = EventType::TodoCreated;
     event.team = team;
     Header()->OnTodoEvent(event);
-    if (guard)
+    if (guard) {
+        guard->draftGuard_->Release();
         guard->close();
+    }
 }
 
 void AddNewTodoDlg::OnPut(void* userData, put_todo_Ret* record)
@@ -524,8 +549,10 @@ void AddNewTodoDlg::OnPut(void* userData, put_todo_Ret* record)
     // A removed event closes the detail window, and this dialog with it when
     // the window is its parent: the guard tells.
     header->OnTodoEvent(event);
-    if (guard)
+    if (guard) {
+        guard->draftGuard_->Release();
         guard->close();
+    }
 }
 
 void AddNewTodoDlg::PickManagers()

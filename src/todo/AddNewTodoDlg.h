@@ -12,6 +12,7 @@
 
 class ContentsEdit;
 class DatePickWidget;
+class DraftGuard;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -75,6 +76,7 @@ private:
     QDate deadlineDate_;
     QVector<qint64> managers_;
     QPointer<DatePickWidget> datePicker_;
+    DraftGuard* draftGuard_ = nullptr;
     QAction* saveAction_ = nullptr;
     Zentroapi api_;
     bool pending_ = false;

@@ -4,6 +4,7 @@
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "widgets/ContentsEdit.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/QSkinButton.h"
 
 #include <QHBoxLayout>
@@ -52,6 +53,7 @@ ChangeLogCommentEditor::ChangeLogCommentEditor(const qint64& todo, const qint64&
     updateButton_->SetFontBold(true);
     updateButton_->SetFontPointSize(10);
     connect(updateButton_, &QPushButton::clicked, this, &ChangeLogCommentEditor::Update);
+    new DraftGuard(this, [this] { return QStringList { inputEdit_->toPlainText() }; });
 }
 
 void ChangeLogCommentEditor::SetText(const QString& text)

@@ -389,7 +389,9 @@ void TodoBox::OpenEditor()
 {
     auto* editor = new AddNewTodoDlg(team_, nullptr);
     editor->setAttribute(Qt::WA_DeleteOnClose);
-    connect(this, &QObject::destroyed, editor, &QWidget::close);
+    // Closed from the event loop once the box is gone, so that a typed
+    // to-do is asked about, not dropped.
+    connect(this, &QObject::destroyed, editor, &QWidget::close, Qt::QueuedConnection);
     editor->show();
 }
 

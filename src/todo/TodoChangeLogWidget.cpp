@@ -6,6 +6,7 @@
 #include "org/TeamPool.h"
 #include "todo/ChangeLogListWidget.h"
 #include "widgets/ContentsEdit.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/QSkinButton.h"
 
 #include <QAction>
@@ -56,6 +57,8 @@ TodoChangeLogWidget::TodoChangeLogWidget(const qint64& team, const qint64& todo,
     inputEdit_->setObjectName(QStringLiteral("inputEdit_"));
     inputEdit_->setStyleSheet(QStringLiteral("#inputEdit_\n{\n\tborder: 1px solid lightgray;\n}"));
     inputEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes on to Register, as in the other editors' plain fields.
+    inputEdit_->setTabChangesFocus(true);
     registerButton_ = new QSkinButton(tr("Register"), bottom);
     registerButton_->setObjectName(QStringLiteral("registerButton_"));
     registerButton_->setFixedSize(80, 60);
@@ -69,6 +72,8 @@ TodoChangeLogWidget::TodoChangeLogWidget(const qint64& team, const qint64& todo,
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(escape, &QAction::triggered, this, &QWidget::close);
     addAction(escape);
+    // An unsent comment is asked about before the window goes.
+    new DraftGuard(this, [this] { return QStringList { inputEdit_->toPlainText() }; });
 
     inputEdit_->setPlaceholderText(tr("Input comments about todo.(less 100 words)"));
     inputEdit_->maxLength = 100;

@@ -19,6 +19,7 @@
 #include "todo/TodoState.h"
 #include "widgets/ContentsBrowser.h"
 #include "widgets/DialogPositioner.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
@@ -110,10 +111,13 @@ TodoWidget::TodoWidget(const qint64& team, const qint64& todo, QWidget* parent)
 TodoWidget::~TodoWidget()
 {
     api_.CancelAllRequests();
+    // The history window stands alone: it closes once this window is gone,
+    // asking about an unsent comment from the event loop. The editor is this
+    // window's own and goes with it.
     if (historyWidget_)
-        historyWidget_->close();
+        QMetaObject::invokeMethod(historyWidget_.data(), &QWidget::close, Qt::QueuedConnection);
     if (editor_)
-        editor_->close();
+        DraftGuard::CloseWithoutAsking(editor_);
 }
 
 QRect TodoWidget::SharedRect()

@@ -11,14 +11,17 @@
 #include "image/DpiScale.h"
 #include "vote/VoteListItemWidget.h"
 #include "widgets/ContentsEdit.h"
+#include "widgets/DateBoxKeys.h"
 #include "widgets/DatePickWidget.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
 #include "widgets/QSkinRadioButton.h"
 #include "widgets/TimePicker.h"
 
-#include <QCloseEvent>
+#include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +85,30 @@ NewVoteDlg::NewVoteDlg(const qint64& team, QWidget* parent) : QDialog(parent), t
     connect(textRadioButton_, &QAbstractButton::clicked, this, [this] { OnKindClicked(false); });
     connect(dateRadioButton_, &QAbstractButton::clicked, this, [this] { OnKindClicked(true); });
     connect(createButton_, &QPushButton::clicked, this, [this] { OnCreateButtonClicked(); });
+    // Ctrl+S creates, as in the other editors.
+    auto* save = new QAction(this);
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(save, &QAction::triggered, this, [this] {
+        if (createButton_->isEnabled())
+            OnCreateButtonClicked();
+    });
+    addAction(save);
+    createButton_->setToolTip(QStringLiteral("%1 (%2)").arg(
+        createButton_->text(), save->shortcut().toString(QKeySequence::NativeText)));
+    new DateBoxKeys(
+        deadlineDateWidget_, [this] { OpenDeadlinePopup(); },
+        [this](int days) {
+            SetDeadlineDate((deadlineDate_.isValid() ? deadlineDate_ : Now().date()).addDays(days));
+        });
+    draftGuard_ = new DraftGuard(
+        this,
+        [this] {
+            QStringList held { titleLineEdit_->text(), descriptionTextEdit_->toPlainText() };
+            for (int i = 0; i < RowCount(); ++i)
+                held << Row(i)->GetItemTitle() << Row(i)->GetLocalImagePath();
+            return held;
+        },
+        [this] { return tr("Are you sure you want to cancel voting?"); });
 }
 
 NewVoteDlg::~NewVoteDlg()
@@ -205,7 +232,9 @@ void NewVoteDlg::SetupForm()
     deadlineDateWidget_->setObjectName(QStringLiteral("deadlineDateWidget_"));
     deadlineDateWidget_->setFixedSize(150, 30);
     deadlineDateWidget_->setStyleSheet(
-        QStringLiteral("QWidget#deadlineDateWidget_{ border: 1px solid lightgray; }"));
+        QStringLiteral("QWidget#deadlineDateWidget_{ border: 1px solid lightgray; }"
+                       "QWidget#deadlineDateWidget_:focus{ border: 1px solid %0; }")
+            .arg(AccentColor.name()));
     auto* dateBox = new QHBoxLayout(deadlineDateWidget_);
     dateBox->setSpacing(5);
     dateBox->setContentsMargins(9, 0, 9, 0);
@@ -252,6 +281,8 @@ void NewVoteDlg::SetupForm()
     descriptionTextEdit_ = new ContentsEdit(descriptionRow);
     descriptionTextEdit_->setObjectName(QStringLiteral("descriptionTextEdit_"));
     descriptionTextEdit_->setStyleSheet(QStringLiteral("border: 1px solid #DBDBDB;"));
+    // Tab goes on to the next field; the description holds no tab stops.
+    descriptionTextEdit_->setTabChangesFocus(true);
     descriptionLayout->addWidget(descriptionTextEdit_);
     middleLayout->addWidget(descriptionRow);
     contentLayout->addWidget(middle);
@@ -276,7 +307,9 @@ void NewVoteDlg::SetupForm()
     bottomLayout->addWidget(createButton_);
     outer->addWidget(bottom);
 
-    setTabOrder(titleLineEdit_, multiChoiceCheck_);
+    setTabOrder(titleLineEdit_, deadlineDateWidget_);
+    setTabOrder(deadlineDateWidget_, timePickWidget_);
+    setTabOrder(timePickWidget_, multiChoiceCheck_);
     setTabOrder(multiChoiceCheck_, anonymousVoteCheck_);
     setTabOrder(anonymousVoteCheck_, optionalItemsCheck_);
     setTabOrder(optionalItemsCheck_, descriptionTextEdit_);
@@ -369,7 +402,7 @@ void NewVoteDlg::SetVoteData(const vote_info& vote)
 
 void NewVoteDlg::CloseSilently()
 {
-    closingSilently = true;
+    draftGuard_->Release();
     close();
 }
 
@@ -437,11 +470,10 @@ void NewVoteDlg::OnKindClicked(bool date)
     if (date == dateKind)
         return;
     if (FilledItemCount() > 0
-        && MsgBox::Question(
-               this, ConfiguredApplicationName(),
-               tr("If you change the voting item type, your input will be reset. Are you sure you want "
-                  "to change it?"))
-            != QMessageBox::Yes) {
+        && !MsgBox::ConfirmDiscard(
+            this, ConfiguredApplicationName(),
+            tr("If you change the voting item type, your input will be reset. Are you sure you want "
+               "to change it?"))) {
         textRadioButton_->setChecked(!dateKind);
         dateRadioButton_->setChecked(dateKind);
         return;
@@ -552,7 +584,7 @@ void NewVoteDlg::ProcessNextUpload()
     WriteTraceLog(1, QStringLiteral("NewVoteDlg::ProcessNextUpload"), "[items:%d] created",
                   voteData.voteItemInfoList.size());
     emit sig_createVote();
-    closingSilently = true;
+    draftGuard_->Release();
     accept();
 }
 
@@ -645,15 +677,4 @@ void NewVoteDlg::showEvent(QShowEvent* event)
         }
     }
     QDialog::showEvent(event);
-}
-
-void NewVoteDlg::closeEvent(QCloseEvent* event)
-{
-    if (!closingSilently
-        && MsgBox::Question(this, ConfiguredApplicationName(), tr("Are you sure you want to cancel voting?"))
-            != QMessageBox::Yes) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }

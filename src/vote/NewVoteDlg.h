@@ -12,6 +12,7 @@
 
 class ContentsEdit;
 class DatePickWidget;
+class DraftGuard;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -75,7 +76,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -96,10 +96,10 @@ private:
     QDateTime Now() const;
 
     bool shownOnce = false;
-    bool closingSilently = false;
     qint64 teamId = 0;
     vote_info voteData;
     QPointer<DatePickWidget> datePopup;
+    DraftGuard* draftGuard_ = nullptr;
     QVector<VoteListItemWidget*> uploadQueue;
     WaitCursor waitCursor { true };
     std::function<QDateTime()> clock;

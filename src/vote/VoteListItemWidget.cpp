@@ -16,6 +16,7 @@
 #include "image/ScreenCaptureWidget.h"
 #include "org/TeamPool.h"
 #include "vote/VoteCheckWidget.h"
+#include "widgets/DateBoxKeys.h"
 #include "widgets/DatePickWidget.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
@@ -106,6 +107,17 @@ VoteListItemWidget::VoteListItemWidget(QListWidgetItem* item, QWidget* parent)
     connect(pictureButton_, &QPushButton::clicked, this, [this] { OnPictureButtonClicked(); });
     connect(attach, &QAction::triggered, this, [this] { OnAttachImageTriggered(); });
     connect(capture, &QAction::triggered, this, [this] { OnScreenCaptureTriggered(); });
+    // A date row opens its calendar from the keyboard as from a click.
+    dateKeys_ = new DateBoxKeys(
+        itemLineEdit_,
+        [this] { OpenDatePopup(itemLineEdit_->mapToGlobal(itemLineEdit_->rect().bottomLeft())); },
+        [this](int days) {
+            const QDate shown = QDate::fromString(dateTitle, QStringLiteral("yyyy.MM.dd"));
+            if (itemLineEdit_->text().isEmpty() || !shown.isValid())
+                OnDateSelected(QDate::currentDate());
+            else
+                OnDateSelected(shown.addDays(days));
+        });
     SetItemType(0);
 }
 
@@ -121,6 +133,7 @@ VoteListItemWidget::~VoteListItemWidget()
 void VoteListItemWidget::SetItemType(int type)
 {
     rowType = type;
+    dateKeys_->SetActive(type == 1);
     if (type == 0) {
         itemLineEdit_->setPlaceholderText(tr("Input vote item"));
         dateWidget_->hide();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class DateBoxKeys;
 class DatePickWidget;
 class PreViewDlg;
 class QLabel;
@@ -72,6 +73,7 @@ private:
     void RemoveCapturedFile();
 
     QPointer<DatePickWidget> datePopup;
+    DateBoxKeys* dateKeys_ = nullptr;
     QListWidgetItem* listItem = nullptr;
     int rowType = 0;
     // A date row's date as the service stores it ("yyyy.MM.dd"): the line

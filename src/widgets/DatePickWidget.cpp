@@ -59,6 +59,10 @@ DatePickWidget::DatePickWidget(QWidget* parent) : QWidget(parent)
             &QAction::triggered, this, &DatePickWidget::onPrevButtonClicked);
     connect(AddKeyAction(this, QKeySequence(Qt::Key_Right), Qt::WidgetWithChildrenShortcut),
             &QAction::triggered, this, &DatePickWidget::onNextButtonClicked);
+    // A pop-up of its own, opened from a date box's keys, goes with Escape.
+    if (!parent)
+        connect(AddKeyAction(this, QKeySequence(Qt::Key_Escape), Qt::WidgetWithChildrenShortcut),
+                &QAction::triggered, this, &QWidget::close);
 
     QTextCharFormat weekday;
     weekday.setBackground(QBrush(Qt::white, Qt::SolidPattern));

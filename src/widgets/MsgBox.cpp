@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QSpacerItem>
 #include <QTextFrame>
@@ -252,6 +253,18 @@ QAbstractButton* MsgBox::Button(int code) const
     return buttonGroup_->button(code);
 }
 
+void MsgBox::SetDefaultButton(int code)
+{
+    auto* button = qobject_cast<QPushButton*>(buttonGroup_->button(code));
+    if (!button)
+        return;
+    defaultButton_ = code;
+    button->setDefault(true);
+    // The answer Return gives reads in bold.
+    if (auto* skinned = qobject_cast<QSkinButton*>(button))
+        skinned->SetFontBold(true);
+}
+
 void MsgBox::SetCheckBoxText(const QString& text)
 {
     buttonWidget_->setFixedHeight(DpiScaled(50));
@@ -319,6 +332,10 @@ void MsgBox::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    // The toolkit focuses the row's first button; Return answers with the
+    // focused one.
+    if (QAbstractButton* button = buttonGroup_->button(defaultButton_))
+        button->setFocus(Qt::OtherFocusReason);
     RecordShown();
     if (!testAnswers().isEmpty()) {
         const TestAnswer answer = testAnswers().takeFirst();
@@ -353,6 +370,7 @@ void MsgBox::RecordShown()
     }
     if (checkBox_->isVisibleTo(this))
         shown.checkBoxText = checkBox_->text();
+    shown.defaultButton = defaultButton_;
     QList<ShownBox>& boxes = shownBoxes();
     boxes.append(shown);
     while (boxes.size() > kShownBoxesKept)
@@ -405,37 +423,46 @@ int MsgBox::RunBox(MsgBox* box, Qt::CheckState* checkState)
 }
 
 int MsgBox::Information(QWidget* parent, const QString& title, const QString& text,
-                        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton)
+                        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     auto* box = new MsgBox(parent);
     box->setWindowTitle(title);
     box->SetText(text);
     box->AddButtons(buttons);
+    box->SetDefaultButton(defaultButton);
     return RunBox(box);
 }
 
 int MsgBox::Question(QWidget* parent, const QString& title, const QString& text,
-                     QMessageBox::StandardButtons buttons)
+                     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    return Information(parent, title, text, buttons);
+    return Information(parent, title, text, buttons, defaultButton);
+}
+
+bool MsgBox::ConfirmDiscard(QWidget* parent, const QString& title, const QString& text)
+{
+    return Question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 int MsgBox::InformationWithIcon(QWidget* parent, const QString& title, const QString& text,
-                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton,
-                                const QPixmap& icon)
+                                QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton, const QPixmap& icon)
 {
     auto* box = new MsgBox(parent);
     box->setWindowTitle(title);
     box->SetIcon(icon);
     box->SetText(text);
     box->AddButtons(buttons);
+    box->SetDefaultButton(defaultButton);
     return RunBox(box);
 }
 
 QPair<Qt::CheckState, int> MsgBox::ShowWithCheckBox(QWidget* parent, const QString& title,
                                                     const QString& text, const QString& checkBoxText,
                                                     QMessageBox::StandardButtons buttons,
-                                                    QMessageBox::StandardButton, const QPixmap& icon)
+                                                    QMessageBox::StandardButton defaultButton,
+                                                    const QPixmap& icon)
 {
     auto* box = new MsgBox(parent);
     box->setWindowTitle(title);
@@ -443,6 +470,7 @@ QPair<Qt::CheckState, int> MsgBox::ShowWithCheckBox(QWidget* parent, const QStri
     box->SetText(text);
     box->SetCheckBoxText(checkBoxText);
     box->AddButtons(buttons);
+    box->SetDefaultButton(defaultButton);
     // The state the user left, also when the box was closed without a choice.
     Qt::CheckState state = Qt::Unchecked;
     const int answer = RunBox(box, &state);
@@ -450,7 +478,8 @@ QPair<Qt::CheckState, int> MsgBox::ShowWithCheckBox(QWidget* parent, const QStri
 }
 
 int MsgBox::QuestionWithButtonTexts(QWidget* parent, const QString& title, const QString& text,
-                                    const QString& firstText, const QString& secondText, bool stayOnTop)
+                                    const QString& firstText, const QString& secondText, bool stayOnTop,
+                                    QMessageBox::StandardButton defaultButton)
 {
     auto* box = new MsgBox(parent);
     box->setWindowTitle(title);
@@ -462,6 +491,7 @@ int MsgBox::QuestionWithButtonTexts(QWidget* parent, const QString& title, const
     box->AddButton(first, QMessageBox::Yes);
     QSkinButton* second = box->MakeAnswerButton(secondText);
     box->AddButton(second, QMessageBox::No);
+    box->SetDefaultButton(defaultButton);
     return RunBox(box);
 }
 

@@ -21,7 +21,8 @@ class QVBoxLayout;
 // static helpers build one box per call, run it modally and answer with the
 // clicked button's QMessageBox::StandardButton code; a box closed without a
 // choice (Esc, the close button) answers Cancel, also when it offered only
-// Yes and No.
+// Yes and No. The default button, where one is given, holds the focus, so
+// Return and Space answer with it.
 class MsgBox : public QDialog
 {
     Q_OBJECT
@@ -33,7 +34,11 @@ public:
                            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     static int Question(QWidget* parent, const QString& title, const QString& text,
-                        QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No);
+                        QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    // Whether to throw away what the user typed: Yes and No, No the default,
+    // so that only a deliberate choice discards; true for Yes alone.
+    static bool ConfirmDiscard(QWidget* parent, const QString& title, const QString& text);
     // A null icon keeps the alert icon.
     static int InformationWithIcon(QWidget* parent, const QString& title, const QString& text,
                                    QMessageBox::StandardButtons buttons,
@@ -48,7 +53,8 @@ public:
     // second. With stayOnTop the box keeps above other windows.
     static int QuestionWithButtonTexts(QWidget* parent, const QString& title, const QString& text,
                                        const QString& firstText, const QString& secondText,
-                                       bool stayOnTop = false);
+                                       bool stayOnTop = false,
+                                       QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
     // Trimmed; an empty text leaves the message as it was. Shown as plain text.
     void SetText(const QString& text);
@@ -69,6 +75,10 @@ public:
     void ShowModeless(const QString& title, const QString& text);
     // The answer button with that code, or null.
     QAbstractButton* Button(int code) const;
+    // The button Return answers with, focused when the box shows; a code
+    // without a button leaves the row's first.
+    void SetDefaultButton(int code);
+    int DefaultButton() const { return defaultButton_; }
 
     // Test seam: the next box shown is answered by itself, as if the user had
     // set the check box and clicked the button with that code (Cancel without
@@ -85,6 +95,7 @@ public:
         int buttons = 0; // the codes of the row's buttons, or-ed
         QStringList buttonTexts; // left to right
         QString checkBoxText; // empty without a check box
+        int defaultButton = 0; // the code Return answers with; 0 for none set
     };
     static QList<ShownBox> ShownBoxes();
     static void ClearShownBoxes();
@@ -120,4 +131,5 @@ private:
     QPixmap defaultIcon_;
     QPixmap icon_;
     QTextDocument document_;
+    int defaultButton_ = 0;
 };

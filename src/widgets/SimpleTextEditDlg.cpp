@@ -7,6 +7,7 @@
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "widgets/ContentsEdit.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/EmojiPickWidget.h"
 #include "widgets/QSkinButton.h"
 
@@ -72,7 +73,9 @@ SimpleTextEditDlg::SimpleTextEditDlg(QWidget* parent) : QDialog(parent)
     emojiButton_->hide();
 
     // Return and Enter in the field apply, as the blue button promises;
-    // Escape cancels.
+    // Escape and the close box ask first once the line was changed, Cancel
+    // does not.
+    new DraftGuard(this, [this] { return QStringList { inputEdit_->toPlainText() }; });
     applyButton_->setDefault(true);
     inputEdit_->setFocus();
     ScaleWidgetTreeForDpi(this);
@@ -115,6 +118,8 @@ void SimpleTextEditDlg::SetupForm()
     inputEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     inputEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     inputEdit_->setLineWrapMode(QTextEdit::NoWrap);
+    // One line: Tab goes on to the buttons.
+    inputEdit_->setTabChangesFocus(true);
     inputEdit_->setAcceptRichText(false);
     horizontalLayout_2->addWidget(inputEdit_);
     emojiButton_ = new QSkinButton(inputWidget_);

@@ -332,10 +332,11 @@ private slots:
         QCOMPARE(changed.size(), 0);
     }
 
-    // Closing unsaved asks; No keeps the dialog.
+    // Closing a changed reply unsaved asks; No keeps the dialog.
     void closeQuestion()
     {
         QPointer<ReplyModificationDlg> d = dialog(myReply(QStringLiteral("Ask me")));
+        d->Composer()->Editor()->setPlainText(QStringLiteral("Ask me again"));
         MsgBox::AnswerNext(QMessageBox::No);
         d->close();
         QCOMPARE(lastBox(), ReplyModificationDlg::tr("Do you want to cancel your comment?"));
@@ -354,6 +355,7 @@ private slots:
         d->activateWindow();
         ContentsEdit* edit = d->Composer()->Editor();
         edit->setFocus();
+        edit->setPlainText(QStringLiteral("Ask again "));
         // Open as after a search that found members.
         edit->MentionPopup()->show();
         QVERIFY(edit->MentionPopup()->isVisible());
@@ -379,6 +381,7 @@ private slots:
     {
         QFETCH(int, answer);
         QPointer<ReplyModificationDlg> d = dialog(myReply(QStringLiteral("Deferred")));
+        d->Composer()->Editor()->setPlainText(QStringLiteral("Deferred, changed"));
         bool done = false;
         QTimer poll;
         poll.setInterval(10);

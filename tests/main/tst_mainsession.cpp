@@ -26,6 +26,7 @@
 #include "demo/DemoStore.h"
 #include "main/HeadWidget.h"
 #include "main/HeadWidgetForm.h"
+#include "main/TrayManager.h"
 #include "notify/ArimiWidget.h"
 #include "platform/KeyHookLibrary.h"
 #include "platform/SessionNotifier.h"
@@ -199,6 +200,45 @@ private slots:
         QVERIFY(!window->isVisible());
         QVERIFY(MainWindow::SignedIn());
         QVERIFY(MainWindow::existingInstance());
+    }
+
+    // The first time the window goes to the tray (Escape, the close box)
+    // the tray says so, once for the user, who is told so in the settings;
+    // a single click on the icon brings the window back.
+    void firstHideToTheTraySaysSoOnce_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void firstHideToTheTraySaysSoOnce()
+    {
+        QFETCH(bool, escape);
+        signInToSession();
+        MainWindow* window = MainWindow::instance();
+        TrayManager* tray = TrayManager::instance();
+        // A user who was never told.
+        UserConfig::instance()->SetTrayNoticeShown(false);
+        const int before = tray->ShownMessages().size();
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(window->isVisible());
+            if (escape) {
+                window->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(window));
+                QTest::keyClick(window, Qt::Key_Escape);
+            } else {
+                window->close();
+            }
+            QVERIFY(!window->isVisible());
+            QVERIFY(MainWindow::SignedIn());
+            QCOMPARE(tray->ShownMessages().size(), before + 1);
+            QVERIFY(UserConfig::instance()->GetTrayNoticeShown());
+            tray->OnActivate(QSystemTrayIcon::Trigger);
+            QTRY_VERIFY(window->isVisible());
+        }
+        QVERIFY(tray->ShownMessages().constLast().contains(
+            QStringLiteral("keeps running in the notification area")));
     }
 
     // Sign-in starts the transfer listener as the settings and the test

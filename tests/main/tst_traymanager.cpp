@@ -143,21 +143,31 @@ private slots:
         QVERIFY(!tray->LockAction()->isVisible());
     }
 
+    // A single click (the desktop's activation) and a double click bring up
+    // the sign-in window; a middle click and a balloon click while signed
+    // out do nothing.
+    void clicksOnTheIcon_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("single click") << int(QSystemTrayIcon::Trigger) << true;
+        QTest::newRow("double click") << int(QSystemTrayIcon::DoubleClick) << true;
+        QTest::newRow("middle click") << int(QSystemTrayIcon::MiddleClick) << false;
+    }
+
     void clicksOnTheIcon()
     {
+        QFETCH(int, reason);
+        QFETCH(bool, shows);
         MainWindow* window = MainWindow::instance();
         TrayManager* tray = TrayManager::instance();
         LoginDlg* login = LoginDlg::instance();
         login->hide();
-        // A single click and a balloon click while signed out do nothing.
-        tray->OnActivate(QSystemTrayIcon::Trigger);
-        tray->OnActivate(QSystemTrayIcon::MiddleClick);
         tray->OnMessageClicked();
         QVERIFY(!login->isVisible());
+        tray->OnActivate(QSystemTrayIcon::ActivationReason(reason));
+        QCOMPARE(login->isVisible(), shows);
         QVERIFY(!window->isVisible());
-        // A double click brings up the sign-in window.
-        tray->OnActivate(QSystemTrayIcon::DoubleClick);
-        QVERIFY(login->isVisible());
         login->hide();
     }
 };

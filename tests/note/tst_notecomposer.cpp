@@ -635,7 +635,11 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, answer);
         QFETCH(bool, closed);
-        auto w = composer(to, cc, title);
+        // Chosen and typed once the window is up, as a user does.
+        auto w = composer({});
+        w->SetRecipients(to);
+        w->SetCcBcc(cc, {});
+        w->TitleEdit()->setPlainText(title);
         if (answer)
             MsgBox::AnswerNext(answer);
         w->close();

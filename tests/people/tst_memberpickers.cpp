@@ -401,8 +401,18 @@ private slots:
         QVERIFY(dlg->isVisible());
     }
 
-    void enterOnTheOneSelectedRowLocatesItInTheTree()
+    // Return on the selected hit, or a double click on it, locates the
+    // person in the tree and adds them, ticked.
+    void pickingAHitAddsThePerson_data()
     {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("Return") << false;
+        QTest::newRow("double click") << true;
+    }
+
+    void pickingAHitAddsThePerson()
+    {
+        QFETCH(bool, doubleClick);
         JoinOtherDlg* dlg = openPicker();
         QVERIFY(dlg);
         search(QStringLiteral("Kenji"));
@@ -414,16 +424,48 @@ private slots:
         QVERIFY(testkit::settle(*org_.service));
         QVERIFY(list->isVisible());
         QCOMPARE(org_.Requests("GET", kSearchRoute), 1);
+        QCOMPARE(dlg->ChosenList()->count(), 0);
 
         list->setCurrentRow(0);
-        QTest::keyClick(dlg->SearchField(), Qt::Key_Return);
+        if (doubleClick) {
+            // A real double click: a click, then the second press as a double click.
+            const QPoint hit = list->visualItemRect(list->item(0)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, hit);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, hit);
+        } else {
+            QTest::keyClick(dlg->SearchField(), Qt::Key_Return);
+        }
         QTRY_VERIFY(!list->isVisible());
         QCOMPARE(dlg->Tree()->currentItem(), treeRow(kLtd, kKenji));
         QVERIFY(dlg->Tree()->hasFocus());
-        // Locating checks nothing.
-        QCOMPARE(dlg->ChosenList()->count(), 0);
+        QTRY_COMPARE(chosenIds(dlg->ChosenList()), QVector<qint64> { kKenji });
+        QCOMPARE(treeRow(kLtd, kKenji)->checkState(0), Qt::Checked);
         QCOMPARE(org_.Requests("GET", kSearchRoute), 1);
         QCOMPARE(calls_.analytics, QStringList({ "05_Search/0501_Search/050101_Colleagues" }));
+        MsgBox::ClearShownBoxes();
+        QTest::mouseClick(dlg->ApplyButton(), Qt::LeftButton);
+        QVERIFY(MsgBox::ShownBoxes().isEmpty());
+        QCOMPARE(dlg->result(), JoinOtherDlg::ApplyResult);
+    }
+
+    // Apply with a person selected in the tree and nobody ticked applies
+    // that person instead of refusing.
+    void applyTakesTheSelectedPerson()
+    {
+        JoinOtherDlg* dlg = openPicker();
+        QVERIFY(dlg);
+        QTreeWidgetItem* mina = personItem(kDesktop, kMina);
+        QVERIFY(mina);
+        dlg->Tree()->setCurrentItem(mina);
+        QVERIFY(mina->isSelected());
+        QCOMPARE(dlg->ChosenList()->count(), 0);
+        QTest::mouseClick(dlg->ApplyButton(), Qt::LeftButton);
+        QVERIFY(MsgBox::ShownBoxes().isEmpty());
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(dlg->result(), JoinOtherDlg::ApplyResult);
+        QVector<quint64> applied;
+        dlg->GetJoinUsers(applied);
+        QCOMPARE(applied, QVector<quint64> { quint64(kMina) });
     }
 
     void upAndDownGoToTheOpenListElseToTheTree()

@@ -24,6 +24,7 @@
 #include "platform/TopLevelWindows.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/ContextEdit.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/EmoticonPickWidget.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
@@ -338,7 +339,8 @@ private slots:
             QCOMPARE(
                 MsgBox::ShownBoxes().last().text,
                 ProfileEditWidget::tr("Please complete your %0.").arg(ProfileEditWidget::tr("Birthday")));
-            editor->close();
+            // The edits were the test's own: they go unasked.
+            DraftGuard::CloseWithoutAsking(editor);
             return;
         }
         QCOMPARE(body.value("birthday").toString(), birthday);
@@ -419,7 +421,7 @@ private slots:
         QVERIFY(!editor->IsBusy());
         QCOMPARE(MsgBox::ShownBoxes().last().text, ProfileEditWidget::tr("unknown error."));
         QCOMPARE(editor->PhoneEdit()->text(), QStringLiteral("099"));
-        editor->close();
+        DraftGuard::CloseWithoutAsking(editor);
     }
 
     // Each resize used to fill the form again from the held record.
@@ -436,7 +438,7 @@ private slots:
         QCOMPARE(editor->MessageEdit()->toPlainText(), QStringLiteral("Unsaved"));
         QCOMPARE(editor->PhoneEdit()->text(), QStringLiteral("777"));
         QCOMPARE(editor->MonthCombo()->currentIndex(), 11);
-        editor->close();
+        DraftGuard::CloseWithoutAsking(editor);
     }
 
     // In English every caption shows whole ("Status message" is wider than
@@ -481,7 +483,7 @@ private slots:
         QTest::keyClicks(editor->MessageEdit(), QString(70, QLatin1Char('a')));
         QTest::keyClick(editor->MessageEdit(), Qt::Key_Return);
         QCOMPARE(editor->MessageEdit()->toPlainText(), QString(60, QLatin1Char('a')));
-        editor->close();
+        DraftGuard::CloseWithoutAsking(editor);
     }
 
     // ---- the photo
@@ -812,7 +814,7 @@ private slots:
             QCOMPARE(started.first().arguments, QStringList({ folder, "C", "me@zentro.example", extension }));
         }
         if (editor)
-            editor->close();
+            DraftGuard::CloseWithoutAsking(editor);
     }
 
     // ---- the header

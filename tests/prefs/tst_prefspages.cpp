@@ -521,23 +521,27 @@ private slots:
                  QStringList({ "한국어=ko", "English=en", "日本語=ja", "中文简体=zh", "中文繁體=zh-TW" }));
     }
 
-    void textScalePickTellsOfTheRestart()
+    // The restart note comes with a stored new size, never for a pick alone.
+    void textScaleRestartNoteOnceStored()
     {
         GlobalConfig::instance()->SetTextScale(110);
         {
             PageArea<MCPageGeneral> page;
-            MsgBox::AnswerNext(QMessageBox::Ok);
             combo(page.page, "textScaleCombo_")->setCurrentIndex(1);
-            QCOMPARE(shownTexts(),
-                     QStringList { "The new text size takes effect when you restart Zentro_qel." });
-            // Shown at once, stored only by Apply: this page is closed unapplied.
-            QCOMPARE(GlobalConfig::instance()->GetTextScale(), 110);
+            QVERIFY(shownTexts().isEmpty());
+            // This page is closed unapplied: nothing stored, nothing said.
         }
+        QCOMPARE(GlobalConfig::instance()->GetTextScale(), 110);
         PageArea<MCPageGeneral> page;
-        MsgBox::AnswerNext(QMessageBox::Ok);
         combo(page.page, "textScaleCombo_")->setCurrentIndex(1);
+        MsgBox::AnswerNext(QMessageBox::Ok);
         page->ApplySettings();
         QCOMPARE(GlobalConfig::instance()->GetTextScale(), 125);
+        QCOMPARE(shownTexts(), QStringList { "The new text size takes effect when you restart Zentro_qel." });
+        // The same size again: stored, nothing to tell.
+        MsgBox::ClearShownBoxes();
+        page->ApplySettings();
+        QVERIFY(shownTexts().isEmpty());
     }
 
     void startWithTheSession()

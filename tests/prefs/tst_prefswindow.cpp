@@ -1,7 +1,8 @@
 // The preferences window as the header opens it (F4, the menu's "config"):
-// one window at a time, "General" first, Apply storing only the page on
-// display, Close and Escape storing nothing, a language change reaching the
-// open windows, a page's wait that its window does not survive, a settings
+// one window at a time, "General" first, Apply storing every changed page
+// and the one on display, Close, Escape and the close box asking before
+// changes go unstored (and closing at once without any), a language change
+// reaching the open windows, a page's wait that its window does not survive, a settings
 // file that cannot be written, and a switch of the notifications page
 // reaching the next toast.
 
@@ -153,22 +154,28 @@ private slots:
         QCOMPARE(head()->findChild<QAction*>("configAction_")->text(), QString("Settings"));
     }
 
-    void applyStoresThePageShown()
+    // Changes on General and Notifications, Apply pressed on Files: all
+    // three are stored, the untouched Chat page is not.
+    void applyStoresEveryChangedPage()
     {
         QPointer<MainConfigDlg> window = openWithF4();
+        clickIndicator(button(window->CurrentPage(), "viewMiniButton_"));
         QTest::mouseClick(window->NoticeButton(), Qt::LeftButton);
         auto* notice = static_cast<MCPageNotice*>(window->CurrentPage());
         QTRY_VERIFY(notice->RemindsReceived());
         clickIndicator(button(notice, "showFeedCheck_"));
+        QTest::mouseClick(window->ChatButton(), Qt::LeftButton);
         QTest::mouseClick(window->FileButton(), Qt::LeftButton);
         clickIndicator(button(window->CurrentPage(), "closeDownWndCheck_"));
+        QVERIFY(window->HasUnappliedChanges());
         QTest::mouseClick(window->ApplyButton(), Qt::LeftButton);
         QVERIFY(gone(window));
+        QVERIFY(shownTexts().isEmpty());
         QCOMPARE(stored("CloseDownWnd").toBool(), true);
-        QVERIFY(!stored("PushFeedContents").isValid());
-        QVERIFY(!stored("GroupFeedMini").isValid());
-        QVERIFY(testkit::settle(*session_.service));
-        QCOMPARE(session_.count("PUT", "/v3/user/alert"), 0);
+        QVERIFY(stored("PushFeedContents").isValid());
+        QCOMPARE(stored("PushFeedContents").toBool(), false);
+        QCOMPARE(stored("GroupFeedMini").toBool(), true);
+        QVERIFY(!stored("ShowExitRoom").isValid());
     }
 
     // Every choice of the pages' boxes shows whole in the closed box
@@ -205,22 +212,36 @@ private slots:
         QVERIFY(shownTexts().isEmpty());
     }
 
-    void closingStoresNothing_data()
+    // Closing with a change not applied asks, Yes the default: Yes stores
+    // it, No drops it, Cancel keeps the window with it. Without a change the
+    // window closes at once.
+    void closingWithChangesAsks_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("Close") << "Close";
-        QTest::newRow("Escape") << "Escape";
-        QTest::newRow("close box") << "close box";
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<int>("answer");
+        const QStringList ways { "Close", "Escape", "close box" };
+        for (const QString& how : ways) {
+            QTest::newRow(qPrintable(how + ", nothing changed")) << how << false << 0;
+            QTest::newRow(qPrintable(how + ", No")) << how << true << int(QMessageBox::No);
+        }
+        QTest::newRow("Escape, Yes") << "Escape" << true << int(QMessageBox::Yes);
+        QTest::newRow("close box, Cancel") << "close box" << true << int(QMessageBox::Cancel);
     }
 
-    void closingStoresNothing()
+    void closingWithChangesAsks()
     {
         QFETCH(QString, how);
+        QFETCH(bool, change);
+        QFETCH(int, answer);
         // A groupware folder set by hand in the settings file stays.
         settings()->SetDovraPathTarget(QStringLiteral("/srv/dovra"));
         QPointer<MainConfigDlg> window = openWithF4();
-        clickIndicator(button(window->CurrentPage(), "viewMiniButton_"));
-        QVERIFY(button(window->CurrentPage(), "viewMiniButton_")->isChecked());
+        if (change) {
+            clickIndicator(button(window->CurrentPage(), "viewMiniButton_"));
+            QVERIFY(button(window->CurrentPage(), "viewMiniButton_")->isChecked());
+            MsgBox::AnswerNext(answer);
+        }
         if (how == "Close") {
             QTest::mouseClick(window->CloseButton(), Qt::LeftButton);
         } else if (how == "Escape") {
@@ -230,12 +251,25 @@ private slots:
         } else {
             window->close();
         }
+        QCOMPARE(MsgBox::PendingAnswers(), 0);
+        const QList<MsgBox::ShownBox> boxes = MsgBox::ShownBoxes();
+        QCOMPARE(boxes.size(), change ? 1 : 0);
+        if (change) {
+            QCOMPARE(boxes.first().text, MainConfigDlg::tr("Do you want to apply your changes?"));
+            QCOMPARE(boxes.first().defaultButton, int(QMessageBox::Yes));
+        }
+        if (answer == QMessageBox::Cancel) {
+            QVERIFY(window && window->isVisible());
+            QVERIFY(button(window->CurrentPage(), "viewMiniButton_")->isChecked());
+            QVERIFY(!stored("GroupFeedMini").isValid());
+            return;
+        }
         QVERIFY(gone(window));
-        QVERIFY(!stored("GroupFeedMini").isValid());
+        QCOMPARE(stored("GroupFeedMini").isValid(), answer == QMessageBox::Yes);
         QCOMPARE(stored("DovraPathTarget").toString(), QStringLiteral("/srv/dovra"));
         // The next opening shows what is stored.
         window = openWithF4();
-        QVERIFY(button(window->CurrentPage(), "viewBasicButton_")->isChecked());
+        QCOMPARE(button(window->CurrentPage(), "viewMiniButton_")->isChecked(), answer == QMessageBox::Yes);
     }
 
     void languageReachesTheOpenWindows()

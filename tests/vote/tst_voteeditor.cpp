@@ -393,6 +393,7 @@ private slots:
     {
         NewVoteDlg* dlg = openEditor();
         QVERIFY(dlg);
+        QTest::keyClicks(dlg->TitleEdit(), QStringLiteral("Lunch"));
         MsgBox::AnswerNext(QMessageBox::No);
         dlg->close();
         QVERIFY(editor_ && editor_->isVisible());

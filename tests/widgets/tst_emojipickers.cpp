@@ -318,11 +318,15 @@ private slots:
                 QTest::mouseClick(dialog.ApplyButton(), Qt::LeftButton);
             else if (action == QLatin1String("cancel"))
                 QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
-            else
+            else {
+                // A changed name is asked about first: let go.
+                MsgBox::AnswerNext(QMessageBox::Yes);
                 QTest::keyClick(&dialog, Qt::Key_Escape);
+            }
         });
         QCOMPARE(dialog.exec(), result);
         QTEST(dialog.GetText(), "text");
+        QCOMPARE(MsgBox::PendingAnswers(), 0);
     }
 
     void dialogLengthAndCounter()
@@ -391,7 +395,10 @@ private slots:
         emit picker->sig_InsertEmojiPixmap(0x1f600);
         QVERIFY(dialog.Editor()->ToPostText(nullptr).contains(QString::fromUcs4(U"\U0001F600")));
 
+        // The typed emoji is asked about, then let go.
+        MsgBox::AnswerNext(QMessageBox::Yes);
         dialog.close();
+        QCOMPARE(MsgBox::PendingAnswers(), 0);
         QTRY_VERIFY(!picker); // closed at once, deleted on close
         QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.EmojiPicker());

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "app/AppConfig.h"
 #include "widgets/EmojiPickWidget.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SimpleTextEditDlg.h"
 
@@ -22,12 +23,13 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("text"); // what the dialog gives back
+        QTest::addColumn<bool>("asked"); // whether to discard the changed name
         QTest::newRow("Return applies")
-            << int(Qt::Key_Return) << int(Qt::NoModifier) << int(QMessageBox::Ok) << "Desk crew";
+            << int(Qt::Key_Return) << int(Qt::NoModifier) << int(QMessageBox::Ok) << "Desk crew" << false;
         QTest::newRow("keypad Enter applies")
-            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << int(QMessageBox::Ok) << "Desk crew";
-        QTest::newRow("Escape cancels")
-            << int(Qt::Key_Escape) << int(Qt::NoModifier) << int(QDialog::Rejected) << "Desk";
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << int(QMessageBox::Ok) << "Desk crew" << false;
+        QTest::newRow("Escape cancels, once the change is let go")
+            << int(Qt::Key_Escape) << int(Qt::NoModifier) << int(QDialog::Rejected) << "Desk" << true;
     }
 
     void keysEndTheDialog()
@@ -36,6 +38,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(int, result);
         QFETCH(QString, text);
+        QFETCH(bool, asked);
         SimpleTextEditDlg dialog;
         dialog.setWindowTitle(QStringLiteral("Rename chat room"));
         dialog.SetText(QStringLiteral("Desk"));
@@ -48,7 +51,12 @@ private slots:
         QVERIFY(field != dialog.CancelButton() && field != dialog.ApplyButton());
         QTest::keyClick(field, Qt::Key_End);
         QTest::keyClicks(field, QStringLiteral(" crew"));
+        MsgBox::ClearShownBoxes();
+        if (asked)
+            MsgBox::AnswerNext(QMessageBox::Yes);
         QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(MsgBox::PendingAnswers(), 0);
+        QCOMPARE(MsgBox::ShownBoxes().size(), asked ? 1 : 0);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(dialog.result(), result);
         QCOMPARE(dialog.GetText(), text);

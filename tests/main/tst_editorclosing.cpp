@@ -1,0 +1,256 @@
+// What a user typed into an editor is never thrown away without a word: each
+// editor, closed with Escape, with the close box or by the user's own
+// sign-out, asks only when something was typed, and the question's default
+// answer (Return) keeps the editor and its text. Against the demo service,
+// signed in as the demo user.
+
+#include "../login/LoginFixture.h"
+#include "TestMain.h"
+
+#include "app/UserConfig.h"
+#include "feed/AddNewFeedDlg.h"
+#include "feed/FeedGroupNameDlg.h"
+#include "main/HeadWidget.h"
+#include "main/MainWindow.h"
+#include "note/NewNoteWidget.h"
+#include "people/ProfileEditWidget.h"
+#include "schedule/NewScheduleDlg.h"
+#include "todo/AddNewTodoDlg.h"
+#include "vote/NewVoteDlg.h"
+#include "widgets/ContentsEdit.h"
+#include "widgets/ContextEdit.h"
+#include "widgets/DraftGuard.h"
+#include "widgets/EmojiPickWidget.h"
+#include "widgets/MsgBox.h"
+#include "widgets/SimpleTextEditDlg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <functional>
+
+using namespace login_test;
+
+namespace {
+
+// One editor as its opener makes it: the window, the field a user types
+// into, the question it asks and whether a sign-out closes it.
+struct Editor
+{
+    QPointer<QWidget> window;
+    QPointer<QWidget> field;
+    QString question;
+    bool closedBySignOut = false;
+};
+
+QString fieldText(QWidget* field)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        return line->text();
+    if (auto* edit = qobject_cast<QTextEdit*>(field))
+        return edit->toPlainText();
+    return QString();
+}
+
+// Presses Return on each message box as it comes up, as a user who reads
+// the question and accepts its default; answers the log-out question with
+// its Yes first when told to.
+class BoxAnswerer : public QObject
+{
+public:
+    explicit BoxAnswerer(bool yesToTheFirst) : yesToTheFirst_(yesToTheFirst)
+    {
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<MsgBox*>(QApplication::activeModalWidget());
+            if (!box || box == last_)
+                return;
+            last_ = box;
+            texts << box->Text();
+            if (yesToTheFirst_ && texts.size() == 1) {
+                box->Button(QMessageBox::Yes)->click();
+                return;
+            }
+            QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(focus, Qt::Key_Return);
+        });
+        poll_.start(10);
+    }
+
+    QStringList texts;
+
+private:
+    QTimer poll_;
+    QPointer<MsgBox> last_;
+    bool yesToTheFirst_ = false;
+};
+
+} // namespace
+
+class TestEditorClosing : public QObject
+{
+    Q_OBJECT
+    Fixture f_;
+
+    static qint64 team() { return MainWindow::CurrentTeamId(); }
+
+    Editor open(const QString& name)
+    {
+        Editor e;
+        HeadWidget* head = HeadWidget::instance();
+        if (name == "New to-do") {
+            auto* w = new AddNewTodoDlg(team());
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            e = { w, w->findChild<QLineEdit*>("titleLineEdit_"),
+                  AddNewTodoDlg::tr("Do you want to discard this to-do?"), true };
+        } else if (name == "New schedule") {
+            auto* w = new NewScheduleDlg(team());
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            e = { w, w->findChild<QLineEdit*>("titleLineEdit_"),
+                  NewScheduleDlg::tr("Do you want to discard this schedule?"), true };
+        } else if (name == "New vote") {
+            // Its owner (a note, a post, a chat) closes it at a sign-out.
+            auto* w = new NewVoteDlg(team());
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            e = { w, w->TitleEdit(), NewVoteDlg::tr("Are you sure you want to cancel voting?"), false };
+        } else if (name == "Note") {
+            auto* w = new NewNoteWidget(team());
+            e = { w, w->TitleEdit(), NewNoteWidget::tr("Are you sure you want to cancel making note?"),
+                  true };
+        } else if (name == "Post") {
+            AddNewFeedDlg* w = MainWindow::NewPostEditor(team(), 0);
+            e = { w, w->Editor(), AddNewFeedDlg::tr("Do you cancel a post?"), true };
+        } else if (name == "Room name") {
+            auto* w = new SimpleTextEditDlg;
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->SetText(QStringLiteral("Release crew"));
+            e = { w, w->Editor(), DraftGuard::tr("Do you want to discard your changes?"), false };
+        } else if (name == "Profile") {
+            auto* w = new ProfileEditWidget(head->FindMyTeamUser(team()), head);
+            w->setWindowFlags(Qt::Window);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            e = { w, w->MessageEdit(), DraftGuard::tr("Do you want to discard your changes?"), false };
+        } else if (name == "New group feed") {
+            auto* w = new FeedGroupNameDlg(head);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->SetTeam(team());
+            e = { w, w->NameEdit(), DraftGuard::tr("Do you want to discard your changes?"), false };
+        }
+        if (!e.window)
+            return e;
+        e.window->show();
+        if (!QTest::qWaitForWindowExposed(e.window))
+            qWarning("the editor did not show");
+        // What the service sends for the form (a profile's record) has come.
+        f_.settle();
+        e.window->activateWindow();
+        if (!QTest::qWaitForWindowActive(e.window))
+            qWarning("the editor is not active");
+        e.field->setFocus();
+        return e;
+    }
+
+    // A window closed with Qt::WA_DeleteOnClose is deleted; a dialog shown
+    // without it is only hidden.
+    static bool closed(const QPointer<QWidget>& window)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !window || !window->isVisible();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        new AppConfig(this);
+        new GlobalConfig(this);
+        SetTraceLevel(2);
+        f_.startSignedOut();
+    }
+
+    void init()
+    {
+        if (!MainWindow::SignedIn())
+            f_.signInToDemoSession();
+        MsgBox::ClearShownBoxes();
+        MsgBox::ClearPendingAnswers();
+    }
+
+    void cleanupTestCase() { f_.stop(); }
+
+    void closing_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("typed");
+        const QStringList editors { "New to-do", "New schedule", "New vote", "Note",
+                                    "Post",      "Room name",    "Profile",  "New group feed" };
+        for (const QString& editor : editors) {
+            for (const char* how : { "Escape", "close box", "sign-out" }) {
+                for (bool typed : { true, false }) {
+                    const QString row
+                        = QStringLiteral("%1, %2, %3").arg(editor, how, typed ? "typed" : "nothing typed");
+                    QTest::newRow(qPrintable(row)) << editor << QString(how) << typed;
+                }
+            }
+        }
+    }
+
+    void closing()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, how);
+        QFETCH(bool, typed);
+        Editor e = open(editor);
+        QVERIFY(e.window && e.field);
+        const QString before = fieldText(e.field);
+        if (typed)
+            QTest::keyClicks(e.field, QStringLiteral(" lunch"));
+        const QString shown = fieldText(e.field);
+        QCOMPARE(shown != before, typed);
+
+        const bool signOut = how == "sign-out";
+        BoxAnswerer answerer(signOut);
+        if (how == "Escape")
+            QTest::keyClick(e.field, Qt::Key_Escape);
+        else if (how == "close box")
+            e.window->close();
+        else
+            HeadWidget::instance()->OnLogOutAction();
+
+        const QStringList editorBoxes = signOut ? answerer.texts.mid(1) : answerer.texts;
+        if (typed) {
+            QCOMPARE(editorBoxes, QStringList { e.question });
+            const MsgBox::ShownBox box = MsgBox::ShownBoxes().constLast();
+            QCOMPARE(box.defaultButton, int(QMessageBox::No));
+            // Return answered with the default: the editor and its text stay.
+            QVERIFY(e.window && e.window->isVisible());
+            QCOMPARE(fieldText(e.field), shown);
+            if (signOut)
+                QVERIFY(MainWindow::SignedIn());
+            DraftGuard::CloseWithoutAsking(e.window);
+            QTRY_VERIFY(closed(e.window));
+            return;
+        }
+        QVERIFY2(editorBoxes.isEmpty(), qPrintable(editorBoxes.join(" | ")));
+        if (signOut) {
+            QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->PendingLogoutReason() == 0, 15000);
+            if (e.closedBySignOut)
+                QTRY_VERIFY(closed(e.window));
+            else
+                DraftGuard::CloseWithoutAsking(e.window);
+            QVERIFY(f_.settle());
+            QCOMPARE(MsgBox::ShownBoxes().size(), 1);
+            return;
+        }
+        QTRY_VERIFY(closed(e.window));
+        QVERIFY(f_.settle());
+        QVERIFY(MsgBox::ShownBoxes().isEmpty());
+    }
+};
+
+ZENTRO_TEST_MAIN(TestEditorClosing)
+#include "tst_editorclosing.moc"
