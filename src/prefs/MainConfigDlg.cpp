@@ -12,6 +12,7 @@
 #include "prefs/MCPageGeneral.h"
 #include "prefs/MCPageNotice.h"
 #include "widgets/DialogButtonStyles.h"
+#include "widgets/DraftGuard.h"
 #include "widgets/FGConfigTabButton.h"
 #include "widgets/MsgBox.h"
 
@@ -92,6 +93,21 @@ MainConfigDlg::MainConfigDlg(QWidget* parent) : QDialog(parent)
 
     if (auto* app = Application::instance())
         connect(app, &Application::sig_languageChanged, this, &MainConfigDlg::OnLanguageChanged);
+    // Changes not applied count as typed text: a sign-out the user asks
+    // for asks about them as it asks every editor (the window closes then
+    // without asking again), and so does closing the window.
+    changes_ = new DraftGuard(
+        this,
+        [this] {
+            QStringList changed;
+            for (const MCPage* page : qAsConst(pages_)) {
+                if (page->IsChanged())
+                    changed << page->objectName();
+            }
+            return changed;
+        },
+        nullptr, DraftGuard::Watch::Manual);
+    changes_->SetAnswer([this] { return AskToApply(); });
     // The session's windows close when it ends, without the question.
     Header()->OnClose(this, [this] {
         closingForSession_ = true;
@@ -306,22 +322,24 @@ void MainConfigDlg::OnApply()
         close();
 }
 
+bool MainConfigDlg::AskToApply()
+{
+    const QPointer<MainConfigDlg> self(this);
+    const int answer
+        = MsgBox::Question(this, ConfiguredApplicationName(), tr("Do you want to apply your changes?"),
+                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (!self)
+        return false;
+    if (answer == QMessageBox::Yes)
+        return ApplyPages();
+    return answer == QMessageBox::No;
+}
+
 void MainConfigDlg::closeEvent(QCloseEvent* event)
 {
-    if (!closingForSession_ && HasUnappliedChanges()) {
-        const QPointer<MainConfigDlg> self(this);
-        const int answer
-            = MsgBox::Question(this, ConfiguredApplicationName(), tr("Do you want to apply your changes?"),
-                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-        if (!self)
-            return;
-        if (answer == QMessageBox::Yes) {
-            if (!ApplyPages())
-                return;
-        } else if (answer != QMessageBox::No) {
-            event->ignore();
-            return;
-        }
+    if (!closingForSession_ && !changes_->MayClose()) {
+        event->ignore();
+        return;
     }
     QDialog::closeEvent(event);
 }

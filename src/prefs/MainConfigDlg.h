@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QMap>
 
+class DraftGuard;
 class FGConfigTabButton;
 class MCPage;
 class QAbstractButton;
@@ -49,6 +50,9 @@ protected:
 private:
     // False when the window went while a page stored.
     bool ApplyPages();
+    // Asks whether to apply the pages' changes: true when the window may go
+    // (applied or dropped), false when the user keeps it.
+    bool AskToApply();
     void FitPagesToTexts();
     void FitWidthToScrollBar();
     void SetupForm();
@@ -59,6 +63,7 @@ private:
     // The width the pages' rows need, without a scroll bar.
     int fittedWidth_ = 0;
     bool closingForSession_ = false;
+    DraftGuard* changes_ = nullptr;
     QFrame* line_1 = nullptr;
     QWidget* tabWidget_ = nullptr;
     FGConfigTabButton* generalButton_ = nullptr;

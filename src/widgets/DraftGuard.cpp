@@ -77,8 +77,10 @@ bool DraftGuard::MayClose()
         return false;
     asking_ = true;
     const QPointer<DraftGuard> self(this);
-    const bool discard = MsgBox::ConfirmDiscard(
-        window_, questionTitle(), question_ ? question_() : tr("Do you want to discard your changes?"));
+    const bool discard = answer_
+        ? answer_()
+        : MsgBox::ConfirmDiscard(window_, questionTitle(),
+                                 question_ ? question_() : tr("Do you want to discard your changes?"));
     // The window may have gone while the question was open.
     if (!self)
         return false;

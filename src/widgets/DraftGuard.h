@@ -46,6 +46,9 @@ public:
     bool Released() const { return released_; }
     // What the editor holds now counts as untouched.
     void TakeAsStart();
+    // A window whose question is not whether to discard (Settings asks
+    // whether to apply) asks it here: true when the window may go.
+    void SetAnswer(std::function<bool()> answer) { answer_ = std::move(answer); }
 
     // Asks each open editor that holds typed text, raised over the others;
     // false as soon as one keeps its text (the sign-out then stops). The
@@ -64,6 +67,7 @@ private:
     QWidget* window_ = nullptr;
     std::function<QStringList()> content_;
     std::function<QString()> question_;
+    std::function<bool()> answer_;
     Watch watch_ = Watch::CloseEvents;
     QStringList start_;
     bool started_ = false;

@@ -1,8 +1,9 @@
 // What a user typed into an editor is never thrown away without a word: each
 // editor, closed with Escape, with the close box or by the user's own
 // sign-out, asks only when something was typed, and the question's default
-// answer (Return) keeps the editor and its text. Against the demo service,
-// signed in as the demo user.
+// answer (Return) keeps the editor and its text; Settings with changes not
+// applied asks at the sign-out whether to apply them. Against the demo
+// service, signed in as the demo user.
 
 #include "../login/LoginFixture.h"
 #include "TestMain.h"
@@ -14,6 +15,8 @@
 #include "main/MainWindow.h"
 #include "note/NewNoteWidget.h"
 #include "people/ProfileEditWidget.h"
+#include "prefs/MCPage.h"
+#include "prefs/MainConfigDlg.h"
 #include "schedule/NewScheduleDlg.h"
 #include "todo/AddNewTodoDlg.h"
 #include "vote/NewVoteDlg.h"
@@ -28,6 +31,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSettings>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -249,6 +253,69 @@ private slots:
         QTRY_VERIFY(closed(e.window));
         QVERIFY(f_.settle());
         QVERIFY(MsgBox::ShownBoxes().isEmpty());
+    }
+
+    // Settings with a change not applied, at the user's own sign-out: the
+    // window's question comes after the sign-out's. Yes stores the change
+    // and No drops it, and the sign-out goes on; Cancel keeps the window,
+    // its change and the session.
+    void settingsAtSignOut_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(QMessageBox::Yes);
+        QTest::newRow("No") << int(QMessageBox::No);
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel);
+    }
+
+    void settingsAtSignOut()
+    {
+        QFETCH(int, answer);
+        HeadWidget* head = HeadWidget::instance();
+        head->OnOptionAction();
+        QPointer<QWidget> window = head->GetMainConfigDlg();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(f_.settle());
+        // The post view's form: whichever of its two choices is not taken.
+        MCPage* page = head->GetMainConfigDlg()->CurrentPage();
+        auto* mini = page->findChild<QAbstractButton*>(QStringLiteral("viewMiniButton_"));
+        auto* basic = page->findChild<QAbstractButton*>(QStringLiteral("viewBasicButton_"));
+        QVERIFY(mini && basic);
+        const bool chosen = !mini->isChecked();
+        QAbstractButton* choice = chosen ? mini : basic;
+        QTest::mouseClick(choice, Qt::LeftButton, Qt::NoModifier, QPoint(6, choice->height() / 2));
+        QCOMPARE(mini->isChecked(), chosen);
+        const QString file = UserConfig::instance()->fileName();
+
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        MsgBox::AnswerNext(answer);
+        head->OnLogOutAction();
+        QCOMPARE(MsgBox::PendingAnswers(), 0);
+        const QList<MsgBox::ShownBox> boxes = MsgBox::ShownBoxes();
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes.at(1).text, MainConfigDlg::tr("Do you want to apply your changes?"));
+        if (answer == QMessageBox::Cancel) {
+            QVERIFY(MainWindow::SignedIn());
+            QVERIFY(window && window->isVisible());
+            QCOMPARE(mini->isChecked(), chosen);
+            MsgBox::AnswerNext(QMessageBox::No);
+            window->close();
+            QCOMPARE(MsgBox::ShownBoxes().size(), 3);
+            QTRY_VERIFY(closed(window));
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->PendingLogoutReason() == 0, 15000);
+        QTRY_VERIFY(closed(window));
+        QVERIFY(f_.settle());
+        // Closed by the sign-out: no question a second time.
+        QCOMPARE(MsgBox::ShownBoxes().size(), 2);
+        const QVariant stored
+            = QSettings(file, QSettings::IniFormat).value(QStringLiteral("MainConfig/GroupFeedMini"));
+        if (answer == QMessageBox::Yes)
+            QCOMPARE(stored.toBool(), chosen);
+        else
+            QVERIFY(!stored.isValid() || stored.toBool() != chosen);
     }
 };
 
