@@ -4,6 +4,7 @@
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
 #include "common/ImageFormats.h"
+#include "common/KeptRecords.h"
 #include "common/UserActivity.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
@@ -18,6 +19,8 @@
 #include <QWidget>
 
 namespace {
+
+constexpr int kShownMessagesKept = 32;
 
 int edition()
 {
@@ -175,7 +178,7 @@ void TrayManager::ShowMessage(const QString& title, const QString& text, QSystem
 {
     if (!trayIcon_)
         return;
-    shownMessages_.append(title + QStringLiteral(": ") + text);
+    AppendKept(shownMessages_, title + QStringLiteral(": ") + text, kShownMessagesKept);
     trayIcon_->showMessage(title, text, icon, ms);
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/MsgBox.h"
 
 #include "common/AppFont.h"
+#include "common/KeptRecords.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
@@ -354,9 +355,7 @@ void MsgBox::RecordShown()
     if (checkBox_->isVisibleTo(this))
         shown.checkBoxText = checkBox_->text();
     QList<ShownBox>& boxes = shownBoxes();
-    boxes.append(shown);
-    while (boxes.size() > kShownBoxesKept)
-        boxes.removeFirst();
+    AppendKept(boxes, shown, kShownBoxesKept);
 }
 
 bool MsgBox::eventFilter(QObject* watched, QEvent* event)
