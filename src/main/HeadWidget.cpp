@@ -58,6 +58,7 @@
 #include "main/MainWindow.h"
 #include "main/SwitchTeamDlg.h"
 #include "main/TeamLinkMenu.h"
+#include "main/TrayManager.h"
 #include "main/UrlShortcutDlg.h"
 #include "note/NewNoteWidget.h"
 #include "note/NoteBoxDlg.h"
@@ -105,8 +106,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QPainter>
@@ -239,6 +242,7 @@ HeadWidget::HeadWidget(QWidget* parent)
       scheduleEvents_(std::make_unique<ScheduleEvents>(scheduleDlg_, scheduleDetailDlgs_))
 {
     ui_.setupUi(this);
+    CreateOfflineMark();
     CreateActions();
     CreateTopBar();
     CreateMenu();
@@ -586,8 +590,38 @@ void HeadWidget::CreateTopBar()
     ui_.menuButton_->setToolTip(tr("See more menu"));
 }
 
+void HeadWidget::CreateOfflineMark()
+{
+    // At the title strip's right end, clear of the team's name.
+    auto* row = new QHBoxLayout(ui_.titleWidget_);
+    row->setContentsMargins(0, 0, DpiScaled(10), 0);
+    row->addStretch(1);
+    offlineMark_ = new QLabel(ui_.titleWidget_);
+    offlineMark_->setObjectName(QStringLiteral("offlineMark_"));
+    offlineMark_->setTextFormat(Qt::PlainText);
+    offlineMark_->setStyleSheet(QStringLiteral("QLabel { color: white; background: rgba(0, 0, 0, 90);"
+                                               " border-radius: %1px; padding: %2px %3px; font-weight: bold; }")
+                                    .arg(DpiScaled(9))
+                                    .arg(DpiScaled(2))
+                                    .arg(DpiScaled(8)));
+    offlineMark_->hide();
+    row->addWidget(offlineMark_, 0, Qt::AlignVCenter);
+}
+
+void HeadWidget::SetOfflineShown(bool offline)
+{
+    WriteTraceLog(1, QStringLiteral("HeadWidget::SetOfflineShown"), "[offline:%d]", int(offline));
+    offlineShown_ = offline;
+    offlineMark_->setVisible(offline);
+    // The words a failed request's sign-out uses, where the mark is not in sight.
+    TrayManager::instance()->SetOfflineNote(
+        offline ? MainWindow::LogoutMessage(MainWindow::LogoutNetwork, 0) : QString());
+}
+
 void HeadWidget::SetTopBarTexts()
 {
+    offlineMark_->setText(tr("Offline"));
+    offlineMark_->setToolTip(MainWindow::LogoutMessage(MainWindow::LogoutNetwork, 0));
     ui_.searchEdit_->guideText = tr("Please enter your search term");
     ui_.searchEdit_->update();
     const QString search = tr("search") + QStringLiteral(" (F3)");
@@ -1171,6 +1205,7 @@ void HeadWidget::InitEventThread()
     auto* thread = new ResponseEventThread;
     eventThread_ = thread;
     MainWindow* window = MainWindow::instance();
+    connect(thread, &ResponseEventThread::sig_Offline, this, &HeadWidget::SetOfflineShown);
     connect(thread, &ResponseEventThread::sig_Refresh, window, &MainWindow::OnEventRefresh);
     connect(thread, &ResponseEventThread::sig_Token, window, &MainWindow::OnToken);
     connect(thread, &ResponseEventThread::sig_UserEvent, window, &MainWindow::OnEventUser);
@@ -1272,6 +1307,9 @@ void HeadWidget::FinalEventThread()
         return;
     ResponseEventThread* thread = eventThread_;
     eventThread_ = nullptr;
+    // Nothing polls now: no mark of a channel that is not there.
+    if (offlineShown_)
+        SetOfflineShown(false);
     thread->exit(0);
     const bool finished = thread->wait(eventThreadStopWaitMs);
     // Released later in every case: a receiver may end the session from

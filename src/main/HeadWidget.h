@@ -16,6 +16,7 @@
 
 class BookFeedWidget;
 class ChangeViewWidget;
+class QLabel;
 class DepartmentDlg;
 class FeedDetailView;
 class FeedGroupOrderingDlg;
@@ -151,6 +152,12 @@ public:
     static void SetEventThreadStopWait(int ms);
     ResponseEventThread* EventThread() const { return eventThread_; }
     void StartEventTokenTimer();
+    // The mark beside the team's name while the event channel meets no
+    // service (ResponseEventThread::sig_Offline); the tray's tool tip says
+    // so too. Gone with the first answer and at the session's end.
+    void SetOfflineShown(bool offline);
+    bool OfflineShown() const { return offlineShown_; }
+    QLabel* OfflineMark() const { return offlineMark_; }
 
     // ---- toasts of feed and note events (from the summaries' replies)
     void ShowFeedNotify(const get_feed_summary_Ret* summary);
@@ -470,6 +477,7 @@ private:
     void CreateMenu();
     void SetActionTexts();
     void SetTopBarTexts();
+    void CreateOfflineMark();
     void InitView();
 
 public:
@@ -575,6 +583,8 @@ private:
     QWidget* selectedTabButton_ = nullptr;
     QVector<qint64> feedDetailHistory_;
     ResponseEventThread* eventThread_ = nullptr;
+    QLabel* offlineMark_ = nullptr;
+    bool offlineShown_ = false;
     QPointer<QPushButton> writeButton_;
     QPointer<FeedDetailView> feedDetailView_;
     QMap<qint64, QPointer<FeedDetailView>> feedDetailViews_;

@@ -104,8 +104,7 @@ void TrayManager::CreateTrayIcon(QObject* parent)
     const int state = IconState(qobject_cast<MainWindow*>(parent));
     trayIcon_ = new QSystemTrayIcon(IconForState(state), parent);
     trayIcon_->setContextMenu(menu_);
-    AppConfig* config = AppConfig::instance();
-    trayIcon_->setToolTip(config ? config->ApplicationName() : QCoreApplication::applicationName());
+    SetOfflineNote(QString());
     trayIcon_->setVisible(true);
     shownState_ = state;
     connect(trayIcon_, &QSystemTrayIcon::activated, this, &TrayManager::OnActivate);
@@ -171,6 +170,15 @@ void TrayManager::RefreshIcon()
     const int state = IconState(MainWindow::existingInstance());
     trayIcon_->setIcon(IconForState(state));
     shownState_ = state;
+}
+
+void TrayManager::SetOfflineNote(const QString& note)
+{
+    if (!trayIcon_)
+        return;
+    AppConfig* config = AppConfig::instance();
+    const QString name = config ? config->ApplicationName() : QCoreApplication::applicationName();
+    trayIcon_->setToolTip(note.isEmpty() ? name : name + QLatin1Char('\n') + note);
 }
 
 void TrayManager::ShowMessage(const QString& title, const QString& text, QSystemTrayIcon::MessageIcon icon,
