@@ -1121,6 +1121,7 @@ void HeadWidget::EndSession()
     // Answers still on their way belong to the ended session: a late event
     // base answer must not start a thread.
     api_->CancelAllRequests();
+    eventFetches_.Clear();
     if (UserConfig* settings = UserConfig::instance()) {
         const QList<int> sizes = ui_.splitter->sizes();
         int sum = 0;
@@ -2295,18 +2296,29 @@ void HeadWidget::RefreshGroupFeedWidget()
 
 void HeadWidget::RequestFeedGroupInfo(qint64 group)
 {
-    get_feedgroup_Arg arg;
-    arg.feedgroup = group;
-    api_->get_feedgroup(arg, this, &HeadWidget::OnFeedGroupInfo);
+    eventFetches_.Ask({ group, FeedGroupFetch });
+}
+
+bool HeadWidget::SendEventFetch(const FetchGate::Key& key)
+{
+    if (key.second == FeedGroupFetch) {
+        get_feedgroup_Arg arg;
+        arg.feedgroup = key.first;
+        return api_->get_feedgroup(arg, this, &HeadWidget::OnFeedGroupInfo);
+    }
+    get_feed_replies_count_Arg arg;
+    arg.feed = key.first;
+    return api_->get_feed_replies_count(arg, this, &HeadWidget::OnReplyCount);
 }
 
 void HeadWidget::OnFeedGroupInfo(void* self, get_feedgroup_Ret* record)
 {
     WriteTraceLog(2, QStringLiteral("HeadWidget::OnFeedGroupInfo"), "[feedgroup:%lld, result:%d]",
                   record->arg.feedgroup, record->result);
+    auto* head = static_cast<HeadWidget*>(self);
+    head->eventFetches_.Done({ record->arg.feedgroup, FeedGroupFetch });
     if (record->result != 0)
         return;
-    auto* head = static_cast<HeadWidget*>(self);
     const feedgroup_info& group = record->groupInfo;
     GroupInfoCache::instance()->SetValue(group.feedgroup, alertBlock(group));
     head->SetGroupRecordInPane(group);
@@ -3476,16 +3488,15 @@ void HeadWidget::RequestReplyCount(qint64 feed)
     if (!IsFeedListed(feed))
         return;
     WriteTraceLog(2, QStringLiteral("HeadWidget::RequestReplyCount"), "[feed:%lld]", feed);
-    get_feed_replies_count_Arg arg;
-    arg.feed = feed;
-    api_->get_feed_replies_count(arg, this, &HeadWidget::OnReplyCount);
+    eventFetches_.Ask({ feed, ReplyCountFetch });
 }
 
 void HeadWidget::OnReplyCount(void* self, get_feed_replies_count_Ret* record)
 {
+    auto* head = static_cast<HeadWidget*>(self);
+    head->eventFetches_.Done({ record->arg.feed, ReplyCountFetch });
     if (record->result != 0)
         return;
-    auto* head = static_cast<HeadWidget*>(self);
     head->ui_.recentFeedWidget_->SetReplyCount(record->arg.feed, record->cnt);
     for (CustomFeedWidget* pane : head->CoveringPanes())
         pane->SetReplyCount(record->arg.feed, record->cnt);

@@ -2,6 +2,7 @@
 
 #include "api/records/event_records.h"
 #include "api/records/org_records.h"
+#include "common/FetchGate.h"
 #include "main/HeadWidgetForm.h"
 
 #include <QDate>
@@ -520,6 +521,10 @@ private:
     static void OnFeedGroupInfo(void* self, get_feedgroup_Ret* record);
     static void OnMediaFeeds(void* self, get_feeds_Ret* record);
     static void OnReplyCount(void* self, get_feed_replies_count_Ret* record);
+    // The refetches events ask for, through eventFetches_: a post's reply
+    // count, a group's record.
+    enum EventFetch { ReplyCountFetch = 1, FeedGroupFetch = 2 };
+    bool SendEventFetch(const FetchGate::Key& key);
     static void OnFeedGroupStar(void* self, put_feedgroup_Ret* record);
     static void OnFeedSummary(void* self, get_feed_summary_Ret* record);
     static void OnReplySummary(void* self, get_feed_reply_summary_Ret* record);
@@ -583,6 +588,7 @@ private:
     QWidget* selectedTabButton_ = nullptr;
     QVector<qint64> feedDetailHistory_;
     ResponseEventThread* eventThread_ = nullptr;
+    FetchGate eventFetches_ { this, [this](const FetchGate::Key& key) { return SendEventFetch(key); } };
     QLabel* offlineMark_ = nullptr;
     bool offlineShown_ = false;
     QPointer<QPushButton> writeButton_;
