@@ -583,8 +583,10 @@ ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimiz
         // The window's newest may be older than what a fetch of the room
         // brought the row since: the row keeps the newer one.
         const room_item_info* listed = FindRoomItem(update.room);
-        if (listed && (update.update_mask & ROOM_FIELD_LAST_MSG) && quint64(update.msg) < quint64(listed->msg))
-            update.update_mask &= ~(ROOM_FIELD_TIME | ROOM_FIELD_LAST_MSG | ROOM_FIELD_CONTENT | ROOM_FIELD_MSG_TYPE);
+        if (listed && (update.update_mask & ROOM_FIELD_LAST_MSG)
+            && quint64(update.msg) < quint64(listed->msg))
+            update.update_mask
+                &= ~(ROOM_FIELD_TIME | ROOM_FIELD_LAST_MSG | ROOM_FIELD_CONTENT | ROOM_FIELD_MSG_TYPE);
         UpdateRoomRow(update);
         UpdateUnreadCounts(changed.room);
     });

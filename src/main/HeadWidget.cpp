@@ -599,11 +599,12 @@ void HeadWidget::CreateOfflineMark()
     offlineMark_ = new QLabel(ui_.titleWidget_);
     offlineMark_->setObjectName(QStringLiteral("offlineMark_"));
     offlineMark_->setTextFormat(Qt::PlainText);
-    offlineMark_->setStyleSheet(QStringLiteral("QLabel { color: white; background: rgba(0, 0, 0, 90);"
-                                               " border-radius: %1px; padding: %2px %3px; font-weight: bold; }")
-                                    .arg(DpiScaled(9))
-                                    .arg(DpiScaled(2))
-                                    .arg(DpiScaled(8)));
+    offlineMark_->setStyleSheet(
+        QStringLiteral("QLabel { color: white; background: rgba(0, 0, 0, 90);"
+                       " border-radius: %1px; padding: %2px %3px; font-weight: bold; }")
+            .arg(DpiScaled(9))
+            .arg(DpiScaled(2))
+            .arg(DpiScaled(8)));
     offlineMark_->hide();
     row->addWidget(offlineMark_, 0, Qt::AlignVCenter);
 }
@@ -614,8 +615,8 @@ void HeadWidget::SetOfflineShown(bool offline)
     offlineShown_ = offline;
     offlineMark_->setVisible(offline);
     // The words a failed request's sign-out uses, where the mark is not in sight.
-    TrayManager::instance()->SetOfflineNote(
-        offline ? MainWindow::LogoutMessage(MainWindow::LogoutNetwork, 0) : QString());
+    TrayManager::instance()->SetOfflineNote(offline ? MainWindow::LogoutMessage(MainWindow::LogoutNetwork, 0)
+                                                    : QString());
 }
 
 void HeadWidget::SetTopBarTexts()

@@ -283,7 +283,8 @@ private:
     void StartEditionViews();
 
     Zentroapi* client_ = nullptr;
-    FetchGate newsGate_ { this, [this](const FetchGate::Key& key) { return SendNews(key.first, key.second); } };
+    FetchGate newsGate_ { this,
+                          [this](const FetchGate::Key& key) { return SendNews(key.first, key.second); } };
     QPointer<NotifyWidget> notifyWidget_;
     int logoutReason_ = 0;
     int lastLogoutReason_ = 0;

@@ -6,6 +6,7 @@
 // as it arrives, held back while its reader is behind.
 
 #include "CallTestKit.h"
+#include "HeldCommit.h"
 #include "ProcessMemory.h"
 #include "SanitizerSlack.h"
 #include "Settle.h"
@@ -23,10 +24,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
-#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
 
@@ -496,31 +495,18 @@ private slots:
         get_file_Arg arg = download("committed-off-thread.bin", data.size());
         Heard heard;
         heard.path = arg.savePath;
-        QThread* const here = QThread::currentThread();
-        std::atomic<QThread*> committedOn { nullptr };
-        QSemaphore entered;
-        QSemaphore goOn;
-        DownloadFile::SetCommitObserver([&](const QString&) {
-            committedOn = QThread::currentThread();
-            entered.release();
-            // Held until this thread has gone on without it; never on this
-            // thread itself, which would wait for itself.
-            if (QThread::currentThread() != here)
-                goOn.tryAcquire(1, 30000);
-        });
-        const auto restore = qScopeGuard([&goOn] {
-            goOn.release();
-            DownloadFile::SetCommitObserver(nullptr);
-        });
+        // Held until this thread has gone on without it.
+        testkit::HeldCommit commit;
         QVERIFY(client_->get_file(arg, nullptr, nullptr, &heard, &Heard::On));
-        QVERIFY(WaitFor([&] { return entered.available() > 0; }, 30000));
-        QVERIFY2(committedOn.load() != here, "the commit ran on the event loop's thread");
+        QVERIFY(commit.waitEntered());
+        QVERIFY2(commit.committedOn() != QThread::currentThread(),
+                 "the commit ran on the event loop's thread");
         // While the commit is held, this thread's timers run; the caller has
         // not heard, and the target is not there yet.
         QVERIFY(testkit::passTimersDueWithin(0));
         QCOMPARE(heard.result, -1);
         QVERIFY(!QFileInfo::exists(arg.savePath));
-        goOn.release();
+        commit.release();
         QVERIFY(WaitFor([&] { return heard.result != -1; }, 30000));
         QCOMPARE(heard.result, 0);
         QCOMPARE(heard.file.size(), data.size());
@@ -575,25 +561,13 @@ private slots:
         Heard heard;
         if (lasting)
             Zentroapi::AddLastingReceiver(&heard);
-        QThread* const here = QThread::currentThread();
-        QSemaphore entered;
-        QSemaphore goOn;
-        DownloadFile::SetCommitObserver([&](const QString&) {
-            entered.release();
-            if (QThread::currentThread() != here)
-                goOn.tryAcquire(1, 30000);
-        });
-        const auto restore = qScopeGuard([&] {
-            goOn.release();
-            DownloadFile::SetCommitObserver(nullptr);
-            Zentroapi::RemoveLastingReceiver(&heard);
-        });
+        const auto restore = qScopeGuard([&heard] { Zentroapi::RemoveLastingReceiver(&heard); });
+        testkit::HeldCommit commit;
         QVERIFY(client_->get_file(arg, nullptr, nullptr, &heard, &Heard::On));
-        QVERIFY(WaitFor([&] { return entered.available() > 0; }, 30000));
+        QVERIFY(commit.waitEntered());
         // Done on its thread; this one has not run the end of it yet.
         if (placed) {
-            goOn.release();
-            QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+            QVERIFY(commit.releaseAndFinish());
             QVERIFY(QFileInfo(arg.savePath).size() == data.size());
         }
         QCOMPARE(client_->PendingRequestCount(), 1);
@@ -609,8 +583,7 @@ private slots:
         QCOMPARE(heard.results, lasting ? QList<int> { 6 } : QList<int>());
         // The marker: the commit has run its course and whatever it would
         // have told has been delivered.
-        goOn.release();
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+        QVERIFY(commit.releaseAndFinish());
         testkit::deliverPostedEvents();
         QCOMPARE(heard.results, lasting ? QList<int> { 6 } : QList<int>());
         if (client_)

@@ -561,7 +561,8 @@ private slots:
     {
         QTest::addColumn<int>("letters");
         for (int letters = 0; letters <= 3; ++letters)
-            QTest::newRow(qPrintable(QStringLiteral("%1 letter(s), then 30,000 emoji").arg(letters))) << letters;
+            QTest::newRow(qPrintable(QStringLiteral("%1 letter(s), then 30,000 emoji").arg(letters)))
+                << letters;
     }
 
     void tooTallRowCutsBetweenCharacters()

@@ -739,8 +739,8 @@ private slots:
                 store.postMessage(room, colleague, QStringLiteral("burst %1").arg(b * kBatch + i));
             // The poll has taken them, its answer is applied and the next
             // poll waits; what the answer asked for is answered.
-            QTRY_VERIFY_WITH_TIMEOUT(f_.demo->events().queued(me_).isEmpty() && service().heldCount(held) == 1,
-                                     15000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                f_.demo->events().queued(me_).isEmpty() && service().heldCount(held) == 1, 15000);
             QVERIFY(testkit::settle(service()));
             f_.clock.advance(spreadMs / kBatches);
         }
@@ -761,7 +761,8 @@ private slots:
         QVERIFY2(polls >= kBatches, qPrintable(QStringLiteral("%1 poll answers").arg(polls)));
         const int bound = 2 + spreadMs / FetchGate::kGatherMs;
         QVERIFY2(fetches <= bound, qPrintable(QStringLiteral("%1 room fetches").arg(fetches)));
-        QVERIFY2(pages <= (windowOpen ? 2 * bound : 0), qPrintable(QStringLiteral("%1 page requests").arg(pages)));
+        QVERIFY2(pages <= (windowOpen ? 2 * bound : 0),
+                 qPrintable(QStringLiteral("%1 page requests").arg(pages)));
         // Every message of the burst is unread; the window, shown, read those before it.
         QCOMPARE(list()->FindRoomItem(room)->newcount, (windowOpen ? 0 : 60) + kBatches * kBatch);
         if (windowOpen) {

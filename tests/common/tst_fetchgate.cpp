@@ -9,6 +9,22 @@
 #include <QObject>
 #include <QtTest>
 
+namespace {
+
+// A gate whose fetches only count, each going out.
+struct CountingGate
+{
+    testkit::TestClock clock { testkit::TestClock::Manual };
+    QObject context;
+    int fetches = 0;
+    FetchGate gate { &context, [this](const FetchGate::Key&) {
+                        ++fetches;
+                        return true;
+                    } };
+};
+
+} // namespace
+
 class TestFetchGate : public QObject
 {
     Q_OBJECT
@@ -23,7 +39,8 @@ private slots:
         QTest::newRow("an ask on a quiet key goes at once") << "a" << QVector<int> { 1 };
         QTest::newRow("asks while one runs: one more, after the delay")
             << "aaadt" << QVector<int> { 1, 1, 1, 1, 2 };
-        QTest::newRow("an ask just after an answer waits for the delay") << "adat" << QVector<int> { 1, 1, 1, 2 };
+        QTest::newRow("an ask just after an answer waits for the delay")
+            << "adat" << QVector<int> { 1, 1, 1, 2 };
         QTest::newRow("nothing asked after an answer: the key is quiet again")
             << "adta" << QVector<int> { 1, 1, 1, 2 };
         QTest::newRow("a cleared gate sends nothing of before") << "aadct" << QVector<int> { 1, 1, 1, 1, 1 };
@@ -34,25 +51,19 @@ private slots:
     {
         QFETCH(QString, steps);
         QFETCH(QVector<int>, sent);
-        testkit::TestClock clock(testkit::TestClock::Manual);
-        QObject context;
-        int fetches = 0;
-        FetchGate gate(&context, [&fetches](const FetchGate::Key&) {
-            ++fetches;
-            return true;
-        });
+        CountingGate counting;
         const FetchGate::Key key { 7, 0 };
         QVector<int> seen;
         for (const QChar step : steps) {
             if (step == 'a')
-                gate.Ask(key);
+                counting.gate.Ask(key);
             else if (step == 'd')
-                gate.Done(key);
+                counting.gate.Done(key);
             else if (step == 't')
-                clock.advance(FetchGate::kGatherMs);
+                counting.clock.advance(FetchGate::kGatherMs);
             else
-                gate.Clear();
-            seen << fetches;
+                counting.gate.Clear();
+            seen << counting.fetches;
         }
         QCOMPARE(seen, sent);
     }
@@ -63,25 +74,19 @@ private slots:
     // not one per answer.
     void burstCostsOneFetchPerDelay()
     {
-        testkit::TestClock clock(testkit::TestClock::Manual);
-        QObject context;
-        int fetches = 0;
-        FetchGate gate(&context, [&fetches](const FetchGate::Key&) {
-            ++fetches;
-            return true;
-        });
+        CountingGate counting;
         const FetchGate::Key key { 7, 0 };
         for (int answer = 0; answer < 100; ++answer) {
             for (int i = 0; i < 10; ++i)
-                gate.Ask(key);
-            gate.Done(key);
-            clock.advance(10);
+                counting.gate.Ask(key);
+            counting.gate.Done(key);
+            counting.clock.advance(10);
         }
-        clock.advance(FetchGate::kGatherMs);
-        QCOMPARE(fetches, 2 + 1000 / FetchGate::kGatherMs);
+        counting.clock.advance(FetchGate::kGatherMs);
+        QCOMPARE(counting.fetches, 2 + 1000 / FetchGate::kGatherMs);
         // Another key is apart: its ask goes at once.
-        gate.Ask({ 8, 0 });
-        QCOMPARE(fetches, 3 + 1000 / FetchGate::kGatherMs);
+        counting.gate.Ask({ 8, 0 });
+        QCOMPARE(counting.fetches, 3 + 1000 / FetchGate::kGatherMs);
     }
 
     // A fetch that could not go out leaves the key quiet: the next ask tries again at once.

@@ -4,9 +4,9 @@
 // drive and the download window.
 
 #include "CallTestKit.h"
+#include "HeldCommit.h"
 #include "TestMain.h"
 #include "app/AppConfig.h"
-#include "api/DownloadFile.h"
 #include "app/UserConfig.h"
 #include "common/LocalFiles.h"
 #include "files/FileDownloadDlg.h"
@@ -20,9 +20,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QSemaphore>
-#include <QThread>
-#include <QThreadPool>
 #include <QtTest>
 
 namespace {
@@ -380,18 +377,7 @@ private slots:
     {
         QFETCH(bool, inCommit);
         QFETCH(bool, deleteOnClose);
-        QThread* const here = QThread::currentThread();
-        QSemaphore entered;
-        QSemaphore goOn;
-        DownloadFile::SetCommitObserver([&](const QString&) {
-            entered.release();
-            if (QThread::currentThread() != here)
-                goOn.tryAcquire(1, 30000);
-        });
-        const auto restore = qScopeGuard([&goOn] {
-            goOn.release();
-            DownloadFile::SetCommitObserver(nullptr);
-        });
+        testkit::HeldCommit commit;
         auto* v = new TestViewer();
         if (deleteOnClose)
             v->setAttribute(Qt::WA_DeleteOnClose);
@@ -403,7 +389,7 @@ private slots:
         QVERIFY(v->IsBusy());
         QTRY_COMPARE_WITH_TIMEOUT(requestCount("GET", "/v3/file/{team}/{id}"), 1, 15000);
         if (inCommit)
-            QTRY_VERIFY_WITH_TIMEOUT(entered.available() > 0, 15000);
+            QVERIFY(commit.waitEntered());
         // Paging waits while busy: keys, wheel and buttons alike.
         v->OnButtonNext();
         v->OnButtonPrev();
@@ -412,8 +398,7 @@ private slots:
         v->close();
         // The marker: the commit has run its course, and what it would have
         // told the viewer has been delivered.
-        goOn.release();
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+        QVERIFY(commit.releaseAndFinish());
         QCoreApplication::sendPostedEvents();
         if (deleteOnClose) {
             QTRY_VERIFY(!alive);

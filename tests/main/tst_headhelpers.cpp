@@ -78,6 +78,15 @@ QJsonObject postJson(qint64 feed, const ServedPost& p)
                          { "groupname", "Design" } };
 }
 
+// An event of the type in the test's team.
+template<class Event> Event teamEvent(int type)
+{
+    Event e;
+    e.EventType = type;
+    e.team = kTeam;
+    return e;
+}
+
 QStringList rowTexts(const CustomFeedWidget* pane)
 {
     QStringList texts;
@@ -347,13 +356,20 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("path"); // what the refetch asks for
-        QTest::newRow("posts: the team's feed count") << "feed" << "/v3/news/4";
-        QTest::newRow("notes: the team's note count") << "note" << "/v3/news/16";
-        QTest::newRow("votes: the team's vote count") << "vote" << "/v3/news/32";
-        QTest::newRow("to-dos: the team's to-do count") << "todo" << "/v3/news/64";
-        QTest::newRow("schedules: the team's schedule count") << "schedule" << "/v3/news/128";
-        QTest::newRow("comments gone: the post's reply count") << "reply" << "/v3/feed/replies/count/5";
-        QTest::newRow("a group's settings: its record") << "group" << "/v3/feedgroup/44";
+        QTest::newRow("posts: the team's feed count") << "feed"
+                                                      << "/v3/news/4";
+        QTest::newRow("notes: the team's note count") << "note"
+                                                      << "/v3/news/16";
+        QTest::newRow("votes: the team's vote count") << "vote"
+                                                      << "/v3/news/32";
+        QTest::newRow("to-dos: the team's to-do count") << "todo"
+                                                        << "/v3/news/64";
+        QTest::newRow("schedules: the team's schedule count") << "schedule"
+                                                              << "/v3/news/128";
+        QTest::newRow("comments gone: the post's reply count") << "reply"
+                                                               << "/v3/feed/replies/count/5";
+        QTest::newRow("a group's settings: its record") << "group"
+                                                        << "/v3/feedgroup/44";
     }
 
     void burstOfEventsRefetchesOncePerDelay()
@@ -373,22 +389,12 @@ private slots:
         feed.team = kTeam;
         feed.feed = 5;
         feed.feedgroup = kGroup;
-        get_events_Ret::Event_FeedGroup group;
-        group.EventType = EventType::FeedGroupConfig;
-        group.team = kTeam;
+        auto group = teamEvent<get_events_Ret::Event_FeedGroup>(EventType::FeedGroupConfig);
         group.feedgroup = kGroup;
-        get_events_Ret::Event_Note note;
-        note.EventType = EventType::NoteCreated;
-        note.team = kTeam;
-        get_events_Ret::Event_Vote vote;
-        vote.EventType = EventType::VoteCreated;
-        vote.team = kTeam;
-        get_events_Ret::Event_Todo todo;
-        todo.EventType = EventType::TodoCreated;
-        todo.team = kTeam;
-        get_events_Ret::Event_Schedule schedule;
-        schedule.EventType = EventType::ScheduleCreated;
-        schedule.team = kTeam;
+        const auto note = teamEvent<get_events_Ret::Event_Note>(EventType::NoteCreated);
+        const auto vote = teamEvent<get_events_Ret::Event_Vote>(EventType::VoteCreated);
+        const auto todo = teamEvent<get_events_Ret::Event_Todo>(EventType::TodoCreated);
+        const auto schedule = teamEvent<get_events_Ret::Event_Schedule>(EventType::ScheduleCreated);
         for (int answer = 0; answer < 100; ++answer) {
             for (int i = 0; i < 10; ++i) {
                 if (kind == "feed") {

@@ -11,11 +11,11 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QSystemTrayIcon>
 
 #include <atomic>
 #include <memory>
-#include <QPointer>
 
 using namespace login_test;
 

@@ -182,8 +182,7 @@ void TestService::connectionOpened()
 {
     const int open = ++m_openConnections;
     int most = m_mostOpenConnections.load();
-    while (open > most && !m_mostOpenConnections.compare_exchange_weak(most, open)) {
-    }
+    while (open > most && !m_mostOpenConnections.compare_exchange_weak(most, open)) { }
 }
 
 QSslCertificate TestService::caCertificate()
