@@ -4837,6 +4837,10 @@ Please check its path in Settings.</translation>
         <source>%0Y %1M</source>
         <translation>%1{MMMM} %0</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImageAttachList</name>

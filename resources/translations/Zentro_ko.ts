@@ -4773,6 +4773,10 @@ In Preferences Please check the path.</source>
         <source>%0Y %1M</source>
         <translation>%0년 %1월</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>오프라인</translation>
+    </message>
 </context>
 <context>
     <name>ImageAttachList</name>

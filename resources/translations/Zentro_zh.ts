@@ -4770,6 +4770,10 @@ In Preferences Please check the path.</source>
         <source>%0Y %1M</source>
         <translation>%0年%1月</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
 </context>
 <context>
     <name>ImageAttachList</name>

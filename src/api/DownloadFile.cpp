@@ -8,6 +8,7 @@
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -105,6 +106,18 @@ bool DownloadFile::Commit()
     }
     if (observer)
         observer(target_);
+#ifdef Q_OS_LINUX
+    // The slow part, the sync to disk, before the lock: a cancel meanwhile
+    // waits only for the rename below.
+    if (save_ && save_->flush())
+        fdatasync(save_->handle());
+#endif
+    QMutexLocker place(&placeMutex_);
+    if (abandoned_) {
+        Discard();
+        error_ = QStringLiteral("abandoned");
+        return false;
+    }
     if (direct_) {
         const bool ok = direct_->flush();
         if (!ok)
@@ -124,17 +137,22 @@ bool DownloadFile::Commit()
     return ok;
 }
 
-void DownloadFile::CommitOffThread(std::unique_ptr<DownloadFile> file, QObject* context,
+void DownloadFile::CommitOffThread(std::shared_ptr<DownloadFile> shared, QObject* context,
                                    std::function<void(bool, const QString&)> done)
 {
     // Shared with the pool's thread, which may outlast the context.
-    std::shared_ptr<DownloadFile> shared(std::move(file));
     auto* watcher = new QFutureWatcher<bool>(context);
     QObject::connect(watcher, &QFutureWatcherBase::finished, context, [watcher, shared, done] {
         watcher->deleteLater();
         done(watcher->result(), shared->ErrorString());
     });
     watcher->setFuture(QtConcurrent::run([shared] { return shared->Commit(); }));
+}
+
+void DownloadFile::Abandon()
+{
+    QMutexLocker place(&placeMutex_);
+    abandoned_ = true;
 }
 
 void DownloadFile::SetCommitObserver(std::function<void(const QString&)> observer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMutex>
 #include <QString>
 
 #include <functional>
@@ -28,13 +29,19 @@ public:
     // False when the bytes could not all be written.
     bool Write(const QByteArray& data);
     // Puts the written file in the target's place; false when that failed
-    // (nothing changed then).
+    // or the file was abandoned first (nothing changed then).
     bool Commit();
     // Commit() on a thread of the pool: the sync to disk it waits for holds
     // no event loop. done(ok, error) comes on the context's thread once the
     // file is in place (or not), and never when the context went first.
-    static void CommitOffThread(std::unique_ptr<DownloadFile> file, QObject* context,
+    static void CommitOffThread(std::shared_ptr<DownloadFile> file, QObject* context,
                                 std::function<void(bool ok, const QString& error)> done);
+    // Its download was cancelled while Commit() runs on another thread: the
+    // written file is dropped and the target stays as it was, unless the
+    // file has taken the target's place already (whole, as it was asked
+    // for). Returns once that is settled: no later commit changes the
+    // target. Any thread.
+    void Abandon();
     // Tests see each commit begin, on the thread it runs on; none: nothing.
     static void SetCommitObserver(std::function<void(const QString& target)> observer);
     // Drops what was written; the target stays as it was.
@@ -53,4 +60,6 @@ private:
     QString error_;
     qint64 written_ = 0;
     qint64 flushedTo_ = 0;
+    QMutex placeMutex_; // held while the file takes the target's place
+    bool abandoned_ = false;
 };

@@ -24,6 +24,18 @@ bool inRange(int code, int first, int last)
     return code >= first && code <= last;
 }
 
+// A poll that ended without an answer of the service: refused or cut (1, 5),
+// no such host (8), or its wait or the transport's ran out (11, 2).
+bool metNoService(int result)
+{
+    return result == 1 || result == 2 || result == 5 || result == 8 || result == 11;
+}
+
+bool waitedItsWhole(int result)
+{
+    return result == 2 || result == 11;
+}
+
 } // namespace
 
 void ResponseEventThread::SetPauses(int errorPause, int suspendPause)
@@ -117,6 +129,18 @@ void ResponseEventThread::Loop()
 {
     WriteTraceLog(2, kLoop, "start [exit:%d, suspend:%d]", int(exit_.load()), int(Zentroapi::Suspended()));
     int errorCount = 0;
+    int unanswered = 0;
+    bool offline = false;
+    const auto tellOffline = [this, &offline](bool now) {
+        if (now == offline)
+            return;
+        offline = now;
+        WriteTraceLog(1, kLoop, "[offline:%d]", int(now));
+        RunOnGui([this, now] {
+            if (!exit_.load())
+                emit sig_Offline(now);
+        });
+    };
     while (!exit_.load()) {
         if (Zentroapi::Suspended()) {
             Pause(suspendPauseMs.load());
@@ -128,6 +152,8 @@ void ResponseEventThread::Loop()
         arg.state = IsUserActive() ? 1 : 0;
         auto answer = QSharedPointer<get_events_Ret>::create();
         if (client.get_events(arg, *answer)) {
+            unanswered = 0;
+            tellOffline(false);
             if (errorCount > 0) {
                 RunOnGui([this] {
                     if (!exit_.load())
@@ -147,6 +173,15 @@ void ResponseEventThread::Loop()
         if (Zentroapi::Suspended())
             continue;
         const int result = answer->result;
+        if (metNoService(result)) {
+            ++unanswered;
+            if (unanswered >= 2 || waitedItsWhole(result))
+                tellOffline(true);
+        } else if (result != 4 && result != 6 && result != 7 && result != 20) {
+            // Whatever it said, the service answered.
+            unanswered = 0;
+            tellOffline(false);
+        }
         if (result == 4) {
             // No token yet: not a failure, but no reason to spin either.
             Pause(qMax(1, Zentroapi::PollPause()) * 1000);

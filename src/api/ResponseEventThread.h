@@ -46,6 +46,11 @@ public:
 
 signals:
     void sig_StartTokenTimer();
+    // The channel met no service: refused, unreachable or unanswered twice
+    // in a row, or unanswered for a whole poll's wait (a request told of a
+    // lost connection has waited no longer); false with the next answer.
+    // The polls go on meanwhile.
+    void sig_Offline(bool offline);
     void sig_Refresh();
     void sig_Token();
     void sig_UpdateRetrieveMsg(quint64 team, quint64 room, quint64 msg);

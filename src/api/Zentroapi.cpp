@@ -787,11 +787,15 @@ void Zentroapi::StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply
         companion->binding->Fill(context, record);
         companion->reply = nullptr;
         // Its reply goes now. Until the file is in place it is the client's:
-        // it goes with the client, and is told only while the client is here.
+        // it goes with the client, and is told only while the client is here
+        // and has not cancelled it.
         companion->setParent(client);
-        ++client->committing_;
+        const std::shared_ptr<DownloadFile> file(std::move(companion->download));
+        client->committing_.insert(companion, file);
         const auto committed = [client, companion, name](bool ok, const QString& why) {
-            --client->committing_;
+            // Abandoned meanwhile (AbandonRequests): nobody is told.
+            if (!client->committing_.remove(companion))
+                return;
             // The callback may let the client go: the companion is its own now.
             companion->setParent(nullptr);
             if (!ok) {
@@ -802,7 +806,7 @@ void Zentroapi::StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply
             companion->InvokeCallback();
             companion->deleteLater();
         };
-        DownloadFile::CommitOffThread(std::move(companion->download), companion, committed);
+        DownloadFile::CommitOffThread(file, companion, committed);
         return;
     }
     if (error) {
@@ -869,6 +873,20 @@ void Zentroapi::AbandonRequests(bool keepMessage)
         else
             it.key()->deleteLater();
     }
+    // A download whose file is being put in place is abandoned as well: the
+    // file stays only if it has taken the target's place already, and no
+    // later commit changes the target.
+    const auto commits = committing_;
+    committing_.clear();
+    QList<ApiReply*> toldCommits;
+    for (auto it = commits.cbegin(); it != commits.cend(); ++it) {
+        it.value()->Abandon();
+        ApiReply* companion = it.key();
+        if (companion->callback && IsLastingReceiver(companion->userData))
+            toldCommits.append(companion);
+        else
+            companion->deleteLater();
+    }
     for (const auto& entry : qAsConst(told)) {
         ApiReply* companion = entry.second;
         if (companion->record) {
@@ -876,6 +894,13 @@ void Zentroapi::AbandonRequests(bool keepMessage)
             companion->InvokeCallback();
         }
         entry.first->deleteLater();
+    }
+    for (ApiReply* companion : qAsConst(toldCommits)) {
+        if (companion->record) {
+            companion->record->result = 6;
+            companion->InvokeCallback();
+        }
+        companion->deleteLater();
     }
 }
 
@@ -901,7 +926,7 @@ bool Zentroapi::IsLastingReceiver(void* userData)
 
 int Zentroapi::PendingRequestCount() const
 {
-    return replyMap_.size() + committing_;
+    return replyMap_.size() + committing_.size();
 }
 
 int Zentroapi::RequestsInFlight()

@@ -2,6 +2,7 @@
 
 #include "api/ServerInfo.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -14,6 +15,7 @@
 class ApiBinding;
 class ApiReply;
 class ApiRequest;
+class DownloadFile;
 class JsonScanner;
 class ReplyContext;
 class common_Ret;
@@ -511,7 +513,9 @@ public:
     // Ends every pending request without its answer and empties the chat
     // send queue. The queued messages' senders hear of each as cancelled
     // (result 6), in queue order; other requests end unheard, as their owner
-    // asked, except those of a lasting receiver (below).
+    // asked, except those of a lasting receiver (below). A download whose
+    // file is being put in place ends so too: its file is not put in place
+    // unless it is there already, and PendingRequestCount() is 0 at once.
     void CancelAllRequests();
     // The requests whose callers have not heard yet: also a download whose
     // file is still being put in place.
@@ -1141,8 +1145,9 @@ private:
     void SendNextMessage();
     void FailMessageQueue(int result);
     // Ends the pending requests (with the message on its way when
-    // keepMessage is false); the lasting receivers among their senders hear
-    // of them as cancelled. The replies go at once.
+    // keepMessage is false), the downloads whose files are being put in
+    // place too; the lasting receivers among their senders hear of them as
+    // cancelled. The replies go at once.
     void AbandonRequests(bool keepMessage);
     // idleLimitMs: the transport's own idle limit for the request; 0 for the usual one.
     QNetworkReply* Dispatch(ApiRequest& request, QNetworkAccessManager* manager, int idleLimitMs = 0);
@@ -1154,7 +1159,8 @@ private:
     void DropUntracked();
 
     QMap<QNetworkReply*, ApiReply*> replyMap_;
-    int committing_ = 0; // downloads answered whose files are being put in place
+    // Downloads answered whose files are being put in place, with their files.
+    QHash<ApiReply*, std::shared_ptr<DownloadFile>> committing_;
     // Sent without a callback: no companion, only their finish is logged.
     QSet<QNetworkReply*> untracked_;
     QString ownTokenType_;

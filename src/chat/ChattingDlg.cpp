@@ -26,6 +26,7 @@
 #include "chat/TranslucentMsgNoticeDlg.h"
 #include "common/DateTexts.h"
 #include "common/DebugDlg.h"
+#include "common/DelayedCall.h"
 #include "common/LocalFileName.h"
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
@@ -1157,6 +1158,7 @@ void ChattingDlg::ClearMessageList()
     // The pages asked for the old list are dropped when they come; the
     // reload that follows asks afresh.
     bottomPageAsked_ = false;
+    bottomPageGathering_ = false;
     followingNewest_ = false;
     newerRowsMissing_ = false;
     newerPageLost_ = false;
@@ -1334,7 +1336,7 @@ void ChattingDlg::RequestRecentMessages(bool scroll, bool first)
         SendGetMessages(kPageSize, 2, last ? last->msg : 0, scroll, true);
         return;
     }
-    if (bottomPageAsked_) {
+    if (bottomPageAsked_ || bottomPageGathering_) {
         // The page asked ends where this one would start: one page is asked
         // when it is in, from its last row, not one per caller from this row.
         newerPageOwed_ = true;
@@ -1388,14 +1390,33 @@ bool ChattingDlg::BottomPageIn(bool answered, bool fullAndAdvanced)
 void ChattingDlg::AskAfterBottomPage(bool follow, bool scroll)
 {
     // The end of the list may have asked already.
-    if (closing_ || bottomPageAsked_)
+    if (closing_ || bottomPageAsked_ || bottomPageGathering_)
         return;
     if (follow) {
         // The next page follows at once, until one is not full.
         const bool owedScroll = (newerPageOwed_ && owedPageScroll_)
             || (eventOwed_ && EventScroll(IsListAtBottom(), owedEventOwn_));
         SendNewerPage(scroll || owedScroll, true);
-    } else if (newerPageOwed_) {
+        return;
+    }
+    // What comes during the gathering delay after this page waits for its
+    // end, with what waited already: a burst of events asks one page per
+    // delay, however the event poll splits it.
+    bottomPageGathering_ = true;
+    const int generation = listGeneration_;
+    DelayedCall::Start(FetchGate::kGatherMs, this, [this, generation] {
+        if (generation != listGeneration_)
+            return;
+        bottomPageGathering_ = false;
+        AskOwedBottomPage();
+    });
+}
+
+void ChattingDlg::AskOwedBottomPage()
+{
+    if (closing_ || bottomPageAsked_)
+        return;
+    if (newerPageOwed_) {
         SendNewerPage(owedPageScroll_ || (eventOwed_ && owedEventOwn_), !NewestKnownDiffers());
     } else if (eventOwed_) {
         const bool own = owedEventOwn_;
@@ -1423,17 +1444,20 @@ void ChattingDlg::RequestOlderMessages(qint64 anchor, bool first)
 
 void ChattingDlg::RequestNewestMessage()
 {
-    if (newestAsked_) {
-        newestOwed_ = true;
-        return;
-    }
+    newestGate_.Ask({ 0, 0 });
+}
+
+bool ChattingDlg::SendNewestMessageRequest()
+{
+    if (closing_)
+        return false;
     get_messages_Arg arg;
     arg.room = room_.room;
     arg.pageSize = 1;
     arg.direction = 0;
     arg.team = room_.team;
     arg.generation = listGeneration_;
-    newestAsked_ = api_->get_messages(arg, this, &ChattingDlg::_get_newest_message_finished_callback);
+    return api_->get_messages(arg, this, &ChattingDlg::_get_newest_message_finished_callback);
 }
 
 void ChattingDlg::OnMsgListViewScrollTop()
@@ -1473,7 +1497,7 @@ void ChattingDlg::OnEventUpdateRecentMsgs(quint64 user)
     if (!firstShown_ || closing_)
         return;
     const bool own = user != 0 && qint64(user) == myUserId();
-    if (bottomPageAsked_) {
+    if (bottomPageAsked_ || bottomPageGathering_) {
         // Decided when the page asked is in: its last row is where the list
         // then ends. A burst of events asks one page at a time.
         eventOwed_ = true;
@@ -1677,8 +1701,17 @@ void ChattingDlg::OnMessagesReply(get_messages_Ret* record, bool first)
         dlg->AfterMessagesMerged(first ? false : scroll);
         if (first && self)
             dlg->FirstPositioning();
-        if (self)
-            dlg->AskAfterBottomPage(follow, scroll && wasAtBottom);
+        if (!self)
+            return;
+        // Scrolled up, the rows below are not followed page after page as
+        // they come: the end of the list, an activation or an event at the
+        // bottom asks them, and a burst read from above costs no page per
+        // twenty of its messages. The newest is asked for the notice.
+        if (follow && !wasAtBottom) {
+            dlg->newerPageLost_ = true;
+            dlg->RequestNewestMessage();
+        }
+        dlg->AskAfterBottomPage(follow && wasAtBottom, scroll && wasAtBottom);
     };
     if (users.isEmpty()) {
         merge();
@@ -1776,7 +1809,6 @@ void ChattingDlg::_get_newest_message_finished_callback(void* self, get_messages
     auto* dlg = static_cast<ChattingDlg*>(self);
     if (dlg->closing_)
         return;
-    dlg->newestAsked_ = false;
     if (record->result == 0 && !record->msgs.isEmpty()) {
         const msg_info& last = record->msgs.last();
         if (last.msg != 0 && MsgPageMerger::IsMessageRow(last.type)) {
@@ -1785,8 +1817,7 @@ void ChattingDlg::_get_newest_message_finished_callback(void* self, get_messages
             dlg->ShowNewMessageNotice(last);
         }
     }
-    if (std::exchange(dlg->newestOwed_, false))
-        dlg->RequestNewestMessage();
+    dlg->newestGate_.Done({ 0, 0 });
 }
 
 void ChattingDlg::PositionAfterFirstLoad()

@@ -5,6 +5,7 @@
 #include "chat/MsgListItemDelegate.h"
 #include "chat/chat_start_param.h"
 #include "chat/room_item_info.h"
+#include "common/FetchGate.h"
 
 #include <QHash>
 #include <QImage>
@@ -318,6 +319,9 @@ private:
     // waited for this one is asked.
     bool BottomPageIn(bool answered, bool fullAndAdvanced);
     void AskAfterBottomPage(bool follow, bool scroll);
+    // What waited for the last bottom page, asked once its gathering delay is over.
+    void AskOwedBottomPage();
+    bool SendNewestMessageRequest();
     void FollowMessageEvent(bool own);
     bool EventScroll(bool atBottom, bool own) const;
     // Rows the service has below the list's last one are still to come: a
@@ -385,8 +389,11 @@ private:
     bool readConfirmPending_ = false;
     // One page that merges at the list's bottom is asked at a time (a first
     // load, the latest page or a newer page): a newer page or a message event
-    // that comes meanwhile is served after it, from its last row.
+    // that comes meanwhile, or in the gathering delay after it
+    // (FetchGate::kGatherMs), is served once the delay is over, from its
+    // last row.
     bool bottomPageAsked_ = false;
+    bool bottomPageGathering_ = false;
     bool followingNewest_ = false; // the page asked is a following one (SendNewerPage)
     bool newerRowsMissing_ = false; // an event told of rows the list does not hold yet
     bool newerPageLost_ = false; // the following page failed or could not be asked
@@ -395,8 +402,7 @@ private:
     bool eventOwed_ = false;
     bool owedEventOwn_ = false;
     // The same for the count-1 page of the room's newest message.
-    bool newestAsked_ = false;
-    bool newestOwed_ = false;
+    FetchGate newestGate_ { this, [this](const FetchGate::Key&) { return SendNewestMessageRequest(); } };
     QPixmap defaultUserPixmap_;
     QPixmap defaultGroupPixmap_;
     bool uploading_ = false;

@@ -596,6 +596,13 @@ ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimiz
     // state) reaches the room's row and the totals.
     connect(window, &ChattingDlg::sig_UpdateRoomRow, this, [this](const room_item_info& changed) {
         room_item_info update = changed;
+        // The window's newest may be older than what a fetch of the room
+        // brought the row since: the row keeps the newer one.
+        const room_item_info* listed = FindRoomItem(update.room);
+        if (listed && (update.update_mask & ROOM_FIELD_LAST_MSG)
+            && quint64(update.msg) < quint64(listed->msg))
+            update.update_mask
+                &= ~(ROOM_FIELD_TIME | ROOM_FIELD_LAST_MSG | ROOM_FIELD_CONTENT | ROOM_FIELD_MSG_TYPE);
         UpdateRoomRow(update);
         UpdateUnreadCounts(changed.room);
     });
@@ -899,45 +906,34 @@ void RoomListDlg::SendGetRoom(qint64 room, bool stateEvent)
     if (room == 0)
         return;
     // One fetch of a room at a time: what is asked for meanwhile is fetched
-    // once after it, so a burst of events costs two fetches, not one each.
+    // once after it, so a burst of events costs a fetch per gathering delay,
+    // not one per event or per poll answer.
     RoomFetch& fetch = roomFetches_[room];
     (stateEvent ? fetch.stateWaiting : fetch.messageWaiting) = true;
-    if (!fetch.running)
-        StartRoomFetch(room);
+    roomGate_.Ask({ room, 0 });
 }
 
-void RoomListDlg::StartRoomFetch(qint64 room)
+bool RoomListDlg::StartRoomFetch(qint64 room)
 {
-    RoomFetch& fetch = roomFetches_[room];
+    const RoomFetch fetch = roomFetches_.take(room);
     const bool message = fetch.messageWaiting;
     const bool state = fetch.stateWaiting;
-    fetch.messageWaiting = false;
-    fetch.stateWaiting = false;
     get_room_Arg arg;
     arg.room = room;
     PendingReply pending { this, room, nextSerial(), {} };
     pending.stateReply = state;
     void* key = keepPending(pending);
-    fetch.running = true;
     const bool sent = client_->get_room(arg, key,
                                         message ? &RoomListDlg::_get_room_finished_callback
                                                 : &RoomListDlg::_get_room_state_finished_callback);
-    if (!sent) {
+    if (!sent)
         forgetPending(key);
-        roomFetches_.remove(room);
-    }
+    return sent;
 }
 
 void RoomListDlg::EndRoomFetch(qint64 room)
 {
-    auto it = roomFetches_.find(room);
-    if (it == roomFetches_.end())
-        return;
-    it->running = false;
-    if (it->messageWaiting || it->stateWaiting)
-        StartRoomFetch(room);
-    else
-        roomFetches_.erase(it);
+    roomGate_.Done({ room, 0 });
 }
 
 RoomListDlg* RoomListDlg::TakeRoomReply(void* key, const get_room_Ret& record, bool* stateReply)

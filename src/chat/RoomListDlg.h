@@ -4,6 +4,7 @@
 #include "chat/RoomSearchTexts.h"
 #include "chat/chat_start_param.h"
 #include "chat/room_item_info.h"
+#include "common/FetchGate.h"
 
 #include <QHash>
 #include <QList>
@@ -201,9 +202,10 @@ private:
     static void _get_user_pcstatus_finished_callback(void* self, get_user_pcstatus_team_Ret* record);
 
     // get_room for the room, numbered so that an older reply overtaking a
-    // newer one is dropped. While one runs, the next waits for its reply.
+    // newer one is dropped. While one runs, the next waits for its reply
+    // and the gathering delay after it (roomGate_).
     void SendGetRoom(qint64 room, bool stateEvent);
-    void StartRoomFetch(qint64 room);
+    bool StartRoomFetch(qint64 room);
     // The room's fetch answered: the one asked for meanwhile goes out.
     void EndRoomFetch(qint64 room);
     // The reply's dialog for a success that is the newest reply for its room;
@@ -254,14 +256,14 @@ private:
     quint64 nextStart_ = 0;
     // The newest get_room reply applied per room.
     QHash<qint64, quint64> appliedRoomSerial_;
-    // Per room: a fetch on its way, and what the events since asked for.
+    // Per room: what the events asked for since its last fetch went out.
     struct RoomFetch
     {
-        bool running = false;
         bool messageWaiting = false;
         bool stateWaiting = false;
     };
     QHash<qint64, RoomFetch> roomFetches_;
+    FetchGate roomGate_ { this, [this](const FetchGate::Key& key) { return StartRoomFetch(key.first); } };
     // Visible ranges waiting for the picture and presence pass.
     QList<QPair<QPersistentModelIndex, QPersistentModelIndex>> pendingRanges_;
     bool rangePassRunning_ = false;

@@ -58,6 +58,7 @@
 #include "main/MainWindow.h"
 #include "main/SwitchTeamDlg.h"
 #include "main/TeamLinkMenu.h"
+#include "main/TrayManager.h"
 #include "main/UrlShortcutDlg.h"
 #include "note/NewNoteWidget.h"
 #include "note/NoteBoxDlg.h"
@@ -106,8 +107,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QPainter>
@@ -240,6 +243,7 @@ HeadWidget::HeadWidget(QWidget* parent)
       scheduleEvents_(std::make_unique<ScheduleEvents>(scheduleDlg_, scheduleDetailDlgs_))
 {
     ui_.setupUi(this);
+    CreateOfflineMark();
     CreateActions();
     CreateTopBar();
     CreateMenu();
@@ -587,8 +591,39 @@ void HeadWidget::CreateTopBar()
     ui_.menuButton_->setToolTip(tr("See more menu"));
 }
 
+void HeadWidget::CreateOfflineMark()
+{
+    // At the title strip's right end, clear of the team's name.
+    auto* row = new QHBoxLayout(ui_.titleWidget_);
+    row->setContentsMargins(0, 0, DpiScaled(10), 0);
+    row->addStretch(1);
+    offlineMark_ = new QLabel(ui_.titleWidget_);
+    offlineMark_->setObjectName(QStringLiteral("offlineMark_"));
+    offlineMark_->setTextFormat(Qt::PlainText);
+    offlineMark_->setStyleSheet(
+        QStringLiteral("QLabel { color: white; background: rgba(0, 0, 0, 90);"
+                       " border-radius: %1px; padding: %2px %3px; font-weight: bold; }")
+            .arg(DpiScaled(9))
+            .arg(DpiScaled(2))
+            .arg(DpiScaled(8)));
+    offlineMark_->hide();
+    row->addWidget(offlineMark_, 0, Qt::AlignVCenter);
+}
+
+void HeadWidget::SetOfflineShown(bool offline)
+{
+    WriteTraceLog(1, QStringLiteral("HeadWidget::SetOfflineShown"), "[offline:%d]", int(offline));
+    offlineShown_ = offline;
+    offlineMark_->setVisible(offline);
+    // The words a failed request's sign-out uses, where the mark is not in sight.
+    TrayManager::instance()->SetOfflineNote(offline ? MainWindow::LogoutMessage(MainWindow::LogoutNetwork, 0)
+                                                    : QString());
+}
+
 void HeadWidget::SetTopBarTexts()
 {
+    offlineMark_->setText(tr("Offline"));
+    offlineMark_->setToolTip(MainWindow::LogoutMessage(MainWindow::LogoutNetwork, 0));
     ui_.searchEdit_->guideText = tr("Please enter your search term");
     ui_.searchEdit_->update();
     const QString search = tr("search") + QStringLiteral(" (F3)");
@@ -1088,6 +1123,7 @@ void HeadWidget::EndSession()
     // Answers still on their way belong to the ended session: a late event
     // base answer must not start a thread.
     api_->CancelAllRequests();
+    eventFetches_.Clear();
     if (UserConfig* settings = UserConfig::instance()) {
         const QList<int> sizes = ui_.splitter->sizes();
         int sum = 0;
@@ -1172,6 +1208,7 @@ void HeadWidget::InitEventThread()
     auto* thread = new ResponseEventThread;
     eventThread_ = thread;
     MainWindow* window = MainWindow::instance();
+    connect(thread, &ResponseEventThread::sig_Offline, this, &HeadWidget::SetOfflineShown);
     connect(thread, &ResponseEventThread::sig_Refresh, window, &MainWindow::OnEventRefresh);
     connect(thread, &ResponseEventThread::sig_Token, window, &MainWindow::OnToken);
     connect(thread, &ResponseEventThread::sig_UserEvent, window, &MainWindow::OnEventUser);
@@ -1273,6 +1310,9 @@ void HeadWidget::FinalEventThread()
         return;
     ResponseEventThread* thread = eventThread_;
     eventThread_ = nullptr;
+    // Nothing polls now: no mark of a channel that is not there.
+    if (offlineShown_)
+        SetOfflineShown(false);
     thread->exit(0);
     const bool finished = thread->wait(eventThreadStopWaitMs);
     // Released later in every case: a receiver may end the session from
@@ -2258,18 +2298,29 @@ void HeadWidget::RefreshGroupFeedWidget()
 
 void HeadWidget::RequestFeedGroupInfo(qint64 group)
 {
-    get_feedgroup_Arg arg;
-    arg.feedgroup = group;
-    api_->get_feedgroup(arg, this, &HeadWidget::OnFeedGroupInfo);
+    eventFetches_.Ask({ group, FeedGroupFetch });
+}
+
+bool HeadWidget::SendEventFetch(const FetchGate::Key& key)
+{
+    if (key.second == FeedGroupFetch) {
+        get_feedgroup_Arg arg;
+        arg.feedgroup = key.first;
+        return api_->get_feedgroup(arg, this, &HeadWidget::OnFeedGroupInfo);
+    }
+    get_feed_replies_count_Arg arg;
+    arg.feed = key.first;
+    return api_->get_feed_replies_count(arg, this, &HeadWidget::OnReplyCount);
 }
 
 void HeadWidget::OnFeedGroupInfo(void* self, get_feedgroup_Ret* record)
 {
     WriteTraceLog(2, QStringLiteral("HeadWidget::OnFeedGroupInfo"), "[feedgroup:%lld, result:%d]",
                   record->arg.feedgroup, record->result);
+    auto* head = static_cast<HeadWidget*>(self);
+    head->eventFetches_.Done({ record->arg.feedgroup, FeedGroupFetch });
     if (record->result != 0)
         return;
-    auto* head = static_cast<HeadWidget*>(self);
     const feedgroup_info& group = record->groupInfo;
     GroupInfoCache::instance()->SetValue(group.feedgroup, alertBlock(group));
     head->SetGroupRecordInPane(group);
@@ -3441,16 +3492,15 @@ void HeadWidget::RequestReplyCount(qint64 feed)
     if (!IsFeedListed(feed))
         return;
     WriteTraceLog(2, QStringLiteral("HeadWidget::RequestReplyCount"), "[feed:%lld]", feed);
-    get_feed_replies_count_Arg arg;
-    arg.feed = feed;
-    api_->get_feed_replies_count(arg, this, &HeadWidget::OnReplyCount);
+    eventFetches_.Ask({ feed, ReplyCountFetch });
 }
 
 void HeadWidget::OnReplyCount(void* self, get_feed_replies_count_Ret* record)
 {
+    auto* head = static_cast<HeadWidget*>(self);
+    head->eventFetches_.Done({ record->arg.feed, ReplyCountFetch });
     if (record->result != 0)
         return;
-    auto* head = static_cast<HeadWidget*>(self);
     head->ui_.recentFeedWidget_->SetReplyCount(record->arg.feed, record->cnt);
     for (CustomFeedWidget* pane : head->CoveringPanes())
         pane->SetReplyCount(record->arg.feed, record->cnt);

@@ -2,6 +2,7 @@
 
 #include "api/records/event_records.h"
 #include "api/records/org_records.h"
+#include "common/FetchGate.h"
 #include "main/HeadWidgetForm.h"
 
 #include <QDate>
@@ -16,6 +17,7 @@
 
 class BookFeedWidget;
 class ChangeViewWidget;
+class QLabel;
 class DepartmentDlg;
 class FeedDetailView;
 class FeedGroupOrderingDlg;
@@ -151,6 +153,12 @@ public:
     static void SetEventThreadStopWait(int ms);
     ResponseEventThread* EventThread() const { return eventThread_; }
     void StartEventTokenTimer();
+    // The mark beside the team's name while the event channel meets no
+    // service (ResponseEventThread::sig_Offline); the tray's tool tip says
+    // so too. Gone with the first answer and at the session's end.
+    void SetOfflineShown(bool offline);
+    bool OfflineShown() const { return offlineShown_; }
+    QLabel* OfflineMark() const { return offlineMark_; }
 
     // ---- toasts of feed and note events (from the summaries' replies)
     void ShowFeedNotify(const get_feed_summary_Ret* summary);
@@ -470,6 +478,7 @@ private:
     void CreateMenu();
     void SetActionTexts();
     void SetTopBarTexts();
+    void CreateOfflineMark();
     void InitView();
 
 public:
@@ -512,6 +521,10 @@ private:
     static void OnFeedGroupInfo(void* self, get_feedgroup_Ret* record);
     static void OnMediaFeeds(void* self, get_feeds_Ret* record);
     static void OnReplyCount(void* self, get_feed_replies_count_Ret* record);
+    // The refetches events ask for, through eventFetches_: a post's reply
+    // count, a group's record.
+    enum EventFetch { ReplyCountFetch = 1, FeedGroupFetch = 2 };
+    bool SendEventFetch(const FetchGate::Key& key);
     static void OnFeedGroupStar(void* self, put_feedgroup_Ret* record);
     static void OnFeedSummary(void* self, get_feed_summary_Ret* record);
     static void OnReplySummary(void* self, get_feed_reply_summary_Ret* record);
@@ -575,6 +588,9 @@ private:
     QWidget* selectedTabButton_ = nullptr;
     QVector<qint64> feedDetailHistory_;
     ResponseEventThread* eventThread_ = nullptr;
+    FetchGate eventFetches_ { this, [this](const FetchGate::Key& key) { return SendEventFetch(key); } };
+    QLabel* offlineMark_ = nullptr;
+    bool offlineShown_ = false;
     QPointer<QPushButton> writeButton_;
     QPointer<FeedDetailView> feedDetailView_;
     QMap<qint64, QPointer<FeedDetailView>> feedDetailViews_;

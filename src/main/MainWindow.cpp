@@ -1096,14 +1096,20 @@ void MainWindow::RequestNews(qint64 team, int category)
 {
     if (team == 0 || !client_)
         return;
+    newsGate_.Ask({ team, category });
+}
+
+bool MainWindow::SendNews(qint64 team, int category)
+{
     get_news_Arg arg;
     arg.team = team;
     arg.categories = category;
-    client_->get_news(arg, this, &MainWindow::OnNews);
+    return client_->get_news(arg, this, &MainWindow::OnNews);
 }
 
 void MainWindow::OnNews(void* self, get_news_Ret* record)
 {
+    static_cast<MainWindow*>(self)->newsGate_.Done({ record->arg.team, record->arg.categories });
     if (record->result != 0)
         return;
     TeamPool* pool = TeamPool::instance();
@@ -1607,6 +1613,7 @@ void MainWindow::AfterLogOut(int reason, const QString& caller)
         return;
     Zentroapi::ClearSession();
     client_->CancelAllRequests();
+    newsGate_.Clear();
     Start();
     const QString message = LogoutMessage(reason, GetEdgeConfig().login_session_timeout);
     if (!message.isEmpty()) {

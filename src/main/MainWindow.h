@@ -2,6 +2,7 @@
 
 #include "api/records/event_records.h"
 #include "app/SessionState.h"
+#include "common/FetchGate.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -272,7 +273,10 @@ private:
     static void OnPcStatusSent(void* self, put_user_pcstatus_Ret* record);
     static void OnAllNews(void* self, get_news_team_Ret* record);
     static void OnNews(void* self, get_news_Ret* record);
+    // A team's count of a kind, through newsGate_: a burst of events asks a
+    // count per gathering delay.
     void RequestNews(qint64 team, int category);
+    bool SendNews(qint64 team, int category);
     static void OnSsoToken(void* self, get_sso_token_Ret* record);
     static void OnUserAlert(void* self, get_user_alert_Ret* record);
     static void OnOrganogram(void* self, get_enterprise_organogram_Ret* record);
@@ -281,6 +285,8 @@ private:
     void StartEditionViews();
 
     Zentroapi* client_ = nullptr;
+    FetchGate newsGate_ { this,
+                          [this](const FetchGate::Key& key) { return SendNews(key.first, key.second); } };
     QPointer<NotifyWidget> notifyWidget_;
     int logoutReason_ = 0;
     int lastLogoutReason_ = 0;

@@ -4,6 +4,7 @@
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
 #include "common/ImageFormats.h"
+#include "common/KeptRecords.h"
 #include "common/UserActivity.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
@@ -18,6 +19,8 @@
 #include <QWidget>
 
 namespace {
+
+constexpr int kShownMessagesKept = 32;
 
 int edition()
 {
@@ -101,8 +104,7 @@ void TrayManager::CreateTrayIcon(QObject* parent)
     const int state = IconState(qobject_cast<MainWindow*>(parent));
     trayIcon_ = new QSystemTrayIcon(IconForState(state), parent);
     trayIcon_->setContextMenu(menu_);
-    AppConfig* config = AppConfig::instance();
-    trayIcon_->setToolTip(config ? config->ApplicationName() : QCoreApplication::applicationName());
+    SetOfflineNote(QString());
     trayIcon_->setVisible(true);
     shownState_ = state;
     connect(trayIcon_, &QSystemTrayIcon::activated, this, &TrayManager::OnActivate);
@@ -170,12 +172,21 @@ void TrayManager::RefreshIcon()
     shownState_ = state;
 }
 
+void TrayManager::SetOfflineNote(const QString& note)
+{
+    if (!trayIcon_)
+        return;
+    AppConfig* config = AppConfig::instance();
+    const QString name = config ? config->ApplicationName() : QCoreApplication::applicationName();
+    trayIcon_->setToolTip(note.isEmpty() ? name : name + QLatin1Char('\n') + note);
+}
+
 void TrayManager::ShowMessage(const QString& title, const QString& text, QSystemTrayIcon::MessageIcon icon,
                               int ms)
 {
     if (!trayIcon_)
         return;
-    shownMessages_.append(title + QStringLiteral(": ") + text);
+    AppendKept(shownMessages_, title + QStringLiteral(": ") + text, kShownMessagesKept);
     trayIcon_->showMessage(title, text, icon, ms);
 }
 

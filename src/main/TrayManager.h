@@ -35,9 +35,11 @@ public:
     static bool IsTrayIconWindow(const QWidget* window);
     void RefreshIcon();
     void ShowMessage(const QString& title, const QString& text, QSystemTrayIcon::MessageIcon icon, int ms);
-    // The balloons handed to the icon, "title: text": what a test can check
-    // where no notification area shows them.
+    // The newest 32 balloons handed to the icon, "title: text": what a test
+    // can check where no notification area shows them.
     QStringList ShownMessages() const { return shownMessages_; }
+    // A line under the program's name in the icon's tool tip; empty: none.
+    void SetOfflineNote(const QString& note);
     void RetranslateMenu();
     void ShowSwitchUserAction();
     void Finish();

@@ -11,6 +11,7 @@
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
+#include "common/KeptRecords.h"
 #include "common/ScopedFlag.h"
 #include "common/TraceLog.h"
 #include "notify/ArimiNotifyDlg.h"
@@ -36,6 +37,7 @@
 namespace {
 
 QList<NotificationCenter::ShownToast> shown;
+constexpr int kShownToastsKept = 64;
 QPointer<NotifyDlg> lastToast;
 QPointer<ArimiNotifyDlg> arimiToast;
 
@@ -171,7 +173,7 @@ QList<NotifyDlg*> NotificationCenter::LiveToasts() const
 
 void NotificationCenter::Record(const ShownToast& record)
 {
-    shown.append(record);
+    AppendKept(shown, record, kShownToastsKept);
     WriteTraceLog(2, QStringLiteral("NotificationCenter::Record"), "[kind:%ls]",
                   qUtf16Printable(record.kind));
 }
@@ -533,6 +535,8 @@ void NotificationCenter::closeAllNotify()
 {
     const QList<QPointer<NotifyDlg>> toasts = live_;
     live_.clear();
+    // What the session's toasts said goes with it.
+    shown.clear();
     for (const QPointer<NotifyDlg>& toast : toasts) {
         if (toast)
             toast->close();

@@ -87,7 +87,8 @@ public:
     void closeAllScheduleRemindNotify();
     void closeAllTodoRemindNotify();
     void closeAllVoteRemindNotify();
-    // Logout: every toast still on screen closes, whatever its kind.
+    // Logout: every toast still on screen closes, whatever its kind, and
+    // the record of the toasts shown (ShownToasts) is emptied.
     void closeAllNotify();
 
     // ---- clicks on the toasts; while locked each only brings up the lock
@@ -113,8 +114,8 @@ public:
     static QString TodoChangeKindsText(const QVector<int>& kinds);
     static QString ScheduleChangeKindsText(const QVector<int>& kinds);
 
-    // Every toast shown (and reminder repainted), in order: what a test and
-    // the demo's pictures read.
+    // The toasts shown (and reminders repainted) in this session, in order,
+    // the newest 64 of them: what a test and the demo's pictures read.
     struct ShownToast
     {
         QString kind; // "chat", "feed", "note", "schedule", "todo", "schedule-remind", "todo-remind",

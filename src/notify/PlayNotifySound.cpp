@@ -1,5 +1,6 @@
 #include "notify/PlayNotifySound.h"
 
+#include "common/KeptRecords.h"
 #include "common/ProgramModule.h"
 #include "common/TraceLog.h"
 #include "notify/NotifySoundModule.h"
@@ -15,6 +16,7 @@
 namespace {
 
 QStringList played;
+constexpr int kPlayedKept = 64;
 
 QString soundPath(int index)
 {
@@ -47,7 +49,7 @@ void PlayNotifySound(int index)
     const QString path = soundPath(index);
     if (path.isEmpty())
         return;
-    played.append(path);
+    AppendKept(played, path, kPlayedKept);
     const NotifySoundPlayer play = player();
     const bool device = play && play(&path);
     WriteTraceLog(3, QStringLiteral("PlayNotifySound"), "[index:%d, device:%d]", index, int(device));

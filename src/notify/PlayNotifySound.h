@@ -9,7 +9,7 @@
 // an audio output device nothing plays and nothing is reported. GUI thread.
 void PlayNotifySound(int index);
 
-// The files asked for since the last clear, in order: what a test can check
-// where no sound can be heard.
+// The files asked for since the last clear, in order, the newest 64 of
+// them: what a test can check where no sound can be heard.
 QStringList PlayedNotifySounds();
 void ClearPlayedNotifySounds();

@@ -1,6 +1,7 @@
 #include "widgets/MsgBox.h"
 
 #include "common/AppFont.h"
+#include "common/KeptRecords.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
@@ -372,9 +373,7 @@ void MsgBox::RecordShown()
         shown.checkBoxText = checkBox_->text();
     shown.defaultButton = defaultButton_;
     QList<ShownBox>& boxes = shownBoxes();
-    boxes.append(shown);
-    while (boxes.size() > kShownBoxesKept)
-        boxes.removeFirst();
+    AppendKept(boxes, shown, kShownBoxesKept);
 }
 
 bool MsgBox::eventFilter(QObject* watched, QEvent* event)

@@ -10,6 +10,7 @@
 
 #include <QMutex>
 #include <QPointer>
+#include <QSemaphore>
 #include <QThread>
 #include <QtTest>
 #include <memory>
@@ -65,6 +66,8 @@ private:
     QStringList seen_; // "signal:code" in delivery order
     QMutex pausesMutex_;
     QVector<int> pauses_; // written by the worker through the pause hook
+    QList<bool> offline_; // the offline marks, in order
+    QList<int> pausesAtOffline_; // the pauses taken when each came
 
     void start()
     {
@@ -85,6 +88,10 @@ private:
         connect(thread_.get(), &ResponseEventThread::sig_NewVoteItemAddEvent, this, note("voteitem"));
         connect(thread_.get(), &ResponseEventThread::sig_Refresh, this, [this] { seen_ << "refresh"; });
         connect(thread_.get(), &ResponseEventThread::sig_Token, this, [this] { seen_ << "token"; });
+        connect(thread_.get(), &ResponseEventThread::sig_Offline, this, [this](bool offline) {
+            offline_ << offline;
+            pausesAtOffline_ << pausesTaken().size();
+        });
         thread_->start();
     }
 
@@ -135,6 +142,8 @@ private slots:
         receiver_.codes.clear();
         seen_.clear();
         pauses_.clear();
+        offline_.clear();
+        pausesAtOffline_.clear();
     }
 
     void cleanup()
@@ -253,6 +262,72 @@ private slots:
             QVERIFY(!taken.isEmpty());
             QCOMPARE(taken, QVector<int>(taken.size(), pauseMs));
         }
+    }
+
+    // A poll that meets no service shows the program offline as soon as a
+    // request would have been told as much: at the second refusal in a row
+    // (a request is sent once more before it is told), or once a poll has
+    // waited its whole wait unanswered. The polls go on meanwhile, and the
+    // first answer takes the mark back. A service that answers, if only
+    // with errors, is there.
+    void offlineWhileThePollMeetsNoService_data()
+    {
+        QTest::addColumn<QString>("failure"); // "refused", "unanswered", "errors"
+        QTest::addColumn<int>("pausesBefore"); // the error pauses before the mark
+        QTest::newRow("refused") << "refused" << 1;
+        QTest::newRow("no answer") << "unanswered" << 0;
+        QTest::newRow("errors of the service") << "errors" << -1;
+    }
+
+    void offlineWhileThePollMeetsNoService()
+    {
+        QFETCH(QString, failure);
+        QFETCH(int, pausesBefore);
+        Zentroapi::SetPollTimings(0, 1);
+        // The refused polls wait after the mark until the service is there
+        // again, rather than running into the eleventh failure at once.
+        QSemaphore reachable;
+        ResponseEventThread::SetPauseHook([&](int ms) {
+            int taken = 0;
+            {
+                QMutexLocker lock(&pausesMutex_);
+                pauses_ << ms;
+                taken = pauses_.size();
+            }
+            if (failure == "refused" && taken == 2)
+                reachable.tryAcquire(1, 10000);
+            return 1;
+        });
+        const auto release = qScopeGuard([&reachable] { reachable.release(); });
+        const QByteArray answer = R"({"type":"chat.message","chat":{"room":7}})";
+        if (failure == "refused") {
+            UseOnlyServer(ApiServer::Api, *service_);
+            service_->routeSequence("GET", "/v3/events", { events(answer), TestReply::never() });
+        } else if (failure == "unanswered") {
+            service_->routeSequence("GET", "/v3/events",
+                                    { TestReply::never(), events(answer), TestReply::never() });
+        } else {
+            service_->route("GET", "/v3/events", TestReply::raw("{}", 500));
+        }
+        start();
+        if (pausesBefore < 0) {
+            // The marker: the eleventh failure ends the session.
+            QTRY_COMPARE_WITH_TIMEOUT(receiver_.codes, QList<int> { 1 }, 10000);
+            QVERIFY(thread_->wait(2000));
+            QCOMPARE(offline_, QList<bool>());
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(offline_, QList<bool> { true }, 10000);
+        QCOMPARE(pausesAtOffline_.first(), pausesBefore);
+        QVERIFY(seen_.isEmpty());
+        if (failure == "refused") {
+            const ServerInfo s { false, service_->hostAndPort() };
+            Zentroapi::SetServers(false, s, s, s, s, s);
+            reachable.release();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(offline_, QList<bool>({ true, false }), 10000);
+        QTRY_COMPARE(seen_, QStringList({ "refresh", "room:1" }));
+        QVERIFY(receiver_.codes.isEmpty());
     }
 
     void unauthorisedAsksForAToken()

@@ -6,6 +6,7 @@
 // as it arrives, held back while its reader is behind.
 
 #include "CallTestKit.h"
+#include "HeldCommit.h"
 #include "ProcessMemory.h"
 #include "SanitizerSlack.h"
 #include "Settle.h"
@@ -19,10 +20,10 @@
 #include "api/records/storage_records.h"
 #include "app/AppConfig.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
-#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -494,35 +495,103 @@ private slots:
         get_file_Arg arg = download("committed-off-thread.bin", data.size());
         Heard heard;
         heard.path = arg.savePath;
-        QThread* const here = QThread::currentThread();
-        std::atomic<QThread*> committedOn { nullptr };
-        QSemaphore entered;
-        QSemaphore goOn;
-        DownloadFile::SetCommitObserver([&](const QString&) {
-            committedOn = QThread::currentThread();
-            entered.release();
-            // Held until this thread has gone on without it; never on this
-            // thread itself, which would wait for itself.
-            if (QThread::currentThread() != here)
-                goOn.tryAcquire(1, 30000);
-        });
-        const auto restore = qScopeGuard([&goOn] {
-            goOn.release();
-            DownloadFile::SetCommitObserver(nullptr);
-        });
+        // Held until this thread has gone on without it.
+        testkit::HeldCommit commit;
         QVERIFY(client_->get_file(arg, nullptr, nullptr, &heard, &Heard::On));
-        QVERIFY(WaitFor([&] { return entered.available() > 0; }, 30000));
-        QVERIFY2(committedOn.load() != here, "the commit ran on the event loop's thread");
+        QVERIFY(commit.waitEntered());
+        QVERIFY2(commit.committedOn() != QThread::currentThread(),
+                 "the commit ran on the event loop's thread");
         // While the commit is held, this thread's timers run; the caller has
         // not heard, and the target is not there yet.
         QVERIFY(testkit::passTimersDueWithin(0));
         QCOMPARE(heard.result, -1);
         QVERIFY(!QFileInfo::exists(arg.savePath));
-        goOn.release();
+        commit.release();
         QVERIFY(WaitFor([&] { return heard.result != -1; }, 30000));
         QCOMPARE(heard.result, 0);
         QCOMPARE(heard.file.size(), data.size());
         QVERIFY(heard.file == data);
+    }
+
+    // A download cancelled while its file is being put in place is
+    // abandoned at once, whichever way its client ends it: it counts no more
+    // and its caller hears nothing (a lasting receiver of a cancel), and the
+    // file is not put in place: a file the user had stays as it was, and no
+    // temporary file is left beside it.
+    void downloadCancelledInItsCommit_data()
+    {
+        QTest::addColumn<QString>("cancel"); // "all", "handover", "delete"
+        QTest::addColumn<bool>("existing"); // the target was there before
+        QTest::addColumn<bool>("lasting");
+        QTest::addColumn<bool>("placed"); // the file had taken the target's place, its caller not told yet
+        QTest::newRow("cancel all") << "all" << false << false << false;
+        QTest::newRow("cancel all, over a file the user had") << "all" << true << false << false;
+        QTest::newRow("messages handed over") << "handover" << false << false << false;
+        QTest::newRow("client deleted") << "delete" << true << false << false;
+        QTest::newRow("cancel all, lasting receiver") << "all" << false << true << false;
+        QTest::newRow("cancel all, the file in place") << "all" << true << false << true;
+    }
+
+    void downloadCancelledInItsCommit()
+    {
+        QFETCH(QString, cancel);
+        QFETCH(bool, existing);
+        QFETCH(bool, lasting);
+        QFETCH(bool, placed);
+        struct Heard
+        {
+            QList<int> results;
+            static void On(void* data, get_file_Ret* record)
+            {
+                static_cast<Heard*>(data)->results << record->result;
+            }
+        };
+        const QByteArray data = TestReply::GeneratedBytes(0, 1024 * 1024);
+        service_->routeDownload("/v3/file/{team}/{id}", data);
+        QTemporaryDir folder(dir_.filePath(QStringLiteral("commit-XXXXXX")));
+        QVERIFY(folder.isValid());
+        get_file_Arg arg = download(QString(), data.size());
+        arg.savePath = folder.filePath(QStringLiteral("cancelled.bin"));
+        const QByteArray had("what the user had");
+        if (existing) {
+            QFile before(arg.savePath);
+            QVERIFY(before.open(QIODevice::WriteOnly));
+            before.write(had);
+        }
+        Heard heard;
+        if (lasting)
+            Zentroapi::AddLastingReceiver(&heard);
+        const auto restore = qScopeGuard([&heard] { Zentroapi::RemoveLastingReceiver(&heard); });
+        testkit::HeldCommit commit;
+        QVERIFY(client_->get_file(arg, nullptr, nullptr, &heard, &Heard::On));
+        QVERIFY(commit.waitEntered());
+        // Done on its thread; this one has not run the end of it yet.
+        if (placed) {
+            QVERIFY(commit.releaseAndFinish());
+            QVERIFY(QFileInfo(arg.savePath).size() == data.size());
+        }
+        QCOMPARE(client_->PendingRequestCount(), 1);
+        if (cancel == "all") {
+            client_->CancelAllRequests();
+        } else if (cancel == "handover") {
+            client_->HandOverMessages(nullptr, nullptr);
+        } else {
+            client_.reset();
+        }
+        if (client_)
+            QCOMPARE(client_->PendingRequestCount(), 0);
+        QCOMPARE(heard.results, lasting ? QList<int> { 6 } : QList<int>());
+        // The marker: the commit has run its course and whatever it would
+        // have told has been delivered.
+        QVERIFY(commit.releaseAndFinish());
+        testkit::deliverPostedEvents();
+        QCOMPARE(heard.results, lasting ? QList<int> { 6 } : QList<int>());
+        if (client_)
+            QCOMPARE(client_->PendingRequestCount(), 0);
+        const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left, existing ? QStringList { QStringLiteral("cancelled.bin") } : QStringList());
+        if (existing)
+            QCOMPARE(readFile(arg.savePath), placed ? data : had);
     }
 
     void downloadTls_data()

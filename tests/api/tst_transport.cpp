@@ -677,7 +677,8 @@ private slots:
     // a service that takes its time with each are all answered, though the
     // last waits far longer than the limit. They go out in the order they
     // were made: one goes only once another has ended, so at most the
-    // connections' count of those made before it arrive after it.
+    // connections' count of those made before it arrive after it. The
+    // server has exactly its six connections open at most.
     void queuedRequestsWaitTheirTurn()
     {
         constexpr int kRequests = 1000;
@@ -703,6 +704,7 @@ private slots:
         for (const ProbeAnswer& answer : qAsConst(answers_))
             failed += answer.result != 0;
         QCOMPARE(failed, 0);
+        QCOMPARE(service_->mostOpenConnections(), kConnections);
         const QList<TestRequest> requests = service_->requests();
         QCOMPARE(requests.size(), kRequests);
         for (int at = 0; at < requests.size(); ++at) {

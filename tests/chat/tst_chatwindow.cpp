@@ -525,6 +525,15 @@ private slots:
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(remove).center());
         QTRY_VERIFY_WITH_TIMEOUT(!model->IndexOfMessage(voteMsg).isValid(), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(box->ListWidget()->IndexOfVote(kDemoVote), -1, 15000);
+        // The room's last message is the colleague's again. The room list,
+        // which does not know this case's own window, opens one of its own
+        // for it once its fetch (gathered with the deletion's) is in: that
+        // one goes with the case.
+        QVERIFY(fixture_.settle());
+        for (ChattingDlg* listed : HeadWidget::instance()->GetRoomListDlg()->OpenChatWindows()) {
+            if (listed->RoomItem().room == room)
+                delete listed;
+        }
     }
 
     // Closing waits for pending replies three times, 500 ms each; the

@@ -554,6 +554,36 @@ private slots:
         window->close();
     }
 
+    // A too-tall text is cut between whole characters, never between the
+    // two halves of an emoji, wherever the letters before them put the guess
+    // of where the cut falls.
+    void tooTallRowCutsBetweenCharacters_data()
+    {
+        QTest::addColumn<int>("letters");
+        for (int letters = 0; letters <= 3; ++letters)
+            QTest::newRow(qPrintable(QStringLiteral("%1 letter(s), then 30,000 emoji").arg(letters)))
+                << letters;
+    }
+
+    void tooTallRowCutsBetweenCharacters()
+    {
+        QFETCH(int, letters);
+        QString content = QString(letters, QLatin1Char('a'));
+        const QString emoji = QStringLiteral("\U0001F600");
+        QCOMPARE(emoji.size(), 2);
+        content.reserve(letters + 30000 * emoji.size());
+        for (int i = 0; i < 30000; ++i)
+            content += emoji;
+        auto view = shown({ text(1, kOther, content) }, 500, 400);
+        QVERIFY(view);
+        const QModelIndex index = at(*view, 0);
+        QVERIFY(view->Painter()->ShowsHead(index));
+        const int head = view->Painter()->Geometry(index)->texts[0].messageHead;
+        QVERIFY(head > letters && head < content.size());
+        QVERIFY2(!content.at(head - 1).isHighSurrogate(),
+                 qPrintable(QStringLiteral("cut at %1, inside an emoji").arg(head)));
+    }
+
     // A link in a message opens only through OpenUrl, which takes web and
     // mail addresses and nothing else.
     void linksOpenThroughOpenUrl()

@@ -19,6 +19,9 @@
 #include "chat/RoomListDlg.h"
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
+#include "common/FetchGate.h"
+#include "demo/DemoEvents.h"
+#include "demo/DemoStore.h"
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
 #include "main/SwitchTeamDlg.h"
@@ -34,6 +37,7 @@
 #include <QJsonObject>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSound>
 
 #include <atomic>
@@ -672,6 +676,101 @@ private slots:
         if (windowOpen) {
             QVERIFY(window);
             QCOMPARE(window->RoomItem().newcount, kBurst);
+        }
+    }
+
+    // A burst of a colleague's messages, split over many answers of the
+    // event poll, costs the service what its length in time does: one fetch
+    // of the room and one page of its open window at a time, and one more
+    // after each for all that came meanwhile, a gathering delay later. The
+    // burst takes `spreadMs` on the test's clock: the fetches are bounded by
+    // that, not by the number of answers; nothing that came is lost.
+    void burstOverManyPollAnswers_data()
+    {
+        QTest::addColumn<bool>("windowOpen"); // and scrolled up from the newest
+        QTest::addColumn<int>("spreadMs");
+        QTest::newRow("no window") << false << 0;
+        QTest::newRow("window scrolled up") << true << 0;
+        QTest::newRow("window scrolled up, over a second") << true << 1000;
+    }
+
+    void burstOverManyPollAnswers()
+    {
+        QFETCH(bool, windowOpen);
+        QFETCH(int, spreadMs);
+        constexpr int kBatches = 100;
+        constexpr int kBatch = 10;
+        DemoStore& store = f_.demo->store();
+        const qint64 colleague = store.colleague();
+        QVector<qint64> refused;
+        const qint64 room = store.createRoom(team_, me_, { colleague }, QStringLiteral("Burst"), &refused);
+        QVERIFY(room);
+        // Without a window the room's alerts are off, or a message would open one.
+        if (!windowOpen)
+            QVERIFY(store.changeRoom(room, me_, QString(), 0));
+        for (int i = 0; i < 60; ++i)
+            QVERIFY(store.postMessage(room, colleague, QStringLiteral("before %1").arg(i)));
+        QTRY_VERIFY_WITH_TIMEOUT(list()->HasRoom(room)
+                                     && list()->FindRoomItem(room)->content == QStringLiteral("before 59"),
+                                 15000);
+        QPointer<ChattingDlg> window;
+        if (windowOpen) {
+            window = list()->OpenChatWindow(*list()->FindRoomItem(room), false, chat_start_param());
+            QVERIFY(window);
+            QTRY_VERIFY_WITH_TIMEOUT(window->PagingEnabled(), 15000);
+            QVERIFY(f_.settle());
+            // The end of the list brings the rows below it, page by page.
+            QScrollBar* bar = window->ListView()->verticalScrollBar();
+            for (int tries = 0; tries < 10 && !window->IsListAtBottom(); ++tries) {
+                bar->setValue(bar->maximum());
+                QVERIFY(f_.settle());
+            }
+            QVERIFY(bar->maximum() > 100);
+            bar->setValue(bar->maximum() / 2);
+            QVERIFY(f_.settle());
+            QVERIFY(!window->IsListAtBottom());
+        }
+        QVERIFY(f_.settle());
+        f_.clock.setMode(testkit::TestClock::Manual);
+        QVERIFY(testkit::startCounting(service()));
+        const QString held = DemoEvents::holdKey(me_);
+        for (int b = 0; b < kBatches; ++b) {
+            for (int i = 0; i < kBatch; ++i)
+                store.postMessage(room, colleague, QStringLiteral("burst %1").arg(b * kBatch + i));
+            // The poll has taken them, its answer is applied and the next
+            // poll waits; what the answer asked for is answered.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                f_.demo->events().queued(me_).isEmpty() && service().heldCount(held) == 1, 15000);
+            QVERIFY(testkit::settle(service()));
+            f_.clock.advance(spreadMs / kBatches);
+        }
+        // The last of the burst comes after the gathering delays.
+        f_.clock.setMode(testkit::TestClock::Automatic);
+        const QString last = QStringLiteral("burst %1").arg(kBatches * kBatch - 1);
+        QTRY_COMPARE_WITH_TIMEOUT(list()->FindRoomItem(room)->content, last, 15000);
+        QVERIFY(f_.settle());
+        int polls = 0;
+        int fetches = 0;
+        int pages = 0;
+        for (const TestRequest& r : service().requests()) {
+            polls += r.path == QLatin1String("/v3/events");
+            fetches += r.path == QStringLiteral("/v3/room/%1").arg(room);
+            pages += r.path.startsWith(QStringLiteral("/v3/messages/%1/").arg(room));
+        }
+        qInfo("1,000 messages in %d poll answers: %d room fetches, %d page requests", polls, fetches, pages);
+        QVERIFY2(polls >= kBatches, qPrintable(QStringLiteral("%1 poll answers").arg(polls)));
+        const int bound = 2 + spreadMs / FetchGate::kGatherMs;
+        QVERIFY2(fetches <= bound, qPrintable(QStringLiteral("%1 room fetches").arg(fetches)));
+        QVERIFY2(pages <= (windowOpen ? 2 * bound : 0),
+                 qPrintable(QStringLiteral("%1 page requests").arg(pages)));
+        // Every message of the burst is unread; the window, shown, read those before it.
+        QCOMPARE(list()->FindRoomItem(room)->newcount, (windowOpen ? 0 : 60) + kBatches * kBatch);
+        if (windowOpen) {
+            QVERIFY(window);
+            QCOMPARE(window->RoomItem().content, last);
+            // Scrolled up, the window knows the newest and stays where it is.
+            QVERIFY(!window->IsListAtBottom());
+            window->close();
         }
     }
 

@@ -4,6 +4,7 @@
 // drive and the download window.
 
 #include "CallTestKit.h"
+#include "HeldCommit.h"
 #include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
@@ -360,25 +361,56 @@ private slots:
     }
 
     // Closing while the original downloads ends the download and closes at
-    // once, leaving no half file behind.
+    // once, leaving no half file behind; closed while the whole file is
+    // being put in place, the viewer does not get the picture back after,
+    // nor is the file kept.
+    void closeWhileBusy_data()
+    {
+        QTest::addColumn<bool>("inCommit");
+        QTest::addColumn<bool>("deleteOnClose");
+        QTest::newRow("the answer on its way") << false << true;
+        QTest::newRow("the file being put in place") << true << false;
+        QTest::newRow("the file being put in place, deleted on close") << true << true;
+    }
+
     void closeWhileBusy()
     {
+        QFETCH(bool, inCommit);
+        QFETCH(bool, deleteOnClose);
+        testkit::HeldCommit commit;
         auto* v = new TestViewer();
-        v->setAttribute(Qt::WA_DeleteOnClose);
+        if (deleteOnClose)
+            v->setAttribute(Qt::WA_DeleteOnClose);
         v->SetTeamId(kTeam);
         v->show();
         QPointer<TestViewer> alive(v);
-        const file_info f = image(QStringLiteral("img-slow"));
+        const file_info f = image(inCommit ? QStringLiteral("img-c") : QStringLiteral("img-slow"));
         v->ShowFile(f);
         QVERIFY(v->IsBusy());
         QTRY_COMPARE_WITH_TIMEOUT(requestCount("GET", "/v3/file/{team}/{id}"), 1, 15000);
+        if (inCommit)
+            QVERIFY(commit.waitEntered());
         // Paging waits while busy: keys, wheel and buttons alike.
         v->OnButtonNext();
         v->OnButtonPrev();
         QCOMPARE(v->next + v->prev, 0);
+        const QPixmap before = v->Pixmap();
         v->close();
-        QTRY_VERIFY(!alive);
+        // The marker: the commit has run its course, and what it would have
+        // told the viewer has been delivered.
+        QVERIFY(commit.releaseAndFinish());
+        QCoreApplication::sendPostedEvents();
+        if (deleteOnClose) {
+            QTRY_VERIFY(!alive);
+        } else {
+            QVERIFY(!v->IsBusy());
+            QCOMPARE(v->Pixmap().cacheKey(), before.cacheKey());
+            delete v;
+        }
         QVERIFY(!QFileInfo::exists(CachedOriginalPath(kTeam, f)));
+        QVERIFY(QDir(QFileInfo(CachedOriginalPath(kTeam, f)).path())
+                    .entryList(QDir::Files | QDir::Hidden)
+                    .isEmpty());
     }
 
     void pagingWhenIdle()

@@ -5,13 +5,17 @@
 
 #include "HeaderTestKit.h"
 #include "Settle.h"
+#include "TestClock.h"
 #include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
+#include "api/records/EventType.h"
 #include "api/records/schedule_records.h"
 #include "api/records/todo_records.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
+#include "app/SessionState.h"
+#include "common/FetchGate.h"
 #include "common/TraceLog.h"
 #include "feed/BookFeedWidget.h"
 #include "feed/FeedDetailView.h"
@@ -72,6 +76,15 @@ QJsonObject postJson(qint64 feed, const ServedPost& p)
                          { "user", kWriter },
                          { "content", QStringLiteral("Post %1").arg(feed) },
                          { "groupname", "Design" } };
+}
+
+// An event of the type in the test's team.
+template<class Event> Event teamEvent(int type)
+{
+    Event e;
+    e.EventType = type;
+    e.team = kTeam;
+    return e;
 }
 
 QStringList rowTexts(const CustomFeedWidget* pane)
@@ -331,6 +344,86 @@ private slots:
         QVERIFY(head->FeedDetailHistory().isEmpty());
         QVERIFY(other && other->isVisible());
         other->close();
+    }
+
+    // ---- refetches that events ask for
+
+    // A burst of events, a thousand in a hundred answers of the poll with
+    // what each asked for answered in between, asks a team's count of the
+    // events' kind, a post's reply count or a group's record once at first
+    // and once more after the gathering delay: not once per event.
+    void burstOfEventsRefetchesOncePerDelay_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("path"); // what the refetch asks for
+        QTest::newRow("posts: the team's feed count") << "feed"
+                                                      << "/v3/news/4";
+        QTest::newRow("notes: the team's note count") << "note"
+                                                      << "/v3/news/16";
+        QTest::newRow("votes: the team's vote count") << "vote"
+                                                      << "/v3/news/32";
+        QTest::newRow("to-dos: the team's to-do count") << "todo"
+                                                        << "/v3/news/64";
+        QTest::newRow("schedules: the team's schedule count") << "schedule"
+                                                              << "/v3/news/128";
+        QTest::newRow("comments gone: the post's reply count") << "reply"
+                                                               << "/v3/feed/replies/count/5";
+        QTest::newRow("a group's settings: its record") << "group"
+                                                        << "/v3/feedgroup/44";
+    }
+
+    void burstOfEventsRefetchesOncePerDelay()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, path);
+        service_.route("GET", "/v3/feed/replies/count/{feed}", TestReply::json(QJsonObject { { "cnt", 3 } }));
+        auto head = shownHeader();
+        QVERIFY(head);
+        head->Form().recentFeedWidget_->SetFeeds({ post(5, kGroup) });
+        testkit::TestClock clock(testkit::TestClock::Manual);
+        // The news events count only in a session.
+        SessionState::MainWindowValues().signedIn = true;
+        const auto signedOut = qScopeGuard([] { SessionState::MainWindowValues().signedIn = false; });
+        QVERIFY(testkit::startCounting(service_));
+        get_events_Ret::Event_Feed feed;
+        feed.team = kTeam;
+        feed.feed = 5;
+        feed.feedgroup = kGroup;
+        auto group = teamEvent<get_events_Ret::Event_FeedGroup>(EventType::FeedGroupConfig);
+        group.feedgroup = kGroup;
+        const auto note = teamEvent<get_events_Ret::Event_Note>(EventType::NoteCreated);
+        const auto vote = teamEvent<get_events_Ret::Event_Vote>(EventType::VoteCreated);
+        const auto todo = teamEvent<get_events_Ret::Event_Todo>(EventType::TodoCreated);
+        const auto schedule = teamEvent<get_events_Ret::Event_Schedule>(EventType::ScheduleCreated);
+        for (int answer = 0; answer < 100; ++answer) {
+            for (int i = 0; i < 10; ++i) {
+                if (kind == "feed") {
+                    feed.EventType = EventType::FeedCreated;
+                    head->OnEventNews(&feed);
+                } else if (kind == "note") {
+                    head->OnEventNews(&note);
+                } else if (kind == "vote") {
+                    head->OnEventNews(&vote);
+                } else if (kind == "todo") {
+                    head->OnEventNews(&todo);
+                } else if (kind == "schedule") {
+                    head->OnEventNews(&schedule);
+                } else if (kind == "reply") {
+                    feed.EventType = EventType::FeedRemoveReply;
+                    feed.reply = 100 + answer * 10 + i;
+                    head->OnEventDeleteReply(&feed);
+                } else {
+                    head->OnEventFeedGroupConfigChange(&group);
+                }
+            }
+            QVERIFY(testkit::settle(service_));
+        }
+        clock.advance(FetchGate::kGatherMs);
+        QVERIFY(testkit::settle(service_));
+        int asked = 0;
+        for (const TestRequest& r : service_.requests())
+            asked += r.path == path;
+        QCOMPARE(asked, 2);
     }
 
     // ---- groups and teams

@@ -6,9 +6,16 @@
 #include "demo/DemoEvents.h"
 #include "demo/DemoStore.h"
 #include "main/HeadWidget.h"
+#include "main/TrayManager.h"
+#include "widgets/MsgBox.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
+#include <QSystemTrayIcon>
+
+#include <atomic>
+#include <memory>
 
 using namespace login_test;
 
@@ -139,6 +146,65 @@ private slots:
         QTRY_VERIFY(thread.isNull());
         QCOMPARE(feeds, 1);
         QVERIFY(readLog().contains("HeadWidget::FinalEventThread : finish [eventThread_:0, waited:success]"));
+    }
+
+    // With the event poll meeting no service, the header marks the program
+    // offline as soon as a request would be told (the second refusal, or a
+    // poll's whole wait unanswered), and the tray's tool tip says so; the
+    // polls go on, and the first answer takes the mark away.
+    void offlineMarkWhileThePollMeetsNoService_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("refused") << true;
+        QTest::newRow("no answer") << false;
+    }
+
+    void offlineMarkWhileThePollMeetsNoService()
+    {
+        QFETCH(bool, refused);
+        constexpr int kErrorPauseMs = 1000;
+        constexpr int kPollWaitS = 2;
+        // Far from the eleventh failure, which ends the session.
+        ResponseEventThread::SetPauses(kErrorPauseMs, 20);
+        const auto restore = qScopeGuard([] { ResponseEventThread::SetPauses(20, 20); });
+        Zentroapi::SetPollTimings(0, kPollWaitS);
+        service_->route("GET", "/", TestReply::raw("{}"));
+        auto polls = std::make_shared<std::atomic<int>>(0);
+        service_->route("GET", "/v3/events", [polls](const TestRequest&) {
+            // Unanswered first; then answered within the poll's wait.
+            return (*polls)++ == 0 ? TestReply::never() : TestReply::empty(204).withDelay(300);
+        });
+        const ServerInfo live { false, service_->hostAndPort() };
+        if (refused) {
+            const ServerInfo dead { false, QStringLiteral("127.0.0.1:1") };
+            Zentroapi::SetServers(false, live, live, dead, live, live);
+            ++*polls;
+        }
+        HeadWidget* head = HeadWidget::instance();
+        QVERIFY(!head->OfflineShown());
+        QElapsedTimer elapsed;
+        elapsed.start();
+        head->StartSession();
+        QTRY_VERIFY_WITH_TIMEOUT(head->OfflineShown(), 15000);
+        // Two refusals an error pause apart, or one poll's wait, and what a
+        // loaded machine adds to the session's start.
+        const qint64 bound = (refused ? kErrorPauseMs : kPollWaitS * 1000) + 5000;
+        QVERIFY2(elapsed.elapsed() < bound,
+                 qPrintable(QStringLiteral("marked after %1 ms").arg(elapsed.elapsed())));
+        QLabel* mark = head->OfflineMark();
+        QVERIFY(!mark->isHidden());
+        QCOMPARE(mark->text(), QStringLiteral("Offline"));
+        const QString why = QStringLiteral("You are offline.\nPlease check your internet connection.");
+        QCOMPARE(mark->toolTip(), why);
+        QVERIFY(TrayManager::instance()->TrayIcon()->toolTip().endsWith(why));
+        QVERIFY(MainWindow::SignedIn());
+        QVERIFY(MsgBox::ShownBoxes().isEmpty());
+        if (refused)
+            Zentroapi::SetServers(false, live, live, live, live, live);
+        QTRY_VERIFY_WITH_TIMEOUT(!head->OfflineShown(), 15000);
+        QVERIFY(mark->isHidden());
+        QVERIFY(!TrayManager::instance()->TrayIcon()->toolTip().contains(why));
+        QVERIFY(MainWindow::SignedIn());
     }
 
     void passwordChangeLogsOut()

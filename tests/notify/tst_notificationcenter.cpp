@@ -505,17 +505,59 @@ private slots:
     {
         TrayManager* tray = TrayManager::instance();
         QVERIFY(tray->TrayIcon());
-        const int before = tray->ShownMessages().size();
         Header()->ShowTrayMessage(QStringLiteral("Saved"), QStringLiteral("report.pdf"));
-        QCOMPARE(tray->ShownMessages().size(), before + 1);
-        QCOMPARE(tray->ShownMessages().last(), QString("Saved: report.pdf"));
+        const QStringList shown = tray->ShownMessages();
+        QCOMPARE(shown.last(), QString("Saved: report.pdf"));
         MainWindow::instance()->OnStartAppLock();
         Header()->ShowTrayMessage(QStringLiteral("Saved"), QStringLiteral("minutes.docx"));
-        QCOMPARE(tray->ShownMessages().size(), before + 1);
+        QCOMPARE(tray->ShownMessages(), shown);
         // Nor does a click on a balloon open anything while locked.
         MainWindow::instance()->hide();
         tray->OnMessageClicked();
         QVERIFY(!MainWindow::instance()->isVisible());
+    }
+
+    // What was shown is recorded for as long as the program runs, but only
+    // the newest: a long session's toasts, sounds and balloons take no more
+    // than a short one's.
+    void recordsKeepOnlyTheNewest_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("toasts") << "toasts" << 64;
+        QTest::newRow("sounds") << "sounds" << 64;
+        QTest::newRow("tray balloons") << "balloons" << 32;
+    }
+
+    void recordsKeepOnlyTheNewest()
+    {
+        QFETCH(QString, record);
+        QFETCH(int, kept);
+        constexpr int kShown = 300;
+        TrayManager* tray = TrayManager::instance();
+        for (int i = 0; i < kShown; ++i) {
+            if (record == "balloons")
+                Header()->ShowTrayMessage(QStringLiteral("Saved"), QStringLiteral("file %1").arg(i));
+            else
+                center()->showMessageNotify(message(1, QStringLiteral("message %1").arg(i)));
+        }
+        QStringList texts;
+        if (record == "toasts") {
+            for (const NotificationCenter::ShownToast& t : NotificationCenter::ShownToasts())
+                texts << t.body;
+        } else if (record == "sounds") {
+            texts = PlayedNotifySounds();
+        } else {
+            texts = tray->ShownMessages();
+        }
+        QCOMPARE(texts.size(), kept);
+        if (record == "toasts") {
+            QCOMPARE(texts.first(), QStringLiteral("message %1").arg(kShown - kept));
+            QCOMPARE(texts.last(), QStringLiteral("message %1").arg(kShown - 1));
+        } else if (record == "balloons") {
+            QCOMPARE(texts.first(), QStringLiteral("Saved: file %1").arg(kShown - kept));
+            QCOMPARE(texts.last(), QStringLiteral("Saved: file %1").arg(kShown - 1));
+        }
     }
 
     // ---- reminders
@@ -599,9 +641,12 @@ private slots:
         quiet.feedgroup = 700;
         GroupInfoCache::instance()->SetValue(700, quiet);
 
+        QCOMPARE(NotificationCenter::ShownToasts().size(), 5);
         Fixture::signOut();
         QTRY_VERIFY(notifyWindows().isEmpty());
         QVERIFY(center()->LiveToasts().isEmpty());
+        // What they said goes with the session.
+        QVERIFY(NotificationCenter::ShownToasts().isEmpty());
         // Nor does the next account find this one's switches.
         QVERIFY(GroupInfoCache::instance()->GetFlag(kMinaRoom));
         QVERIFY(!GroupInfoCache::instance()->FindByInt(700));

@@ -101,6 +101,7 @@ void TestConnection::cleanUp()
     if (wasHolding)
         m_service->releaseHeld(m_id);
     // After the release: whoever sees the count sees what the end changed.
+    --m_service->m_openConnections;
     m_service->m_endedConnectionCount.fetchAndAddRelease(1);
     deleteLater();
 }

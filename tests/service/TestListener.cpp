@@ -78,6 +78,7 @@ void TestListener::incomingConnection(qintptr socketDescriptor)
     m_connections.insert(id, connection);
     connect(connection, &QObject::destroyed, this, [this, id] { m_connections.remove(id); });
     m_service->m_connectionCount.fetchAndAddRelaxed(1);
+    m_service->connectionOpened();
     if (auto ssl = qobject_cast<QSslSocket*>(socket)) {
         ssl->setSslConfiguration(m_tls);
         ssl->startServerEncryption();

@@ -173,6 +173,18 @@ int TestService::endedConnectionCount() const
     return m_endedConnectionCount.loadAcquire();
 }
 
+int TestService::mostOpenConnections() const
+{
+    return m_mostOpenConnections.load();
+}
+
+void TestService::connectionOpened()
+{
+    const int open = ++m_openConnections;
+    int most = m_mostOpenConnections.load();
+    while (open > most && !m_mostOpenConnections.compare_exchange_weak(most, open)) { }
+}
+
 QSslCertificate TestService::caCertificate()
 {
     ensureResources();

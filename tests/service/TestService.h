@@ -43,6 +43,7 @@ public:
     QUrl url(const QString& pathAndQuery = QString()) const; // "http(s)://127.0.0.1:<port>" + pathAndQuery
     int connectionCount() const; // connections accepted so far
     int endedConnectionCount() const; // of those, the ones that have ended (either side closed)
+    int mostOpenConnections() const; // the most connections that were open at one time
 
     static QSslCertificate caCertificate();
     static void trustTestCa(); // adds the test CA to the default SSL configuration; idempotent
@@ -156,6 +157,9 @@ private:
     std::atomic<bool> m_tls { false };
     QAtomicInt m_connectionCount;
     QAtomicInt m_endedConnectionCount;
+    std::atomic<int> m_openConnections { 0 };
+    std::atomic<int> m_mostOpenConnections { 0 };
+    void connectionOpened();
     std::atomic<int> m_requestTimeLimit { 0 };
     std::atomic<bool> m_recording { true };
 };

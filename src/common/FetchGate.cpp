@@ -1,0 +1,55 @@
+#include "common/FetchGate.h"
+
+#include "common/DelayedCall.h"
+
+#include <utility>
+
+FetchGate::FetchGate(QObject* context, Send send) : context_(context), send_(std::move(send)) { }
+
+void FetchGate::Ask(const Key& key)
+{
+    const auto it = keys_.find(key);
+    if (it != keys_.end()) {
+        // Served by the fetch that comes once the running one, or the
+        // gathering delay after the last, is over.
+        it->asked = true;
+        return;
+    }
+    Start(key);
+}
+
+void FetchGate::Done(const Key& key)
+{
+    const auto it = keys_.find(key);
+    if (it == keys_.end() || !it->running)
+        return;
+    // Whether or not anything was asked meanwhile, the next fetch of the key
+    // waits for the gathering delay: a poll answer that comes after this
+    // one's reply does not start one at once either.
+    it->running = false;
+    const quint64 generation = generation_;
+    DelayedCall::Start(kGatherMs, context_, [this, key, generation] {
+        const auto gathering = keys_.find(key);
+        if (generation != generation_ || gathering == keys_.end() || gathering->running)
+            return;
+        if (gathering->asked)
+            Start(key);
+        else
+            keys_.erase(gathering);
+    });
+}
+
+void FetchGate::Clear()
+{
+    keys_.clear();
+    ++generation_;
+}
+
+void FetchGate::Start(const Key& key)
+{
+    State& state = keys_[key];
+    state.running = true;
+    state.asked = false;
+    if (!send_(key))
+        keys_.remove(key);
+}
