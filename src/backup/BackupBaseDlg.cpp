@@ -39,7 +39,7 @@ void styleButton(QSkinButton* button, const char* image, const QColor& text)
     button->sliceWidths[2] = DpiScaled(15);
     button->SetSkinPixmap(ResourcePixmap(QLatin1String(image)), false);
     QFont font = button->font();
-    font.setPixelSize(10);
+    font.setPixelSize(DpiScaled(10));
     button->setFont(font);
     button->textColor = text;
 }

@@ -2060,10 +2060,10 @@ void FeedDetailView::PaintHeader()
     DrawRoundPixmap(&painter, avatar, photo.isNull() ? defaultAvatar : photo);
 
     QFont nameFont = painter.font();
-    nameFont.setPointSize(AppFont::ScaledSize(9, true));
+    nameFont.setPointSizeF(AppFont::PointSize(9, true));
     nameFont.setBold(true);
     QFont infoFont = painter.font();
-    infoFont.setPointSize(AppFont::ScaledSize(8, true));
+    infoFont.setPointSizeF(AppFont::PointSize(8, true));
     const int topLeft = Qt::AlignLeft | Qt::AlignTop;
 
     const QRect nameRow(QPoint(avatar.right() + 1 + 15, w.top()), QPoint(w.right(), avatar.bottom()));

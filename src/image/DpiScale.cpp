@@ -1,8 +1,10 @@
 #include "image/DpiScale.h"
 
+#include "common/AppFont.h"
 #include "common/SystemFacts.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QRect>
@@ -53,10 +55,30 @@ float ScreenScaleFactor(double logicalDpi, double toolkitFactor)
     return std::max(1.0f, screen / float(toolkitFactor));
 }
 
+qreal FontPointScale(double logicalDpi, double toolkitFactor)
+{
+    if (toolkitFactor <= 1.0 || logicalDpi <= 0)
+        return 1.0;
+    return qreal(ScreenScaleFactor(logicalDpi, toolkitFactor)) * 96.0 / logicalDpi;
+}
+
 void InitDpiScale()
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        dpiScaleFactor = ScreenScaleFactor(screen->logicalDotsPerInchX(), screen->devicePixelRatio());
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const double dpi = screen->logicalDotsPerInchX();
+        dpiScaleFactor = ScreenScaleFactor(dpi, screen->devicePixelRatio());
+        // The application's font grows as every other: once, whatever scale
+        // it had from an earlier call.
+        const qreal pointScale = FontPointScale(dpi, screen->devicePixelRatio());
+        if (pointScale != AppFont::PointScale()) {
+            QFont font = QApplication::font();
+            if (font.pointSizeF() > 0) {
+                font.setPointSizeF(font.pointSizeF() * pointScale / AppFont::PointScale());
+                QApplication::setFont(font);
+            }
+            AppFont::SetPointScale(pointScale);
+        }
+    }
     touchScreenPresent = HasTouchScreen();
 }
 

@@ -2,6 +2,7 @@
 
 #include "api/records/server_records.h"
 #include "app/AppConfig.h"
+#include "common/AppFont.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"
@@ -107,7 +108,7 @@ void PasswordChangeWidget::SetupForm()
     titleLabel_ = new QLabel(tr("Password Change"), row1);
     titleLabel_->setObjectName(QStringLiteral("titleLabel_"));
     QFont bold = titleLabel_->font();
-    bold.setPointSize(10);
+    bold.setPointSizeF(AppFont::PointSize(10, false));
     bold.setWeight(75);
     titleLabel_->setFont(bold);
     h1->addStretch();
@@ -168,7 +169,7 @@ void PasswordChangeWidget::SetupForm()
     pwPolicyLabel_->setObjectName(QStringLiteral("pwPolicyLabel_"));
     pwPolicyLabel_->setWordWrap(true);
     QFont small = pwPolicyLabel_->font();
-    small.setPointSize(8);
+    small.setPointSizeF(AppFont::PointSize(8, false));
     pwPolicyLabel_->setFont(small);
     pwPolicyLabel_->setStyleSheet(QStringLiteral("color : #F13A6D"));
     v3->addWidget(policyTitleLabel_);

@@ -324,7 +324,7 @@ void NewNoteWidget::BuildRows(QVBoxLayout* layout)
             bccOpenButton_->setFlat(true);
             bccOpenButton_->setFixedWidth(20);
             QFont small = bccOpenButton_->font();
-            small.setPointSize(6);
+            small.setPointSizeF(AppFont::PointSize(6, false));
             small.setBold(true);
             bccOpenButton_->setFont(small);
             bccOpenButton_->setToolTip(tr("bcc"));

@@ -197,7 +197,7 @@ NoteWidget::NoteWidget(QWidget* parent) : QDialog(parent), thumbPlaceholder_(500
     for (QSkinButton* b : { reserveCancelButton_, retrieveButton_, resendButton_, replyAllButton_,
                             replyButton_, forwardButton_ }) {
         QFont font = b->font();
-        font.setPixelSize(10);
+        font.setPixelSize(DpiScaled(10));
         b->setFont(font);
         b->sliceWidths[0] = 15;
         b->sliceWidths[1] = 1;

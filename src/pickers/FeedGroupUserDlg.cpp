@@ -69,7 +69,7 @@ FeedGroupUserDlg::FeedGroupUserDlg(QWidget* parent) : QDialog(parent)
     inviteButton_->setFixedSize(90, 30);
     inviteButton_->setAutoDefault(false);
     QFont buttonFont = inviteButton_->font();
-    buttonFont.setPixelSize(10);
+    buttonFont.setPixelSize(DpiScaled(10));
     inviteButton_->setFont(buttonFont);
     inviteButton_->textColor = Qt::black;
     inviteButton_->sliceWidths[0] = DpiScaled(15);

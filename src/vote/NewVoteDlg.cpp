@@ -1,5 +1,6 @@
 #include "vote/NewVoteDlg.h"
 
+#include "common/AppFont.h"
 #include "common/ConfigValues.h"
 #include "common/DateTexts.h"
 #include "common/PaintHelpers.h"
@@ -42,7 +43,7 @@ QLabel* boldLabel(const QString& text, QWidget* parent, const char* name)
     label->setObjectName(QLatin1String(name));
     QFont font = label->font();
     font.setWeight(75);
-    font.setPointSize(9);
+    font.setPointSizeF(AppFont::PointSize(9, false));
     label->setFont(font);
     label->setFixedWidth(80);
     return label;
