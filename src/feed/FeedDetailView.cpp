@@ -2505,7 +2505,7 @@ void FeedDetailView::PaintVoteButton()
         QSize(DpiScaled(15), DpiScaled(15)));
     QPainter painter(showVoteButton_);
     const QRect b = showVoteButton_->rect();
-    DrawThreeSlicePixmap(&painter, b, background, 10, 1, 5);
+    DrawThreeSlicePixmap(&painter, b, background, DpiScaled(10), 1, DpiScaled(5));
     const int t = showVoteButton_->fontMetrics().horizontalAdvance(showVoteButton_->text());
     const int left = b.center().x() - (DpiScaled(5) + t + arrow.width() + 1) / 2;
     const int top = b.center().y() + DpiScaled(2) - arrow.height() / 2;

@@ -63,9 +63,9 @@ PasswordChangeWidget::PasswordChangeWidget(int mode, QWidget* parent) : QWidget(
     changeButton_->textColor = Qt::black;
     changeButton_->SetFontPointSize(9);
     changeButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_white_s.png")), false);
-    changeButton_->sliceWidths[0] = DpiScaled(15);
-    changeButton_->sliceWidths[1] = DpiScaled(1);
-    changeButton_->sliceWidths[2] = DpiScaled(15);
+    changeButton_->sliceWidths[0] = 15;
+    changeButton_->sliceWidths[1] = 1;
+    changeButton_->sliceWidths[2] = 15;
     auto* escape = new QAction(this);
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     escape->setShortcutContext(Qt::WindowShortcut);

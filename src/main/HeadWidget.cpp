@@ -950,7 +950,7 @@ void HeadWidget::DrawGroupButton(QPushButton* button, const QPixmap& background,
 {
     QPainter painter(button);
     const QRect r = button->rect();
-    DrawThreeSlicePixmap(&painter, r, background, 10, 1, 5);
+    DrawThreeSlicePixmap(&painter, r, background, DpiScaled(10), 1, DpiScaled(5));
     drawPictureAndText(&painter, r, icon, button->text(), button->font(), SecondaryTextColor);
 }
 

@@ -1442,7 +1442,7 @@ void NoteWidget::PaintVoteButton()
     const QPixmap arrow = ShrinkPixmapToFit(arrowSource, QSize(DpiScaled(15), DpiScaled(15)));
     QPainter painter(showVoteButton_);
     const QRect r = showVoteButton_->rect();
-    DrawThreeSlicePixmap(&painter, r, background, 10, 1, 5);
+    DrawThreeSlicePixmap(&painter, r, background, DpiScaled(10), 1, DpiScaled(5));
     const QFont font = showVoteButton_->font();
     const int textWidth
         = TextBoundingRect(font, r, Qt::AlignLeft | Qt::AlignVCenter, showVoteButton_->text()).width();

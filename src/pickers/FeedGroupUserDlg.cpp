@@ -72,9 +72,9 @@ FeedGroupUserDlg::FeedGroupUserDlg(QWidget* parent) : QDialog(parent)
     buttonFont.setPixelSize(DpiScaled(10));
     inviteButton_->setFont(buttonFont);
     inviteButton_->textColor = Qt::black;
-    inviteButton_->sliceWidths[0] = DpiScaled(15);
-    inviteButton_->sliceWidths[1] = DpiScaled(1);
-    inviteButton_->sliceWidths[2] = DpiScaled(15);
+    inviteButton_->sliceWidths[0] = 15;
+    inviteButton_->sliceWidths[1] = 1;
+    inviteButton_->sliceWidths[2] = 15;
     inviteButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_white_s.png")), false);
     barLayout->addWidget(inviteButton_);
     layout->addWidget(labelWidget_);
