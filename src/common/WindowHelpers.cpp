@@ -115,6 +115,7 @@ QMargins windowFrame(QWidget* widget)
 // widget of it, and may first report a part of the frame, so the frame is
 // looked at until it has held still a while; the window's own show may also
 // have placed it after the first fit. Later moves are the user's.
+// PlaceOverParent comes first where nothing placed the window before.
 class ShownWindowFitter : public QObject
 {
 public:
@@ -130,6 +131,15 @@ public:
             return false;
         if (event->type() == QEvent::Show) {
             auto* window = static_cast<QWidget*>(watched);
+            // The first time, a window the program did not place opens over
+            // the window it was asked from: its parent's, or the active one.
+            if (!placed_ && !window->testAttribute(Qt::WA_Moved)) {
+                QWidget* over = window->parentWidget() ? window->parentWidget()->window()
+                                                       : QApplication::activeWindow();
+                if (over && over != window && over->isVisible())
+                    PlaceOverParent(window, over);
+            }
+            placed_ = true;
             FitWindowToScreen(window);
             fitted_ = takesFrame(window) ? QMargins() : ownFrame(window);
             // Up to 30 s: a busy desktop may frame a window late.
@@ -175,6 +185,7 @@ private:
 
     QTimer frameCheck_;
     QMargins fitted_;
+    bool placed_ = false;
     int waitsLeft_ = 0;
     int stillLeft_ = 0;
 };

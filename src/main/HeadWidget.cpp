@@ -3089,7 +3089,9 @@ void HeadWidget::ShowSearch(bool filter, const QString& text, qint64 team)
     // The search text is the user's own and stays out of the log.
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowSearch"), "[filter:%d, team:%lld, length:%d]",
                   int(filter), team, int(text.size()));
-    auto* window = new SearchWidget(team);
+    // A window of its own over the main window, which it was asked from.
+    auto* window = new SearchWidget(team, this);
+    window->setWindowFlags(Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     searchWindow_ = window;
     searchGroup_ = filter && ui_.groupListWidget_ ? ui_.groupListWidget_->OpenFeedGroupId() : 0;

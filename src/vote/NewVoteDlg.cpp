@@ -68,7 +68,8 @@ NewVoteDlg::NewVoteDlg(const qint64& team, QWidget* parent) : QDialog(parent), t
     addButton_->installEventFilter(this);
     deadlineDateWidget_->setMouseTracking(true);
     deadlineDateWidget_->installEventFilter(this);
-    setWindowFlags(Qt::WindowStaysOnTopHint);
+    // A dialog window also when it has the window it was asked from as parent.
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
     createButton_->setStyleSheet(
