@@ -239,18 +239,9 @@ SwitchTeamDlg::SwitchTeamDlg(QWidget* parent) : QDialog(parent), api_(new Zentro
     normal.SetPointSize(9, true);
     normalFont_ = normal.ToFont();
     boldFont_ = AppFont(normal).SetBold(true).ToFont();
-    // 4. The captions, as wide as the wider of the two so the rows line up.
+    // 4. The captions (their width after the scaling pass, step 15).
     storageLabel_->setText(tr("My usage"));
     memberLabel_->setText(tr("Number of team members"));
-    const QRect measure(0, 0, 2000, 200);
-    const int captionWidth
-        = qMax(TextBoundingRect(normalFont_, measure, Qt::AlignLeft | Qt::AlignVCenter, storageLabel_->text())
-                   .width(),
-               TextBoundingRect(normalFont_, measure, Qt::AlignLeft | Qt::AlignVCenter, memberLabel_->text())
-                   .width())
-        + DpiScaled(10);
-    storageLabel_->setFixedWidth(captionWidth);
-    memberLabel_->setFixedWidth(captionWidth);
     // 5. The photo opens the profile of the user the usage was asked for.
     connect(thumbnailButton_, &QPushButton::clicked, this,
             [] { header()->ShowProfile(nullptr, snapshot.team, snapshot.user, 0); });
@@ -310,6 +301,18 @@ SwitchTeamDlg::SwitchTeamDlg(QWidget* parent) : QDialog(parent), api_(new Zentro
     setWindowTitle(tr("Team info and switch"));
     // 15.
     ScaleWidgetTreeForDpi(this);
+    // The captions as wide as the wider of the two, so the rows line up:
+    // measured in the screen's pixels already, so after the pass, which
+    // would enlarge them a second time.
+    const QRect measure(0, 0, 2000, 200);
+    const int captionWidth
+        = qMax(TextBoundingRect(normalFont_, measure, Qt::AlignLeft | Qt::AlignVCenter, storageLabel_->text())
+                   .width(),
+               TextBoundingRect(normalFont_, measure, Qt::AlignLeft | Qt::AlignVCenter, memberLabel_->text())
+                   .width())
+        + DpiScaled(10);
+    storageLabel_->setFixedWidth(captionWidth);
+    memberLabel_->setFixedWidth(captionWidth);
 }
 
 SwitchTeamDlg::~SwitchTeamDlg()
