@@ -121,6 +121,10 @@ void ScaleWidgetForDpi(QWidget* widget)
         const int minHeight = scaledLength(widget->minimumHeight());
         if (minHeight > 0)
             widget->setMinimumHeight(minHeight);
+        // A window's own size of the design, given before it first shows,
+        // grows with the rest (the screen then bounds it).
+        if (widget->isWindow() && widget->testAttribute(Qt::WA_Resized) && !widget->isVisible())
+            widget->resize(scaledLength(widget->width()), scaledLength(widget->height()));
         if (QLayout* layout = widget->layout()) {
             // A negative spacing means "not set": the style decides it.
             if (layout->spacing() >= 0)

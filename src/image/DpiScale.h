@@ -34,9 +34,10 @@ void SetDpiScaleFactor(float factor);
 // n x factor truncated towards zero; n itself at a factor of exactly 1.
 int DpiScaled(int pixels);
 
-// Scales the explicitly set minimum and maximum sizes and the layout's
-// spacing and margins (never shrinking), and gives scroll areas kinetic
-// scrolling on touch screens. Each call scales again.
+// Scales the explicitly set minimum and maximum sizes, the size given to a
+// window not shown yet, and the layout's spacing and margins (never
+// shrinking), and gives scroll areas kinetic scrolling on touch screens.
+// Each call scales again.
 void ScaleWidgetForDpi(QWidget* widget);
 void ScaleWidgetTreeForDpi(QWidget* widget);
 

@@ -228,6 +228,32 @@ private slots:
         QCOMPARE(unset.minimumSize(), QSize(0, 0));
     }
 
+    // The size a window's design gives it before it shows grows too; a
+    // shown window's size is the user's, a child's its layout's.
+    void windowSizeGrowsBeforeItShows()
+    {
+        SetDpiScaleFactor(1.5f);
+        QWidget window;
+        window.resize(400, 300);
+        auto* child = new QWidget(&window);
+        child->resize(100, 50);
+        ScaleWidgetTreeForDpi(&window);
+        QCOMPARE(window.size(), QSize(600, 450));
+        QCOMPARE(child->size(), QSize(100, 50));
+
+        QWidget unsized;
+        ScaleWidgetForDpi(&unsized);
+        QVERIFY(!unsized.testAttribute(Qt::WA_Resized));
+
+        QWidget shown;
+        shown.resize(200, 100);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        const QSize before = shown.size();
+        ScaleWidgetForDpi(&shown);
+        QCOMPARE(shown.size(), before);
+    }
+
     void neverShrinks_data()
     {
         QTest::addColumn<float>("factor");
