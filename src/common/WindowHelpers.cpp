@@ -306,8 +306,6 @@ void FitWindowToScreen(QWidget* widget, const QPoint& screenPoint)
     if (minimum.width() > room.width() || minimum.height() > room.height())
         widget->setMinimumSize(minimum.boundedTo(room));
     const QSize size = geometry.size().boundedTo(room).expandedTo(widget->minimumSize());
-    if (size != geometry.size())
-        widget->resize(size);
     QRect moved(outer.topLeft(), size.grownBy(frame));
     if (moved.right() > area.right())
         moved.moveRight(area.right());
@@ -317,9 +315,12 @@ void FitWindowToScreen(QWidget* widget, const QPoint& screenPoint)
         moved.moveBottom(area.bottom());
     if (moved.top() < area.top())
         moved.moveTop(area.top());
-    // A window's position is its frame's.
-    if (moved.topLeft() != outer.topLeft())
-        widget->move(moved.topLeft());
+    // Placed by the client's own rectangle, from the frame read here: a
+    // move() would take the frame the widget read at its last move, which
+    // may be from before the window manager framed it.
+    const QRect client(moved.topLeft() + QPoint(frame.left(), frame.top()), size);
+    if (client != geometry)
+        widget->setGeometry(client);
 }
 
 void FitWindowToScreenWhenShown(QWidget* window)
@@ -377,8 +378,8 @@ void PlaceOverParent(QWidget* window, QWidget* parent)
         outer.moveBottom(area.bottom());
     if (outer.top() < area.top())
         outer.moveTop(area.top());
-    // A window's position is its frame's.
-    window->move(outer.topLeft());
+    // Placed by the client's own rectangle inside the frame counted here.
+    window->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size));
 }
 
 void CenterWindowOnScreen(QWidget* widget, int screenNumber)
