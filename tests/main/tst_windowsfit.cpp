@@ -85,10 +85,18 @@ const ScreenCase kScreens[] = {
       nullptr },
 };
 
-// The pictures a screen that takes them writes, by window.
-const QHash<QString, QString> kPictures {
-    { "main window", "fit-main-window" }, { "settings", "fit-settings" }, { "new to-do", "fit-todo-editor" },
-    { "new vote", "fit-vote-editor" },    { "calendar", "fit-calendar" },
+// The pictures the screens that take them write: screen, window, file.
+struct Picture
+{
+    const char* screen;
+    const char* window;
+    const char* file;
+};
+
+const Picture kPictures[] = {
+    { "1366x768-150", "main window", "fit-main-window" }, { "1366x768-150", "settings", "fit-settings" },
+    { "1366x768-150", "new to-do", "fit-todo-editor" },   { "1366x768-150", "new vote", "fit-vote-editor" },
+    { "1280x720-144", "main window", "fit-main-window" }, { "1280x720-144", "calendar", "fit-calendar" },
 };
 
 const char kCaseVariable[] = "ZENTRO_FIT_SCREEN";
@@ -396,12 +404,16 @@ private:
     {
         const QString folder = qEnvironmentVariable("ZENTRO_FIT_SCREENSHOTS");
         const char* suffix = currentCase().pictures;
-        if (folder.isEmpty() || !suffix || !kPictures.contains(window))
+        const Picture* picture
+            = std::find_if(std::begin(kPictures), std::end(kPictures), [&](const Picture& p) {
+                  return suffix && qstrcmp(p.screen, suffix) == 0 && window == QLatin1String(p.window);
+              });
+        if (folder.isEmpty() || picture == std::end(kPictures))
             return;
         // After the window's first paints.
         QTest::qWait(500);
         QDir().mkpath(folder);
-        const QString path = QDir(folder).filePath(kPictures.value(window) + QLatin1Char('-')
+        const QString path = QDir(folder).filePath(QLatin1String(picture->file) + QLatin1Char('-')
                                                    + QLatin1String(suffix) + QStringLiteral(".png"));
         const bool ok = QGuiApplication::primaryScreen()->grabWindow(0).save(path);
         std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
