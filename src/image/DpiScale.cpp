@@ -26,6 +26,14 @@ int scaledLength(int value)
     return int(float(value) * dpiScaleFactor);
 }
 
+// A size of the design given before the widget first shows grows with the
+// rest (a window's, the screen then bounding it).
+void scaleDesignSize(QWidget* widget)
+{
+    if (widget->testAttribute(Qt::WA_Resized) && !widget->isVisible())
+        widget->resize(scaledLength(widget->width()), scaledLength(widget->height()));
+}
+
 void enableKineticScrolling(QAbstractScrollArea* area)
 {
     QWidget* viewport = area->viewport();
@@ -121,10 +129,8 @@ void ScaleWidgetForDpi(QWidget* widget)
         const int minHeight = scaledLength(widget->minimumHeight());
         if (minHeight > 0)
             widget->setMinimumHeight(minHeight);
-        // A window's own size of the design, given before it first shows,
-        // grows with the rest (the screen then bounds it).
-        if (widget->isWindow() && widget->testAttribute(Qt::WA_Resized) && !widget->isVisible())
-            widget->resize(scaledLength(widget->width()), scaledLength(widget->height()));
+        if (widget->isWindow())
+            scaleDesignSize(widget);
         if (QLayout* layout = widget->layout()) {
             // A negative spacing means "not set": the style decides it.
             if (layout->spacing() >= 0)
@@ -145,6 +151,10 @@ void ScaleWidgetTreeForDpi(QWidget* widget)
     if (!widget)
         return;
     ScaleWidgetForDpi(widget);
+    // The tree's top, a window to be (made with a parent and then given
+    // its own window), grows as a window does.
+    if (!widget->isWindow() && dpiScaleFactor > 1.0f)
+        scaleDesignSize(widget);
     const QList<QWidget*> children = widget->findChildren<QWidget*>();
     for (QWidget* child : children)
         ScaleWidgetForDpi(child);

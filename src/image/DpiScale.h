@@ -35,9 +35,9 @@ void SetDpiScaleFactor(float factor);
 int DpiScaled(int pixels);
 
 // Scales the explicitly set minimum and maximum sizes, the size given to a
-// window not shown yet, and the layout's spacing and margins (never
-// shrinking), and gives scroll areas kinetic scrolling on touch screens.
-// Each call scales again.
+// window (or to the tree's top) not shown yet, and the layout's spacing and
+// margins (never shrinking), and gives scroll areas kinetic scrolling on
+// touch screens. Each call scales again.
 void ScaleWidgetForDpi(QWidget* widget);
 void ScaleWidgetTreeForDpi(QWidget* widget);
 

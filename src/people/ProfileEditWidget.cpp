@@ -273,11 +273,12 @@ void ProfileEditWidget::SetupForm()
     formArea->viewport()->setAutoFillBackground(false);
     auto* form = new QWidget;
     form->setObjectName(QStringLiteral("formWidget_"));
-    form->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(form);
     layout->setSpacing(10);
     layout->setContentsMargins(0, 0, 0, 0);
     formArea->setWidget(form);
+    // On the window's own ground (the area would fill the form).
+    form->setAutoFillBackground(false);
     outer->addWidget(formArea, 1);
 
     auto* widget1 = new QWidget(form);

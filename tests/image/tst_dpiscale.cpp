@@ -241,6 +241,13 @@ private slots:
         QCOMPARE(window.size(), QSize(600, 450));
         QCOMPARE(child->size(), QSize(100, 50));
 
+        // A window to be, made with a parent and given its own window after.
+        QWidget owner;
+        auto* later = new QWidget(&owner);
+        later->resize(300, 200);
+        ScaleWidgetTreeForDpi(later);
+        QCOMPARE(later->size(), QSize(450, 300));
+
         QWidget unsized;
         ScaleWidgetForDpi(&unsized);
         QVERIFY(!unsized.testAttribute(Qt::WA_Resized));
