@@ -26,14 +26,6 @@ int scaledLength(int value)
     return int(float(value) * dpiScaleFactor);
 }
 
-// A size of the design given before the widget first shows grows with the
-// rest (a window's, the screen then bounding it).
-void scaleDesignSize(QWidget* widget)
-{
-    if (widget->testAttribute(Qt::WA_Resized) && !widget->isVisible())
-        widget->resize(scaledLength(widget->width()), scaledLength(widget->height()));
-}
-
 void enableKineticScrolling(QAbstractScrollArea* area)
 {
     QWidget* viewport = area->viewport();
@@ -112,11 +104,16 @@ int DpiScaled(int pixels)
     return scaledLength(pixels);
 }
 
-void ScaleWidgetForDpi(QWidget* widget)
+namespace {
+
+// ownSize: a size of the design given before the widget first shows grows
+// with the rest too (a window's, the screen then bounding it). Read before
+// the minimum grows, which would enlarge the widget to it first.
+void scaleWidget(QWidget* widget, bool ownSize)
 {
-    if (!widget)
-        return;
     if (dpiScaleFactor > 1.0f) {
+        const QSize design = widget->size();
+        const bool sized = ownSize && widget->testAttribute(Qt::WA_Resized) && !widget->isVisible();
         const int maxWidth = scaledLength(widget->maximumWidth());
         if (maxWidth < QWIDGETSIZE_MAX)
             widget->setMaximumWidth(maxWidth);
@@ -129,8 +126,8 @@ void ScaleWidgetForDpi(QWidget* widget)
         const int minHeight = scaledLength(widget->minimumHeight());
         if (minHeight > 0)
             widget->setMinimumHeight(minHeight);
-        if (widget->isWindow())
-            scaleDesignSize(widget);
+        if (sized)
+            widget->resize(scaledLength(design.width()), scaledLength(design.height()));
         if (QLayout* layout = widget->layout()) {
             // A negative spacing means "not set": the style decides it.
             if (layout->spacing() >= 0)
@@ -146,15 +143,21 @@ void ScaleWidgetForDpi(QWidget* widget)
     }
 }
 
+} // namespace
+
+void ScaleWidgetForDpi(QWidget* widget)
+{
+    if (widget)
+        scaleWidget(widget, widget->isWindow());
+}
+
 void ScaleWidgetTreeForDpi(QWidget* widget)
 {
     if (!widget)
         return;
-    ScaleWidgetForDpi(widget);
-    // The tree's top, a window to be (made with a parent and then given
-    // its own window), grows as a window does.
-    if (!widget->isWindow() && dpiScaleFactor > 1.0f)
-        scaleDesignSize(widget);
+    // The tree's top is a window, or one to be (made with a parent and
+    // given its own window after).
+    scaleWidget(widget, true);
     const QList<QWidget*> children = widget->findChildren<QWidget*>();
     for (QWidget* child : children)
         ScaleWidgetForDpi(child);

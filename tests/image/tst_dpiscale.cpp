@@ -235,6 +235,8 @@ private slots:
         SetDpiScaleFactor(1.5f);
         QWidget window;
         window.resize(400, 300);
+        // A minimum as wide: it grows first, the size then from the design's.
+        window.setMinimumWidth(400);
         auto* child = new QWidget(&window);
         child->resize(100, 50);
         ScaleWidgetTreeForDpi(&window);
@@ -245,6 +247,7 @@ private slots:
         QWidget owner;
         auto* later = new QWidget(&owner);
         later->resize(300, 200);
+        later->setMinimumHeight(200);
         ScaleWidgetTreeForDpi(later);
         QCOMPARE(later->size(), QSize(450, 300));
 
