@@ -239,6 +239,12 @@ SwitchTeamDlg::SwitchTeamDlg(QWidget* parent) : QDialog(parent), api_(new Zentro
     normal.SetPointSize(9, true);
     normalFont_ = normal.ToFont();
     boldFont_ = AppFont(normal).SetBold(true).ToFont();
+    // The labels painted here take the fonts they are painted in, so that
+    // their room is the words' (at Text size 150 % as at 100 %).
+    for (QLabel* label : { storageLabel_, memberLabel_, storageTotal_, memberTotal_ })
+        label->setFont(normalFont_);
+    for (QLabel* label : { storageUsage_, memberUsage_ })
+        label->setFont(boldFont_);
     // 4. The captions (their width after the scaling pass, step 15).
     storageLabel_->setText(tr("My usage"));
     memberLabel_->setText(tr("Number of team members"));
