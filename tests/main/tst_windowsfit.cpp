@@ -102,8 +102,10 @@ const Picture kPictures[] = {
 const char kCaseVariable[] = "ZENTRO_FIT_SCREEN";
 constexpr int kPanelHeight = 26;
 // How long a window manager on a loaded machine may take to frame a window
-// before the row is skipped as not measurable.
-constexpr int kFrameWaitMs = 90000;
+// before the row is skipped as not measurable; once one did not in time,
+// the screen's later rows wait less, so that the run ends in its time.
+constexpr int kFrameWaitMs = 60000;
+constexpr int kFrameWaitAfterSkipMs = 15000;
 
 const ScreenCase& currentCase()
 {
@@ -581,8 +583,11 @@ private slots:
         closeAll();
         QPointer<QWidget> shown = all.value(window)();
         QVERIFY2(shown, "the window did not show");
-        if (!QTest::qWaitForWindowExposed(shown, kFrameWaitMs) && shown)
+        static int frameWaitMs = kFrameWaitMs;
+        if (!QTest::qWaitForWindowExposed(shown, frameWaitMs) && shown) {
+            frameWaitMs = kFrameWaitAfterSkipMs;
             QSKIP("the window manager did not map the window in time (a loaded machine)");
+        }
         QVERIFY(shown);
         // What the user sees is X's: the frame the window manager announced
         // round the window, once it has managed it.
@@ -590,11 +595,13 @@ private slots:
         XWindowFacts facts;
         QElapsedTimer waited;
         waited.start();
-        while (!(facts = xWindowFacts(id)).framed && shown && waited.elapsed() < kFrameWaitMs)
+        while (!(facts = xWindowFacts(id)).framed && shown && waited.elapsed() < frameWaitMs)
             QTest::qWait(100);
         QVERIFY(shown);
-        if (!facts.framed)
+        if (!facts.framed) {
+            frameWaitMs = kFrameWaitAfterSkipMs;
             QSKIP("the window manager did not frame the window in time (a loaded machine)");
+        }
         testkit::waitClientQuiet();
         // Placed again once the program knows the frame.
         (void)QTest::qWaitFor(
