@@ -16,6 +16,7 @@
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
 #include "constants/FeatureConstants.h"
 #include "image/DpiScale.h"
 #include "platform/InstanceLock.h"
@@ -81,6 +82,8 @@ Application::Application(int& argc, char** argv)
     const int textScale = EffectiveTextScale(settings->GetTextScale());
     MultiplyDpiFactor(textScale);
     AppFont::SetTextScale(textScale);
+    // A window larger than the screen, or shown off it, gives way to it.
+    FitEveryWindowToScreen();
 
     if (config->customType == 4)
         SetThemeColors(QColor(5, 183, 108), QColor(213, 242, 227));

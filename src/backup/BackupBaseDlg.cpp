@@ -34,12 +34,12 @@ constexpr int kMaxBackupNameBytes = 200;
 void styleButton(QSkinButton* button, const char* image, const QColor& text)
 {
     button->setFixedSize(110, 30);
-    button->sliceWidths[0] = DpiScaled(15);
-    button->sliceWidths[1] = DpiScaled(1);
-    button->sliceWidths[2] = DpiScaled(15);
+    button->sliceWidths[0] = 15;
+    button->sliceWidths[1] = 1;
+    button->sliceWidths[2] = 15;
     button->SetSkinPixmap(ResourcePixmap(QLatin1String(image)), false);
     QFont font = button->font();
-    font.setPixelSize(10);
+    font.setPixelSize(DpiScaled(10));
     button->setFont(font);
     button->textColor = text;
 }

@@ -24,6 +24,7 @@
 #include "chat/RoomMenuWidget.h"
 #include "chat/RoomSearchWidget.h"
 #include "chat/TranslucentMsgNoticeDlg.h"
+#include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/DebugDlg.h"
 #include "common/DelayedCall.h"
@@ -870,7 +871,7 @@ void ChattingDlg::DrawHeader(QPainter* target, const QString& title, const QPixm
 
     const int left = headerPictureRect_.right() + 1 + 10;
     QFont titleFont = painter.font();
-    titleFont.setPointSize(10);
+    titleFont.setPointSizeF(AppFont::PointSize(10, false));
     titleFont.setBold(true);
     painter.setFont(titleFont);
     painter.setPen(Qt::white);
@@ -881,7 +882,7 @@ void ChattingDlg::DrawHeader(QPainter* target, const QString& title, const QPixm
 
     if (!path.isEmpty()) {
         QFont small = painter.font();
-        small.setPointSize(8);
+        small.setPointSizeF(AppFont::PointSize(8, false));
         small.setBold(false);
         painter.setFont(small);
         const QFontMetrics metrics(small);
@@ -911,7 +912,7 @@ void ChattingDlg::DrawHeader(QPainter* target, const QString& title, const QPixm
     if (!status.isEmpty()) {
         QFont statusFont = titleFont;
         statusFont.setBold(false);
-        statusFont.setPointSize(9);
+        statusFont.setPointSizeF(AppFont::PointSize(9, false));
         const QRect statusRect(left, titleRect.bottom() + 1 + 4, qMax(0, right - left), DpiScaled(20));
         const QString shown = QFontMetrics(statusFont).elidedText(status, Qt::ElideRight, statusRect.width());
         DrawEmojiText(&painter, statusRect, statusFont, Qt::white, shown, 16, 16, nullptr, true);
@@ -2777,7 +2778,7 @@ void ChattingDlg::PaintAnswerBar()
     const int left = DpiScaled(10);
     const int width = answerWidget_->width() - left - DpiScaled(50);
     QFont font = painter.font();
-    font.setPointSize(9);
+    font.setPointSizeF(AppFont::PointSize(9, false));
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(DefaultTextColor);

@@ -81,13 +81,14 @@ bool rangesRunning = false;
 RoomMenuWidget::RoomMenuWidget(QWidget* parent, ChattingDlg* chat) : QWidget(parent), chat_(chat)
 {
     api_ = new Zentroapi(this);
-    const QPixmap strip = ResourcePixmap(QStringLiteral("btn_chat_room_menu.png"));
+    // Each cell cut from the skin in its own pixels, then scaled.
+    const QString strip = QStringLiteral("btn_chat_room_menu.png");
     for (int n = 0; n < 4; ++n)
-        cells_[n] = strip.copy(31 * n, 0, 30, 30);
-    const QPixmap invite = ResourcePixmap(QStringLiteral("btn_chat_invitation.png"));
-    invite_[0] = invite.copy(0, 0, 40, 40);
-    invite_[1] = invite.copy(41, 0, 40, 40);
-    invite_[2] = invite.copy(123, 0, 40, 40);
+        cells_[n] = ResourcePixmap(strip, QRect(31 * n, 0, 30, 30));
+    const QString invite = QStringLiteral("btn_chat_invitation.png");
+    invite_[0] = ResourcePixmap(invite, QRect(0, 0, 40, 40));
+    invite_[1] = ResourcePixmap(invite, QRect(41, 0, 40, 40));
+    invite_[2] = ResourcePixmap(invite, QRect(123, 0, 40, 40));
 
     BuildForm();
     fileButton_->setText(tr("VoruDaz"));

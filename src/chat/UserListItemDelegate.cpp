@@ -95,7 +95,7 @@ void UserListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     if (!user.message.isEmpty()) {
         const QRect bubble = QRect(QPoint(half, row.top()), row.bottomRight()).adjusted(2, 5, -7, -5);
         if (!bubble_.isNull())
-            DrawThreeSlicePixmap(painter, bubble, bubble_, 25, 1, 20);
+            DrawThreeSlicePixmap(painter, bubble, bubble_, DpiScaled(25), 1, DpiScaled(20));
         const QRect textBox = bubble.adjusted(19, 13, -13, -10);
         if (textBox.width() > 0 && textBox.height() > 0) {
             const QFont font = fontOf(8, false);

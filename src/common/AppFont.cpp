@@ -7,7 +7,8 @@
 
 namespace {
 int textScalePercent = 100;
-}
+qreal pointScale = 1.0;
+} // namespace
 
 AppFont::AppFont() : QFont(QApplication::font()) { }
 
@@ -21,9 +22,19 @@ AppFont& AppFont::SetPointSize(int size, bool scaled)
 {
     const int points = ScaledSize(size, scaled);
     // QFont refuses sizes of 0 or less with a warning; the size stays.
-    if (points > 0)
+    if (points <= 0)
+        return *this;
+    if (pointScale == 1.0)
         setPointSize(points);
+    else
+        setPointSizeF(points * pointScale);
     return *this;
+}
+
+AppFont& AppFont::ScaleToTextSize()
+{
+    const qreal points = pointSizeF();
+    return points > 0 ? SetPointSize(qRound(points / pointScale), true) : *this;
 }
 
 AppFont& AppFont::SetBold(bool bold)
@@ -57,6 +68,21 @@ void AppFont::SetTextScale(int percent)
 int AppFont::TextScale()
 {
     return textScalePercent;
+}
+
+qreal AppFont::PointSize(int size, bool scaled)
+{
+    return ScaledSize(size, scaled) * pointScale;
+}
+
+void AppFont::SetPointScale(qreal scale)
+{
+    pointScale = scale > 0 ? scale : 1.0;
+}
+
+qreal AppFont::PointScale()
+{
+    return pointScale;
 }
 
 int AppFont::ScaledSize(int size, bool scaled)

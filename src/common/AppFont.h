@@ -17,9 +17,13 @@ public:
     explicit AppFont(QTextDocument* document);
     explicit AppFont(QWidget* widget);
 
-    // Scaled: size x text-scale percent / 100, truncated. A result of 0 or
-    // less leaves the size as it was.
+    // Scaled: size x text-scale percent / 100, truncated; then the points
+    // are corrected for the screen (PointScale). A result of 0 or less
+    // leaves the size as it was.
     AppFont& SetPointSize(int size, bool scaled);
+    // The font's own size under the text-scale setting, as SetPointSize of
+    // the size it stands for would give it.
+    AppFont& ScaleToTextSize();
     AppFont& SetBold(bool bold);
     AppFont& SetStyleStrategy(QFont::StyleStrategy strategy);
     AppFont& SetUnderline(bool underline);
@@ -29,4 +33,12 @@ public:
     static void SetTextScale(int percent);
     static int TextScale();
     static int ScaledSize(int size, bool scaled);
+    // The points of a size the code gives, as a font takes them on this
+    // screen: ScaledSize x PointScale.
+    static qreal PointSize(int size, bool scaled);
+    // What every point size the code gives is multiplied by, 1 until
+    // start-up sets it: where Qt already enlarges each pixel, a screen's
+    // dpi would enlarge the points a second time.
+    static void SetPointScale(qreal scale);
+    static qreal PointScale();
 };

@@ -1,5 +1,6 @@
 #include "common/NameTexts.h"
 
+#include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/LocalFileName.h"
 #include "common/PaintHelpers.h"
@@ -29,11 +30,6 @@ void splitPath(const QString& path, QString* folder, QString* name)
     const int slash = path.lastIndexOf(QLatin1Char('/'));
     *folder = path.left(slash + 1);
     *name = path.mid(slash + 1);
-}
-
-int textWidth(int pointSize, bool bold, const QString& text, int width)
-{
-    return TextBoundingRectBySize(pointSize, bold, QRect(0, 0, width, pointSize), kLeftCentred, text).width();
 }
 
 QString groups(const QString& text, std::initializer_list<int> sizes)
@@ -110,15 +106,18 @@ QString PeopleCountText(qint64 count)
         .replace(QLatin1String("%0"), QString::number(n));
 }
 
-QString ElidedDepartmentPathText(int pointSize, bool bold, const QStringList& names, int width)
+QString ElidedDepartmentPathText(const QFont& font, const QStringList& names, int width)
 {
     if (names.isEmpty())
         return QString();
     if (names.size() == 1)
-        return ElidedTextBySize(pointSize, bold, names.first(), Qt::ElideRight, width);
+        return ElidedText(font, names.first(), Qt::ElideRight, width);
+    const auto textWidth = [&](const QString& text) {
+        return TextBoundingRect(font, QRect(0, 0, width, 100), kLeftCentred, text).width();
+    };
     const QString separator = QStringLiteral(" > ");
     QString joined = names.join(separator);
-    if (textWidth(pointSize, bold, joined, width) <= width)
+    if (textWidth(joined) <= width)
         return joined;
     // Drop names from the inside out, keeping the top and the nearest.
     QStringList parts = names;
@@ -131,11 +130,16 @@ QString ElidedDepartmentPathText(int pointSize, bool bold, const QStringList& na
             parts[0] = QStringLiteral("%0...").arg(parts[0].left(4));
         }
         joined = parts.join(separator);
-        if (textWidth(pointSize, bold, joined, width) < width)
+        if (textWidth(joined) < width)
             return joined;
         parts.removeAt(replaced);
     }
-    return ElidedTextBySize(pointSize, bold, parts.first(), Qt::ElideRight, width);
+    return ElidedText(font, parts.first(), Qt::ElideRight, width);
+}
+
+QString ElidedDepartmentPathText(int pointSize, bool bold, const QStringList& names, int width)
+{
+    return ElidedDepartmentPathText(AppFont().SetPointSize(pointSize, true).SetBold(bold).ToFont(), names, width);
 }
 
 QString FirstLinesText(const QString& text, int count)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCryptographicHash>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -22,7 +23,9 @@ QString MemberCountText(qint64 count);
 // voters, readers): "%0 people", in English "1 person", "2 people".
 QString PeopleCountText(qint64 count);
 // Department names from the top down, joined with " > ", shortened from
-// the inside until they fit the width.
+// the inside until they fit the width in the font (a widget's own), or in
+// the application's font of that size (AppFont::SetPointSize, scaled).
+QString ElidedDepartmentPathText(const QFont& font, const QStringList& names, int width);
 QString ElidedDepartmentPathText(int pointSize, bool bold, const QStringList& names, int width);
 // The text before its count-th line feed, with "..." when more follows.
 QString FirstLinesText(const QString& text, int count);

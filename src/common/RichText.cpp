@@ -496,11 +496,13 @@ void SetupPlainTextDocument(QTextDocument* document, const QString& text, const 
 
 QFont TextScaledFont(QFont font)
 {
-    if (font.pointSize() <= 0)
+    const qreal own = font.pointSizeF();
+    if (own <= 0)
         return font;
-    const int points = AppFont::ScaledSize(font.pointSize(), true);
+    // The font's points stand for the size the code gave, corrected for the screen.
+    const qreal points = AppFont::PointSize(qRound(own / AppFont::PointScale()), true);
     if (points > 0)
-        font.setPointSize(points);
+        font.setPointSizeF(points);
     return font;
 }
 

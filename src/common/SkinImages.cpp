@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 const QString kImageRoot = QStringLiteral(":/Zentro/image/");
@@ -50,6 +52,22 @@ uint qHash(const MadeKey& key, uint seed = 0)
     h ^= ::qHash(quint64(quint32(key.crop.left())) << 32 | quint32(key.crop.top()), seed) * 7u;
     h ^= ::qHash(quint64(quint32(key.crop.right())) << 32 | quint32(key.crop.bottom()), seed) * 13u;
     return h ^ ::qHash(key.factor, seed);
+}
+
+// The length before DpiScalePixmap of one it gave: that truncated the
+// scaled length, losing less than a pixel.
+int unscaledLength(int scaled)
+{
+    const float factor = DpiScaleFactor();
+    if (factor == 1.0f || factor <= 0.0f)
+        return scaled;
+    const float length = float(scaled) / factor;
+    return factor > 1.0f ? int(std::ceil(length - 1e-3f)) : qRound(length);
+}
+
+int scaledOffset(int offset, int scaled, int unscaled)
+{
+    return unscaled > 0 ? qRound(qreal(offset) * scaled / unscaled) : offset;
 }
 
 } // namespace
@@ -113,6 +131,36 @@ QPixmap DpiScalePixmap(const QPixmap& pixmap)
         return pixmap;
     const QSize target(DpiScaled(pixmap.width()), DpiScaled(pixmap.height()));
     return pixmap.scaled(target, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+}
+
+QRect ScaledCropRect(const QSize& scaled, const QRect& crop)
+{
+    const int width = unscaledLength(scaled.width());
+    const int height = unscaledLength(scaled.height());
+    const int left = scaledOffset(crop.left(), scaled.width(), width);
+    const int top = scaledOffset(crop.top(), scaled.height(), height);
+    const int right = scaledOffset(crop.left() + crop.width(), scaled.width(), width);
+    const int bottom = scaledOffset(crop.top() + crop.height(), scaled.height(), height);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QPixmap CropScaledPixmap(const QPixmap& scaled, const QRect& crop)
+{
+    if (scaled.isNull())
+        return QPixmap();
+    return scaled.copy(ScaledCropRect(scaled.size(), crop));
+}
+
+QSize UnscaledPixmapSize(const QSize& scaled)
+{
+    return QSize(unscaledLength(scaled.width()), unscaledLength(scaled.height()));
+}
+
+QRect ScaledStripCell(const QSize& scaled, int index, int count)
+{
+    const QSize own = UnscaledPixmapSize(scaled);
+    const int cell = count > 0 ? qMax(0, (own.width() - (count - 1)) / count) : 0;
+    return ScaledCropRect(scaled, QRect(index * (cell + 1), 0, cell, own.height()));
 }
 
 QPixmap LoadPixmapFromFile(const QString& path)

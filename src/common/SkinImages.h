@@ -24,6 +24,16 @@ QPixmap ResourcePixmap(const QString& name, const QRect& crop = QRect());
 QString ResourceImagePath(const QString& name);
 // Scaled by the DPI factor (aspect kept by expanding, smooth).
 QPixmap DpiScalePixmap(const QPixmap& pixmap);
+// The part of a picture that DpiScalePixmap (or ResourcePixmap) scaled
+// which a rectangle in the picture's own pixels covers, at the scaled
+// offsets: the cells of a strip of states, say.
+QRect ScaledCropRect(const QSize& scaled, const QRect& crop);
+QPixmap CropScaledPixmap(const QPixmap& scaled, const QRect& crop);
+// The size in the picture's own pixels of a picture DpiScalePixmap scaled.
+QSize UnscaledPixmapSize(const QSize& scaled);
+// Cell index of a scaled strip of count pictures side by side with a gap of
+// one pixel between them (a button's states), at the scaled offsets.
+QRect ScaledStripCell(const QSize& scaled, int index, int count);
 
 // A pixmap from a local file, by its name's format first and then by its content.
 QPixmap LoadPixmapFromFile(const QString& path);

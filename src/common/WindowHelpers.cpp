@@ -9,6 +9,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMargins>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
@@ -24,11 +25,23 @@ QScreen* widgetScreen(QWidget* widget)
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
+// The screen's available area as whole pixels of the window's coordinates
+// that lie on the screen: where Qt scales by a fraction, the area's last
+// column and row may hold only part of a screen pixel.
+QRect usableArea(const QScreen* screen)
+{
+    QRect area = screen->availableGeometry();
+    const qreal ratio = screen->devicePixelRatio();
+    if (ratio != qreal(int(ratio)))
+        area.adjust(0, 0, -1, -1);
+    return area;
+}
+
 bool onSomeScreen(const QPoint& point)
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
     for (const QScreen* screen : screens) {
-        if (screen->availableGeometry().contains(point))
+        if (usableArea(screen).contains(point))
             return true;
     }
     return false;
@@ -62,9 +75,13 @@ bool takesFrame(const QWidget* widget)
 }
 
 // The frame round the window as the window manager reports it; none until
-// the window is first framed.
+// the window is first framed. Read from the window's handle: the widget
+// keeps the frame it read at its last move or resize, which may come before
+// the window manager framed it.
 QMargins ownFrame(const QWidget* window)
 {
+    if (const QWindow* handle = window->windowHandle())
+        return handle->frameMargins();
     const QRect outer = window->frameGeometry();
     const QRect inner = window->geometry();
     return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
@@ -92,11 +109,13 @@ QMargins windowFrame(QWidget* widget)
     return QMargins();
 }
 
-// Fits its window to the screen each time the window shows, and once more
-// when the shown window has its frame: the window manager frames a window a
-// moment after it shows and tells no widget of it, so the frame is looked
-// for a few times; the window's own show may also have placed it after the
-// first fit. Later moves are the user's.
+// Fits its window to the screen each time the window shows, and again each
+// time the frame the window manager gives it changes in the moments after:
+// the window manager frames a window a while after it shows and tells no
+// widget of it, and may first report a part of the frame, so the frame is
+// looked at until it has held still a while; the window's own show may also
+// have placed it after the first fit. Later moves are the user's.
+// PlaceOverParent comes first where nothing placed the window before.
 class ShownWindowFitter : public QObject
 {
 public:
@@ -111,9 +130,21 @@ public:
         if (watched != parent())
             return false;
         if (event->type() == QEvent::Show) {
-            FitWindowToScreen(static_cast<QWidget*>(watched));
-            // Up to 10 s: a busy desktop may frame a window late.
-            checksLeft_ = 200;
+            auto* window = static_cast<QWidget*>(watched);
+            // The first time, a window the program did not place opens over
+            // the window it was asked from: its parent's, or the active one.
+            if (!placed_ && !window->testAttribute(Qt::WA_Moved)) {
+                QWidget* over = window->parentWidget() ? window->parentWidget()->window()
+                                                       : QApplication::activeWindow();
+                if (over && over != window && over->isVisible())
+                    PlaceOverParent(window, over);
+            }
+            placed_ = true;
+            FitWindowToScreen(window);
+            fitted_ = takesFrame(window) ? QMargins() : ownFrame(window);
+            // Up to 30 s: a busy desktop may frame a window late.
+            waitsLeft_ = 600;
+            stillLeft_ = kStillChecks;
             frameCheck_.start();
         } else if (event->type() == QEvent::Hide) {
             frameCheck_.stop();
@@ -122,6 +153,10 @@ public:
     }
 
 private:
+    // How long a frame holds still before it counts as the window
+    // manager's last word: 2 s.
+    static constexpr int kStillChecks = 40;
+
     void CheckFrame()
     {
         auto* window = static_cast<QWidget*>(parent());
@@ -129,14 +164,60 @@ private:
             frameCheck_.stop();
             return;
         }
-        if (takesFrame(window) && ownFrame(window).isNull() && --checksLeft_ > 0)
+        const QMargins frame = ownFrame(window);
+        if (takesFrame(window) && frame.isNull()) {
+            // Never framed: fitted once more as it is.
+            if (--waitsLeft_ <= 0) {
+                frameCheck_.stop();
+                FitWindowToScreen(window);
+            }
             return;
-        frameCheck_.stop();
-        FitWindowToScreen(window);
+        }
+        if (frame != fitted_) {
+            fitted_ = frame;
+            stillLeft_ = kStillChecks;
+            FitWindowToScreen(window);
+            return;
+        }
+        if (--stillLeft_ <= 0)
+            frameCheck_.stop();
     }
 
     QTimer frameCheck_;
-    int checksLeft_ = 0;
+    QMargins fitted_;
+    bool placed_ = false;
+    int waitsLeft_ = 0;
+    int stillLeft_ = 0;
+};
+
+// Whether the window's own fitting is already there.
+bool hasFitter(const QWidget* window)
+{
+    for (const QObject* child : window->children()) {
+        if (dynamic_cast<const ShownWindowFitter*>(child))
+            return true;
+    }
+    return false;
+}
+
+// Gives every framed top-level window its fitting at its first show. An
+// application filter: it sees each event, so it looks at a show alone.
+class EveryWindowFitter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        // Before the window's own filters: the fitting installed here sees
+        // this show too.
+        if (widget->isWindow() && takesFrame(widget) && !hasFitter(widget))
+            widget->installEventFilter(new ShownWindowFitter(widget));
+        return false;
+    }
 };
 
 void fade(QWidget* widget, int durationMs, bool in)
@@ -208,22 +289,23 @@ void FitWindowToScreen(QWidget* widget, const QPoint& screenPoint)
     const QMargins frame = windowFrame(widget);
     const QRect geometry = widget->geometry();
     const QRect outer = geometry.marginsAdded(frame);
-    if (screenPoint.isNull() && onSomeScreen(outer.topLeft()) && onSomeScreen(outer.topRight())
-        && onSomeScreen(outer.bottomLeft()) && onSomeScreen(outer.bottomRight()))
-        return;
     QScreen* screen = screenPoint.isNull() ? nullptr : QGuiApplication::screenAt(screenPoint);
     if (!screen)
         screen = widgetScreen(widget);
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
-    // Larger than the area it gives way down to its minimum; what its
-    // minimum keeps larger starts at the area's top left, so that the title
-    // bar and the window's start stay on the screen.
+    if (screenPoint.isNull() && onSomeScreen(outer.topLeft()) && onSomeScreen(outer.topRight())
+        && onSomeScreen(outer.bottomLeft()) && onSomeScreen(outer.bottomRight()))
+        return;
+    const QRect area = usableArea(screen);
+    // Larger than the area it gives way to it, below its minimum if need
+    // be: a window the screen cannot hold whole would hide its title bar or
+    // its buttons.
     const QSize room = area.size().shrunkBy(frame);
+    const QSize minimum = widget->minimumSize();
+    if (minimum.width() > room.width() || minimum.height() > room.height())
+        widget->setMinimumSize(minimum.boundedTo(room));
     const QSize size = geometry.size().boundedTo(room).expandedTo(widget->minimumSize());
-    if (size != geometry.size())
-        widget->resize(size);
     QRect moved(outer.topLeft(), size.grownBy(frame));
     if (moved.right() > area.right())
         moved.moveRight(area.right());
@@ -233,15 +315,27 @@ void FitWindowToScreen(QWidget* widget, const QPoint& screenPoint)
         moved.moveBottom(area.bottom());
     if (moved.top() < area.top())
         moved.moveTop(area.top());
-    // A window's position is its frame's.
-    if (moved.topLeft() != outer.topLeft())
-        widget->move(moved.topLeft());
+    // Placed by the client's own rectangle, from the frame read here: a
+    // move() would take the frame the widget read at its last move, which
+    // may be from before the window manager framed it.
+    const QRect client(moved.topLeft() + QPoint(frame.left(), frame.top()), size);
+    if (client != geometry)
+        widget->setGeometry(client);
 }
 
 void FitWindowToScreenWhenShown(QWidget* window)
 {
-    if (window)
+    if (window && !hasFitter(window))
         window->installEventFilter(new ShownWindowFitter(window));
+}
+
+void FitEveryWindowToScreen()
+{
+    static QPointer<EveryWindowFitter> fitter;
+    if (!fitter && qApp) {
+        fitter = new EveryWindowFitter(qApp);
+        qApp->installEventFilter(fitter);
+    }
 }
 
 void PlaceOverParent(QWidget* window, QWidget* parent)
@@ -254,7 +348,7 @@ void PlaceOverParent(QWidget* window, QWidget* parent)
         screen = parent ? widgetScreen(parent) : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
+    const QRect area = usableArea(screen);
     // The window's own frame is known once it is shown: the parent's
     // stands in for it, so that the title bar is counted too.
     QMargins frame;
@@ -265,6 +359,9 @@ void PlaceOverParent(QWidget* window, QWidget* parent)
     }
     const QSize room(area.width() - frame.left() - frame.right(),
                      area.height() - frame.top() - frame.bottom());
+    const QSize minimum = window->minimumSize();
+    if (minimum.width() > room.width() || minimum.height() > room.height())
+        window->setMinimumSize(minimum.boundedTo(room));
     const QSize size = window->size().boundedTo(room).expandedTo(window->minimumSize());
     if (size != window->size())
         window->resize(size);
@@ -281,8 +378,8 @@ void PlaceOverParent(QWidget* window, QWidget* parent)
         outer.moveBottom(area.bottom());
     if (outer.top() < area.top())
         outer.moveTop(area.top());
-    // A window's position is its frame's.
-    window->move(outer.topLeft());
+    // Placed by the client's own rectangle inside the frame counted here.
+    window->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size));
 }
 
 void CenterWindowOnScreen(QWidget* widget, int screenNumber)

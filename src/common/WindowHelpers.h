@@ -22,16 +22,20 @@ QWidget* TopLevelParent(QWidget* widget);
 // Visible and not minimised.
 bool IsWidgetShown(QWidget* widget);
 // Keeps the window, its frame included, inside the available area of the
-// screen at screenPoint, or of its own screen: shrunk to the area (not below
-// its minimum size) and moved into it; what its minimum keeps larger starts
-// at the area's top left. With (0, 0) a window whose four frame corners are
-// all on some screen is left as it is.
+// screen at screenPoint, or of its own screen: shrunk to the area and moved
+// into it. A minimum size larger than the area is lowered to it: the screen
+// wins. With (0, 0) a window whose four frame corners are all on some
+// screen is left as it is.
 void FitWindowToScreen(QWidget* widget, const QPoint& screenPoint = QPoint(0, 0));
-// The same each time the window shows, after it has taken its place.
+// The same each time the window shows, after it has taken its place, and
+// once more when the window manager has framed it.
 void FitWindowToScreenWhenShown(QWidget* window);
+// FitWindowToScreenWhenShown for every framed top-level window of the
+// program, from its first show on. Once at start-up.
+void FitEveryWindowToScreen();
 // Centres a top-level window over its parent's window and keeps it whole
 // inside the available area of the screen that holds the parent, shrunk to
-// that area (not below its minimum size) when it is larger; without a
+// that area (below its minimum size too) when it is larger; without a
 // parent, on the primary screen. Before the window is first shown.
 void PlaceOverParent(QWidget* window, QWidget* parent);
 // The labels of one column of a form, each a line in its own font: all as

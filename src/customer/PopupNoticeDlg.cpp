@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
+#include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
@@ -39,7 +40,7 @@ PopupNoticeDlg::PopupNoticeDlg(const popup_notice_info& notice, QWidget* parent)
     titleLabel_->setObjectName(QStringLiteral("titleLabel_"));
     titleLabel_->setFixedHeight(25);
     QFont titleFont = titleLabel_->font();
-    titleFont.setPointSize(12);
+    titleFont.setPointSizeF(AppFont::PointSize(12, false));
     titleFont.setWeight(75);
     titleLabel_->setFont(titleFont);
     titleLabel_->setStyleSheet(QStringLiteral("QLabel#titleLabel_ { color: white };"));

@@ -98,8 +98,7 @@ TabCountButton* countButton(QWidget* parent, const char* name, const QPixmap& st
     button->setFixedSize(34, 34);
     button->setCheckable(false);
     if (!strip.isNull()) {
-        const int cell = (strip.width() - 3) / 4;
-        const auto state = [&](int i) { return strip.copy(i * (cell + 1), 0, cell, strip.height()); };
+        const auto state = [&](int i) { return strip.copy(ScaledStripCell(strip.size(), i, 4)); };
         button->SetSkinPixmaps(state(0), state(1), state(2), state(3));
     }
     return button;

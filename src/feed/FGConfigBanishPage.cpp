@@ -7,7 +7,6 @@
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
-#include "image/DpiScale.h"
 #include "pickers/UserSelectList.h"
 #include "pickers/UserSelectListItem.h"
 #include "widgets/MsgBox.h"
@@ -30,9 +29,10 @@ namespace {
 const QPixmap& filterPixmap(bool on)
 {
     static const QPixmap strip = ResourcePixmap(QStringLiteral("btn_filter_people.png"));
-    static const QPixmap off = strip.copy(0, 0, strip.width(), strip.height() - strip.height() / 2);
-    static const QPixmap onImage = strip.copy(0, strip.height() / 2 + DpiScaled(1), strip.width(),
-                                              strip.height() - strip.height() / 2 - DpiScaled(1));
+    static const QSize own = UnscaledPixmapSize(strip.size());
+    static const QPixmap off = CropScaledPixmap(strip, QRect(0, 0, own.width(), own.height() - own.height() / 2));
+    static const QPixmap onImage = CropScaledPixmap(
+        strip, QRect(0, own.height() / 2 + 1, own.width(), own.height() - own.height() / 2 - 1));
     return on ? onImage : off;
 }
 

@@ -42,9 +42,9 @@ FGConfigChangeNamePage::FGConfigChangeNamePage(feedgroup_info* group, QWidget* p
 {
     defaultCover = ResourcePixmap(QStringLiteral("cover_01.png"));
     closeIcon = ResourcePixmap(QStringLiteral("btn_close.png"));
-    const QPixmap strip = ResourcePixmap(QStringLiteral("btn_change_photo.png"));
+    // Each state cut from the skin in its own pixels, then scaled.
     for (int i = 0; i < 3; ++i)
-        changePhotoIcons[i] = strip.copy(i * 31, 0, 30, 30);
+        changePhotoIcons[i] = ResourcePixmap(QStringLiteral("btn_change_photo.png"), QRect(i * 31, 0, 30, 30));
     BuildForm();
     for (ContextEdit* edit : { nameEdit_, descriptionEdit_ }) {
         SetWidgetFont(edit, 9, false, true);

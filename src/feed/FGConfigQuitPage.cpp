@@ -7,6 +7,7 @@
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "app/AppConfig.h"
+#include "image/DpiScale.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
@@ -24,7 +25,7 @@ FGConfigQuitPage::FGConfigQuitPage(feedgroup_info* group, QWidget* parent) : FGC
     w1_->installEventFilter(this);
     quitButton_->textColor = Qt::white;
     QFont font = quitButton_->font();
-    font.setPixelSize(13);
+    font.setPixelSize(DpiScaled(13));
     quitButton_->setFont(font);
     quitButton_->sliceWidths[0] = 15;
     quitButton_->sliceWidths[1] = 1;

@@ -2084,10 +2084,10 @@ void FeedDetailView::PaintHeader()
     DrawRoundPixmap(&painter, avatar, photo.isNull() ? defaultAvatar : photo);
 
     QFont nameFont = painter.font();
-    nameFont.setPointSize(AppFont::ScaledSize(9, true));
+    nameFont.setPointSizeF(AppFont::PointSize(9, true));
     nameFont.setBold(true);
     QFont infoFont = painter.font();
-    infoFont.setPointSize(AppFont::ScaledSize(8, true));
+    infoFont.setPointSizeF(AppFont::PointSize(8, true));
     const int topLeft = Qt::AlignLeft | Qt::AlignTop;
 
     const QRect nameRow(QPoint(avatar.right() + 1 + 15, w.top()), QPoint(w.right(), avatar.bottom()));
@@ -2529,7 +2529,7 @@ void FeedDetailView::PaintVoteButton()
         QSize(DpiScaled(15), DpiScaled(15)));
     QPainter painter(showVoteButton_);
     const QRect b = showVoteButton_->rect();
-    DrawThreeSlicePixmap(&painter, b, background, 10, 1, 5);
+    DrawThreeSlicePixmap(&painter, b, background, DpiScaled(10), 1, DpiScaled(5));
     const int t = showVoteButton_->fontMetrics().horizontalAdvance(showVoteButton_->text());
     const int left = b.center().x() - (DpiScaled(5) + t + arrow.width() + 1) / 2;
     const int top = b.center().y() + DpiScaled(2) - arrow.height() / 2;

@@ -232,9 +232,9 @@ void FeedGroupNameDlg::BuildForm()
     joinButton_->setAutoDefault(false);
     joinButton_->SetFontPointSize(10);
     joinButton_->textColor = Qt::black;
-    joinButton_->sliceWidths[0] = DpiScaled(15);
-    joinButton_->sliceWidths[1] = DpiScaled(1);
-    joinButton_->sliceWidths[2] = DpiScaled(15);
+    joinButton_->sliceWidths[0] = 15;
+    joinButton_->sliceWidths[1] = 1;
+    joinButton_->sliceWidths[2] = 15;
     joinButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_white_s.png")), false);
     join->addWidget(joinLabel_, 1);
     join->addWidget(joinButton_);

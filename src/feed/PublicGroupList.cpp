@@ -1,5 +1,6 @@
 #include "feed/PublicGroupList.h"
 
+#include "common/AppFont.h"
 #include "common/StyleSheets.h"
 #include "feed/PublicGroupListDelegate.h"
 #include "feed/PublicGroupListItem.h"
@@ -58,7 +59,7 @@ void PublicGroupList::paintEvent(QPaintEvent* event)
     if (count() == 0 && emptyState != Listing) {
         QPainter painter(viewport());
         QFont font = this->font();
-        font.setPointSize(11);
+        font.setPointSizeF(AppFont::PointSize(11, false));
         font.setBold(true);
         painter.setFont(font);
         painter.setPen(QColor(100, 100, 100));

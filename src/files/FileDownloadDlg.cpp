@@ -5,6 +5,7 @@
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "app/UserConfig.h"
+#include "common/AppFont.h"
 #include "common/DelayedCall.h"
 #include "common/LocalFileName.h"
 #include "common/LocalFiles.h"
@@ -70,7 +71,7 @@ QSkinButton* makeButton(QWidget* parent, const char* name, const QString& text, 
 QFont labelFont(bool bold)
 {
     QFont font = QApplication::font();
-    font.setPointSize(9);
+    font.setPointSizeF(AppFont::PointSize(9, false));
     font.setBold(bold);
     return font;
 }

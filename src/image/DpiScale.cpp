@@ -1,8 +1,10 @@
 #include "image/DpiScale.h"
 
+#include "common/AppFont.h"
 #include "common/SystemFacts.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QRect>
@@ -53,10 +55,30 @@ float ScreenScaleFactor(double logicalDpi, double toolkitFactor)
     return std::max(1.0f, screen / float(toolkitFactor));
 }
 
+qreal FontPointScale(double logicalDpi, double toolkitFactor)
+{
+    if (toolkitFactor <= 1.0 || logicalDpi <= 0)
+        return 1.0;
+    return qreal(ScreenScaleFactor(logicalDpi, toolkitFactor)) * 96.0 / logicalDpi;
+}
+
 void InitDpiScale()
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        dpiScaleFactor = ScreenScaleFactor(screen->logicalDotsPerInchX(), screen->devicePixelRatio());
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const double dpi = screen->logicalDotsPerInchX();
+        dpiScaleFactor = ScreenScaleFactor(dpi, screen->devicePixelRatio());
+        // The application's font grows as every other: once, whatever scale
+        // it had from an earlier call.
+        const qreal pointScale = FontPointScale(dpi, screen->devicePixelRatio());
+        if (pointScale != AppFont::PointScale()) {
+            QFont font = QApplication::font();
+            if (font.pointSizeF() > 0) {
+                font.setPointSizeF(font.pointSizeF() * pointScale / AppFont::PointScale());
+                QApplication::setFont(font);
+            }
+            AppFont::SetPointScale(pointScale);
+        }
+    }
     touchScreenPresent = HasTouchScreen();
 }
 
@@ -82,11 +104,16 @@ int DpiScaled(int pixels)
     return scaledLength(pixels);
 }
 
-void ScaleWidgetForDpi(QWidget* widget)
+namespace {
+
+// ownSize: a size of the design given before the widget first shows grows
+// with the rest too (a window's, the screen then bounding it). Read before
+// the minimum grows, which would enlarge the widget to it first.
+void scaleWidget(QWidget* widget, bool ownSize)
 {
-    if (!widget)
-        return;
     if (dpiScaleFactor > 1.0f) {
+        const QSize design = widget->size();
+        const bool sized = ownSize && widget->testAttribute(Qt::WA_Resized) && !widget->isVisible();
         const int maxWidth = scaledLength(widget->maximumWidth());
         if (maxWidth < QWIDGETSIZE_MAX)
             widget->setMaximumWidth(maxWidth);
@@ -99,6 +126,8 @@ void ScaleWidgetForDpi(QWidget* widget)
         const int minHeight = scaledLength(widget->minimumHeight());
         if (minHeight > 0)
             widget->setMinimumHeight(minHeight);
+        if (sized)
+            widget->resize(scaledLength(design.width()), scaledLength(design.height()));
         if (QLayout* layout = widget->layout()) {
             // A negative spacing means "not set": the style decides it.
             if (layout->spacing() >= 0)
@@ -114,11 +143,21 @@ void ScaleWidgetForDpi(QWidget* widget)
     }
 }
 
+} // namespace
+
+void ScaleWidgetForDpi(QWidget* widget)
+{
+    if (widget)
+        scaleWidget(widget, widget->isWindow());
+}
+
 void ScaleWidgetTreeForDpi(QWidget* widget)
 {
     if (!widget)
         return;
-    ScaleWidgetForDpi(widget);
+    // The tree's top is a window, or one to be (made with a parent and
+    // given its own window after).
+    scaleWidget(widget, true);
     const QList<QWidget*> children = widget->findChildren<QWidget*>();
     for (QWidget* child : children)
         ScaleWidgetForDpi(child);

@@ -12,13 +12,19 @@ class QWidget;
 extern bool touchScreenPresent;
 
 // Factor = ScreenScaleFactor of the primary screen's horizontal logical DPI
-// and Qt's device pixel ratio; unchanged when there is no screen. Also
-// records touchScreenPresent.
+// and Qt's device pixel ratio; unchanged when there is no screen. The point
+// sizes of the fonts follow the same enlargement (FontPointScale, for
+// AppFont and the application's font). Also records touchScreenPresent.
 void InitDpiScale();
 // The program's own factor on a screen of that logical DPI where Qt already
 // scales by toolkitFactor: DPI / 96 where Qt does not enlarge, else what the
 // DPI asks beyond Qt's factor (at least 1).
 float ScreenScaleFactor(double logicalDpi, double toolkitFactor);
+// What a font's points are multiplied by on such a screen so that text
+// grows as the sizes do: Qt turns points into pixels at the DPI and then
+// enlarges those pixels by its own factor, where sizes grow by the larger
+// of the two alone. 1 where Qt does not enlarge.
+qreal FontPointScale(double logicalDpi, double toolkitFactor);
 // factor = percent / 100 x factor (the text scale).
 void MultiplyDpiFactor(int percent);
 float DpiScaleFactor();
@@ -28,9 +34,10 @@ void SetDpiScaleFactor(float factor);
 // n x factor truncated towards zero; n itself at a factor of exactly 1.
 int DpiScaled(int pixels);
 
-// Scales the explicitly set minimum and maximum sizes and the layout's
-// spacing and margins (never shrinking), and gives scroll areas kinetic
-// scrolling on touch screens. Each call scales again.
+// Scales the explicitly set minimum and maximum sizes, the size given to a
+// window (or to the tree's top) not shown yet, and the layout's spacing and
+// margins (never shrinking), and gives scroll areas kinetic scrolling on
+// touch screens. Each call scales again.
 void ScaleWidgetForDpi(QWidget* widget);
 void ScaleWidgetTreeForDpi(QWidget* widget);
 

@@ -2,6 +2,7 @@
 
 #include "api/EdgeConfig.h"
 #include "app/AppConfig.h"
+#include "common/AppFont.h"
 #include "common/NameTexts.h"
 #include "common/ServiceText.h"
 #include "common/TraceLog.h"
@@ -284,7 +285,7 @@ void ImageAttachList::paintEvent(QPaintEvent* event)
         painter.fillRect(viewport()->rect(), QColor(242, 242, 242));
         if (count() == 0) {
             QFont font;
-            font.setPointSize(9);
+            font.setPointSizeF(AppFont::PointSize(9, false));
             painter.setFont(font);
             painter.setPen(Qt::gray);
             painter.drawText(viewport()->rect(), Qt::AlignCenter,

@@ -1,6 +1,7 @@
 #include "image/ImageCropDlg.h"
 
 #include "common/SkinImages.h"
+#include "image/DpiScale.h"
 #include "image/ImageCropper.h"
 #include "widgets/QSkinButton.h"
 
@@ -22,7 +23,7 @@ void SkinRoundButton(QSkinButton* button, const QString& skin, const QColor& tex
     button->textColor = text;
     button->hoverTextColor = text;
     QFont font = button->font();
-    font.setPixelSize(11);
+    font.setPixelSize(DpiScaled(11));
     button->setFont(font);
 }
 

@@ -129,9 +129,9 @@ QSkinButton* ImageViewer::MakeToolButton(const QRect& crop, int width, const QSt
         b->textColor = Qt::white;
         b->hoverTextColor = Qt::white;
         b->disabledTextColor = QColor(150, 150, 150);
-        b->sliceWidths[0] = DpiScaled(40);
-        b->sliceWidths[1] = DpiScaled(1);
-        b->sliceWidths[2] = DpiScaled(40);
+        b->sliceWidths[0] = 40;
+        b->sliceWidths[1] = 1;
+        b->sliceWidths[2] = 40;
     } else {
         b->textVisible = false;
         b->setToolTip(tip);

@@ -2,6 +2,7 @@
 
 #include "api/records/server_records.h"
 #include "app/AppConfig.h"
+#include "common/AppFont.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"
@@ -62,9 +63,9 @@ PasswordChangeWidget::PasswordChangeWidget(int mode, QWidget* parent) : QWidget(
     changeButton_->textColor = Qt::black;
     changeButton_->SetFontPointSize(9);
     changeButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_white_s.png")), false);
-    changeButton_->sliceWidths[0] = DpiScaled(15);
-    changeButton_->sliceWidths[1] = DpiScaled(1);
-    changeButton_->sliceWidths[2] = DpiScaled(15);
+    changeButton_->sliceWidths[0] = 15;
+    changeButton_->sliceWidths[1] = 1;
+    changeButton_->sliceWidths[2] = 15;
     auto* escape = new QAction(this);
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     escape->setShortcutContext(Qt::WindowShortcut);
@@ -107,7 +108,7 @@ void PasswordChangeWidget::SetupForm()
     titleLabel_ = new QLabel(tr("Password Change"), row1);
     titleLabel_->setObjectName(QStringLiteral("titleLabel_"));
     QFont bold = titleLabel_->font();
-    bold.setPointSize(10);
+    bold.setPointSizeF(AppFont::PointSize(10, false));
     bold.setWeight(75);
     titleLabel_->setFont(bold);
     h1->addStretch();
@@ -168,7 +169,7 @@ void PasswordChangeWidget::SetupForm()
     pwPolicyLabel_->setObjectName(QStringLiteral("pwPolicyLabel_"));
     pwPolicyLabel_->setWordWrap(true);
     QFont small = pwPolicyLabel_->font();
-    small.setPointSize(8);
+    small.setPointSizeF(AppFont::PointSize(8, false));
     pwPolicyLabel_->setFont(small);
     pwPolicyLabel_->setStyleSheet(QStringLiteral("color : #F13A6D"));
     v3->addWidget(policyTitleLabel_);

@@ -58,7 +58,9 @@ ChangeViewWidget::ChangeViewWidget(QWidget* parent) : QWidget(parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ChangeViewWidget"));
     resize(300, 570);
-    setMinimumSize(280, 400);
+    // Lower than the lists' design: the main window's minimum holds on a
+    // 720-pixel screen with a panel at one and a half times the size.
+    setMinimumSize(280, 340);
     // Before the children: each is polished once under the menu sheet.
     SetMenuStyle(this);
     auto* verticalLayout = new QVBoxLayout(this);
@@ -317,7 +319,8 @@ void ChangeViewWidget::FitViewButtons()
     painter.setFont(viewButton2_->font());
     const int badge = CountBadgeSize(&painter, 7, 100).width();
     painter.end();
-    const int icon = 22 + 3;
+    // The icon is the skin's, enlarged with the screen (PaintViewButton).
+    const int icon = DpiScaled(22) + 3;
     const int edges = 2 * DpiScaled(4);
     const struct
     {

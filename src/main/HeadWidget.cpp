@@ -986,7 +986,7 @@ void HeadWidget::DrawGroupButton(QPushButton* button, const QPixmap& background,
 {
     QPainter painter(button);
     const QRect r = button->rect();
-    DrawThreeSlicePixmap(&painter, r, background, 10, 1, 5);
+    DrawThreeSlicePixmap(&painter, r, background, DpiScaled(10), 1, DpiScaled(5));
     drawPictureAndText(&painter, r, icon, button->text(), button->font(), SecondaryTextColor);
 }
 
@@ -3141,7 +3141,9 @@ void HeadWidget::ShowSearch(bool filter, const QString& text, qint64 team)
     // The search text is the user's own and stays out of the log.
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowSearch"), "[filter:%d, team:%lld, length:%d]",
                   int(filter), team, int(text.size()));
-    auto* window = new SearchWidget(team);
+    // A window of its own over the main window, which it was asked from.
+    auto* window = new SearchWidget(team, this);
+    window->setWindowFlags(Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     searchWindow_ = window;
     searchGroup_ = filter && ui_.groupListWidget_ ? ui_.groupListWidget_->OpenFeedGroupId() : 0;

@@ -199,9 +199,9 @@ void HeadWidgetForm::setupUi(QWidget* head)
 
     recentFeedBaseWidget_ = named<QWidget>(splitter, "recentFeedBaseWidget_");
     recentFeedBaseWidget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    // With the other panes within a 1366-pixel screen at one and a half
-    // times the size.
-    recentFeedBaseWidget_->setMinimumWidth(340);
+    // With the other panes within a 1280-pixel screen at one and a half
+    // times the size: a post's row gives way (its texts elided).
+    recentFeedBaseWidget_->setMinimumWidth(260);
     verticalLayout_4 = layoutOf<QVBoxLayout>(recentFeedBaseWidget_, "verticalLayout_4", 0, 0, 0, 0, 0);
     toolWidgetBase_1_ = named<QWidget>(recentFeedBaseWidget_, "toolWidgetBase_1_");
     toolWidgetBase_1_->setMinimumHeight(49);

@@ -204,7 +204,9 @@ int MainHeaderLink::ShowVote(const vote_info& vote)
 QDialog* MainHeaderLink::NewVoteEditor(qint64 team, QObject* context,
                                        const std::function<void(const vote_info&)>& created)
 {
-    auto* editor = new NewVoteDlg(team, nullptr);
+    // Over the window it was asked from, as a dialog of it.
+    auto* asking = qobject_cast<QWidget*>(context);
+    auto* editor = new NewVoteDlg(team, asking ? asking->window() : nullptr);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(editor, &NewVoteDlg::sig_createVote, context,
                      [editor, created] { created(editor->GetVoteData()); });

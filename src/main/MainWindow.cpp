@@ -2003,7 +2003,9 @@ AddNewFeedDlg* MainWindow::NewPostEditor(qint64 team, qint64 group)
     groups.erase(std::remove_if(groups.begin(), groups.end(),
                                 [team](const feedgroups_info& g) { return g.team != team; }),
                  groups.end());
-    auto* editor = new AddNewFeedDlg(team, nullptr);
+    // A window of its own over the main window, which it was asked from.
+    auto* editor = new AddNewFeedDlg(team, instance());
+    editor->setWindowFlags(editor->windowFlags() | Qt::Window);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->SetEditMode(AddNewFeedDlg::EditModeAdd);
     editor->SetGroupList(groups, group);

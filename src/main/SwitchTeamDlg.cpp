@@ -247,10 +247,15 @@ SwitchTeamDlg::SwitchTeamDlg(QWidget* parent) : QDialog(parent), api_(new Zentro
     normal.SetPointSize(9, true);
     normalFont_ = normal.ToFont();
     boldFont_ = AppFont(normal).SetBold(true).ToFont();
-    // 4. The captions (FitUsageRows sizes them).
+    // The labels painted here take the fonts they are painted in, so that
+    // their room is the words' (at Text size 150 % as at 100 %).
+    for (QLabel* label : { storageLabel_, memberLabel_, storageTotal_, memberTotal_ })
+        label->setFont(normalFont_);
+    for (QLabel* label : { storageUsage_, memberUsage_ })
+        label->setFont(boldFont_);
+    // 4. The captions (FitUsageRows sizes them after the scaling pass, step 15).
     storageLabel_->setText(tr("My usage"));
     memberLabel_->setText(tr("Number of team members"));
-    FitUsageRows();
     // 5. The photo opens the profile of the user the usage was asked for.
     connect(thumbnailButton_, &QPushButton::clicked, this,
             [] { header()->ShowProfile(nullptr, snapshot.team, snapshot.user, 0); });
@@ -310,6 +315,9 @@ SwitchTeamDlg::SwitchTeamDlg(QWidget* parent) : QDialog(parent), api_(new Zentro
     setWindowTitle(tr("Team info and switch"));
     // 15.
     ScaleWidgetTreeForDpi(this);
+    // Measured in the screen's pixels already, so after the pass, which
+    // would enlarge them a second time.
+    FitUsageRows();
 }
 
 SwitchTeamDlg::~SwitchTeamDlg()

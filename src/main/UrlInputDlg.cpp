@@ -75,9 +75,7 @@ UrlInputDlg::UrlInputDlg(QWidget* parent) : QDialog(parent)
     layout->addLayout(row);
 
     for (ContextEdit* e : { nameEdit_, urlEdit_ }) {
-        AppFont font(e);
-        font.SetPointSize(font.pointSize(), true);
-        e->setFont(font);
+        e->setFont(AppFont(e).ScaleToTextSize());
         SetLineEditStyle(e, Qt::white, 5, 0, 5, 0, LineColor);
     }
     styleButton(applyBtn_, Qt::white, QStringLiteral("btn_round_blue.png"));

@@ -338,7 +338,7 @@ void NewNoteWidget::BuildRows(QVBoxLayout* layout)
             bccOpenButton_->setFlat(true);
             bccOpenButton_->setFixedWidth(20);
             QFont small = bccOpenButton_->font();
-            small.setPointSize(6);
+            small.setPointSizeF(AppFont::PointSize(6, false));
             small.setBold(true);
             bccOpenButton_->setFont(small);
             bccOpenButton_->setToolTip(tr("bcc"));
@@ -477,9 +477,9 @@ void NewNoteWidget::BuildSendBox(QWidget* box)
     sendButton_ = new QSkinButton(tr("Send"), box);
     sendButton_->setObjectName(QStringLiteral("sendButton_"));
     sendButton_->setFixedSize(70, 30);
-    sendButton_->sliceWidths[0] = DpiScaled(15);
-    sendButton_->sliceWidths[1] = DpiScaled(1);
-    sendButton_->sliceWidths[2] = DpiScaled(15);
+    sendButton_->sliceWidths[0] = 15;
+    sendButton_->sliceWidths[1] = 1;
+    sendButton_->sliceWidths[2] = 15;
     sendButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_blue_s.png")), false);
     sendButton_->textColor = Qt::white;
     sendButton_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));

@@ -197,7 +197,7 @@ NoteWidget::NoteWidget(QWidget* parent) : QDialog(parent), thumbPlaceholder_(500
     for (QSkinButton* b : { reserveCancelButton_, retrieveButton_, resendButton_, replyAllButton_,
                             replyButton_, forwardButton_ }) {
         QFont font = b->font();
-        font.setPixelSize(10);
+        font.setPixelSize(DpiScaled(10));
         b->setFont(font);
         b->sliceWidths[0] = 15;
         b->sliceWidths[1] = 1;
@@ -1442,7 +1442,7 @@ void NoteWidget::PaintVoteButton()
     const QPixmap arrow = ShrinkPixmapToFit(arrowSource, QSize(DpiScaled(15), DpiScaled(15)));
     QPainter painter(showVoteButton_);
     const QRect r = showVoteButton_->rect();
-    DrawThreeSlicePixmap(&painter, r, background, 10, 1, 5);
+    DrawThreeSlicePixmap(&painter, r, background, DpiScaled(10), 1, DpiScaled(5));
     const QFont font = showVoteButton_->font();
     const int textWidth
         = TextBoundingRect(font, r, Qt::AlignLeft | Qt::AlignVCenter, showVoteButton_->text()).width();

@@ -55,7 +55,7 @@ void FeedNotifyDlg::mousePressEvent(QMouseEvent* event)
 void FeedNotifyDlg::FillSentence(QTextDocument* document) const
 {
     QFont sentenceFont = font();
-    sentenceFont.setPointSize(AppFont::ScaledSize(9, true));
+    sentenceFont.setPointSizeF(AppFont::PointSize(9, true));
     SetupPlainTextDocument(document, sentence, sentenceFont);
     document->setTextWidth(DpiScaled(247));
     for (const QString& name : names)

@@ -114,9 +114,9 @@ ColleagueSearchDlg::ColleagueSearchDlg(QWidget* parent)
     connect(searchEdit_, &SearchEdit::sig_keyDownPressed, this, &ColleagueSearchDlg::FocusResultList);
 
     searchButton_->textColor = Qt::black;
-    searchButton_->sliceWidths[0] = DpiScaled(5);
-    searchButton_->sliceWidths[1] = DpiScaled(1);
-    searchButton_->sliceWidths[2] = DpiScaled(5);
+    searchButton_->sliceWidths[0] = 5;
+    searchButton_->sliceWidths[1] = 1;
+    searchButton_->sliceWidths[2] = 5;
     const auto cell = [](int x) { return ResourcePixmap(QStringLiteral("btn_line_h30.png"), QRect(x, 0, 30, 30)); };
     searchButton_->SetSkinPixmaps(cell(31), cell(31), cell(62), cell(0));
     connect(searchButton_, &QAbstractButton::clicked, this, [this] { Search(searchEdit_->text(), false); });
@@ -131,9 +131,9 @@ ColleagueSearchDlg::ColleagueSearchDlg(QWidget* parent)
     selectButton_->textColor = Qt::white;
     closeButton_->textColor = Qt::black;
     for (QSkinButton* b : { selectButton_, closeButton_ }) {
-        b->sliceWidths[0] = DpiScaled(20);
-        b->sliceWidths[1] = DpiScaled(1);
-        b->sliceWidths[2] = DpiScaled(20);
+        b->sliceWidths[0] = 20;
+        b->sliceWidths[1] = 1;
+        b->sliceWidths[2] = 20;
     }
     selectButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_blue_s.png")), false);
     closeButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_white_s.png")), false);

@@ -27,7 +27,7 @@ DepartmentFavoritesNameDlg::DepartmentFavoritesNameDlg(QWidget* parent) : QDialo
 {
     SetupForm();
     // The field follows the text-scale setting.
-    nameEdit_->setFont(AppFont(nameEdit_).SetPointSize(nameEdit_->font().pointSize(), true).ToFont());
+    nameEdit_->setFont(AppFont(nameEdit_).ScaleToTextSize().ToFont());
     SetLineEditStyle(nameEdit_, Qt::white, 5, 0, 5, 0, QColor(217, 217, 217));
     const struct
     {

@@ -114,10 +114,8 @@ QString DepartmentSearch::ShortSearchFieldText()
 
 QPixmap DepartmentSearch::ContactButtonStrip(int top)
 {
-    const QPixmap strip = ResourcePixmap(QStringLiteral("btn_contact.png"));
-    // The strip's rows are 24 high at 96 dpi; cut in the scaled image's pixels.
-    const qreal scale = strip.isNull() ? 1.0 : qreal(strip.width()) / 99.0;
-    return strip.copy(QRectF(0, top * scale, 99 * scale, 24 * scale).toRect());
+    // The strip's rows are 24 high in the skin's own pixels.
+    return ResourcePixmap(QStringLiteral("btn_contact.png"), QRect(0, top, 99, 24));
 }
 
 // ---------------------------------------------------------------- the field and the list

@@ -62,11 +62,8 @@ QRect StyleCheckIndicatorRect(const QStyleOptionViewItem& option)
 DepartmentTreeItemDelegate::DepartmentTreeItemDelegate(QObject* parent) : QStyledItemDelegate(parent)
 {
     defaultPhoto_ = ResourcePixmap(QStringLiteral("img_profile.png"));
-    const QPixmap check = ResourcePixmap(QStringLiteral("btn_check.png"));
-    // Cells of 13 x 13 at x 0, 14 and 28, before the DPI scaling of the strip.
-    const qreal scale = check.isNull() ? 1.0 : qreal(check.width()) / 55.0;
-    const auto cell
-        = [&](int x) { return check.copy(QRectF(x * scale, 0, 13 * scale, 13 * scale).toRect()); };
+    // Cells of 13 x 13 at x 0, 14 and 28, cut in the skin's own pixels.
+    const auto cell = [](int x) { return ResourcePixmap(QStringLiteral("btn_check.png"), QRect(x, 0, 13, 13)); };
     unchecked_ = cell(0);
     checked_ = cell(14);
     partiallyChecked_ = cell(28);

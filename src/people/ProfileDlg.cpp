@@ -692,8 +692,7 @@ void ProfileDlg::UpdateView()
     SetElided(jobTitleValue_, record_.job_title);
 
     const QFont font = departmentValue_->font();
-    const QString path = ElidedDepartmentPathText(font.pointSize(), font.weight() > 50, departmentPath_,
-                                                  departmentValue_->width());
+    const QString path = ElidedDepartmentPathText(font, departmentPath_, departmentValue_->width());
     SetPlainLabelText(departmentValue_, path);
     const QString full
         = TeamPool::instance()->GetDepartmentPathText(quint64(team_), quint64(record_.department_index));

@@ -42,6 +42,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -253,18 +254,36 @@ void ProfileEditWidget::SetupForm()
 {
     setObjectName(QStringLiteral("ProfileEditWidget"));
     resize(559, 545);
-    setMinimumSize(500, 480);
+    // Lower where the screen has less room: the form scrolls between the
+    // title and Save.
+    setMinimumSize(500, 300);
     setWindowTitle(tr("Profile Settings"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(10);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(10);
+    outer->setContentsMargins(0, 0, 0, 0);
 
     titleWidget_ = new QWidget(this);
     titleWidget_->setObjectName(QStringLiteral("titleWidget_"));
     titleWidget_->setFixedHeight(40);
-    layout->addWidget(titleWidget_);
+    outer->addWidget(titleWidget_);
 
-    auto* widget1 = new QWidget(this);
+    auto* formArea = new QScrollArea(this);
+    formArea->setObjectName(QStringLiteral("formArea_"));
+    formArea->setFrameShape(QFrame::NoFrame);
+    formArea->setWidgetResizable(true);
+    formArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    formArea->viewport()->setAutoFillBackground(false);
+    auto* form = new QWidget;
+    form->setObjectName(QStringLiteral("formWidget_"));
+    auto* layout = new QVBoxLayout(form);
+    layout->setSpacing(10);
+    layout->setContentsMargins(0, 0, 0, 0);
+    formArea->setWidget(form);
+    // On the window's own ground (the area would fill the form).
+    form->setAutoFillBackground(false);
+    outer->addWidget(formArea, 1);
+
+    auto* widget1 = new QWidget(form);
     widget1->setObjectName(QStringLiteral("widget1_"));
     widget1->setFixedHeight(80);
     auto* top = new QHBoxLayout(widget1);
@@ -291,7 +310,7 @@ void ProfileEditWidget::SetupForm()
     top->addWidget(nameWidget);
     layout->addWidget(widget1);
 
-    auto* widget2 = new QWidget(this);
+    auto* widget2 = new QWidget(form);
     widget2->setObjectName(QStringLiteral("widget2_"));
     widget2->setMaximumHeight(340);
     auto* middle = new QHBoxLayout(widget2);
@@ -416,7 +435,7 @@ void ProfileEditWidget::SetupForm()
         SetWidgetFont(button, 10, true, false);
         buttons->addWidget(button);
     }
-    layout->addWidget(buttonWidget);
+    outer->addWidget(buttonWidget);
 }
 
 void ProfileEditWidget::showEvent(QShowEvent* event)
@@ -566,7 +585,7 @@ void ProfileEditWidget::ElideLabels()
         = pool->GetDepartmentPath(quint64(userInfo_.teamIndex), quint64(userInfo_.department_index));
     const QFont font = departmentValue_->font();
     const QString shown
-        = ElidedDepartmentPathText(font.pointSize(), font.bold(), path, departmentValue_->width());
+        = ElidedDepartmentPathText(font, path, departmentValue_->width());
     SetPlainLabelText(departmentValue_, shown);
     const QString full = path.join(QStringLiteral(" > "));
     departmentValue_->setToolTip(!path.isEmpty() && shown != full ? PlainToolTip(full) : QString());

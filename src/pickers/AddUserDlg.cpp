@@ -47,9 +47,9 @@ QSkinButton* button(QWidget* parent, const char* name, const QString& text, cons
 
 void roundSkin(QSkinButton* b, const char* skin)
 {
-    b->sliceWidths[0] = DpiScaled(20);
-    b->sliceWidths[1] = DpiScaled(1);
-    b->sliceWidths[2] = DpiScaled(20);
+    b->sliceWidths[0] = 20;
+    b->sliceWidths[1] = 1;
+    b->sliceWidths[2] = 20;
     b->SetSkinPixmap(ResourcePixmap(QLatin1String(skin)), false);
 }
 
@@ -70,9 +70,9 @@ AddUserDlg::AddUserDlg(QWidget* parent) : QDialog(parent)
     bottomWidget_->installEventFilter(this);
     userList_->viewport()->installEventFilter(this);
 
-    addButton_->sliceWidths[0] = DpiScaled(5);
-    addButton_->sliceWidths[1] = DpiScaled(1);
-    addButton_->sliceWidths[2] = DpiScaled(5);
+    addButton_->sliceWidths[0] = 5;
+    addButton_->sliceWidths[1] = 1;
+    addButton_->sliceWidths[2] = 5;
     const QString line = QStringLiteral("btn_line_h30.png");
     addButton_->SetSkinPixmaps(ResourcePixmap(line, QRect(QPoint(31, 0), QPoint(60, 29))),
                                ResourcePixmap(line, QRect(QPoint(31, 0), QPoint(60, 29))),

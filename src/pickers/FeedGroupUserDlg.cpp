@@ -69,12 +69,12 @@ FeedGroupUserDlg::FeedGroupUserDlg(QWidget* parent) : QDialog(parent)
     inviteButton_->setFixedSize(90, 30);
     inviteButton_->setAutoDefault(false);
     QFont buttonFont = inviteButton_->font();
-    buttonFont.setPixelSize(10);
+    buttonFont.setPixelSize(DpiScaled(10));
     inviteButton_->setFont(buttonFont);
     inviteButton_->textColor = Qt::black;
-    inviteButton_->sliceWidths[0] = DpiScaled(15);
-    inviteButton_->sliceWidths[1] = DpiScaled(1);
-    inviteButton_->sliceWidths[2] = DpiScaled(15);
+    inviteButton_->sliceWidths[0] = 15;
+    inviteButton_->sliceWidths[1] = 1;
+    inviteButton_->sliceWidths[2] = 15;
     inviteButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_white_s.png")), false);
     barLayout->addWidget(inviteButton_);
     layout->addWidget(labelWidget_);

@@ -132,7 +132,7 @@ void PeopleListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         const int centre = (nameBox.top() + nameBox.bottom()) / 2;
         const int width = QFontMetrics(labelFont).horizontalAdvance(myself) + DpiScaled(10);
         const QRect label(nameBox.right() + DpiScaled(10), centre - height / 2, width, height);
-        DrawThreeSlicePixmap(painter, label, labelBackground_, 10, 1, 10);
+        DrawThreeSlicePixmap(painter, label, labelBackground_, DpiScaled(10), 1, DpiScaled(10));
         DrawTextInRectWithFont(painter, label, Qt::AlignCenter, myself, labelFont, Qt::white, false, false);
     }
 

@@ -39,7 +39,7 @@ void skinButton(QSkinButton* button, const QColor& text, const char* skin)
     button->setAutoDefault(false);
     button->textColor = text;
     QFont font = button->font();
-    font.setPixelSize(10);
+    font.setPixelSize(DpiScaled(10));
     button->setFont(font);
     button->sliceWidths[0] = 20;
     button->sliceWidths[1] = 1;

@@ -47,7 +47,7 @@ void MonthlyScheduleWidget::SetTodaySource(std::function<QDate()> today)
 MonthlyScheduleWidget::MonthlyScheduleWidget(QWidget* parent)
     : QCalendarWidget(parent),
       month_(selectedDate().month()),
-      headerHeight_(DpiScaled(30)),
+      headerHeight_(DpiScaled(28)),
       rowHeight_(DpiScaled(20))
 {
     if (QWidget* viewport = Viewport()) {
@@ -55,6 +55,32 @@ MonthlyScheduleWidget::MonthlyScheduleWidget(QWidget* parent)
         viewport->setMouseTracking(true);
     }
     connect(this, &QCalendarWidget::selectionChanged, this, [this] { OnSelectionChanged(); });
+    connect(this, &QCalendarWidget::currentPageChanged, this, [this] { HideWeeksOutsideMonth(); });
+    HideWeeksOutsideMonth();
+}
+
+// The grid always holds six weeks; a first or last week with no day of the
+// month gives its height to the others, which then hold a day's two
+// schedules on a screen of 720 pixels at one and a half times the size.
+void MonthlyScheduleWidget::HideWeeksOutsideMonth()
+{
+    QTableView* view = CalendarView();
+    QAbstractItemModel* model = view ? view->model() : nullptr;
+    if (!model || model->rowCount() < 6 || model->columnCount() < 7)
+        return;
+    const auto day = [model](int row, int column) {
+        return model->data(model->index(row, column), Qt::DisplayRole).toInt();
+    };
+    // The weeks are the last six rows, their days the last seven columns
+    // (a row of day names, a column of week numbers may come first).
+    const int last = model->rowCount() - 1;
+    const int first = model->columnCount() - 7;
+    for (int row = 0; row <= last; ++row)
+        view->setRowHidden(row, false);
+    // A first week ending past the 7th is the month before; a last week
+    // starting before the 15th is the month after.
+    view->setRowHidden(last - 5, day(last - 5, first + 6) > 7);
+    view->setRowHidden(last, day(last, first) < 15);
 }
 
 QTableView* MonthlyScheduleWidget::CalendarView() const
@@ -146,6 +172,7 @@ void MonthlyScheduleWidget::LayoutDayCell(const QDate& date, const QRect& cell)
 
 void MonthlyScheduleWidget::resizeEvent(QResizeEvent* event)
 {
+    HideWeeksOutsideMonth();
     StartLayoutTimer();
     QCalendarWidget::resizeEvent(event);
 }

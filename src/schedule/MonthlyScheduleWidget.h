@@ -63,6 +63,7 @@ private:
     QTableView* CalendarView() const;
     QWidget* Viewport() const;
     void OnSelectionChanged();
+    void HideWeeksOutsideMonth();
     void OnLayoutTimer();
     void StartLayoutTimer();
     void LayoutDayCell(const QDate& date, const QRect& cell);

@@ -64,9 +64,9 @@ void styleButton(QSkinButton* button, const char* image, const QColor& text)
     button->setFixedSize(80, 30);
     button->setAutoDefault(false);
     button->setDefault(false);
-    button->sliceWidths[0] = DpiScaled(15);
-    button->sliceWidths[1] = DpiScaled(1);
-    button->sliceWidths[2] = DpiScaled(15);
+    button->sliceWidths[0] = 15;
+    button->sliceWidths[1] = 1;
+    button->sliceWidths[2] = 15;
     button->SetSkinPixmap(ResourcePixmap(QLatin1String(image)), false);
     button->SetFontPointSize(9);
     button->SetFontBold(true);

@@ -115,6 +115,11 @@ void TodoBoxTreeWidget::AddTodos(const QVector<todo_info>& todos)
     }
     // One insertion lays the page out once instead of once a row.
     addTopLevelItems(rows);
+    // A day reads across the whole row, not cut at the title column.
+    for (QTreeWidgetItem* row : qAsConst(rows)) {
+        if (static_cast<TodoBoxTreeWidgetItem*>(row)->isDateRow)
+            row->setFirstColumnSpanned(true);
+    }
 }
 
 void TodoBoxTreeWidget::Clear()

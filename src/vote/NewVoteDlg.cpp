@@ -1,5 +1,6 @@
 #include "vote/NewVoteDlg.h"
 
+#include "common/AppFont.h"
 #include "common/ConfigValues.h"
 #include "common/DateTexts.h"
 #include "common/PaintHelpers.h"
@@ -45,7 +46,7 @@ QLabel* boldLabel(const QString& text, QWidget* parent, const char* name)
     label->setObjectName(QLatin1String(name));
     QFont font = label->font();
     font.setWeight(75);
-    font.setPointSize(9);
+    font.setPointSizeF(AppFont::PointSize(9, false));
     label->setFont(font);
     label->setFixedWidth(80);
     return label;
@@ -70,7 +71,8 @@ NewVoteDlg::NewVoteDlg(const qint64& team, QWidget* parent) : QDialog(parent), t
     addButton_->installEventFilter(this);
     deadlineDateWidget_->setMouseTracking(true);
     deadlineDateWidget_->installEventFilter(this);
-    setWindowFlags(Qt::WindowStaysOnTopHint);
+    // A dialog window also when it has the window it was asked from as parent.
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
     createButton_->setStyleSheet(

@@ -35,7 +35,7 @@ void VoteBoxListItemDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     switch (index.column()) {
     case 0: {
         QFont font = painter->font();
-        font.setPointSize(AppFont::ScaledSize(10, true));
+        font.setPointSizeF(AppFont::PointSize(10, true));
         DrawSearchHighlightedText(painter, r, text, list->SearchKeyword(), font, Qt::black,
                                   QColor(255, 222, 127), 16, false, false);
         break;

@@ -1044,7 +1044,7 @@ void VoteWidget::PaintDownloadButton()
     static const QPixmap icon = ResourcePixmap(QStringLiteral("ico_save_mypc.png"), QRect(0, 0, 20, 20));
     QPainter painter(downloadButton_);
     const QRect r = downloadButton_->rect();
-    DrawThreeSlicePixmap(&painter, r, line, 10, 1, 5);
+    DrawThreeSlicePixmap(&painter, r, line, DpiScaled(10), 1, DpiScaled(5));
     const QString text = downloadButton_->text();
     const int textWidth = downloadButton_->fontMetrics().horizontalAdvance(text);
     const int left = r.center().x() - (icon.width() + DpiScaled(5) + textWidth) / 2 - DpiScaled(5);

@@ -2,6 +2,7 @@
 
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
+#include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "image/DpiScale.h"
 #include "widgets/SkinStates.h"
@@ -29,11 +30,11 @@ bool QSkinButton::SetSkinPixmap(const QPixmap& strip, bool wholeImage)
         for (int i = 0; i < 4; ++i)
             stateRects_.append(strip.rect());
     } else {
-        // Four pictures with a 1-px gap between them; a strip narrower than
+        // Four pictures with a 1-px gap between them in the skin's own
+        // pixels, cut where the DPI scaling put them; a strip narrower than
         // 4 px gives empty cells, which paint nothing.
-        const int cell = qMax(0, (strip.width() - 3) / 4);
         for (int i = 0; i < 4; ++i)
-            stateRects_.append(QRect(i * (cell + 1), 0, cell, strip.height()));
+            stateRects_.append(ScaledStripCell(strip.size(), i, 4));
     }
     update();
     return true;
@@ -157,8 +158,15 @@ void QSkinButton::PaintCell(QPainter* painter, State state)
         QPixmap& picture = cells_[state];
         if (picture.isNull())
             picture = strip_.copy(cell);
-        if (sliceWidths[0] != 0 && sliceWidths[1] != 0 && sliceWidths[2] != 0)
-            DrawThreeSlicePixmap(painter, target, picture, sliceWidths[0], sliceWidths[1], sliceWidths[2]);
+        if (sliceWidths[0] != 0 && sliceWidths[1] != 0 && sliceWidths[2] != 0) {
+            const int own = UnscaledPixmapSize(picture.size()).width();
+            const auto scaled = [&](int left, int width) {
+                return ScaledCropRect(picture.size(), QRect(left, 0, width, 1)).width();
+            };
+            DrawThreeSlicePixmap(painter, target, picture, scaled(0, sliceWidths[0]),
+                                 qMax(1, scaled(sliceWidths[0], sliceWidths[1])),
+                                 scaled(own - sliceWidths[2], sliceWidths[2]));
+        }
         else
             painter->drawPixmap(target, picture);
     }

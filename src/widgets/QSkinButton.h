@@ -57,7 +57,9 @@ public:
     QString highlightText;
     QColor highlightColor;
     QCursor hoverCursor { Qt::PointingHandCursor };
-    int sliceWidths[3] = { 0, 0, 0 }; // left, middle, right
+    // Left, middle and right of a three-slice skin, in the skin's own
+    // pixels: cut where the DPI scaling put them.
+    int sliceWidths[3] = { 0, 0, 0 };
     int count = 0;
     int badgePos = 16; // at 96 dpi
     QString badgeText;

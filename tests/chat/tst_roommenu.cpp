@@ -7,12 +7,16 @@
 #include "ChatWindowKit.h"
 #include "TestMain.h"
 #include "app/AppConfig.h"
+#include "common/SkinImages.h"
+#include "image/DpiScale.h"
 #include "chat/RoomMenuWidget.h"
 #include "chat/UserListItemDelegate.h"
 #include "chat/UserListWidget.h"
+#include "widgets/LockedStateMaps.h"
 #include "widgets/QSkinButton.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -127,6 +131,72 @@ private slots:
             QCOMPARE(panel->OutButton()->text(), RoomMenuWidget::tr(outText.toUtf8().constData()));
         if (others == 0)
             QCOMPARE(panel->ListedUsers(), QVector<qint64> { chat_.me });
+    }
+
+    // Enlarged (Text size 150 %, 144 dpi), each button shows its own cell of
+    // the strip: the part of the scaled strip at the scaled offsets, not one
+    // cut at the offsets of the 96-dpi design from the scaled image.
+    void iconsAtScaleAreTheScaledStripsCells_data()
+    {
+        QTest::addColumn<QChar>("button");
+        QTest::addColumn<QString>("strip");
+        // The cell in the strip's own pixels; the bell's is the one its state shows.
+        QTest::addColumn<QRect>("cell");
+        const QString menu = QStringLiteral("btn_chat_room_menu.png");
+        QTest::newRow("file box") << QChar('f') << menu << QRect(0, 0, 30, 30);
+        QTest::newRow("notifications") << QChar('a') << menu << QRect();
+        QTest::newRow("rename") << QChar('r') << menu << QRect(93, 0, 30, 30);
+        QTest::newRow("invite") << QChar('i') << QStringLiteral("btn_chat_invitation.png") << QRect(0, 0, 40, 40);
+    }
+
+    void iconsAtScaleAreTheScaledStripsCells()
+    {
+        QFETCH(QChar, button);
+        QFETCH(QString, strip);
+        QFETCH(QRect, cell);
+        SetDpiScaleFactor(1.5f);
+        const auto restore = qScopeGuard([] { SetDpiScaleFactor(1.0f); });
+        QVERIFY(open({ chat_.colleague, members(1).first() }));
+        RoomMenuWidget* panel = openPanel();
+        QVERIFY(panel);
+        QPushButton* shown = button == 'f' ? panel->FileButton()
+            : button == 'a'               ? panel->AlertButton()
+            : button == 'r'               ? panel->NameButton()
+                                          : panel->InviteButton();
+        QVERIFY(shown->isVisibleTo(panel));
+        if (button == 'a')
+            cell = GroupInfoCache::instance()->GetFlag(dlg_->RoomItem().room) ? QRect(31, 0, 30, 30)
+                                                                               : QRect(62, 0, 30, 30);
+        // The strip as the skin scales it, and the cell's place in it.
+        const QImage own(QStringLiteral(":/Zentro/image/") + strip);
+        QVERIFY(!own.isNull());
+        const QImage scaled = ResourcePixmap(strip).toImage();
+        const qreal sx = qreal(scaled.width()) / own.width();
+        const qreal sy = qreal(scaled.height()) / own.height();
+        const QRect part(qRound(cell.x() * sx), qRound(cell.y() * sy), qRound(cell.width() * sx),
+                         qRound(cell.height() * sy));
+        // Where the button paints its picture (PaintStripButton, PaintInviteButton).
+        const QImage painted = shown->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPoint at = button == 'i' ? QPoint(10, (painted.height() - part.height()) / 2)
+                                        : QPoint((painted.width() - part.width()) / 2, 10);
+        QImage expected(part.size(), QImage::Format_ARGB32);
+        expected.fill(painted.pixelColor(1, 1));
+        {
+            QPainter painter(&expected);
+            painter.drawImage(0, 0, scaled.copy(part));
+        }
+        double difference = 0;
+        for (int y = 0; y < part.height(); ++y) {
+            for (int x = 0; x < part.width(); ++x) {
+                const QColor a = painted.pixelColor(at + QPoint(x, y));
+                const QColor b = expected.pixelColor(x, y);
+                difference += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+            }
+        }
+        // The mean of a channel's difference: a scaled cell and the scaled
+        // strip's cell differ at their edges only.
+        difference /= 3.0 * part.width() * part.height();
+        QVERIFY2(difference < 4.0, qPrintable(QStringLiteral("the picture differs by %1 a channel").arg(difference)));
     }
 
     void membersStartWithTheUserThenByName()

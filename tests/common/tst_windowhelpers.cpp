@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <memory>
+
 // Window placement and focus on the offscreen screen.
 class TestWindowHelpers : public QObject
 {
@@ -43,9 +45,9 @@ private slots:
         QTest::newRow("taller than the screen gives way to it")
             << QRect(a.left() + 10, a.top() - 40, 200, a.height() + 300) << QPoint()
             << QRect(a.left() + 10, a.top(), 200, a.height());
-        QTest::newRow("a minimum wider than the screen starts at its left")
+        QTest::newRow("a minimum wider than the screen gives way to it")
             << QRect(a.right() - 100, a.top() + 10, a.width() + 200, 100) << QPoint()
-            << QRect(a.left(), a.top() + 10, a.width() + 50, 100);
+            << QRect(a.left(), a.top() + 10, a.width(), 100);
         QTest::newRow("a given point still leaves an inside window alone") << inside << a.center() << inside;
         QTest::newRow("a given point moves a window off screen")
             << QRect(a.right() - 50, a.top() + 100, 200, 100) << a.center()
@@ -99,12 +101,14 @@ private slots:
         QFETCH(QPoint, point);
         QFETCH(QRect, fitted);
         QWidget window;
-        // A minimum beyond the screen is kept (the row of a minimum).
-        if (fitted.width() > area_.width())
-            window.setMinimumWidth(fitted.width());
+        // A minimum beyond the screen gives way to it too (the row of a
+        // minimum).
+        if (geometry.width() > area_.width() && geometry.left() > area_.left())
+            window.setMinimumWidth(area_.width() + 50);
         window.setGeometry(geometry);
         FitWindowToScreen(&window, point);
         QCOMPARE(window.geometry(), fitted);
+        QVERIFY(window.minimumWidth() <= area_.width());
         FitWindowToScreen(nullptr);
     }
 
@@ -142,6 +146,49 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(area_.contains(window.frameGeometry()));
+    }
+
+    // Once at start-up every framed window of the program fits when it
+    // shows, without a call of its own; a frameless one (a toast that
+    // slides in from the edge) is left where it is put.
+    void everyFramedWindowFits_data()
+    {
+        QTest::addColumn<bool>("frameless");
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("window") << false << false;
+        QTest::newRow("dialog") << false << true;
+        QTest::newRow("frameless window") << true << false;
+    }
+
+    void everyFramedWindowFits()
+    {
+        QFETCH(bool, frameless);
+        QFETCH(bool, dialog);
+        FitEveryWindowToScreen();
+        std::unique_ptr<QWidget> window(dialog ? new QDialog : new QWidget);
+        if (frameless)
+            window->setWindowFlags(window->windowFlags() | Qt::FramelessWindowHint);
+        const QRect off(area_.right() - 50, area_.bottom() - 40, area_.width() + 100, 300);
+        window->setGeometry(off);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        if (frameless) {
+            // A framed window shown after it fits once its frame is known:
+            // by then any fitting of the first would have run too.
+            QWidget marker;
+            marker.setGeometry(off);
+            marker.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&marker));
+            QTRY_VERIFY(area_.contains(marker.frameGeometry()));
+            QCOMPARE(window->geometry(), off);
+        } else {
+            QTRY_VERIFY2(area_.contains(window->frameGeometry()),
+                         qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                        .arg(window->frameGeometry().x())
+                                        .arg(window->frameGeometry().y())
+                                        .arg(window->frameGeometry().width())
+                                        .arg(window->frameGeometry().height())));
+        }
     }
 
     void centreAndHalves()

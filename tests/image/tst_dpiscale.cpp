@@ -1,7 +1,10 @@
 #include "../support/XvfbDisplay.h"
 #include "TestMain.h"
+#include "common/AppFont.h"
 #include "image/DpiScale.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QRect>
@@ -101,15 +104,20 @@ private slots:
         QTest::addColumn<double>("dpi");
         QTest::addColumn<double>("qtFactor");
         QTest::addColumn<float>("factor");
-        QTest::newRow("96 dpi") << 96.0 << 1.0 << 1.0f;
-        QTest::newRow("192 dpi") << 192.0 << 1.0 << 2.0f;
-        QTest::newRow("72 dpi shrinks as before") << 72.0 << 1.0 << 0.75f;
-        QTest::newRow("96 dpi, Qt 2") << 96.0 << 2.0 << 1.0f;
-        QTest::newRow("192 dpi, Qt 2") << 192.0 << 2.0 << 1.0f;
-        QTest::newRow("144 dpi, Qt 1.5") << 144.0 << 1.5 << 1.0f;
-        QTest::newRow("192 dpi, Qt 1.5: the DPI asks more") << 192.0 << 1.5 << 192.0f / 96.0f / 1.5f;
-        QTest::newRow("144 dpi, Qt 2: Qt asks more") << 144.0 << 2.0 << 1.0f;
-        QTest::newRow("192 dpi, Qt 0.5 shrinks on purpose") << 192.0 << 0.5 << 2.0f;
+        // What the fonts' points are multiplied by, so that text grows as
+        // the sizes do: Qt counts the DPI in the points and its factor on
+        // top.
+        QTest::addColumn<double>("points");
+        QTest::newRow("96 dpi") << 96.0 << 1.0 << 1.0f << 1.0;
+        QTest::newRow("192 dpi") << 192.0 << 1.0 << 2.0f << 1.0;
+        QTest::newRow("72 dpi shrinks as before") << 72.0 << 1.0 << 0.75f << 1.0;
+        QTest::newRow("96 dpi, Qt 2") << 96.0 << 2.0 << 1.0f << 1.0;
+        QTest::newRow("192 dpi, Qt 2") << 192.0 << 2.0 << 1.0f << 0.5;
+        QTest::newRow("144 dpi, Qt 1.5") << 144.0 << 1.5 << 1.0f << 96.0 / 144.0;
+        QTest::newRow("192 dpi, Qt 1.5: the DPI asks more")
+            << 192.0 << 1.5 << 192.0f / 96.0f / 1.5f << 96.0 / 1.5 / 96.0;
+        QTest::newRow("144 dpi, Qt 2: Qt asks more") << 144.0 << 2.0 << 1.0f << 96.0 / 144.0;
+        QTest::newRow("192 dpi, Qt 0.5 shrinks on purpose") << 192.0 << 0.5 << 2.0f << 1.0;
     }
 
     void screenScaleFactor()
@@ -117,7 +125,13 @@ private slots:
         QFETCH(double, dpi);
         QFETCH(double, qtFactor);
         QFETCH(float, factor);
+        QFETCH(double, points);
         QCOMPARE(ScreenScaleFactor(dpi, qtFactor), factor);
+        // The text's enlargement (the DPI's, Qt's, the points') is the sizes' one.
+        QVERIFY(qAbs(FontPointScale(dpi, qtFactor) - points) < 1e-6);
+        QVERIFY(qAbs(dpi / 96.0 * qMax(1.0, qtFactor) * FontPointScale(dpi, qtFactor)
+                     - double(factor) * qMax(1.0, qtFactor))
+                < 1e-5);
     }
 
     // The same on real X screens of those resolutions with QT_SCALE_FACTOR
@@ -132,6 +146,7 @@ private slots:
         QTest::newRow("96 dpi, QT_SCALE_FACTOR=2") << 96 << "2" << 2.0;
         QTest::newRow("192 dpi, QT_SCALE_FACTOR=2") << 192 << "2" << 2.0;
         QTest::newRow("144 dpi, QT_SCALE_FACTOR=1.5") << 144 << "1.5" << 1.5;
+        QTest::newRow("192 dpi, QT_SCALE_FACTOR=1.5") << 192 << "1.5" << 2.0;
     }
 
     void enlargementOnAnXScreen()
@@ -158,12 +173,20 @@ private slots:
         QVERIFY(probe.waitForFinished(20000));
         QCOMPARE(probe.exitCode(), 0);
         const QStringList values = QString::fromLatin1(probe.readAllStandardOutput()).split(QLatin1Char(' '));
-        QCOMPARE(values.size(), 2);
+        QCOMPARE(values.size(), 4);
         const double program = values.at(0).toDouble();
         const double qt = values.at(1).toDouble();
         // Xvfb's resolution comes from a size in millimetres: 192 reads 191.7.
         QVERIFY2(qAbs(program * qt - total) < 0.02,
                  qPrintable(QStringLiteral("the program %1 x Qt %2").arg(program).arg(qt)));
+        // Text grows as the sizes do: 9 points, 12 pixels at 96 dpi, on the
+        // screen's pixels; the application's font as much as its own size.
+        const double nine = values.at(2).toDouble();
+        QVERIFY2(qAbs(nine - 12 * total) <= 1.0,
+                 qPrintable(QStringLiteral("9 points are %1 pixels, not %2").arg(nine).arg(12 * total)));
+        const double application = values.at(3).toDouble();
+        QVERIFY2(qAbs(application - total) < 0.08,
+                 qPrintable(QStringLiteral("the application's font grew %1 times").arg(application)));
     }
 
     void rectForWidgetKeepsTheRectangle_data()
@@ -203,6 +226,42 @@ private slots:
         ScaleWidgetForDpi(&unset);
         QCOMPARE(unset.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
         QCOMPARE(unset.minimumSize(), QSize(0, 0));
+    }
+
+    // The size a window's design gives it before it shows grows too; a
+    // shown window's size is the user's, a child's its layout's.
+    void windowSizeGrowsBeforeItShows()
+    {
+        SetDpiScaleFactor(1.5f);
+        QWidget window;
+        window.resize(400, 300);
+        // A minimum as wide: it grows first, the size then from the design's.
+        window.setMinimumWidth(400);
+        auto* child = new QWidget(&window);
+        child->resize(100, 50);
+        ScaleWidgetTreeForDpi(&window);
+        QCOMPARE(window.size(), QSize(600, 450));
+        QCOMPARE(child->size(), QSize(100, 50));
+
+        // A window to be, made with a parent and given its own window after.
+        QWidget owner;
+        auto* later = new QWidget(&owner);
+        later->resize(300, 200);
+        later->setMinimumHeight(200);
+        ScaleWidgetTreeForDpi(later);
+        QCOMPARE(later->size(), QSize(450, 300));
+
+        QWidget unsized;
+        ScaleWidgetForDpi(&unsized);
+        QVERIFY(!unsized.testAttribute(Qt::WA_Resized));
+
+        QWidget shown;
+        shown.resize(200, 100);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        const QSize before = shown.size();
+        ScaleWidgetForDpi(&shown);
+        QCOMPARE(shown.size(), before);
     }
 
     void neverShrinks_data()
@@ -264,8 +323,14 @@ int main(int argc, char* argv[])
     // A probe on the display it is given: the program's factor and Qt's.
     if (argc == 2 && qstrcmp(argv[1], "--probe-scale") == 0) {
         QApplication app(argc, argv);
+        // The factors; the screen pixels of 9 points; how much the
+        // application's font grew from its own size at 96 dpi.
+        const double ratio = app.primaryScreen()->devicePixelRatio();
+        const double points = QApplication::font().pointSizeF();
         InitDpiScale();
-        std::printf("%f %f", double(DpiScaleFactor()), app.primaryScreen()->devicePixelRatio());
+        const double nine = QFontInfo(AppFont().SetPointSize(9, false).ToFont()).pixelSize() * ratio;
+        const double grown = QFontInfo(QApplication::font()).pixelSize() * ratio / (points * 96.0 / 72.0);
+        std::printf("%f %f %f %f", double(DpiScaleFactor()), ratio, nine, grown);
         return 0;
     }
     QTest::Internal::callInitMain<TestDpiScale>();

@@ -8,6 +8,7 @@
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
+#include "common/AppFont.h"
 #include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
 #include "login/LoginDlg.h"
@@ -128,7 +129,7 @@ public:
         // no theme and would give 12 points, so the pictures would not show
         // what a user sees.
         QFont font = QApplication::font();
-        font.setPointSize(9);
+        font.setPointSizeF(AppFont::PointSize(9, false));
         QApplication::setFont(font);
         auto* app = QCoreApplication::instance();
         new AppConfig(app);

@@ -207,19 +207,19 @@ private slots:
         const QSize least = window->minimumSize();
         QVERIFY(window->width() <= qMax(area.width(), least.width()));
         QVERIFY(window->height() <= qMax(area.height(), least.height()));
+        // Fitted, the screen wins over the minimum: the panes give way.
         FitWindowToScreen(window);
         const QRect frame = window->frameGeometry();
-        QVERIFY2(
-            frame.left() >= area.left() && frame.top() >= area.top()
-                && (frame.right() <= area.right() || window->width() == least.width())
-                && (frame.bottom() <= area.bottom() || window->height() == least.height()),
-            qPrintable(
-                QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        QVERIFY2(area.contains(frame), qPrintable(QString("%1,%2 %3x%4")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())));
         // A size that fits is kept.
         const QSize fits = area.size() - QSize(200, 200);
         settings->SetMainWndDefaultModeSize(fits);
         window->RestoreGeometry();
-        QCOMPARE(window->size(), fits.expandedTo(least));
+        QCOMPARE(window->size(), fits.expandedTo(window->minimumSize()));
     }
 };
 

@@ -325,11 +325,15 @@ class TestTextFits : public QObject
         }
         if (what == "vote: Voters can add options") {
             auto* vote = keep(new NewVoteDlg(kTeam));
+            // At the narrowest the window's design lets it be made: a screen
+            // smaller than that (this one at 192 dpi) lowers its minimum
+            // when it shows.
+            const QSize least = vote->minimumSize();
             vote->show();
             if (!QTest::qWaitForWindowExposed(vote))
                 return {};
-            // At the narrowest the window lets itself be made.
-            vote->resize(vote->minimumSize());
+            vote->setMinimumSize(least);
+            vote->resize(least);
             QApplication::processEvents();
             auto* add = child<QSkinCheckButton>(vote, "optionalItemsCheck_");
             const QWidget* view = child<QScrollArea>(vote, "scrollArea_")->viewport();

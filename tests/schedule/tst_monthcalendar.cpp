@@ -148,7 +148,7 @@ class TestMonthCalendar : public QObject
         // Each row starts two pixels below the last one's bottom edge.
         const int step = DpiScaled(20) - 1 + DpiScaled(2);
         int n = 1;
-        while (c.top() + DpiScaled(30) + n * step + DpiScaled(20) <= c.bottom())
+        while (c.top() + DpiScaled(28) + n * step + DpiScaled(20) <= c.bottom())
             ++n;
         return n;
     }
@@ -211,6 +211,35 @@ private slots:
         QCOMPARE(painted.last(), QDate(2026, 4, 30));
     }
 
+    // A first or last week without a day of the month gives its height to
+    // the others: the weeks shown are the month's, each the grid's height
+    // shared by them.
+    void weeksOfTheMonthOnly_data()
+    {
+        QTest::addColumn<QDate>("month");
+        QTest::addColumn<int>("weeks");
+        QTest::newRow("December 2026, five weeks") << QDate(2026, 12, 16) << 5;
+        QTest::newRow("May 2026, six weeks") << QDate(2026, 5, 15) << 6;
+        // The 1st on the first day of the week: the grid's first row is the
+        // month before's, its last the month after's.
+        QTest::newRow("February 2026, four weeks") << QDate(2026, 2, 10) << 4;
+    }
+
+    void weeksOfTheMonthOnly()
+    {
+        QFETCH(QDate, month);
+        QFETCH(int, weeks);
+        makeCalendar(QSize(700, 600), month);
+        QTableView* view = calendar_->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        int shown = 0;
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            shown += view->isRowHidden(row) ? 0 : 1;
+        QCOMPARE(shown, weeks);
+        // The days of the month are all there, in cells as tall as the grid allows.
+        QCOMPARE(calendar_->CellRects().size(), month.daysInMonth());
+        QVERIFY(cell(QDate(month.year(), month.month(), 10)).height() >= viewport()->height() / weeks - 2);
+    }
+
     void rowsAndSeeMore_data()
     {
         QTest::addColumn<int>("extra"); // rows beyond those that fit
@@ -234,7 +263,7 @@ private slots:
         const QVector<MonthlyScheduleWidget::CellItem> r = rows(day);
         QCOMPARE(r.size(), n);
         const QRect c = cell(day);
-        QCOMPARE(r.first().rect.top(), c.top() + DpiScaled(30));
+        QCOMPARE(r.first().rect.top(), c.top() + DpiScaled(28));
         for (int j = 0; j < n; ++j) {
             const bool shown = j < fit;
             QCOMPARE(r.at(j).rect.isNull(), !shown);
@@ -272,7 +301,7 @@ private slots:
         // Laid out (the first row always is) but not inside the cell: not painted.
         QVERIFY(!r.first().rect.isNull());
         QVERIFY(!cell(day).contains(r.first().rect));
-        QCOMPARE(pixelsNear(image, cell(day).adjusted(1, DpiScaled(30), -1, -1), AccentColor, 30), 0);
+        QCOMPARE(pixelsNear(image, cell(day).adjusted(1, DpiScaled(28), -1, -1), AccentColor, 30), 0);
         click(r.first().rect.center());
         QCOMPARE(header_.calls, QStringList() << "schedule 7 5 2026-04-09");
     }
@@ -381,7 +410,7 @@ private slots:
         const QDate plainSunday(2026, 4, 19);
         setDay(sunday, { holiday(sunday, "Spring Day") });
         const QImage image = layOut();
-        const QRect band = cell(sunday).adjusted(0, 0, 0, DpiScaled(30) - cell(sunday).height());
+        const QRect band = cell(sunday).adjusted(0, 0, 0, DpiScaled(28) - cell(sunday).height());
         QVERIFY(pixelsNear(image, band, kHoliday, 30) > 0);
         QCOMPARE(pixelsNear(image, band, Qt::red, 30), 0);
         const QRect plain = cell(plainSunday).adjusted(0, 0, 0, DpiScaled(30) - cell(plainSunday).height());

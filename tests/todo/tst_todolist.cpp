@@ -4,6 +4,7 @@
 #include "todo/TodoBoxTreeWidgetItem.h"
 #include "widgets/QSkinHeaderView.h"
 
+#include "../main/PaintedTexts.h"
 #include "TestMain.h"
 
 #include <QScrollBar>
@@ -149,6 +150,33 @@ private slots:
         QCOMPARE(other->text(4), QString());
         QCOMPARE(list_->header()->count(), 5);
         QCOMPARE(list_->headerItem()->text(4), QStringLiteral("Status"));
+    }
+
+    // A date row's day reads whole across the row, enlarged too, however
+    // narrow the title column is: it is not cut at that column's edge.
+    void dateRowSpansTheRow_data()
+    {
+        QTest::addColumn<float>("factor");
+        QTest::newRow("96 dpi") << 1.0f;
+        QTest::newRow("144 dpi") << 1.5f;
+    }
+
+    void dateRowSpansTheRow()
+    {
+        QFETCH(float, factor);
+        SetDpiScaleFactor(factor);
+        const auto restore = qScopeGuard([] { SetDpiScaleFactor(1.0f); });
+        makeList(1);
+        list_->resize(DpiScaled(700), DpiScaled(300));
+        list_->AddTodos({ todo(1, at(2026, 12, 16)) });
+        list_->setColumnWidth(0, DpiScaled(100));
+        list_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list_.get()));
+        const QString day = list_->Row(0)->text(0);
+        QCOMPARE(day, QStringLiteral("Wednesday, 16 December 2026"));
+        PaintedTexts painted(list_->viewport()->size(), list_->viewport()->logicalDpiY());
+        list_->viewport()->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+        QVERIFY2(painted.runs.contains(day), qPrintable(painted.runs.join(QStringLiteral(" | "))));
     }
 
     void removeAndUpdateInPlace()

@@ -13,6 +13,8 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <functional>
+
 using namespace skintest;
 
 namespace {
@@ -119,6 +121,65 @@ private slots:
         QCOMPARE(int(button.CurrentState()), state);
         const QImage image = Render(&button);
         QCOMPARE(CountColour(image, kCells.at(state)), 20 * 10);
+    }
+
+    // Enlarged, the strip comes scaled (as ResourcePixmap gives it): each
+    // state still paints its own cell, cut where the scaling put it. Only a
+    // cell's two outer columns may blend into the gap beside them.
+    void stateCellsAtScale_data()
+    {
+        QTest::addColumn<float>("factor");
+        QTest::addColumn<int>("state");
+        // The last cell, where a cut that ignores the scaled gaps is furthest off.
+        for (const float factor : { 1.25f, 1.5f, 1.75f, 2.25f })
+            QTest::newRow(qPrintable(QStringLiteral("%1, disabled").arg(factor)))
+                << factor << int(QSkinButton::Disabled);
+        QTest::newRow("1.5, pressed") << 1.5f << int(QSkinButton::Pressed);
+    }
+
+    void stateCellsAtScale()
+    {
+        QFETCH(float, factor);
+        QFETCH(int, state);
+        SetDpiScaleFactor(factor);
+        const QPixmap strip = DpiScalePixmap(SolidStrip(kCells, 20, 10, 1));
+        QSkinButton button;
+        button.SetSkinPixmap(strip, false);
+        const QRect cell = button.StateRects().at(state);
+        button.resize(cell.size());
+        driveTo(&button, state);
+        const QImage image = Render(&button);
+        const QRect inner = image.rect().adjusted(1, 0, -1, 0);
+        QCOMPARE(CountColour(image, kCells.at(state), inner), inner.width() * inner.height());
+        // As wide as the scaled cell: 20 pixels enlarged, give or take the blend.
+        QVERIFY2(qAbs(cell.width() - 20 * factor) <= 1.0, qPrintable(QString::number(cell.width())));
+    }
+
+    // A three-slice skin's caps in the skin's own pixels, cut where the
+    // scaling put them: the caps whole, the middle tiled from the middle.
+    void threeSliceCapsAtScale()
+    {
+        SetDpiScaleFactor(1.5f);
+        const QPixmap skin = DpiScalePixmap(SolidStrip({ kCells[0], kCells[1], kCells[2] }, 6, 10, 0));
+        QSkinButton button;
+        button.SetSkinPixmap(skin, true);
+        button.sliceWidths[0] = 6;
+        button.sliceWidths[1] = 1;
+        button.sliceWidths[2] = 6;
+        button.resize(80, skin.height());
+        const QImage image = Render(&button);
+        const int row = image.height() / 2;
+        const auto count = [&](int from, int to, const std::function<bool(const QColor&)>& is) {
+            int n = 0;
+            for (int x = from; x <= to; ++x)
+                n += is(image.pixelColor(x, row)) ? 1 : 0;
+            return n;
+        };
+        const auto isGreen = [](const QColor& c) { return c.green() > 100 && c.red() < 90 && c.blue() < 90; };
+        // The caps are 9 pixels enlarged; their inner column blends into the middle.
+        QCOMPARE(count(0, 7, isRed), 8);
+        QCOMPARE(count(10, 69, isGreen), 60);
+        QCOMPARE(count(72, 79, isBlue), 8);
     }
 
     void leavingShowsTheNormalCellAgain()

@@ -230,26 +230,33 @@ void FeedListItemDelegate::LayoutHeader(const QRect& card, const feed_info& f, P
     post->userName = user.name;
     post->photoUrl = user.profile_image;
     post->departmentName = pool->GetDepartmentName(quint64(f.team), quint64(user.department_index));
+    // The name, the department, the group's arrow and name end before the
+    // marks at the card's top right (the bookmark, a pushed post's alarm;
+    // Layout), as large as the screen makes them.
+    const int marks = 16 + Pics().bookmarkOff.width() + (f.push ? 10 + Pics().alarm.width() : 0);
+    const int right = card.right() - marks - DpiScaled(5);
     const QRect nameArea(QPoint(post->photo.right() + 10, card.top() + 15),
-                         QPoint(card.right(), card.top() + 15 + post->photo.height() - 1));
+                         QPoint(right, card.top() + 15 + post->photo.height() - 1));
     post->name = textBounds(nameFont_, nameArea, Qt::AlignLeft | Qt::AlignTop, post->userName);
+    post->name.setRight(qMin(post->name.right(), right));
     if (post->departmentName.trimmed().isEmpty()) {
         post->department = post->name;
     } else {
-        const QRect area(QPoint(post->name.right() + 5, post->name.top()),
-                         QPoint(card.right(), post->name.bottom()));
+        const QRect area(QPoint(post->name.right() + 5, post->name.top()), QPoint(right, post->name.bottom()));
         post->department
             = textBounds(smallFont_, area, Qt::AlignLeft | Qt::AlignVCenter, post->departmentName);
         if (post->department.width() > card.width() / 4)
             post->department.setWidth(card.width() / 4);
+        post->department.setRight(qMin(post->department.right(), right));
     }
     post->group = post->department;
     if (!f.groupname.isEmpty()) {
+        const int arrow = Pics().groupArrow.width() + 10;
         const QRect area(QPoint(post->department.right(), post->name.top()),
-                         QPoint(card.right() - (f.push ? 75 : 50), post->name.bottom()));
-        post->groupText = ElidedText(nameFont_, f.groupname, Qt::ElideRight, area.width());
+                         QPoint(right - arrow, post->name.bottom()));
+        post->groupText = ElidedText(nameFont_, f.groupname, Qt::ElideRight, qMax(0, area.width()));
         post->group = textBounds(nameFont_, area, Qt::AlignLeft | Qt::AlignTop, post->groupText);
-        post->group.setRight(post->group.right() + Pics().groupArrow.width() + 10);
+        post->group.setRight(post->group.right() + arrow);
     }
     const QRect timeArea(QPoint(post->name.left() + 5, post->name.bottom() + 10),
                          QPoint(card.right() - 15, post->name.bottom() + 10 + post->name.height() - 1));
@@ -322,19 +329,27 @@ bool FeedListItemDelegate::Layout(const QRect& card, const QModelIndex& index, P
         }
     }
     if (!mini) {
-        post->like = QRect(base.left(), base.bottom() + 10,
-                           CounterWidth(Pics().likeOff, tr("like"), f.likecount), Pics().likeOff.height());
-        post->reply = QRect(post->like.right() + 10, post->like.top(),
-                            CounterWidth(Pics().reply, tr("reply"), f.replycount), Pics().reply.height());
+        // The counters and the post's number end before the open-in-window
+        // icon; in a narrow column the counters start under the photo, and
+        // the number is left out where it has no room.
         if (f.feed != 0) {
-            const QRect area(QPoint(post->reply.right() + 10, post->like.top()),
-                             QPoint(card.right() - 15, post->like.top() + Pics().feedNumber.height() - 1));
-            const QRect text = TextBoundingRect(labelFont_, area, Qt::AlignLeft | Qt::AlignVCenter,
-                                                QStringLiteral("#%1").arg(f.feed));
-            post->feedNumber = QRect(area.left(), area.top(), Pics().feedNumber.width() + 8 + text.width(),
-                                     Pics().feedNumber.height());
             post->newWindow = QRect(QPoint(0, 0), Pics().newWindow.size());
             post->newWindow.moveBottomRight(QPoint(card.right() - 15, card.bottom() - 10));
+        }
+        const int end = f.feed != 0 ? post->newWindow.left() - DpiScaled(5) : card.right() - 15;
+        const int likeWidth = CounterWidth(Pics().likeOff, tr("like"), f.likecount);
+        const int replyWidth = CounterWidth(Pics().reply, tr("reply"), f.replycount);
+        const int start = base.left() + likeWidth + 10 + replyWidth > end ? post->photo.left() : base.left();
+        post->like = QRect(start, base.bottom() + 10, likeWidth, Pics().likeOff.height());
+        post->reply = QRect(post->like.right() + 10, post->like.top(), replyWidth, Pics().reply.height());
+        if (f.feed != 0) {
+            const QRect area(QPoint(post->reply.right() + 10, post->like.top()),
+                             QPoint(end, post->like.top() + Pics().feedNumber.height() - 1));
+            const QRect text = TextBoundingRect(labelFont_, QRect(area.topLeft(), QSize(10000, area.height())),
+                                                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("#%1").arg(f.feed));
+            const int width = Pics().feedNumber.width() + 8 + text.width();
+            if (width <= area.width())
+                post->feedNumber = QRect(area.left(), area.top(), width, Pics().feedNumber.height());
         }
     }
     return true;
@@ -464,9 +479,9 @@ void FeedListItemDelegate::PaintPost(QPainter* painter, const QStyleOptionViewIt
         filledPixmap(photo.isNull() ? Pics().defaultPhoto : photo, post.photo.width(), post.photo.height()));
 
     DrawTextInRectWithFont(painter, post.name, Qt::AlignLeft | Qt::AlignTop, post.userName, nameFont_,
-                           Qt::black, false, false);
+                           Qt::black, true, false);
     highlight(post.name);
-    if (!post.departmentName.trimmed().isEmpty())
+    if (!post.departmentName.trimmed().isEmpty() && post.department.width() > 0)
         DrawTextInRectWithFont(painter, post.department, Qt::AlignLeft | Qt::AlignVCenter,
                                post.departmentName, smallFont_, kGreyText, true, false);
     if (!f.groupname.isEmpty()) {
