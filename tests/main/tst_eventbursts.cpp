@@ -74,6 +74,7 @@ const QString kHold = QStringLiteral("burst");
 // place asks for is held while the first answers come.
 constexpr int kEvents = 40;
 constexpr int kPerAnswer = 4;
+constexpr int kAnswers = kEvents / kPerAnswer;
 constexpr int kHeldAnswers = 3;
 
 // A list of ids oldest..newest as the service pages it: the newest `size`
@@ -362,7 +363,8 @@ class TestEventBursts : public QObject
             return [path](const TestRequest& r) { return r.method == "GET" && r.path == path; };
         };
         if (name == "posts" || name == "group") {
-            const qint64 group = name == "posts" ? kGroup : 46;
+            // A group of its own each time: the alert holder keeps a group once known.
+            const qint64 group = name == "posts" ? kGroup : ++unknownGroup_;
             if (!QTest::qWaitFor([recent] { return !recent->Feeds().isEmpty(); }, 10000))
                 return false;
             if (name == "posts")
@@ -628,6 +630,7 @@ class TestEventBursts : public QObject
         return false;
     }
 
+    qint64 unknownGroup_ = 900;
     std::unique_ptr<NotifyWidget> notify_;
     std::unique_ptr<DepartmentDlg> panel_;
 
@@ -683,33 +686,42 @@ private slots:
         QVERIFY(testkit::settle(service_));
     }
 
-    // A burst of events over many answers of the poll, the first fetch
-    // held while the first answers come: the place costs the service a few
-    // fetches, not one per event or per answer, and shows the newest state
-    // at the end, what came while its fetch was out included.
+    // A burst of events over many answers of the poll, a fetch of the place
+    // held while the first answers come, or while all of them come: the
+    // place costs the service a few fetches, not one per event or per
+    // answer, and shows the newest state at the end, what came while its
+    // fetch was out included.
     void burstCostsAFewFetchesAndShowsTheNewest_data()
     {
         QTest::addColumn<QString>("place");
-        QTest::newRow("news feed: new posts, page by page") << "posts";
-        QTest::newRow("a new post's group record") << "group";
-        QTest::newRow("vote box: new votes") << "vote box";
-        QTest::newRow("calendar's notification panel") << "calendar's notifications";
-        QTest::newRow("to-do box's notification panel") << "to-do box's notifications";
-        QTest::newRow("feed notification panel") << "feed notifications";
-        QTest::newRow("notification centre's badge") << "notice badge";
-        QTest::newRow("note box: new notes") << "note box";
-        QTest::newRow("post view: its post edited") << "post view";
-        QTest::newRow("post view: a reply edited") << "reply in a post view";
-        QTest::newRow("feed pane: a listed post edited") << "post's row";
-        QTest::newRow("vote window: items added") << "vote window";
-        QTest::newRow("to-do window: edited") << "to-do window";
-        QTest::newRow("schedule window: edited") << "schedule window";
-        QTest::newRow("organisation panel: members changed") << "favourites";
+        QTest::addColumn<int>("heldAnswers"); // answers that come while the first fetch is out
+        const QPair<const char*, const char*> places[] = {
+            { "news feed: new posts, page by page", "posts" },
+            { "a new post's group record", "group" },
+            { "vote box: new votes", "vote box" },
+            { "calendar's notification panel", "calendar's notifications" },
+            { "to-do box's notification panel", "to-do box's notifications" },
+            { "feed notification panel", "feed notifications" },
+            { "notification centre's badge", "notice badge" },
+            { "note box: new notes", "note box" },
+            { "post view: its post edited", "post view" },
+            { "post view: a reply edited", "reply in a post view" },
+            { "feed pane: a listed post edited", "post's row" },
+            { "vote window: items added", "vote window" },
+            { "to-do window: edited", "to-do window" },
+            { "schedule window: edited", "schedule window" },
+            { "organisation panel: members changed", "favourites" },
+        };
+        for (const auto& place : places) {
+            QTest::addRow("%s, a fetch out at its start", place.first) << place.second << kHeldAnswers;
+            QTest::addRow("%s, a fetch out to its end", place.first) << place.second << kAnswers;
+        }
     }
 
     void burstCostsAFewFetchesAndShowsTheNewest()
     {
         QFETCH(QString, place);
+        QFETCH(int, heldAnswers);
         // The news counts and the views ask only in a session.
         SessionState::MainWindowValues().signedIn = true;
         const auto signedOut = qScopeGuard([] { SessionState::MainWindowValues().signedIn = false; });
@@ -727,27 +739,28 @@ private slots:
         clock.setMode(testkit::TestClock::Manual);
         QVERIFY(testkit::startCounting(service_));
         holding_ = true;
-        for (int answer = 0; answer < kEvents / kPerAnswer; ++answer) {
+        for (int answer = 0; answer < kAnswers; ++answer) {
             for (int i = 0; i < kPerAnswer; ++i)
                 at.fire(++version_);
             if (answer == 0)
                 QTRY_COMPARE_WITH_TIMEOUT(service_.heldCount(kHold), 1, 10000);
-            if (answer == kHeldAnswers) {
-                // The held fetch is answered with what it found: the events
-                // since are not in it.
-                QVERIFY(service_.wake(kHold));
-            }
             QVERIFY(testkit::settle(service_, 10000, service_.heldCount(kHold)));
+            // The held fetch is answered with what it found: the events
+            // since are not in it. (A fetch the client gave up is gone.)
+            if (answer + 1 == heldAnswers) {
+                service_.wake(kHold);
+                QVERIFY(testkit::settle(service_));
+            }
         }
         for (int i = 0; i < 100 && clock.pending() > 0; ++i) {
             clock.advance(FetchGate::kGatherMs);
             QVERIFY(testkit::settle(service_));
         }
         const int fetches = countedRequests();
-        qInfo("%s: %d events in %d answers, %d fetches", qPrintable(place), kEvents, kEvents / kPerAnswer,
-              fetches);
-        QVERIFY2(fetches <= at.most, qPrintable(QStringLiteral("%1 fetches").arg(fetches)));
+        qInfo("%s: %d events in %d answers, %d fetches, showing %s of %s", qPrintable(place), kEvents, kAnswers,
+              fetches, qPrintable(at.shown()), qPrintable(at.newest(version_)));
         QCOMPARE(at.shown(), at.newest(version_));
+        QVERIFY2(fetches <= at.most, qPrintable(QStringLiteral("%1 fetches").arg(fetches)));
     }
 };
 
