@@ -68,6 +68,7 @@ void BookFeedWidget::OnFeeds(void* self, get_feeds_bookmark_Ret* record)
     if (record->result == 0 && record->arg.team == pane->team_)
         pane->TakePage(record->arg.direction, record->feeds, record->arg.team);
     pane->RequestAnswered();
+    pane->PageAnswered(record->arg.direction, record->feeds.size(), record->arg.pageSize);
 }
 
 void BookFeedWidget::ShowEmptyList()

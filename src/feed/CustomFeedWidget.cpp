@@ -240,12 +240,21 @@ void CustomFeedWidget::showEvent(QShowEvent* event)
 void CustomFeedWidget::RequestNewerFeeds()
 {
     ++newerRequests_;
-    if (requestCursor_.IsActive())
-        return;
+    newerGate_.Ask({ 0, 0 });
+}
+
+bool CustomFeedWidget::SendNewerPage()
+{
+    // The first page on its way may be older than what was asked for: the
+    // newer page follows it, from its first row.
+    if (firstPageRunning_) {
+        newerAfterFirst_ = true;
+        return true;
+    }
     if (const feed_item* first = Model()->FirstFeedItem())
-        RequestPage(2, PageKey(*first));
-    else
-        RequestFeeds();
+        return RequestPage(2, PageKey(*first));
+    RequestFeeds();
+    return firstPageRunning_;
 }
 
 void CustomFeedWidget::RequestOlderFeeds()
@@ -275,7 +284,7 @@ void CustomFeedWidget::StartFirstPage(bool cover)
     } else {
         ResetFeedModel();
     }
-    RequestPage(0, 0);
+    firstPageRunning_ = RequestPage(0, 0);
 }
 
 void CustomFeedWidget::RequestSent(bool sent)
@@ -291,6 +300,24 @@ void CustomFeedWidget::RequestAnswered()
     requestsInFlight_ = qMax(0, requestsInFlight_ - 1);
     if (requestsInFlight_ == 0)
         requestCursor_.Restore();
+}
+
+void CustomFeedWidget::PageAnswered(int direction, int rows, unsigned pageSize)
+{
+    if (direction == 0)
+        firstPageRunning_ = false;
+    if (direction == 0 && newerAfterFirst_) {
+        newerAfterFirst_ = false;
+        // The gate's page, sent now; its answer ends it.
+        if (!SendNewerPage())
+            newerGate_.Done({ 0, 0 });
+        return;
+    }
+    if (direction != 0 && direction != 2)
+        return;
+    newerGate_.Done({ 0, 0 });
+    if (direction == 2 && pageSize > 0 && rows >= int(pageSize))
+        newerGate_.Ask({ 0, 0 });
 }
 
 void CustomFeedWidget::TakePage(int direction, const QVector<feed_info>& feeds, qint64 team)
@@ -363,6 +390,9 @@ void CustomFeedWidget::AddGuideRow(int guideKind, qint64 id)
 void CustomFeedWidget::ResetForLogout()
 {
     reloadOnShow_ = true;
+    newerGate_.Clear();
+    firstPageRunning_ = false;
+    newerAfterFirst_ = false;
     CloseModalAbove(this);
     ResetFeedModel();
 }

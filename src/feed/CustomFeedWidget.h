@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/feed_records.h"
+#include "common/FetchGate.h"
 #include "common/TagRange.h"
 #include "common/WaitCursor.h"
 #include "feed/list/feed_item.h"
@@ -48,7 +49,9 @@ public:
 
     // ---- paging, the variant's
     virtual void RequestFeeds() = 0;
-    // From the first or the last row on, through RequestPage.
+    // From the first or the last row on, through RequestPage. Newer posts
+    // go one page at a time (FetchGate): what is asked while one is on its
+    // way, or a first page is, comes with one more page after it.
     virtual void RequestNewerFeeds();
     virtual void RequestOlderFeeds();
     // False: the pane closes instead of showing.
@@ -119,6 +122,10 @@ protected:
     // cursor stays set while any is on its way.
     void RequestSent(bool sent);
     void RequestAnswered();
+    // A page's answer (or failure) is in and applied: the next newer page
+    // when one was asked meanwhile, or when a full one came (the newest may
+    // be further up).
+    void PageAnswered(int direction, int rows, unsigned pageSize);
     // One page of the variant's list (direction 0 first, 1 older, 2 newer
     // than the row key start); false when it could not go out.
     virtual bool RequestPage(int, qint64) { return false; }
@@ -185,6 +192,7 @@ private:
     static void OnBookmarkReply(void* self, put_feed_bookmark_Ret* record);
     static void OnThumbReply(void* self, get_thumb_file_Ret* record);
     void AfterMarkChanged(int result, qint64 team, qint64 group, qint64 feed);
+    bool SendNewerPage();
 
     QPixmap placeholderThumb_;
     QSet<QString> thumbsPending_;
@@ -193,4 +201,8 @@ private:
     bool workingQueue_ = false;
     int requestsInFlight_ = 0;
     int scrolledToTop_ = 0;
+    bool firstPageRunning_ = false;
+    // A newer page asked while the first page was on its way: sent once it is in.
+    bool newerAfterFirst_ = false;
+    FetchGate newerGate_ { this, [this](const FetchGate::Key&) { return SendNewerPage(); } };
 };

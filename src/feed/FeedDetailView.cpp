@@ -65,6 +65,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -644,15 +645,61 @@ bool FeedDetailView::RequestFeed(bool clearUi)
     if (!searchText.isEmpty() && ConfiguredEdition() != 2)
         arg.query = searchText;
     // A reply of an earlier load (another post, or the same one before a
-    // change) must not fill this one.
+    // change) must not fill this one; the load brings every reply anew.
     api.CancelAllRequests();
     thumbApi.CancelAllRequests();
-    if (!api.get_feed(arg, this, &FeedDetailView::OnFeedReply)) {
+    replyGate_.Clear();
+    replyScrolls_.clear();
+    // Another post: nothing asked for the one before is of use.
+    if (clearUi) {
+        reloadGate_.Clear();
+        reloadOwed_ = false;
+    }
+    loadRunning_ = api.get_feed(arg, this, &FeedDetailView::OnFeedReply);
+    if (!loadRunning_) {
         loading = false;
         loaded = true;
+        reloadOwed_ = false;
         GoBack();
     }
     return true;
+}
+
+void FeedDetailView::RefreshFeed()
+{
+    if (FeedId() == 0)
+        return;
+    if (loadRunning_) {
+        reloadOwed_ = true;
+        return;
+    }
+    reloadGate_.Ask({ FeedId(), 0 });
+}
+
+bool FeedDetailView::SendReload(qint64 feed)
+{
+    // Another post is shown by now: nothing of the old one to reload.
+    if (feed != FeedId())
+        return false;
+    RequestFeed(false);
+    return loadRunning_;
+}
+
+void FeedDetailView::LoadEnded(bool ok)
+{
+    if (!loadRunning_)
+        return;
+    loadRunning_ = false;
+    reloadGate_.Done({ FeedId(), 0 });
+    if (std::exchange(reloadOwed_, false) && ok)
+        reloadGate_.Ask({ FeedId(), 0 });
+}
+
+bool FeedDetailView::TakesEvent()
+{
+    if (!loaded && loadRunning_)
+        reloadOwed_ = true;
+    return loaded;
 }
 
 void FeedDetailView::ShowLoadError(int result)
@@ -673,6 +720,7 @@ void FeedDetailView::OnFeedReply(void* self, get_feed_Ret* record)
                       record->arg.feed, record->result);
         view->loading = false;
         view->loaded = true;
+        view->LoadEnded(false);
         const QPointer<FeedDetailView> guard(view);
         view->ShowLoadError(record->result);
         if (guard)
@@ -744,6 +792,7 @@ void FeedDetailView::RequestFeedMarkup()
     if (!api.get_feed_markup(arg, this, &FeedDetailView::OnMarkupReply)) {
         loading = false;
         loaded = true;
+        LoadEnded(false);
         ShowLoadError(0);
         GoBack();
     }
@@ -757,6 +806,7 @@ void FeedDetailView::OnMarkupReply(void* self, get_feed_markup_Ret* record)
     if (record->result != 0) {
         view->loading = false;
         view->loaded = true;
+        view->LoadEnded(false);
         const QPointer<FeedDetailView> guard(view);
         view->ShowLoadError(record->result);
         if (guard)
@@ -804,6 +854,7 @@ void FeedDetailView::RequestFeedGroup()
     arg.context = loadNumber;
     if (!api.get_feedgroup(arg, this, &FeedDetailView::OnGroupReply)) {
         loaded = true;
+        LoadEnded(false);
         ShowLoadError(0);
         GoBack();
     }
@@ -820,6 +871,7 @@ void FeedDetailView::OnGroupReply(void* self, get_feedgroup_Ret* record)
         // Without its group the post cannot be shown (who may reply, pin or
         // manage it): say so and leave, not a blank page.
         view->loaded = true;
+        view->LoadEnded(false);
         const QPointer<FeedDetailView> guard(view);
         view->ShowLoadError(record->result);
         if (guard)
@@ -830,6 +882,7 @@ void FeedDetailView::OnGroupReply(void* self, get_feedgroup_Ret* record)
     if (HeaderLink* head = owningHeader(view))
         head->SetFeedGroupNewCount(view->GroupId(), view->group.newfeed);
     view->ShowContents();
+    view->LoadEnded(true);
 }
 
 // ---------------------------------------------------------------- contents and layout
@@ -1770,19 +1823,27 @@ void FeedDetailView::OpenReplyModificationDlg(const reply_info& reply)
 
 void FeedDetailView::OnEventAddReply(qulonglong reply, bool scroll)
 {
-    if (!loaded)
+    if (!TakesEvent() || reply == 0)
         return;
+    if (scroll)
+        replyScrolls_.insert(qint64(reply));
+    replyGate_.Ask({ qint64(reply), 0 });
+}
+
+bool FeedDetailView::SendReplyRefresh(qint64 reply)
+{
     get_feed_reply_Arg arg;
-    arg.reply = qint64(reply);
+    arg.reply = reply;
     arg.feed = FeedId();
     arg.feedgroup = GroupId();
-    arg.showReply = scroll;
-    api.get_feed_reply(arg, this, &FeedDetailView::OnReplyRefreshed);
+    arg.showReply = replyScrolls_.remove(reply);
+    return api.get_feed_reply(arg, this, &FeedDetailView::OnReplyRefreshed);
 }
 
 void FeedDetailView::OnReplyRefreshed(void* self, get_feed_reply_Ret* record)
 {
     auto* view = static_cast<FeedDetailView*>(self);
+    view->replyGate_.Done({ record->arg.reply, 0 });
     if (record->result != 0 || record->arg.feed != view->FeedId())
         return;
     reply_info r;
@@ -1835,30 +1896,32 @@ void FeedDetailView::OnCompleteRepaint()
 
 void FeedDetailView::OnEventAddLike(qulonglong user)
 {
-    if (loaded)
+    if (TakesEvent())
         AddLiker(user);
 }
 
 void FeedDetailView::OnEventRemoveLike(qulonglong user)
 {
-    if (loaded)
+    if (TakesEvent())
         RemoveLiker(user);
 }
 
 void FeedDetailView::OnEventAddReplyLike(qulonglong reply, qulonglong user)
 {
-    if (loaded)
+    if (TakesEvent())
         replyList_->AddReplyLike(reply, user);
 }
 
 void FeedDetailView::OnEventRemoveReplyLike(qulonglong reply, qulonglong user)
 {
-    if (loaded)
+    if (TakesEvent())
         replyList_->RemoveReplyLike(reply, user);
 }
 
 void FeedDetailView::OnEventRemoveReply(qulonglong reply)
 {
+    // Removed at once; a load on its way may still bring it back.
+    TakesEvent();
     replyList_->RemoveReply(reply);
     UpdateReplyCount();
     AdjustControl();

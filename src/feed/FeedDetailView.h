@@ -2,6 +2,7 @@
 
 #include "api/Zentroapi.h"
 #include "api/records/feed_group_records.h"
+#include "common/FetchGate.h"
 #include "common/TagRange.h"
 #include "common/WaitCursor.h"
 #include "feed/Feed.h"
@@ -12,6 +13,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTextCursor>
@@ -92,6 +94,11 @@ public:
     int LoadNumber() const { return loadNumber; }
 
     // ---- events the header applies to an open view
+    // What events change of the post, and of a reply (OnEventAddReply), is
+    // fetched one request at a time (FetchGate): what changes meanwhile
+    // comes with one more after it. An event during a load, which may bring
+    // less than it tells, has the post loaded once more after that load.
+    void RefreshFeed();
     void OnEventAddLike(qulonglong user);
     void OnEventRemoveLike(qulonglong user);
     void OnEventAddReplyLike(qulonglong reply, qulonglong user);
@@ -338,6 +345,14 @@ public:
 
 private:
     void StartBackup();
+    bool SendReload(qint64 feed);
+    // The load is over (its group answered, or it failed): the next reload
+    // may go, and the one an event owed.
+    void LoadEnded(bool ok);
+    // Whether an event may be applied: the post has loaded. One that comes
+    // while it loads owes a reload.
+    bool TakesEvent();
+    bool SendReplyRefresh(qint64 reply);
     QPixmap bookmarkImage;
     QPixmap bookmarkedImage;
     Zentroapi api;
@@ -346,6 +361,11 @@ private:
     QString tipText;
     bool loading = false;
     bool loaded = false;
+    bool loadRunning_ = false; // from the post's request to its group's answer
+    bool reloadOwed_ = false; // an event came while it ran
+    FetchGate reloadGate_ { this, [this](const FetchGate::Key& key) { return SendReload(key.first); } };
+    FetchGate replyGate_ { this, [this](const FetchGate::Key& key) { return SendReplyRefresh(key.first); } };
+    QSet<qint64> replyScrolls_; // replies to scroll to once their refresh is in
     WaitCursor saveWait { true };
     WaitCursor likeWait { true };
     WaitCursor readWait { true };

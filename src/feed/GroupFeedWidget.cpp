@@ -15,6 +15,7 @@
 #include "widgets/QSkinButton.h"
 
 #include <QCloseEvent>
+#include <QScopeGuard>
 
 namespace {
 
@@ -108,6 +109,10 @@ void GroupFeedWidget::OnFeeds(void* self, get_feeds_Ret* record)
     auto* pane = static_cast<GroupFeedWidget*>(self);
     pane->RequestAnswered();
     const int direction = record->arg.direction;
+    const int rows = record->feeds.size();
+    const unsigned pageSize = record->arg.pageSize;
+    const auto answered
+        = qScopeGuard([pane, direction, rows, pageSize] { pane->PageAnswered(direction, rows, pageSize); });
     if (!pane->AcceptReply(record->result, record->arg.group))
         return;
     if (direction == 0)

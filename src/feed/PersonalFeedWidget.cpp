@@ -116,6 +116,7 @@ void PersonalFeedWidget::OnFeeds(void* self, get_feeds_Ret* record)
     if (record->result == 0 && pane->IsCurrent(record->arg.team, record->arg.user))
         pane->TakePage(record->arg.direction, record->feeds, record->arg.team);
     pane->RequestAnswered();
+    pane->PageAnswered(record->arg.direction, record->feeds.size(), record->arg.pageSize);
 }
 
 void PersonalFeedWidget::ShowEmptyList()

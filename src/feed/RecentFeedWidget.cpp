@@ -53,6 +53,7 @@ void RecentFeedWidget::OnFeeds(void* self, get_feeds_Ret* record)
         WriteTraceLog(2, QStringLiteral("RecentFeedWidget::OnFeeds"),
                       "page of another team dropped [team:%lld]", record->arg.team);
     pane->RequestAnswered();
+    pane->PageAnswered(record->arg.direction, record->feeds.size(), record->arg.pageSize);
 }
 
 void RecentFeedWidget::ShowEmptyList()

@@ -1124,6 +1124,8 @@ void HeadWidget::EndSession()
     // base answer must not start a thread.
     api_->CancelAllRequests();
     eventFetches_.Clear();
+    mediaFeeds_.clear();
+    groupAlertWaiting_.clear();
     if (UserConfig* settings = UserConfig::instance()) {
         const QList<int> sizes = ui_.splitter->sizes();
         int sum = 0;
@@ -1421,26 +1423,34 @@ void HeadWidget::WithGroupAlert(const QVariant& record, qint64 group, int step)
             NewReplyAfterGroup(e);
         return;
     }
+    // A burst in the group asks its record once: the events wait for it.
+    QVector<QPair<int, QVariant>>& waiting = groupAlertWaiting_[group];
+    waiting.append({ step, record });
+    if (waiting.size() > 1)
+        return;
     get_feedgroup_Arg arg;
     arg.feedgroup = group;
-    arg.context = QVariantList { step, record };
-    api_->get_feedgroup(arg, this, &HeadWidget::OnFeedGroupForEvent);
+    if (!api_->get_feedgroup(arg, this, &HeadWidget::OnFeedGroupForEvent))
+        groupAlertWaiting_.remove(group);
 }
 
 void HeadWidget::OnFeedGroupForEvent(void* self, get_feedgroup_Ret* record)
 {
+    auto* head = static_cast<HeadWidget*>(self);
+    const QVector<QPair<int, QVariant>> waiting = head->groupAlertWaiting_.take(record->arg.feedgroup);
     if (record->result != 0)
         return;
     GroupInfoCache::instance()->SetValue(record->arg.feedgroup, alertBlock(record->groupInfo));
-    const QVariantList context = record->arg.context.toList();
-    if (context.size() != 2)
-        return;
-    auto* head = static_cast<HeadWidget*>(self);
-    const auto e = context.at(1).value<get_events_Ret::Event_Feed>();
-    if (context.at(0).toInt() == 1)
-        head->NewFeedAfterGroup(e);
-    else
-        head->NewReplyAfterGroup(e);
+    const QPointer<HeadWidget> guard(head);
+    for (const QPair<int, QVariant>& event : waiting) {
+        if (!guard)
+            return;
+        const auto e = event.second.value<get_events_Ret::Event_Feed>();
+        if (event.first == 1)
+            head->NewFeedAfterGroup(e);
+        else
+            head->NewReplyAfterGroup(e);
+    }
 }
 
 void HeadWidget::RequestFeedToast(qint64 feed, int eventType)
@@ -2303,6 +2313,21 @@ void HeadWidget::RequestFeedGroupInfo(qint64 group)
 
 bool HeadWidget::SendEventFetch(const FetchGate::Key& key)
 {
+    if (key.second == MediaFetch) {
+        const QPair<qint64, qint64> where = mediaFeeds_.take(key.first);
+        // Gone from the panes since it was asked for: nothing to refresh.
+        if (!IsFeedListed(key.first))
+            return false;
+        get_feeds_Arg arg;
+        arg.pageSize = 1;
+        arg.direction = 2;
+        arg.startFeed = key.first - 1;
+        arg.team = where.first;
+        arg.group = where.second;
+        arg.filecount = 20;
+        arg.filetype = QStringLiteral("media");
+        return api_->get_feeds(arg, this, &HeadWidget::OnMediaFeeds);
+    }
     if (key.second == FeedGroupFetch) {
         get_feedgroup_Arg arg;
         arg.feedgroup = key.first;
@@ -3463,29 +3488,22 @@ void HeadWidget::RequestMediaFeeds(qint64 team, qint64 group, qint64 feed)
 {
     if (mediaRefreshBusy)
         return;
-    mediaRefreshBusy = true;
     if (feed != 0 && IsFeedListed(feed)) {
         WriteTraceLog(2, QStringLiteral("HeadWidget::RequestMediaFeeds"),
                       "[team:%lld, feedgroup:%lld, feed:%lld]", team, group, feed);
-        get_feeds_Arg arg;
-        arg.pageSize = 1;
-        arg.direction = 2;
-        arg.startFeed = feed - 1;
-        arg.team = team;
-        arg.group = group;
-        arg.filecount = 20;
-        arg.filetype = QStringLiteral("media");
-        api_->get_feeds(arg, this, &HeadWidget::OnMediaFeeds);
+        mediaFeeds_.insert(feed, { team, group });
+        eventFetches_.Ask({ feed, MediaFetch });
     }
-    mediaRefreshBusy = false;
 }
 
 void HeadWidget::OnMediaFeeds(void* self, get_feeds_Ret* record)
 {
+    auto* head = static_cast<HeadWidget*>(self);
+    head->eventFetches_.Done({ record->arg.startFeed + 1, MediaFetch });
     if (record->result != 0 || record->feeds.isEmpty())
         return;
     mediaRefreshBusy = true;
-    static_cast<HeadWidget*>(self)->UpdateFeedInPanes(record->feeds.first(), true, false);
+    head->UpdateFeedInPanes(record->feeds.first(), true, false);
     mediaRefreshBusy = false;
 }
 
@@ -3510,12 +3528,8 @@ void HeadWidget::OnReplyCount(void* self, get_feed_replies_count_Ret* record)
 
 void HeadWidget::RefreshFeedDetail(qint64 feed)
 {
-    if (feed == 0)
-        return;
-    if (FeedDetailView* window = FindFeedDetailWindow(feed))
-        window->RequestFeed(false);
-    if (feedDetailView_ && feedDetailView_->FeedId() == feed)
-        feedDetailView_->RequestFeed(false);
+    for (FeedDetailView* view : FeedDetailViewsOf(feed))
+        view->RefreshFeed();
 }
 
 bool HeadWidget::IsFeedShownInDetail(qint64 feed) const

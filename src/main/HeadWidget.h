@@ -522,9 +522,11 @@ private:
     static void OnMediaFeeds(void* self, get_feeds_Ret* record);
     static void OnReplyCount(void* self, get_feed_replies_count_Ret* record);
     // The refetches events ask for, through eventFetches_: a post's reply
-    // count, a group's record.
-    enum EventFetch { ReplyCountFetch = 1, FeedGroupFetch = 2 };
+    // count, a group's record, a changed post's pictures in the panes (its
+    // team and group in mediaFeeds_).
+    enum EventFetch { ReplyCountFetch = 1, FeedGroupFetch = 2, MediaFetch = 3 };
     bool SendEventFetch(const FetchGate::Key& key);
+    QHash<qint64, QPair<qint64, qint64>> mediaFeeds_;
     static void OnFeedGroupStar(void* self, put_feedgroup_Ret* record);
     static void OnFeedSummary(void* self, get_feed_summary_Ret* record);
     static void OnReplySummary(void* self, get_feed_reply_summary_Ret* record);
@@ -546,8 +548,11 @@ private:
     void ContinueNewReply(const QVariant& record);
     void ContinueFeedReplyTag(const QVariant& record);
     // The group-record step of new posts and replies: next runs at once when
-    // the alert holder knows the group, else after its record arrived.
+    // the alert holder knows the group, else after its record arrived. The
+    // events of a group wait for one request of its record
+    // (groupAlertWaiting_: the step and the event).
     void WithGroupAlert(const QVariant& record, qint64 group, int step);
+    QHash<qint64, QVector<QPair<int, QVariant>>> groupAlertWaiting_;
     void NewFeedAfterGroup(const get_events_Ret::Event_Feed& e);
     void NewReplyAfterGroup(const get_events_Ret::Event_Feed& e);
     void RequestFeedToast(qint64 feed, int eventType);

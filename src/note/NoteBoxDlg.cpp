@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 QSize NoteBoxDlg::lastSize_(-1, -1);
 
 namespace {
@@ -304,6 +306,8 @@ void NoteBoxDlg::ResetList()
     api_.CancelAllRequests();
     pageRequest_ = 0;
     ++pageSerial_;
+    newerGate_.Clear();
+    newerWanted_ = false;
     noteListWidget_->clear();
     noNewer_ = false;
     noOlder_ = false;
@@ -324,12 +328,17 @@ void NoteBoxDlg::RequestOlderNotes()
 
 void NoteBoxDlg::RequestNewerNotes()
 {
+    newerGate_.Ask({ 0, 0 });
+}
+
+bool NoteBoxDlg::SendNewerNotes()
+{
     if (pageRequest_ != 0) {
         // It is asked for once the page under way has arrived.
         newerWanted_ = true;
-        return;
+        return true;
     }
-    RequestPage(false);
+    return RequestPage(false);
 }
 
 bool NoteBoxDlg::RequestPage(bool older)
@@ -351,11 +360,16 @@ bool NoteBoxDlg::RequestPage(bool older)
 
 void NoteBoxDlg::PageEnded()
 {
+    const bool newer = pageRequest_ == 2;
     pageRequest_ = 0;
-    if (newerWanted_) {
-        newerWanted_ = false;
-        RequestNewerNotes();
+    if (std::exchange(newerWanted_, false)) {
+        // The gate's page, sent now; its answer ends it.
+        if (!RequestPage(false))
+            newerGate_.Done({ 0, 0 });
+        return;
     }
+    if (newer)
+        newerGate_.Done({ 0, 0 });
 }
 
 namespace {
@@ -427,6 +441,9 @@ void NoteBoxDlg::ShowNewerNotes(const get_notes_Ret& ret)
     if (ret.notes.isEmpty())
         noNewer_ = true;
     PageEnded();
+    // A full page: the newest may be further up.
+    if (ret.notes.size() >= kPageSize)
+        RequestNewerNotes();
 }
 
 // ---------------------------------------------------------------- boxes and filters

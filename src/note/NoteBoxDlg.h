@@ -2,6 +2,7 @@
 
 #include "api/Zentroapi.h"
 #include "api/records/event_records.h"
+#include "common/FetchGate.h"
 #include "common/WaitCursor.h"
 #include "note/NoteSearchWidget.h"
 
@@ -84,7 +85,10 @@ private:
     void SwitchBox(int box);
     void ResetList();
     void RequestOlderNotes();
+    // Newer notes go one page at a time (FetchGate): what is asked
+    // meanwhile comes with one more page after it, a gathering delay later.
     void RequestNewerNotes();
+    bool SendNewerNotes();
     bool RequestPage(bool older);
     void PageEnded();
     static void OnOlderNotesReceived(void* self, get_notes_Ret* ret);
@@ -128,7 +132,8 @@ private:
     // drop a scroll to the end or a new note. 0 none, 1 older, 2 newer.
     int pageRequest_ = 0;
     int pageSerial_ = 0; // a reset makes the answers of earlier pages stale
-    bool newerWanted_ = false; // a new note arrived while a page was asked
+    bool newerWanted_ = false; // newer notes asked while an older page was on its way
+    FetchGate newerGate_ { this, [this](const FetchGate::Key&) { return SendNewerNotes(); } };
 
     static QSize lastSize_;
 };

@@ -542,13 +542,19 @@ void ArimiWidget::_get_system_notices_finished_callback(void* self, get_system_n
 
 void ArimiWidget::UpdateArimiBadge()
 {
+    badgeGate_.Ask({ 0, 0 });
+}
+
+bool ArimiWidget::SendBadgeRequest()
+{
     get_system_notice_news_Arg arg;
-    api_->get_system_notice_news(arg, this, &ArimiWidget::_get_system_notice_news_finished_callback);
+    return api_->get_system_notice_news(arg, this, &ArimiWidget::_get_system_notice_news_finished_callback);
 }
 
 void ArimiWidget::_get_system_notice_news_finished_callback(void* self, get_system_notice_news_Ret* reply)
 {
     auto* panel = static_cast<ArimiWidget*>(self);
+    panel->badgeGate_.Done({ 0, 0 });
     if (reply->result != 0)
         return;
     panel->unreadTotal_ = 0;

@@ -2,6 +2,7 @@
 
 #include "api/records/event_records.h"
 #include "api/records/notice_records.h"
+#include "common/FetchGate.h"
 #include "widgets/SearchGuide.h"
 
 #include <QMap>
@@ -55,7 +56,8 @@ public:
     // Shown next to the screen point (left or right of it by "Minimode");
     // (0, 0) leaves it where it is. Kept on a screen and brought to the front.
     void ShowAt(int x, int y);
-    // Asks the service for the unread counts per category.
+    // Asks the service for the unread counts per category: one request at a
+    // time (FetchGate), what changes meanwhile with one more after it.
     void UpdateArimiBadge();
     int UnreadTotal() const { return unreadTotal_; }
     int ListMode() const { return listMode_; }
@@ -149,6 +151,7 @@ private:
 
     static void _get_system_notices_finished_callback(void* self, get_system_notices_Ret* reply);
     static void _get_system_notice_search_finished_callback(void* self, get_system_notice_search_Ret* reply);
+    bool SendBadgeRequest();
     static void _get_system_notice_news_finished_callback(void* self, get_system_notice_news_Ret* reply);
     static void _get_system_notice_summary_finished_callback(void* self,
                                                              get_system_notice_summary_Ret* reply);
@@ -196,6 +199,7 @@ private:
     QString composition_;
     // Marks, deletes, the summary and the sign-on token.
     std::unique_ptr<Zentroapi> api_;
+    FetchGate badgeGate_ { this, [this](const FetchGate::Key&) { return SendBadgeRequest(); } };
     // The list's pages and searches, cancelled when the list starts over.
     std::unique_ptr<Zentroapi> listApi_;
 };

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int kPageSize = 20;
@@ -156,26 +158,29 @@ void NotifyWidget::ReloadList()
 {
     // What was asked for the team before is of no use now.
     api_->CancelAllRequests();
+    topGate_.Clear();
     list_->clear();
     RequestFirstPage();
 }
 
-void NotifyWidget::Request(int direction, qint64 base)
+bool NotifyWidget::Request(int direction, qint64 base)
 {
     get_inform_feeds_Arg arg;
     arg.pageSize = kPageSize;
     arg.direction = direction;
     arg.startNoti = base;
     arg.team = currentTeam();
-    api_->get_inform_feeds(arg, this, &NotifyWidget::OnInformFeedsFetched);
+    return api_->get_inform_feeds(arg, this, &NotifyWidget::OnInformFeedsFetched);
 }
 
 void NotifyWidget::RequestFirstPage()
 {
-    if (list_->isVisible())
-        Request(0, 0);
-    else
+    if (!list_->isVisible()) {
         pendingFetch_ = 1;
+        return;
+    }
+    firstPageWanted_ = true;
+    topGate_.Ask({ 0, 0 });
 }
 
 void NotifyWidget::RequestNewerPage()
@@ -184,11 +189,19 @@ void NotifyWidget::RequestNewerPage()
         pendingFetch_ = 2;
         return;
     }
-    if (list_->count() < kPageSize) {
-        RequestFirstPage();
-        return;
+    topGate_.Ask({ 0, 0 });
+}
+
+bool NotifyWidget::SendTopPage()
+{
+    // Hidden since it was asked for: it waits for the next show.
+    if (!list_->isVisible()) {
+        pendingFetch_ = std::exchange(firstPageWanted_, false) ? 1 : 2;
+        return false;
     }
-    Request(2, rowAt(list_, 0)->noti);
+    if (std::exchange(firstPageWanted_, false) || list_->count() < kPageSize)
+        return Request(0, 0);
+    return Request(2, rowAt(list_, 0)->noti);
 }
 
 void NotifyWidget::RequestOlderPage()
@@ -201,6 +214,8 @@ void NotifyWidget::RequestOlderPage()
 void NotifyWidget::OnInformFeedsFetched(void* self, get_inform_feeds_Ret* reply)
 {
     auto* panel = static_cast<NotifyWidget*>(self);
+    if (reply->arg.direction != 1)
+        panel->topGate_.Done({ 0, 0 });
     // A reply for a team that is no longer the current one is dropped.
     if (reply->result != 0 || reply->arg.team != currentTeam())
         return;
@@ -227,6 +242,9 @@ void NotifyWidget::OnInformFeedsFetched(void* self, get_inform_feeds_Ret* reply)
         list->doItemsLayout();
         list->viewport()->update();
         Header()->RequestFeedNews(reply->arg.team);
+        // A full page of newer entries: the newest may be further up.
+        if (reply->notis.size() >= kPageSize)
+            panel->RequestNewerPage();
     }
     QTimer::singleShot(1000, panel, &NotifyWidget::OnRepaintViewPort);
 }

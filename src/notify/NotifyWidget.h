@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/event_records.h"
+#include "common/FetchGate.h"
 
 #include <QModelIndex>
 #include <QWidget>
@@ -15,7 +16,9 @@ class get_inform_feeds_Ret;
 
 // The header's feed notification list of the current team: fetched page
 // by page when it is shown, kept current by the feed, group-feed and
-// notification events, marked read when a post is read, and clearing one,
+// notification events (the first page and the newer ones one request at a
+// time, FetchGate: what is asked meanwhile comes with one more after it),
+// marked read when a post is read, and clearing one,
 // the read or all entries. It hides when it loses activation; only logout
 // closes it for good.
 class NotifyWidget : public QWidget
@@ -59,7 +62,9 @@ private:
     void RequestFirstPage();
     void RequestNewerPage();
     void RequestOlderPage();
-    void Request(int direction, qint64 base);
+    bool Request(int direction, qint64 base);
+    // The first page, or what is newer than the top row: the gate's fetch.
+    bool SendTopPage();
     bool AskToDelete(const QString& text);
     static void OnInformFeedsFetched(void* self, get_inform_feeds_Ret* reply);
     static void OnInformFeedsDeleted(void* self, delete_inform_feeds_Ret* reply);
@@ -67,6 +72,8 @@ private:
     FeedInformList* list_ = nullptr;
     std::unique_ptr<Zentroapi> api_;
     int pendingFetch_ = 1;
+    bool firstPageWanted_ = false;
+    FetchGate topGate_ { this, [this](const FetchGate::Key&) { return SendTopPage(); } };
     bool firstShow_ = true;
     bool questionOpen_ = false;
     bool closing_ = false;

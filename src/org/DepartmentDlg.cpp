@@ -619,23 +619,39 @@ void DepartmentDlg::LoadFavorites()
 {
     const QString name = QStringLiteral("DepartmentDlg::LoadFavorites");
     WriteTraceLog(2, name, "%s", "");
+    if (!favoritesOn() || ModalOpen(name))
+        return;
+    favoritesGate_.Ask({ 0, 0 });
+}
+
+bool DepartmentDlg::ModalOpen(const QString& caller) const
+{
+    if (!QApplication::activeModalWidget())
+        return false;
+    WriteTraceLog(2, caller, "%s", "load skip!! active modal exist");
+    return true;
+}
+
+bool DepartmentDlg::SendFavoritesLoad()
+{
+    const QString name = QStringLiteral("DepartmentDlg::LoadFavorites");
     const int before = depTree_->GetFavoritesState();
-    if (!favoritesOn() || before == FavoritesState::Loading)
-        return;
-    if (QApplication::activeModalWidget()) {
-        WriteTraceLog(2, name, "%s", "load skip!! active modal exist");
-        return;
-    }
+    // A list still held back by the tree (a drag) is applied first.
+    if (!favoritesOn() || before == FavoritesState::Loading || ModalOpen(name))
+        return false;
     if (!depTree_->SetFavoritesState(FavoritesState::Loading, name))
-        return;
+        return false;
     get_user_bookmark_Arg arg;
-    if (!api_->get_user_bookmark(arg, this, &DepartmentDlg::_get_user_bookmark_finished_callback))
-        depTree_->SetFavoritesState(before, name);
+    if (api_->get_user_bookmark(arg, this, &DepartmentDlg::_get_user_bookmark_finished_callback))
+        return true;
+    depTree_->SetFavoritesState(before, name);
+    return false;
 }
 
 void DepartmentDlg::_get_user_bookmark_finished_callback(void* panel, get_user_bookmark_Ret* reply)
 {
     auto* self = static_cast<DepartmentDlg*>(panel);
+    self->favoritesGate_.Done({ 0, 0 });
     const QString name = QStringLiteral("DepartmentDlg::_get_user_bookmark_finished_callback");
     const OrgWindowCalls& calls = OrgWindowCalls::Current();
     const bool signedIn = calls.signedIn && calls.signedIn();

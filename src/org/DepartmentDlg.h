@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/org_records.h"
+#include "common/FetchGate.h"
 #include "org/tree_item_info.h"
 
 #include <QAction>
@@ -172,6 +173,11 @@ private:
     // The organisation's "suggest chatting": a picked colleague starts a chat
     // in place of being selected; false when it does not apply.
     bool SuggestChat(QTreeWidgetItem* item);
+    // The favourites' load, one at a time (FetchGate): a reload asked while
+    // one runs (a member event's) comes once more after it.
+    bool SendFavoritesLoad();
+    // Skipped while a modal window runs (its answer would be applied under it).
+    bool ModalOpen(const QString& caller) const;
     void ApplyFavoritesReply(const get_user_bookmark_Ret& reply);
     void FinishFavoritesLoad();
     void OnSaveTimer();
@@ -183,6 +189,7 @@ private:
     QTreeWidgetItem* SingleSelected() const;
     void AddCallEntries(QTreeWidgetItem* item);
 
+    FetchGate favoritesGate_ { this, [this](const FetchGate::Key&) { return SendFavoritesLoad(); } };
     QMenu contextMenu_;
     QAction profileAction_;
     QAction chatAction_;

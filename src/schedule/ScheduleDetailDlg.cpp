@@ -228,7 +228,7 @@ void ScheduleDetailDlg::showEvent(QShowEvent* event)
 
 void ScheduleDetailDlg::Reload()
 {
-    RequestSchedule();
+    reloadGate_.Ask({ 0, 0 });
 }
 
 void ScheduleDetailDlg::Message(const QString& text)
@@ -236,7 +236,7 @@ void ScheduleDetailDlg::Message(const QString& text)
     MsgBox::Information(this, AppConfig::instance()->ApplicationName(), text);
 }
 
-void ScheduleDetailDlg::RequestSchedule()
+bool ScheduleDetailDlg::RequestSchedule()
 {
     repeatDateLabel_->hide();
     locationWidget_->hide();
@@ -244,13 +244,16 @@ void ScheduleDetailDlg::RequestSchedule()
     arg.scheduleSeq = schedule_;
     if (day_.isValid())
         arg.startDate = day_.toString(QStringLiteral("yyyyMMdd"));
-    if (!api_.get_schedule(arg, this, &ScheduleDetailDlg::OnScheduleReply))
-        Message(tr("unknown error."));
+    if (api_.get_schedule(arg, this, &ScheduleDetailDlg::OnScheduleReply))
+        return true;
+    Message(tr("unknown error."));
+    return false;
 }
 
 void ScheduleDetailDlg::OnScheduleReply(void* userData, get_schedule_Ret* ret)
 {
     auto* self = static_cast<ScheduleDetailDlg*>(userData);
+    self->reloadGate_.Done({ 0, 0 });
     if (ret->result != 0) {
         const QString text = ret->result == 403 ? tr("Can't confirm because not schedule attendee.")
             : ret->result == 404                ? tr("This is a deleted schedule.")

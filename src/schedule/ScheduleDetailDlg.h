@@ -2,6 +2,7 @@
 
 #include "api/Zentroapi.h"
 #include "api/records/schedule_records.h"
+#include "common/FetchGate.h"
 
 #include <QDate>
 #include <QDialog>
@@ -24,7 +25,8 @@ class get_schedule_Ret;
 // One schedule of a team, as one occurrence when it repeats: title, date
 // and time, the repeat rule, place, host, attendees and contents. Its
 // creator may edit or delete it. Loaded on the first show and on every
-// Reload; it closes when the schedule is gone.
+// Reload (one request at a time, FetchGate: what changes meanwhile comes
+// with one more after it); it closes when the schedule is gone.
 class ScheduleDetailDlg : public QDialog
 {
     Q_OBJECT
@@ -61,7 +63,7 @@ protected:
 
 private:
     void BuildForm();
-    void RequestSchedule();
+    bool RequestSchedule();
     void DeleteSchedule(bool repeating, bool withFollowing);
     void OnEditClicked();
     void OnDeleteClicked();
@@ -79,6 +81,7 @@ private:
     schedule_info entry_;
     bool firstShow_ = true;
     Zentroapi api_;
+    FetchGate reloadGate_ { this, [this](const FetchGate::Key&) { return RequestSchedule(); } };
     QPixmap defaultAvatar_;
     QMenu* deleteMenu_ = nullptr;
     QAction* deleteCurrent_ = nullptr;

@@ -28,14 +28,14 @@ void ScheduleInformWidget::MarkScheduleRead(quint64 scheduleId)
     MarkSubjectRead(scheduleId, false);
 }
 
-void ScheduleInformWidget::SendGet(int way, qint64 start)
+bool ScheduleInformWidget::SendGet(int way, qint64 start)
 {
     get_schedule_inform_Arg arg;
     arg.team = qint64(TeamId());
     arg.count = kPageSize;
     arg.way = way;
     arg.start = start;
-    Api().get_schedule_inform(arg, this, &ScheduleInformWidget::OnGetReply);
+    return Api().get_schedule_inform(arg, this, &ScheduleInformWidget::OnGetReply);
 }
 
 void ScheduleInformWidget::SendDelete(qint64 notifySeq, const QString& type)

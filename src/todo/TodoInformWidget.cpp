@@ -28,14 +28,14 @@ void TodoInformWidget::MarkTodoRead(quint64 todoId)
     MarkSubjectRead(todoId, true);
 }
 
-void TodoInformWidget::SendGet(int way, qint64 start)
+bool TodoInformWidget::SendGet(int way, qint64 start)
 {
     get_todo_inform_Arg arg;
     arg.team = qint64(TeamId());
     arg.count = kPageSize;
     arg.way = way;
     arg.start = start;
-    Api().get_todo_inform(arg, this, &TodoInformWidget::OnGetReply);
+    return Api().get_todo_inform(arg, this, &TodoInformWidget::OnGetReply);
 }
 
 void TodoInformWidget::SendDelete(qint64 notifySeq, const QString& type)

@@ -21,7 +21,7 @@ public:
     void MarkTodoRead(quint64 todoId);
 
 protected:
-    void SendGet(int way, qint64 start) override;
+    bool SendGet(int way, qint64 start) override;
     void SendDelete(qint64 notifySeq, const QString& type) override;
     void SendRead(qint64 team, qint64 notifySeq) override;
     void RequestNews(qint64 team) override;

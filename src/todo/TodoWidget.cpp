@@ -280,22 +280,23 @@ void TodoWidget::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TodoWidget::RequestTodo()
+bool TodoWidget::RequestTodo()
 {
     get_todo_Arg arg;
     arg.todoSeq = todo_;
-    api_.get_todo(arg, this, &TodoWidget::OnLoaded);
+    return api_.get_todo(arg, this, &TodoWidget::OnLoaded);
 }
 
 void TodoWidget::Reload()
 {
     deleteButton_->hide();
-    RequestTodo();
+    reloadGate_.Ask({ 0, 0 });
 }
 
 void TodoWidget::OnLoaded(void* userData, get_todo_Ret* reply)
 {
     auto* self = static_cast<TodoWidget*>(userData);
+    self->reloadGate_.Done({ 0, 0 });
     if (reply->result == 401 || reply->result == 403) {
         QPointer<TodoWidget> guard(self);
         self->Message(tr("Cannot confirm it you have not been in charge of the to-do."));

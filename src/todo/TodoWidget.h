@@ -2,6 +2,7 @@
 
 #include "api/Zentroapi.h"
 #include "api/records/todo_records.h"
+#include "common/FetchGate.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -23,7 +24,8 @@ class get_todo_Ret;
 // One to-do of a team: writer, title, state, deadline, persons in charge and
 // description; Edit opens the editor, Delete (the writer's) removes it,
 // "History & Comment" opens its change log. Reloads when the to-do changes
-// and closes when it is removed.
+// (one request at a time, FetchGate: what changes meanwhile comes with one
+// more after it) and closes when it is removed.
 class TodoWidget : public QDialog
 {
     Q_OBJECT
@@ -66,7 +68,7 @@ protected:
 
 private:
     void BuildForm();
-    void RequestTodo();
+    bool RequestTodo();
     void Message(const QString& text);
     void PaintTitle();
     void PaintStatus();
@@ -90,6 +92,7 @@ private:
     QPointer<AddNewTodoDlg> editor_;
     DialogPositioner* positioner_ = nullptr;
     Zentroapi api_;
+    FetchGate reloadGate_ { this, [this](const FetchGate::Key&) { return RequestTodo(); } };
 
     QWidget* topWidget_ = nullptr;
     QPushButton* editButton_ = nullptr;

@@ -23,7 +23,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
+
+#include <utility>
 
 QSize VoteBoxDlg::lastSize_(-1, -1);
 
@@ -326,6 +329,10 @@ void VoteBoxDlg::showEvent(QShowEvent* event)
 void VoteBoxDlg::ResetList()
 {
     api.CancelAllRequests();
+    // The first page that follows brings the newest.
+    newerGate_.Clear();
+    newerAfterPage_ = false;
+    pageRunning_ = false;
     listWidget_->clear();
     listWidget_->setMaximumHeight(kNoMaximumHeight);
     noVotesMsg_->hide();
@@ -338,14 +345,34 @@ void VoteBoxDlg::RequestVotes()
 
 void VoteBoxDlg::RequestNewerVotes()
 {
-    SendRequest(true);
+    newerGate_.Ask({ 0, 0 });
 }
 
-void VoteBoxDlg::SendRequest(bool newer)
+bool VoteBoxDlg::SendNewerVotes()
 {
-    // One page at a time: a scroll or refresh meanwhile is dropped.
-    if (api.PendingRequestCount() > 0)
+    // A page of the list on its way may be older than what was asked for:
+    // the newer votes are asked once it is in, from its first row.
+    if (pageRunning_) {
+        newerAfterPage_ = true;
+        return true;
+    }
+    return SendRequest(true);
+}
+
+void VoteBoxDlg::AfterPage()
+{
+    if (!std::exchange(newerAfterPage_, false))
         return;
+    if (!SendRequest(true))
+        newerGate_.Done({ 0, 0 });
+}
+
+bool VoteBoxDlg::SendRequest(bool newer)
+{
+    // One page at a time: a scroll meanwhile is dropped (the end of the
+    // list asks again). Newer votes go one at a time through the gate.
+    if (!newer && api.PendingRequestCount() > 0)
+        return false;
     get_vote_box_Arg arg;
     arg.team = teamId;
     arg.status = CurrentStatusTab();
@@ -354,13 +381,19 @@ void VoteBoxDlg::SendRequest(bool newer)
     arg.count = kPageSize;
     arg.start = newer ? listWidget_->FirstVoteSeq() : listWidget_->LastVoteSeq();
     arg.way = arg.start == 0 ? 0 : (newer ? 1 : 2);
-    if (!api.get_vote_box(arg, this, newer ? &VoteBoxDlg::OnGetNewerVotes : &VoteBoxDlg::OnGetVotes))
-        WriteTraceLog(1, QStringLiteral("VoteBoxDlg::SendRequest"), "[team:%lld] not sent", teamId);
+    if (api.get_vote_box(arg, this, newer ? &VoteBoxDlg::OnGetNewerVotes : &VoteBoxDlg::OnGetVotes)) {
+        pageRunning_ = pageRunning_ || !newer;
+        return true;
+    }
+    WriteTraceLog(1, QStringLiteral("VoteBoxDlg::SendRequest"), "[team:%lld] not sent", teamId);
+    return false;
 }
 
 void VoteBoxDlg::OnGetVotes(void* self, get_vote_box_Ret* record)
 {
     auto* box = static_cast<VoteBoxDlg*>(self);
+    box->pageRunning_ = false;
+    const auto after = qScopeGuard([box] { box->AfterPage(); });
     if (record->result != 0) {
         box->ShowFailure();
         return;
@@ -372,12 +405,16 @@ void VoteBoxDlg::OnGetVotes(void* self, get_vote_box_Ret* record)
 void VoteBoxDlg::OnGetNewerVotes(void* self, get_vote_box_Ret* record)
 {
     auto* box = static_cast<VoteBoxDlg*>(self);
+    box->newerGate_.Done({ 0, 0 });
     if (record->result != 0) {
         box->ShowFailure();
         return;
     }
     box->listWidget_->InsertVotes(0, record->votes);
     box->UpdateEmptyMessage(record->arg.status);
+    // A full page of newer votes: the newest may be further up.
+    if (record->arg.way == 1 && record->arg.count > 0 && record->votes.size() >= record->arg.count)
+        box->RequestNewerVotes();
 }
 
 void VoteBoxDlg::ShowFailure()

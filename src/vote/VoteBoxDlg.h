@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/Zentroapi.h"
+#include "common/FetchGate.h"
 #include "widgets/QSkinHeaderView.h"
 
 #include <QDialog>
@@ -23,7 +24,9 @@ class get_vote_box_Ret;
 
 // The vote box of one team: its votes in three status tabs, sorted by
 // creation or end time, loaded a page at a time as the user scrolls. The
-// header keeps an open box current through FetchNewerVotes and RemoveVote(s).
+// header keeps an open box current through FetchNewerVotes (one request at a
+// time, FetchGate: what is asked meanwhile comes with one more after it) and
+// RemoveVote(s).
 class VoteBoxDlg : public QDialog
 {
     Q_OBJECT
@@ -76,7 +79,10 @@ private:
     void ResetList();
     void RequestVotes();
     void RequestNewerVotes();
-    void SendRequest(bool newer);
+    bool SendNewerVotes();
+    bool SendRequest(bool newer);
+    // The newer votes asked while a page was on its way go out after it.
+    void AfterPage();
     void UpdateEmptyMessage(int tab);
     void ShowFailure();
     void Resort();
@@ -94,6 +100,9 @@ private:
     QAction* orderDescending = nullptr;
     QPointer<VoteSearchDlg> searchDlg;
     bool firstShow = true;
+    bool pageRunning_ = false; // a page of the list, not of newer votes
+    bool newerAfterPage_ = false;
+    FetchGate newerGate_ { this, [this](const FetchGate::Key&) { return SendNewerVotes(); } };
     static QSize lastSize_;
 
     QWidget* topWidget_ = nullptr;

@@ -272,12 +272,19 @@ bool VoteWidget::IsOwner() const
     return ownerId != 0 && ownerId == Header()->MyUserId();
 }
 
-void VoteWidget::RequestVote()
+bool VoteWidget::RequestVote()
 {
     get_vote_Arg arg;
     arg.voteSeq = voteSeq;
-    if (!api.get_vote(arg, this, &VoteWidget::OnGetVote))
-        WriteTraceLog(1, QStringLiteral("VoteWidget::RequestVote"), "[vote:%lld] not sent", voteSeq);
+    if (api.get_vote(arg, this, &VoteWidget::OnGetVote))
+        return true;
+    WriteTraceLog(1, QStringLiteral("VoteWidget::RequestVote"), "[vote:%lld] not sent", voteSeq);
+    return false;
+}
+
+void VoteWidget::Reload()
+{
+    reloadGate_.Ask({ 0, 0 });
 }
 
 void VoteWidget::ReloadVote()
@@ -289,6 +296,7 @@ void VoteWidget::ReloadVote()
 void VoteWidget::OnGetVote(void* self, get_vote_Ret* record)
 {
     auto* w = static_cast<VoteWidget*>(self);
+    w->reloadGate_.Done({ 0, 0 });
     WriteTraceLog(2, QStringLiteral("VoteWidget::OnGetVote"), "[result:%d, vote:%lld, status:%s]",
                   record->result, w->voteSeq, qPrintable(record->status));
     if (record->result != 0 && record->result != 404) {

@@ -2,6 +2,7 @@
 
 #include "api/Zentroapi.h"
 #include "api/records/vote_records.h"
+#include "common/FetchGate.h"
 #include "common/WaitCursor.h"
 
 #include <QDialog>
@@ -38,9 +39,10 @@ public:
     explicit VoteWidget(const qint64& voteSeq, QWidget* parent = nullptr);
     ~VoteWidget() override;
 
-    void RequestVote();
-    // The header's name for a reload asked by the vote's events.
-    void Reload() { RequestVote(); }
+    bool RequestVote();
+    // A reload the vote's events ask for: one request at a time (FetchGate),
+    // what changes meanwhile comes with one more after it.
+    void Reload();
     // A fresh load after an answer: the picks come from the reply.
     void ReloadVote();
     qint64 GetVoteSeq() const { return voteSeq; }
@@ -190,6 +192,7 @@ private:
     bool itemEditorConnected = false;
     WaitCursor waitCursor { true };
     Zentroapi api;
+    FetchGate reloadGate_ { this, [this](const FetchGate::Key&) { return RequestVote(); } };
     QString mode;
     int loads = 0;
 };

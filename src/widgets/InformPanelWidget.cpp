@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 InformPanelWidget::InformPanelWidget(const quint64& teamId, Guards* guards, QWidget* parent)
     : QWidget(parent), guards_(guards), teamId_(teamId)
 {
@@ -119,10 +121,12 @@ void InformPanelWidget::RequestPage(int way, qint64 start)
 
 void InformPanelWidget::RequestFirstPage()
 {
-    if (list_->isVisible())
-        RequestPage(0, 0);
-    else
+    if (!list_->isVisible()) {
         pendingRequest_ = 1;
+        return;
+    }
+    firstPageWanted_ = true;
+    topGate_.Ask({ 0, 0 });
 }
 
 void InformPanelWidget::RequestNewerPage()
@@ -131,11 +135,19 @@ void InformPanelWidget::RequestNewerPage()
         pendingRequest_ = 2;
         return;
     }
-    if (list_->count() < kPageSize) {
-        RequestFirstPage();
-        return;
+    topGate_.Ask({ 0, 0 });
+}
+
+bool InformPanelWidget::SendTopPage()
+{
+    // Hidden since it was asked for: it waits for the next show.
+    if (!list_->isVisible()) {
+        pendingRequest_ = std::exchange(firstPageWanted_, false) ? 1 : 2;
+        return false;
     }
-    RequestPage(2, list_->Row(0)->NotifySeq());
+    if (std::exchange(firstPageWanted_, false) || list_->count() < kPageSize)
+        return SendGet(0, 0);
+    return SendGet(2, list_->Row(0)->NotifySeq());
 }
 
 void InformPanelWidget::RequestOlderPage()
@@ -145,8 +157,14 @@ void InformPanelWidget::RequestOlderPage()
         RequestPage(1, bottom->NotifySeq());
 }
 
-bool InformPanelWidget::BeginGetReply(int result, int way, bool noRows)
+bool InformPanelWidget::BeginGetReply(int result, int way, int rows)
 {
+    if (way != 1)
+        topGate_.Done({ 0, 0 });
+    // A full page of newer rows: the newest may be further up.
+    if (result == 0 && way == 2 && rows >= kPageSize)
+        RequestNewerPage();
+    const bool noRows = rows == 0;
     if (result == 0 && noRows && way == 0) {
         list_->clear();
         list_->SetEmpty(true);

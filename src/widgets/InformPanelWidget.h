@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/Zentroapi.h"
+#include "common/FetchGate.h"
 
 #include <QModelIndex>
 #include <QPersistentModelIndex>
@@ -14,7 +15,9 @@ class InformPanelListWidgetItem;
 
 // A pop-up of the user's notifications of one kind in one team, paged 20 at
 // a time, newest on top. Requests wanted while it is hidden wait for its
-// next show (the later one wins). Closing only hides it, except
+// next show (the later one wins). The first page and the newer ones go one
+// request at a time (FetchGate): what events ask meanwhile comes with one
+// more after it. Closing only hides it, except
 // CloseForGood. Each kind's panel gives its list, its service calls and its
 // texts.
 class InformPanelWidget : public QWidget
@@ -69,7 +72,7 @@ protected:
     void HandleGetReply(const Ret& ret)
     {
         const int way = ret.arg.way;
-        if (BeginGetReply(ret.result, way, ret.notis.isEmpty())) {
+        if (BeginGetReply(ret.result, way, ret.notis.size())) {
             for (const auto& info : ret.notis) {
                 if (TakesRow(way, quint64(info.notiSeq)))
                     AddRow(way, new Item(info));
@@ -80,7 +83,8 @@ protected:
     }
     void HandleDeleteReply(int result, qint64 notifySeq, const QString& type);
 
-    virtual void SendGet(int way, qint64 start) = 0;
+    // False when the request could not go out.
+    virtual bool SendGet(int way, qint64 start) = 0;
     // notifySeq 0: the bulk deletion of the type ("READ", "ALL").
     virtual void SendDelete(qint64 notifySeq, const QString& type) = 0;
     virtual void SendRead(qint64 team, qint64 notifySeq) = 0;
@@ -103,10 +107,12 @@ private slots:
 
 private:
     void RequestPage(int way, qint64 start);
+    // The first page, or what is newer than the top row: the gate's fetch.
+    bool SendTopPage();
     // Asks first; Yes sends the bulk deletion of the type ("READ", "ALL").
     void AskAndDelete(const QString& question, const QString& type);
     // Whether a get reply adds rows (after clearing for the first page).
-    bool BeginGetReply(int result, int way, bool noRows);
+    bool BeginGetReply(int result, int way, int rows);
     bool TakesRow(int way, quint64 notifySeq) const;
     void AddRow(int way, InformPanelListWidgetItem* item);
     void EndGetReply(int way, qint64 team);
@@ -115,6 +121,8 @@ private:
     Guards* guards_ = nullptr;
     Zentroapi api_;
     int pendingRequest_ = 1;
+    bool firstPageWanted_ = false;
+    FetchGate topGate_ { this, [this](const FetchGate::Key&) { return SendTopPage(); } };
     bool firstShow_ = true;
     bool questionOpen_ = false;
     bool closing_ = false;
