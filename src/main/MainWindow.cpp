@@ -41,6 +41,7 @@
 #include "main/TrayManager.h"
 #include "notify/ArimiWidget.h"
 #include "notify/NotificationCenter.h"
+#include "notify/NoticeText.h"
 #include "notify/NotifyWidget.h"
 #include "org/DepartmentDlg.h"
 #include "org/TeamPool.h"
@@ -1935,14 +1936,14 @@ void MainWindow::GetZentroNotice()
         WriteTraceLog(1, function, "%s", "error Data is empty1");
         return;
     }
-    const QJsonObject reply = QJsonDocument::fromJson(body).object();
-    if (reply.isEmpty()) {
+    const int count = ReadNoticeNewCount(body);
+    if (count < 0) {
         WriteTraceLog(1, function, "%s", "error Data is empty2");
         return;
     }
     // The session may have ended during the wait.
     if (signedIn)
-        head->SetNoticeNewCount(qMax(0, reply.value(QLatin1String("count")).toInt()));
+        head->SetNoticeNewCount(count);
 }
 
 void MainWindow::OnUpdateNewsCount()

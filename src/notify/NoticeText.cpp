@@ -4,8 +4,13 @@
 #include "common/DateTexts.h"
 
 #include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <cmath>
+#include <limits>
 
 QString ShortenNoticeContent(const QString& content)
 {
@@ -69,4 +74,20 @@ QString NoticeSsoAddress(const QString& base, const QString& token, const QStrin
 QString NoticeDateText(qint64 seconds)
 {
     return DateTimeText(seconds);
+}
+
+int ReadNoticeNewCount(const QByteArray& body)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject())
+        return -1;
+    const QJsonValue count = document.object().value(QLatin1String("count"));
+    if (!count.isDouble())
+        return 0;
+    // The number as JSON gives it: compared before converting, since a
+    // double past the int range has no int to become.
+    const double value = count.toDouble();
+    if (!(value >= 1) || value != std::floor(value))
+        return 0;
+    return value >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(value);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 struct system_notice_info;
@@ -27,3 +28,9 @@ QString NoticeSsoAddress(const QString& base, const QString& token, const QStrin
 
 // The local date and time of a notice's creation (64-bit seconds).
 QString NoticeDateText(qint64 seconds);
+
+// The count of new notices in the service's reply to the notice-count ask
+// ({"count": n}): -1 for a reply that is no JSON object; a count that is
+// missing, negative, fractional or no number reads as 0, one past the
+// largest int as the largest.
+int ReadNoticeNewCount(const QByteArray& body);

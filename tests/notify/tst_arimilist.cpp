@@ -25,6 +25,8 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <limits>
+
 #include <functional>
 
 namespace {
@@ -483,6 +485,30 @@ private slots:
         const qint64 created = 5000000000; // 2128-06-11 UTC
         QVERIFY2(NoticeDateText(created).contains("2128"), qPrintable(NoticeDateText(created)));
         QVERIFY(!NoticeDateText(created).contains("1992"));
+    }
+
+    // What the Notices badge reads out of the count reply.
+    void noticeNewCount_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("count");
+        QTest::newRow("a count") << QByteArray(R"({"count":7})") << 7;
+        QTest::newRow("none new") << QByteArray(R"({"count":0})") << 0;
+        QTest::newRow("no count") << QByteArray(R"({"other":3})") << 0;
+        QTest::newRow("negative") << QByteArray(R"({"count":-4})") << 0;
+        QTest::newRow("fractional") << QByteArray(R"({"count":2.5})") << 0;
+        QTest::newRow("a text") << QByteArray(R"({"count":"5"})") << 0;
+        QTest::newRow("past the int range") << QByteArray(R"({"count":1e300})") << std::numeric_limits<int>::max();
+        QTest::newRow("an array") << QByteArray("[1]") << -1;
+        QTest::newRow("broken") << QByteArray(R"({"count":)") << -1;
+        QTest::newRow("empty") << QByteArray() << -1;
+    }
+
+    void noticeNewCount()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, count);
+        QCOMPARE(ReadNoticeNewCount(body), count);
     }
 
     void signOnAddress_data()
