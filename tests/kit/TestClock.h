@@ -68,13 +68,17 @@ public:
     qint64 now() const { return now_; }
     int pending() const { return waits_.size(); }
     // The length each pending wait was started with, the one due first first.
-    QVector<int> pendingDelays() const
+    // With a context, only its waits: a test of one object's timing is not
+    // thrown by another's that a loaded machine happens to leave pending.
+    QVector<int> pendingDelays(const QObject* context = nullptr) const
     {
         QVector<Wait> sorted = waits_;
         std::sort(sorted.begin(), sorted.end(), earlier);
         QVector<int> out;
-        for (const Wait& w : qAsConst(sorted))
-            out << w.ms;
+        for (const Wait& w : qAsConst(sorted)) {
+            if (!context || w.context == context)
+                out << w.ms;
+        }
         return out;
     }
 

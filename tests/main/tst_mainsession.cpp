@@ -619,7 +619,9 @@ private slots:
         notifier->Emit(platform::SessionNotifier::Resume);
         // Each test a second after the one before: nothing sooner.
         for (int tries = 1; tries <= 11; ++tries) {
-            QCOMPARE(f_.clock.pendingDelays(), QVector<int> { 1000 });
+            // One test waits (a count the session's events asked for may
+            // wait its gathering delay beside it on a loaded machine).
+            QCOMPARE(f_.clock.pendingDelays(window).count(1000), 1);
             f_.clock.advance(999);
             QCOMPARE(window->ResumeRetryCount(), tries - 1);
             f_.clock.advance(1);

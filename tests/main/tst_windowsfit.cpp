@@ -359,6 +359,29 @@ QWidget* askedFrom(const QString& window)
     return nullptr;
 }
 
+// The window another is asked from, once the window manager has framed it
+// and it stands still: on a loaded machine it may still be on its way to
+// where it is placed (over its own parent) when the next is asked for, and
+// the next then opens over where it was.
+template<class Window> Window* standingStill(Window* window)
+{
+    QPointer<Window> kept = window;
+    if (!kept || !QTest::qWaitForWindowExposed(kept, kFrameWaitMs))
+        return kept;
+    testkit::waitClientQuiet();
+    QRect last;
+    int still = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (kept && still < 3 && waited.elapsed() < kFrameWaitMs) {
+        const XWindowFacts facts = xWindowFacts(kept->winId());
+        still = facts.framed && facts.outer == last ? still + 1 : 0;
+        last = facts.outer;
+        QTest::qWait(100);
+    }
+    return kept;
+}
+
 // Where a window of that outer size stands centred on the point, moved
 // into the area as far as it must.
 QRect centredInside(const QSize& size, const QPoint& centre, const QRect& area)
@@ -425,7 +448,7 @@ private:
     {
         const auto fromChat = [](const std::function<QWidget*(ChattingDlg*)>& then) {
             return [then] {
-                QPointer<ChattingDlg> chat = openChat();
+                QPointer<ChattingDlg> chat = standingStill(openChat());
                 return chat ? then(chat) : static_cast<QWidget*>(nullptr);
             };
         };
@@ -440,11 +463,13 @@ private:
             { "settings", [] { return openSettings(); } },
             { "profile settings",
               [] {
+                  standingStill(MainWindow::instance());
                   HeadWidget::instance()->ShowProfileEdit(kTeam);
                   return shownOne<ProfileEditWidget>();
               } },
             { "search",
               [] {
+                  standingStill(MainWindow::instance());
                   HeadWidget::instance()->ShowSearch(false, QString(), kTeam);
                   return shownOne<SearchWidget>();
               } },
@@ -472,6 +497,7 @@ private:
               } },
             { "new post",
               [] {
+                  standingStill(MainWindow::instance());
                   MainWindow::instance()->OpenNewFeedDialog();
                   return shownOne<AddNewFeedDlg>();
               } },
@@ -491,7 +517,7 @@ private:
             { "calendar, the week", [] { return openCalendarWeek(); } },
             { "schedule editor",
               [] {
-                  QPointer<ScheduleDlg> calendar = openCalendarWeek();
+                  QPointer<ScheduleDlg> calendar = standingStill(openCalendarWeek());
                   if (!calendar)
                       return static_cast<QWidget*>(nullptr);
                   calendar->AddButton()->click();
@@ -510,7 +536,7 @@ private:
               } },
             { "new to-do",
               [] {
-                  QPointer<TodoBox> todos = openTodoBox();
+                  QPointer<TodoBox> todos = standingStill(openTodoBox());
                   auto* add
                       = todos ? todos->findChild<QAbstractButton*>(QStringLiteral("addButton_")) : nullptr;
                   if (!add)
