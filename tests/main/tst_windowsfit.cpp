@@ -30,6 +30,7 @@
 #include "feed/FeedDetailView.h"
 #include "image/DpiScale.h"
 #include "login/LoginDlg.h"
+#include "main/CoachMarkWidget.h"
 #include "main/SwitchTeamDlg.h"
 #include "note/NewNoteWidget.h"
 #include "note/NoteWidget.h"
@@ -302,12 +303,21 @@ bool meet(const QRectF& a, const QRectF& b, qreal slack)
 // button's skin, a card, a count's badge over an icon).
 QString overlappingTexts(const PaintedWindow& painted)
 {
+    // A first-run hint stands over the window's contents on purpose (its own
+    // layer, closed with its button): its texts are weighed against its own.
+    const auto layer = [](QWidget* widget) -> QWidget* {
+        for (QWidget* w = widget; w; w = w->parentWidget()) {
+            if (qobject_cast<CoachMarkWidget*>(w))
+                return w;
+        }
+        return nullptr;
+    };
     const QList<PaintedBox>& texts = painted.texts;
     for (int i = 0; i < texts.size(); ++i) {
         for (int j = i + 1; j < texts.size(); ++j) {
             const PaintedBox& a = texts.at(i);
             const PaintedBox& b = texts.at(j);
-            if (!meet(a.box, b.box, 1.0))
+            if (layer(a.widget) != layer(b.widget) || !meet(a.box, b.box, 1.0))
                 continue;
             if (a.text == b.text && (a.box.topLeft() - b.box.topLeft()).manhattanLength() <= 3.0)
                 continue;
@@ -328,7 +338,8 @@ QString overlappingTexts(const PaintedWindow& painted)
     };
     for (const PaintedBox& text : texts) {
         for (const PaintedBox& picture : painted.pictures) {
-            if (meet(text.box, picture.box, 2.0) && !onItsGround(text, picture))
+            if (layer(text.widget) == layer(picture.widget) && meet(text.box, picture.box, 2.0)
+                && !onItsGround(text, picture))
                 return placeText(text) + QStringLiteral(" on ") + placeText(picture);
         }
     }
