@@ -4,7 +4,14 @@
 
 #include <utility>
 
+int FetchGate::waiting_ = 0;
+
 FetchGate::FetchGate(QObject* context, Send send) : context_(context), send_(std::move(send)) { }
+
+FetchGate::~FetchGate()
+{
+    Forget();
+}
 
 void FetchGate::Ask(const Key& key)
 {
@@ -12,7 +19,8 @@ void FetchGate::Ask(const Key& key)
     if (it != keys_.end()) {
         // Served by the fetch that comes once the running one, or the
         // gathering delay after the last, is over.
-        it->asked = true;
+        if (!std::exchange(it->asked, true))
+            ++waiting_;
         return;
     }
     Start(key);
@@ -41,15 +49,23 @@ void FetchGate::Done(const Key& key)
 
 void FetchGate::Clear()
 {
-    keys_.clear();
+    Forget();
     ++generation_;
+}
+
+void FetchGate::Forget()
+{
+    for (const State& state : qAsConst(keys_))
+        waiting_ -= state.asked ? 1 : 0;
+    keys_.clear();
 }
 
 void FetchGate::Start(const Key& key)
 {
     State& state = keys_[key];
     state.running = true;
-    state.asked = false;
+    if (std::exchange(state.asked, false))
+        --waiting_;
     if (!send_(key))
         keys_.remove(key);
 }

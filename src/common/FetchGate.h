@@ -25,6 +25,7 @@ public:
     static constexpr int kGatherMs = 300;
 
     FetchGate(QObject* context, Send send);
+    ~FetchGate();
     FetchGate(const FetchGate&) = delete;
     FetchGate& operator=(const FetchGate&) = delete;
 
@@ -35,6 +36,9 @@ public:
     bool Busy(const Key& key) const { return keys_.contains(key); }
     // Everything forgotten: the requests were cancelled (a session ended).
     void Clear();
+    // Fetches of every gate that were asked for and wait for a gathering
+    // delay to end: work still to come when no request is in flight.
+    static int Waiting() { return waiting_; }
 
 private:
     struct State
@@ -43,6 +47,9 @@ private:
         bool asked = false; // since the running fetch went out
     };
     void Start(const Key& key);
+    void Forget();
+
+    static int waiting_;
 
     QObject* context_;
     Send send_;

@@ -11,8 +11,10 @@
 // Where a test counts requests, startCounting() begins its count: what the
 // previous test (or set-up) sent is in the record before it is emptied.
 
+#include "TestClock.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
+#include "common/FetchGate.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -45,7 +47,9 @@ inline bool passTimersDueWithin(int ms, int timeoutMs = 30000)
 }
 
 // No request of the client in flight over a few passes of the event loop in
-// a row (a callback's zero-timer work may send the next one). `held` are
+// a row (a callback's zero-timer work may send the next one), and no fetch
+// an event asked for still waiting for its gathering delay, unless a test
+// clock in manual mode holds that delay for the test to run. `held` are
 // requests the test knows the service holds on purpose.
 inline bool waitClientQuiet(int timeoutMs = 10000, int held = 0)
 {
@@ -55,12 +59,14 @@ inline bool waitClientQuiet(int timeoutMs = 10000, int held = 0)
     int quiet = 0;
     while (quiet < kQuietPasses) {
         deliverPostedEvents();
-        if (Zentroapi::RequestsInFlight() <= held) {
+        const bool gathering = FetchGate::Waiting() > 0 && !TestClock::DrivenByHand();
+        if (Zentroapi::RequestsInFlight() <= held && !gathering) {
             ++quiet;
         } else {
             quiet = 0;
             if (elapsed.elapsed() > timeoutMs) {
-                qWarning("the client did not go quiet: %d requests in flight", Zentroapi::RequestsInFlight());
+                qWarning("the client did not go quiet: %d requests in flight, %d fetches gathering",
+                         Zentroapi::RequestsInFlight(), FetchGate::Waiting());
                 return false;
             }
             QTest::qWait(1);

@@ -63,6 +63,8 @@ public:
             driver_.stop();
     }
     Mode mode() const { return mode_; }
+    // A test clock in manual mode runs the delays only when the test moves it.
+    static bool DrivenByHand() { return current() && current()->mode_ == Manual; }
 
     // Milliseconds since the clock was made.
     qint64 now() const { return now_; }
