@@ -225,6 +225,11 @@ write_seeds("groupware_count", [b'{"data":"3"}', b'{"data":3}', b'{"data":"-0012
                                 b'{"data":null}', b'<html>', b''])
 write_dict("groupware_count", [], ["data"])
 
+# The Notices badge's count reply: {"count": n}.
+write_seeds("notice_count", [b'{"count":7}', b'{"count":0}', b'{"count":-4}', b'{"count":2.5}', b'{"count":"5"}',
+                             b'{"count":1e300}', b'[1]', b'{"count":'])
+write_dict("notice_count", [], ["count"])
+
 
 def qstring(text):
     data = text.encode("utf-16-be")
