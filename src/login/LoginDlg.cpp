@@ -8,6 +8,7 @@
 #include "app/GlobalConfig.h"
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
+#include "common/AppFont.h"
 #include "common/ImageFormats.h"
 #include "common/NameTexts.h"
 #include "common/ShellHelpers.h"
@@ -19,7 +20,6 @@
 #include "customer/CQBSSOIntegration.h"
 #include "customer/MorvPasswordResetDlg.h"
 #include "customer/QBMessengerUtil.h"
-#include "common/AppFont.h"
 #include "image/DpiScale.h"
 #include "login/LoadingSplash.h"
 #include "login/PasswordChangeWidget.h"
@@ -915,8 +915,9 @@ void LoginDlg::paintEvent(QPaintEvent* event)
         const QSize own = logo_.size() / logo_.devicePixelRatio();
         const QSize box = logoWidget_->size();
         QRect r(QPoint(0, 0),
-                own.width() <= box.width() && own.height() <= box.height() ? own
-                                                                           : own.scaled(box, Qt::KeepAspectRatio));
+                own.width() <= box.width() && own.height() <= box.height()
+                    ? own
+                    : own.scaled(box, Qt::KeepAspectRatio));
         r.moveCenter(centre);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(r, logo_);

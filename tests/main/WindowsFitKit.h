@@ -289,7 +289,6 @@ inline QString overlappingTexts(const PaintedWindow& painted)
     return QString();
 }
 
-
 // Where a window of that outer size stands centred on the point, moved
 // into the area as far as it must.
 inline QRect centredInside(const QSize& size, const QPoint& centre, const QRect& area)
@@ -306,7 +305,6 @@ inline QRect centredInside(const QSize& size, const QPoint& centre, const QRect&
         r.moveTop(area.top());
     return r;
 }
-
 
 // Every window but the one kept closed, a composer's question answered.
 inline void closeAllBut(QWidget* kept)
@@ -343,8 +341,8 @@ inline void verifyWorkArea(const ScreenCase& screen, QRect* xArea)
     *xArea = xWorkArea();
     QVERIFY(!xArea->isEmpty());
     if (screen.panel) {
-        const QSize full = QGuiApplication::primaryScreen()->size()
-            * QGuiApplication::primaryScreen()->devicePixelRatio();
+        const QSize full
+            = QGuiApplication::primaryScreen()->size() * QGuiApplication::primaryScreen()->devicePixelRatio();
         QCOMPARE(xArea->height(), full.height() - kPanelHeight);
     }
 }

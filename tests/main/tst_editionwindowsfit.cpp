@@ -162,8 +162,8 @@ class TestEditionWindowsFit : public QObject
                   notice.is_show = true;
                   notice.view_type = 1;
                   notice.title = QStringLiteral("Maintenance of the messenger this weekend");
-                  notice.contents = QStringLiteral("The service pauses on Saturday from 22:00 to 23:00.\n")
-                                        .repeated(30);
+                  notice.contents
+                      = QStringLiteral("The service pauses on Saturday from 22:00 to 23:00.\n").repeated(30);
                   notice.update_date = QDateTime(QDate(2026, 12, 14), QTime(9, 0)).toSecsSinceEpoch();
                   return showNew<PopupNoticeDlg>(notice, MainWindow::instance());
               } },

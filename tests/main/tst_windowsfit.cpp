@@ -22,12 +22,9 @@
 #include "app/GlobalConfig.h"
 #include "chat/RoomSearchWidget.h"
 #include "chat/SearchWidget.h"
-#include "common/AppFont.h"
 #include "common/PaintHelpers.h"
-#include "common/WindowHelpers.h"
 #include "feed/AddNewFeedDlg.h"
 #include "feed/FeedDetailView.h"
-#include "image/DpiScale.h"
 #include "login/LoginDlg.h"
 #include "main/SwitchTeamDlg.h"
 #include "note/NewNoteWidget.h"
@@ -39,19 +36,10 @@
 #include "todo/TodoWidget.h"
 #include "vote/NewVoteDlg.h"
 #include "vote/VoteWidget.h"
-#include "widgets/MsgBox.h"
-#include "widgets/QSkinComboBox.h"
 
-#include <QAbstractScrollArea>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QLabel>
-#include <QLayout>
 #include <QPointer>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
