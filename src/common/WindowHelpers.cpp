@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -114,7 +115,8 @@ QMargins windowFrame(QWidget* widget)
 // the window manager frames a window a while after it shows and tells no
 // widget of it, and may first report a part of the frame, so the frame is
 // looked at until it has held still a while; the window's own show may also
-// have placed it after the first fit. Later moves are the user's.
+// have placed it after the first fit; and whenever it grows. Later moves
+// are the user's.
 // PlaceOverParent comes first where nothing placed the window before.
 class ShownWindowFitter : public QObject
 {
@@ -148,6 +150,16 @@ public:
             frameCheck_.start();
         } else if (event->type() == QEvent::Hide) {
             frameCheck_.stop();
+        } else if (event->type() == QEvent::Resize && placed_) {
+            // A shown window that grows (its contents came in, a larger
+            // minimum) may reach past the screen: back inside. One that
+            // shrinks, or a move, stays where it is.
+            auto* window = static_cast<QWidget*>(watched);
+            const QSize size = static_cast<QResizeEvent*>(event)->size();
+            const QSize old = static_cast<QResizeEvent*>(event)->oldSize();
+            if (window->isVisible() && old.isValid()
+                && (size.width() > old.width() || size.height() > old.height()))
+                FitWindowToScreen(window);
         }
         return false;
     }

@@ -80,7 +80,8 @@ int HeaderRowOverflow::NeededWidth(const QList<QAbstractButton*>& gone) const
                                           [&](const QPointer<QAbstractButton>& b) { return b == widget; });
             if (!back)
                 continue;
-            itemWidth = qMax(widget->minimumWidth(), widget->minimumSizeHint().width());
+            // As the layout would take it: a minimum set wins over the hint.
+            itemWidth = widget->minimumWidth() > 0 ? widget->minimumWidth() : widget->minimumSizeHint().width();
         } else if (item->isEmpty()) {
             continue;
         } else {
