@@ -81,7 +81,8 @@ int HeaderRowOverflow::NeededWidth(const QList<QAbstractButton*>& gone) const
             if (!back)
                 continue;
             // As the layout would take it: a minimum set wins over the hint.
-            itemWidth = widget->minimumWidth() > 0 ? widget->minimumWidth() : widget->minimumSizeHint().width();
+            itemWidth
+                = widget->minimumWidth() > 0 ? widget->minimumWidth() : widget->minimumSizeHint().width();
         } else if (item->isEmpty()) {
             continue;
         } else {

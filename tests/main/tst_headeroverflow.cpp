@@ -79,9 +79,8 @@ private slots:
         QTest::newRow("room for all") << 6 << QStringList { "Settings" };
         QTest::newRow("one short") << 5 << QStringList { "Open F", "Settings" };
         QTest::newRow("three short") << 3 << QStringList { "Open D", "Open E", "Open F", "Settings" };
-        QTest::newRow("narrower than the least") << 1
-                                                 << QStringList { "Open C", "Open D", "Open E", "Open F",
-                                                                  "Settings" };
+        QTest::newRow("narrower than the least")
+            << 1 << QStringList { "Open C", "Open D", "Open E", "Open F", "Settings" };
     }
 
     void givesWayAndComesBack()
