@@ -144,21 +144,22 @@ public:
             placed_ = true;
             FitWindowToScreen(window);
             fitted_ = takesFrame(window) ? QMargins() : ownFrame(window);
+            checkedSize_ = window->size();
             // Up to 30 s: a busy desktop may frame a window late.
             waitsLeft_ = 600;
             stillLeft_ = kStillChecks;
             frameCheck_.start();
         } else if (event->type() == QEvent::Hide) {
             frameCheck_.stop();
-        } else if (event->type() == QEvent::Resize && placed_) {
-            // A shown window that grows (its contents came in, a larger
+        } else if (event->type() == QEvent::Resize && placed_ && !frameCheck_.isActive()) {
+            // A settled window that grows (its contents came in, a larger
             // minimum) may reach past the screen: back inside. One that
-            // shrinks, or a move, stays where it is.
+            // shrinks, or a move, stays where it is. While the frame is
+            // still watched, the watch looks at the size too.
             auto* window = static_cast<QWidget*>(watched);
             const QSize size = static_cast<QResizeEvent*>(event)->size();
             const QSize old = static_cast<QResizeEvent*>(event)->oldSize();
-            if (window->isVisible() && old.isValid()
-                && (size.width() > old.width() || size.height() > old.height()))
+            if (window->isVisible() && old.isValid() && grew(size, old))
                 FitWindowToScreen(window);
         }
         return false;
@@ -168,6 +169,11 @@ private:
     // How long a frame holds still before it counts as the window
     // manager's last word: 2 s.
     static constexpr int kStillChecks = 40;
+
+    static bool grew(const QSize& size, const QSize& old)
+    {
+        return size.width() > old.width() || size.height() > old.height();
+    }
 
     void CheckFrame()
     {
@@ -185,7 +191,10 @@ private:
             }
             return;
         }
-        if (frame != fitted_) {
+        const QSize size = window->size();
+        const bool grown = grew(size, checkedSize_);
+        checkedSize_ = size;
+        if (frame != fitted_ || grown) {
             fitted_ = frame;
             stillLeft_ = kStillChecks;
             FitWindowToScreen(window);
@@ -197,6 +206,7 @@ private:
 
     QTimer frameCheck_;
     QMargins fitted_;
+    QSize checkedSize_;
     bool placed_ = false;
     int waitsLeft_ = 0;
     int stillLeft_ = 0;
