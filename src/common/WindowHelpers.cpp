@@ -160,7 +160,7 @@ public:
             const QSize size = static_cast<QResizeEvent*>(event)->size();
             const QSize old = static_cast<QResizeEvent*>(event)->oldSize();
             if (window->isVisible() && old.isValid() && grew(size, old))
-                FitWindowToScreen(window);
+                FitGrown(window);
         }
         return false;
     }
@@ -173,6 +173,20 @@ private:
     static bool grew(const QSize& size, const QSize& old)
     {
         return size.width() > old.width() || size.height() > old.height();
+    }
+
+    // A window that grew is moved back inside while the screen holds it
+    // whole; one grown larger than the screen keeps its size, its new
+    // contents whole, rather than being cut below what they need.
+    static void FitGrown(QWidget* window)
+    {
+        const QScreen* screen = widgetScreen(window);
+        if (!screen)
+            return;
+        const QSize outer = window->size().grownBy(windowFrame(window));
+        const QSize area = usableArea(screen).size();
+        if (outer.width() <= area.width() && outer.height() <= area.height())
+            FitWindowToScreen(window);
     }
 
     void CheckFrame()
@@ -194,10 +208,15 @@ private:
         const QSize size = window->size();
         const bool grown = grew(size, checkedSize_);
         checkedSize_ = size;
-        if (frame != fitted_ || grown) {
+        if (frame != fitted_) {
             fitted_ = frame;
             stillLeft_ = kStillChecks;
             FitWindowToScreen(window);
+            return;
+        }
+        if (grown) {
+            stillLeft_ = kStillChecks;
+            FitGrown(window);
             return;
         }
         if (--stillLeft_ <= 0)
