@@ -73,7 +73,7 @@ int HeaderRowOverflow::NeededWidth(const QList<QAbstractButton*>& gone) const
         QLayoutItem* item = box->itemAt(i);
         QWidget* widget = item->widget();
         int itemWidth = 0;
-        if (widget && gone.contains(static_cast<QAbstractButton*>(widget)))
+        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && gone.contains(button))
             continue;
         if (widget && widget->isHidden()) {
             const bool back = std::any_of(givenWay_.cbegin(), givenWay_.cend(),
