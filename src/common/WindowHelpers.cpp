@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -114,7 +115,8 @@ QMargins windowFrame(QWidget* widget)
 // the window manager frames a window a while after it shows and tells no
 // widget of it, and may first report a part of the frame, so the frame is
 // looked at until it has held still a while; the window's own show may also
-// have placed it after the first fit. Later moves are the user's.
+// have placed it after the first fit; and whenever it grows. Later moves
+// are the user's.
 // PlaceOverParent comes first where nothing placed the window before.
 class ShownWindowFitter : public QObject
 {
@@ -142,12 +144,23 @@ public:
             placed_ = true;
             FitWindowToScreen(window);
             fitted_ = takesFrame(window) ? QMargins() : ownFrame(window);
+            checkedSize_ = window->size();
             // Up to 30 s: a busy desktop may frame a window late.
             waitsLeft_ = 600;
             stillLeft_ = kStillChecks;
             frameCheck_.start();
         } else if (event->type() == QEvent::Hide) {
             frameCheck_.stop();
+        } else if (event->type() == QEvent::Resize && placed_ && !frameCheck_.isActive()) {
+            // A settled window that grows (its contents came in, a larger
+            // minimum) may reach past the screen: back inside. One that
+            // shrinks, or a move, stays where it is. While the frame is
+            // still watched, the watch looks at the size too.
+            auto* window = static_cast<QWidget*>(watched);
+            const QSize size = static_cast<QResizeEvent*>(event)->size();
+            const QSize old = static_cast<QResizeEvent*>(event)->oldSize();
+            if (window->isVisible() && old.isValid() && grew(size, old))
+                FitGrown(window);
         }
         return false;
     }
@@ -156,6 +169,25 @@ private:
     // How long a frame holds still before it counts as the window
     // manager's last word: 2 s.
     static constexpr int kStillChecks = 40;
+
+    static bool grew(const QSize& size, const QSize& old)
+    {
+        return size.width() > old.width() || size.height() > old.height();
+    }
+
+    // A window that grew is moved back inside while the screen holds it
+    // whole; one grown larger than the screen keeps its size, its new
+    // contents whole, rather than being cut below what they need.
+    static void FitGrown(QWidget* window)
+    {
+        const QScreen* screen = widgetScreen(window);
+        if (!screen)
+            return;
+        const QSize outer = window->size().grownBy(windowFrame(window));
+        const QSize area = usableArea(screen).size();
+        if (outer.width() <= area.width() && outer.height() <= area.height())
+            FitWindowToScreen(window);
+    }
 
     void CheckFrame()
     {
@@ -173,10 +205,18 @@ private:
             }
             return;
         }
+        const QSize size = window->size();
+        const bool grown = grew(size, checkedSize_);
+        checkedSize_ = size;
         if (frame != fitted_) {
             fitted_ = frame;
             stillLeft_ = kStillChecks;
             FitWindowToScreen(window);
+            return;
+        }
+        if (grown) {
+            stillLeft_ = kStillChecks;
+            FitGrown(window);
             return;
         }
         if (--stillLeft_ <= 0)
@@ -185,6 +225,7 @@ private:
 
     QTimer frameCheck_;
     QMargins fitted_;
+    QSize checkedSize_;
     bool placed_ = false;
     int waitsLeft_ = 0;
     int stillLeft_ = 0;

@@ -43,6 +43,10 @@ ArimiSelectModeDlg::ArimiSelectModeDlg(QWidget* parent) : QDialog(parent)
     logo_ = ResourcePixmap(QStringLiteral("img_logo.png"));
     connect(okButton_, &QAbstractButton::clicked, this, &ArimiSelectModeDlg::OnOkClicked);
     connect(cancelButton_, &QAbstractButton::clicked, this, &ArimiSelectModeDlg::OnCancelClicked);
+    // The design's size, or what the texts need where they are larger (a
+    // larger type than the sizes grew by).
+    ensurePolished();
+    setFixedSize(size().expandedTo(layout()->totalMinimumSize()));
 }
 
 void ArimiSelectModeDlg::SetupForm()

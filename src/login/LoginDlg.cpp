@@ -8,6 +8,7 @@
 #include "app/GlobalConfig.h"
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
+#include "common/AppFont.h"
 #include "common/ImageFormats.h"
 #include "common/NameTexts.h"
 #include "common/ShellHelpers.h"
@@ -342,11 +343,12 @@ void LoginDlg::SetupForm()
     auto* sso = new QHBoxLayout(widget5_);
     sso->setSpacing(6);
     sso->setContentsMargins(0, 0, 0, 0);
+    // An edition's guide wraps within the fields' column.
+    sso->setContentsMargins(30, 0, 30, 0);
     ssoInfoLabel_ = new QLabel(widget5_);
     ssoInfoLabel_->setObjectName(QStringLiteral("ssoInfoLabel_"));
-    sso->addStretch();
+    ssoInfoLabel_->setWordWrap(true);
     sso->addWidget(ssoInfoLabel_);
-    sso->addStretch();
     outer->addWidget(widget5_);
     outer->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
@@ -366,9 +368,9 @@ void LoginDlg::SetupForm()
     passwordLinkButton_->setObjectName(QStringLiteral("passwordLinkButton_"));
     passwordLinkButton_->setFixedWidth(120);
     links->addStretch();
-    links->addWidget(homepageLinkButton_);
+    links->addWidget(homepageLinkButton_, 0, Qt::AlignHCenter);
     links->addWidget(bottomBtnBar_);
-    links->addWidget(passwordLinkButton_);
+    links->addWidget(passwordLinkButton_, 0, Qt::AlignHCenter);
     links->addStretch();
     outer->addWidget(widget6_);
 
@@ -506,25 +508,82 @@ void LoginDlg::FitLinkRow()
 {
     // The edition's link texts outgrow the row's fixed halves in Korean:
     // each link takes its text's width, and a smaller type only when the
-    // two still do not fit. The bar stands only between two links.
+    // two still do not fit; still too wide (a narrow window), one stands
+    // under the other. The bar stands only between two links side by side.
+    // Measured first and set once: the row is laid out again at each change.
     const bool both = !homepageLinkButton_->isHidden() && !passwordLinkButton_->isHidden();
-    bottomBtnBar_->setVisible(both);
-    const QMargins margins = widget6_->layout()->contentsMargins();
+    auto* row = static_cast<QBoxLayout*>(widget6_->layout());
+    const QMargins margins = row->contentsMargins();
     const int room = width() - margins.left() - margins.right() - (both ? bottomBtnBar_->width() : 0);
-    for (int points = 10; points >= 8; --points) {
-        int total = 0;
+    const auto linkWidth = [](QSkinButton* link, int points) {
+        return QFontMetrics(AppFont(link).SetPointSize(points, true).ToFont()).horizontalAdvance(link->text())
+            + 4;
+    };
+    const auto total = [&](int points) {
+        int sum = 0;
         for (QSkinButton* link : { homepageLinkButton_, passwordLinkButton_ }) {
-            if (link->isHidden())
-                continue;
-            link->SetFontPointSize(points);
-            const int needed = QFontMetrics(link->font()).horizontalAdvance(link->text()) + 4;
-            link->setMaximumWidth(QWIDGETSIZE_MAX);
-            link->setFixedWidth(needed);
-            total += needed;
+            if (!link->isHidden())
+                sum += linkWidth(link, points);
         }
-        if (total <= room)
-            return;
+        return sum;
+    };
+    int points = 10;
+    while (points > 8 && total(points) > room)
+        --points;
+    const bool stacked = both && total(points) > room;
+    for (QSkinButton* link : { homepageLinkButton_, passwordLinkButton_ }) {
+        if (link->isHidden())
+            continue;
+        link->SetFontPointSize(points);
+        link->setMaximumWidth(QWIDGETSIZE_MAX);
+        link->setFixedWidth(linkWidth(link, points));
     }
+    row->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    bottomBtnBar_->setVisible(both && !stacked);
+}
+
+// The rows an edition adds (the way to sign in, its guide, its links) fit
+// the screen's height too: the guide wraps within the column, and the empty
+// notice under the logo and then the logo (down to half its height) give
+// way before any row is cut.
+void LoginDlg::FitRowsToHeight()
+{
+    if (fittingRows_ || !layout())
+        return;
+    fittingRows_ = true;
+    // The edition whose links take their texts' widths.
+    if (edition() == 4)
+        FitLinkRow();
+    const QMargins margins = widget5_->layout()->contentsMargins();
+    const int column = qMax(1, width() - margins.left() - margins.right());
+    const int guide = ssoInfoLabel_->text().isEmpty() ? 0 : ssoInfoLabel_->heightForWidth(column);
+    if (ssoInfoLabel_->minimumHeight() != guide)
+        ssoInfoLabel_->setMinimumHeight(guide);
+    // How far below their full heights the two rows must go: first the
+    // notice under the logo while it is empty, then the logo.
+    const int fullLogo = DpiScaled(116);
+    const int fullNotice = DpiScaled(30);
+    const int logo = logoWidget_->maximumHeight();
+    const int notice = appLockText_->maximumHeight();
+    const int spare = height() - layout()->totalMinimumSize().height();
+    const int deficit = qMax(0, (fullLogo - logo) + (fullNotice - notice) - spare);
+    const int noticeGives = appLockText_->text().isEmpty() ? qMin(deficit, fullNotice) : 0;
+    const int logoGives = qMin(deficit - noticeGives, fullLogo - fullLogo / 2);
+    if (notice != fullNotice - noticeGives)
+        appLockText_->setFixedHeight(fullNotice - noticeGives);
+    if (logo != fullLogo - logoGives)
+        logoWidget_->setFixedHeight(fullLogo - logoGives);
+    fittingRows_ = false;
+}
+
+bool LoginDlg::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    // Once the rows are laid out anew (shown, hidden, another text) or the
+    // window has another size.
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize)
+        FitRowsToHeight();
+    return handled;
 }
 
 void LoginDlg::SetPlaceholders()
@@ -852,8 +911,15 @@ void LoginDlg::paintEvent(QPaintEvent* event)
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter.drawPixmap(square, lockImage_);
     } else if (!logo_.isNull()) {
-        QRect r(QPoint(0, 0), logo_.size() / logo_.devicePixelRatio());
+        // Smaller where the logo's row gave way.
+        const QSize own = logo_.size() / logo_.devicePixelRatio();
+        const QSize box = logoWidget_->size();
+        QRect r(QPoint(0, 0),
+                own.width() <= box.width() && own.height() <= box.height()
+                    ? own
+                    : own.scaled(box, Qt::KeepAspectRatio));
         r.moveCenter(centre);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(r, logo_);
     }
 }

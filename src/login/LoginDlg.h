@@ -88,6 +88,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void reject() override;
 
 private:
@@ -97,6 +98,7 @@ private:
     const QPixmap& LockImage();
     void SetFormTexts();
     void FitLinkRow();
+    void FitRowsToHeight();
     void RequestToken(const QString& account);
     void RequestSsoToken(const QString& account);
     bool CheckConnection();
@@ -146,6 +148,7 @@ private:
     // The white look taken for want of the edition's background picture:
     // the sign-in button gets a darker accent of its own.
     bool readableLoginSkin_ = false;
+    bool fittingRows_ = false;
     bool lockMode_ = false;
     QPixmap logo_;
     QPixmap background_;

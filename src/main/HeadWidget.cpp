@@ -55,6 +55,7 @@
 #include "login/PasswordChangeWidget.h"
 #include "main/ChangeViewWidget.h"
 #include "main/CoachMarkWidget.h"
+#include "main/HeaderRowOverflow.h"
 #include "main/MainWindow.h"
 #include "main/SwitchTeamDlg.h"
 #include "main/TeamLinkMenu.h"
@@ -247,6 +248,14 @@ HeadWidget::HeadWidget(QWidget* parent)
     CreateActions();
     CreateTopBar();
     CreateMenu();
+    // On a narrow screen the tools give way first, then the edition's own
+    // buttons, the last first; the search, notifications, mini mode,
+    // profile and menu stay.
+    headerOverflow_ = new HeaderRowOverflow(ui_.buttonWidget_, mainMenu_);
+    headerOverflow_->SetCandidates({ ui_.noteButton_, ui_.todoButton_, ui_.voteButton_, ui_.scheduleButton_,
+                                     ui_.cloudButton_, ui_.collectButton_, ui_.customerBtn6_,
+                                     ui_.customerBtn5_, ui_.customerBtn4_, ui_.customerBtn3_,
+                                     ui_.customerBtn2_, ui_.customerBtn1_ });
 
     AppConfig* config = AppConfig::instance();
     if (edition() == 3)
@@ -736,8 +745,12 @@ bool HeadWidget::FilterTitleWidget(QObject*, QEvent* event)
             painter.drawPixmap(x, y, logo);
             text.setLeft(x + logo.width() + 10);
         }
-        if (!ornament.isNull())
-            painter.drawPixmap(r.right() - ornament.width() - 10, r.top(), ornament);
+        if (!ornament.isNull()) {
+            const int left = r.right() - ornament.width() - 10;
+            painter.drawPixmap(left, r.top(), ornament);
+            // The team's name ends before the ornament (elided when long).
+            text.setRight(qMin(text.right(), left - DpiScaled(5)));
+        }
     }
     const QString name = TeamPool::instance()->GetTeamName(MainWindow::CurrentTeamId());
     if (!name.isEmpty())
@@ -2971,6 +2984,9 @@ void HeadWidget::ApplyMinimode(bool resizeWindow)
     const QPoint anchor = ui_.minimodeBtn_->mapToGlobal(ui_.minimodeBtn_->rect().center());
     QWidget* window = this->window();
     const bool plainWindow = !window->isMaximized() && !window->isFullScreen();
+    // The buttons that gave way back first: in the column they all stand.
+    if (headerOverflow_)
+        headerOverflow_->SetActive(false);
     // Taken before the panes move: the window may grow for a moment while
     // they do (the more, the longer the texts).
     const QSize normalSize = window->size();
@@ -3045,6 +3061,8 @@ void HeadWidget::ApplyMinimode(bool resizeWindow)
     }
     ui_.miniButtonWidget_->hide();
     ui_.buttonWidget_->show();
+    if (headerOverflow_)
+        headerOverflow_->SetActive(true);
     for (int i = 0; i < ui_.splitter->count(); ++i)
         ui_.splitter->setCollapsible(i, false);
     ui_.splitter->setStretchFactor(0, 0);

@@ -17,6 +17,7 @@
 
 class BookFeedWidget;
 class ChangeViewWidget;
+class HeaderRowOverflow;
 class QLabel;
 class DepartmentDlg;
 class FeedDetailView;
@@ -597,6 +598,7 @@ private:
     QLabel* offlineMark_ = nullptr;
     bool offlineShown_ = false;
     QPointer<QPushButton> writeButton_;
+    HeaderRowOverflow* headerOverflow_ = nullptr;
     QPointer<FeedDetailView> feedDetailView_;
     QMap<qint64, QPointer<FeedDetailView>> feedDetailViews_;
     // Held as QObjects: a window's destroyed() slot finds it by address

@@ -1,3 +1,4 @@
+#include "Settle.h"
 #include "TestMain.h"
 #include "common/WindowHelpers.h"
 #include "platform/Shell.h"
@@ -146,6 +147,31 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(area_.contains(window.frameGeometry()));
+    }
+
+    // A shown window that grows past the screen (its contents came in after
+    // it showed) is brought back inside; one that only moves stays.
+    // Frameless: no frame the window manager reports later fits it again.
+    void grownWindowFitsAgain()
+    {
+        QWidget window;
+        window.setWindowFlags(Qt::FramelessWindowHint);
+        FitWindowToScreenWhenShown(&window);
+        window.setGeometry(QRect(area_.topLeft() + QPoint(area_.width() / 2, 100), QSize(200, 150)));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(area_.contains(window.frameGeometry()));
+        window.setMinimumWidth(area_.width() * 3 / 4);
+        QTRY_VERIFY2(area_.contains(window.frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(window.frameGeometry().x())
+                                    .arg(window.frameGeometry().y())
+                                    .arg(window.frameGeometry().width())
+                                    .arg(window.frameGeometry().height())));
+        QCOMPARE(window.width(), area_.width() * 3 / 4);
+        window.move(area_.right() - 40, window.y());
+        QVERIFY(testkit::passTimersDueWithin(200));
+        QCOMPARE(window.x(), area_.right() - 40);
     }
 
     // Once at start-up every framed window of the program fits when it

@@ -28,6 +28,7 @@
 
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QTranslator>
@@ -186,7 +187,10 @@ private slots:
         QFETCH(int, result);
         QFETCH(int, mode);
         ArimiSelectModeDlg dialog;
-        QCOMPARE(dialog.size(), QSize(330, 350));
+        // The design's size, larger where its texts need more: never cut.
+        const QSize needed = dialog.layout()->totalMinimumSize();
+        QVERIFY(dialog.width() >= 330 && dialog.height() >= 350);
+        QVERIFY(dialog.width() >= needed.width() && dialog.height() >= needed.height());
         QVERIFY(dialog.FullServiceButton()->isChecked());
         int answered = -1;
         connect(&dialog, &QDialog::finished, this, [&](int r) { answered = r; });

@@ -9,6 +9,7 @@
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "common/AppFont.h"
+#include "customer/EditionObjects.h"
 #include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
 #include "login/LoginDlg.h"
@@ -123,7 +124,9 @@ public:
     TestService service;
     DemoService* demo = nullptr;
 
-    bool start()
+    // edition: the customer edition's code (AppConfig::customType), set
+    // before the sign-in window is made, as at a start.
+    bool start(int edition = 0)
     {
         // The desktop's default size of the font: the offscreen platform has
         // no theme and would give 12 points, so the pictures would not show
@@ -132,7 +135,11 @@ public:
         font.setPointSizeF(AppFont::PointSize(9, false));
         QApplication::setFont(font);
         auto* app = QCoreApplication::instance();
-        new AppConfig(app);
+        auto* config = new AppConfig(app);
+        if (edition != 0) {
+            config->customType = edition;
+            CreateEditionObjects(*config);
+        }
         new GlobalConfig(app);
         GlobalConfig::instance()->SetAutoLogin(false);
         GlobalConfig::instance()->SetId(QString());
