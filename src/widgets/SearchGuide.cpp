@@ -8,10 +8,16 @@
 
 namespace {
 
+// Measured as Draw shows a line: eliding compares the text's exact width,
+// which a rounded advance can put a fraction of a pixel inside the room.
+bool readsWhole(const QFont& font, const QString& text, int width)
+{
+    return ElidedText(font, text, Qt::ElideRight, width) == text;
+}
+
 bool fitsOnOneLine(const QFont& font, const QRect& room, const QString& text)
 {
-    return QFontMetrics(font).horizontalAdvance(text) <= room.width()
-        && DrawnLineHeight(font, text) <= room.height();
+    return readsWhole(font, text, room.width()) && DrawnLineHeight(font, text) <= room.height();
 }
 
 // The last break opportunity whose two parts both fit, as two lines.
@@ -21,13 +27,12 @@ QStringList twoLines(const QFont& font, const QRect& room, const QString& text)
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     for (int at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary())
         breaks.prepend(at);
-    const QFontMetrics metrics(font);
     for (int at : breaks) {
         const QString first = text.left(at).trimmed();
         const QString second = text.mid(at).trimmed();
-        if (first.isEmpty() || second.isEmpty() || metrics.horizontalAdvance(first) > room.width())
+        if (first.isEmpty() || second.isEmpty() || !readsWhole(font, first, room.width()))
             continue;
-        if (metrics.horizontalAdvance(second) > room.width())
+        if (!readsWhole(font, second, room.width()))
             break;
         if (DrawnLineHeight(font, first) + DrawnLineHeight(font, second) > room.height())
             break;

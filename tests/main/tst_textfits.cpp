@@ -62,6 +62,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <optional>
+
 #include <climits>
 #include <memory>
 
@@ -503,7 +505,7 @@ private slots:
                                      "coach mark: its words, their height" };
         for (const char* language : kLanguages) {
             for (const char* row : rows) {
-                for (int percent : { 100, 200 })
+                for (int percent : { 100, 150, 200 })
                     QTest::newRow(qPrintable(QStringLiteral("%1: %2 at %3 dpi")
                                                  .arg(QLatin1String(language), QLatin1String(row))
                                                  .arg(96 * percent / 100)))
@@ -594,7 +596,7 @@ private slots:
             for (const char* field :
                  { "notification centre", "organisation panel", "organisation panel, rosbi", "quick chat",
                    "colleague picker", "group feed members" }) {
-                for (int percent : { 100, 200 })
+                for (int percent : { 100, 150, 200 })
                     QTest::newRow(qPrintable(QStringLiteral("%1: %2 at %3 dpi")
                                                  .arg(QLatin1String(language), QLatin1String(field))
                                                  .arg(96 * percent / 100)))
@@ -616,9 +618,11 @@ private slots:
         SearchGuide guide;
         QRect room;
         QStringList wordings;
+        std::optional<QFont> wordingFont; // the type a search field's fit starts from
         const auto fromEdit = [&](SearchEdit* edit) {
             QVERIFY(edit);
             edit->clear();
+            wordingFont = edit->font();
             room = edit->GuideRect();
             guide = edit->Guide();
             wordings = QStringList { edit->guideText, edit->shortGuideText };
@@ -675,6 +679,8 @@ private slots:
                 width <= room.width(),
                 qPrintable(
                     QStringLiteral("\"%1\" needs %2 px, has %3").arg(line).arg(width).arg(room.width())));
+            // As the line is drawn: not cut at its end.
+            QCOMPARE(ElidedText(guide.font, line, Qt::ElideRight, room.width()), line);
             height += DrawnLineHeight(guide.font, line);
         }
         QVERIFY2(height <= room.height(),
@@ -682,6 +688,16 @@ private slots:
                                 .arg(guide.lines.size())
                                 .arg(height)
                                 .arg(room.height())));
+        // A pane made narrower (a small screen) gives the field less room:
+        // a hint taken as whole there reads whole as drawn, at every width.
+        for (int width = room.width(); wordingFont && width >= room.width() / 2; --width) {
+            const QRect narrower(room.topLeft(), QSize(width, room.height()));
+            const SearchGuide fitted = SearchGuide::Fit(*wordingFont, narrower, wordings);
+            for (const QString& line : fitted.lines) {
+                if (fitted.whole)
+                    QCOMPARE(ElidedText(fitted.font, line, Qt::ElideRight, width), line);
+            }
+        }
     }
 
     // A search field's hint begins after its magnifier, not under it: the
