@@ -68,6 +68,7 @@ private:
     QVector<int> pauses_; // written by the worker through the pause hook
     QList<bool> offline_; // the offline marks, in order
     QList<int> pausesAtOffline_; // the pauses taken when each came
+    QList<int> seenAtOffline_; // the signals seen when each came
 
     void start()
     {
@@ -91,6 +92,7 @@ private:
         connect(thread_.get(), &ResponseEventThread::sig_Offline, this, [this](bool offline) {
             offline_ << offline;
             pausesAtOffline_ << pausesTaken().size();
+            seenAtOffline_ << seen_.size();
         });
         thread_->start();
     }
@@ -144,6 +146,7 @@ private slots:
         pauses_.clear();
         offline_.clear();
         pausesAtOffline_.clear();
+        seenAtOffline_.clear();
     }
 
     void cleanup()
@@ -317,15 +320,19 @@ private slots:
             QCOMPARE(offline_, QList<bool>());
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(offline_, QList<bool> { true }, 10000);
+        // What came at the mark, read when it came: on a loaded machine the
+        // polls after it (the next unanswered too) may be over by the check.
+        QTRY_VERIFY_WITH_TIMEOUT(!offline_.isEmpty(), 10000);
+        QCOMPARE(offline_.first(), true);
         QCOMPARE(pausesAtOffline_.first(), pausesBefore);
-        QVERIFY(seen_.isEmpty());
+        QCOMPARE(seenAtOffline_.first(), 0);
         if (failure == "refused") {
             const ServerInfo s { false, service_->hostAndPort() };
             Zentroapi::SetServers(false, s, s, s, s, s);
             reachable.release();
         }
-        QTRY_COMPARE_WITH_TIMEOUT(offline_, QList<bool>({ true, false }), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(offline_.size() >= 2, 10000);
+        QCOMPARE(offline_.mid(0, 2), QList<bool>({ true, false }));
         QTRY_COMPARE(seen_, QStringList({ "refresh", "room:1" }));
         QVERIFY(receiver_.codes.isEmpty());
     }

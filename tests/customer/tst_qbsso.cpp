@@ -8,6 +8,7 @@
 #include "app/UserConfig.h"
 #include "customer/CQBSSOIntegration.h"
 #include "platform/SsoAgent.h"
+#include "widgets/MsgBox.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -262,6 +263,10 @@ private slots:
         // Modes and the first-run question are not this test's business.
         UserConfig::Create(kDemo, this);
         UserConfig::instance()->SetUseOnlyArimi(false);
+        // Nor the account's expiry warning, which a loaded machine may show
+        // before the sign-out below ends the session it belongs to.
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        const auto unanswered = qScopeGuard([] { MsgBox::ClearPendingAnswers(); });
         agentState.id = kDemo;
         QTRY_COMPARE_WITH_TIMEOUT(ssoRequests(*f_.service), 1, 10000);
         QString user;
