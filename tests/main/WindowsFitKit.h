@@ -21,6 +21,8 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLayout>
@@ -35,6 +37,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <iterator>
 
 namespace windowsfit {
@@ -138,6 +141,18 @@ inline XWindowFacts xWindowFacts(WId id)
     // _NET_FRAME_EXTENTS: left, right, top, bottom.
     facts.outer = facts.client.marginsAdded(QMargins(extents[0], extents[2], extents[1], extents[3]));
     return facts;
+}
+
+// The whole screen as a picture FILE-SUFFIX.png in the folder, once the
+// window shown has painted; its path printed.
+inline void saveScreenPicture(const QString& folder, const char* file, const char* suffix)
+{
+    QTest::qWait(500);
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(QLatin1String(file) + QLatin1Char('-') + QLatin1String(suffix)
+                                               + QStringLiteral(".png"));
+    const bool ok = QGuiApplication::primaryScreen()->grabWindow(0).save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
 }
 
 // The window another is asked from, once the window manager has framed it

@@ -127,13 +127,7 @@ private:
               });
         if (folder.isEmpty() || picture == std::end(kPictures))
             return;
-        // After the window's first paints.
-        QTest::qWait(500);
-        QDir().mkpath(folder);
-        const QString path = QDir(folder).filePath(QLatin1String(picture->file) + QLatin1Char('-')
-                                                   + QLatin1String(suffix) + QStringLiteral(".png"));
-        const bool ok = QGuiApplication::primaryScreen()->grabWindow(0).save(path);
-        std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+        saveScreenPicture(folder, picture->file, suffix);
     }
 
     static QHash<QString, Opener> openers()
