@@ -22,8 +22,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>

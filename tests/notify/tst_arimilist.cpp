@@ -498,7 +498,8 @@ private slots:
         QTest::newRow("negative") << QByteArray(R"({"count":-4})") << 0;
         QTest::newRow("fractional") << QByteArray(R"({"count":2.5})") << 0;
         QTest::newRow("a text") << QByteArray(R"({"count":"5"})") << 0;
-        QTest::newRow("past the int range") << QByteArray(R"({"count":1e300})") << std::numeric_limits<int>::max();
+        QTest::newRow("past the int range")
+            << QByteArray(R"({"count":1e300})") << std::numeric_limits<int>::max();
         QTest::newRow("an array") << QByteArray("[1]") << -1;
         QTest::newRow("broken") << QByteArray(R"({"count":)") << -1;
         QTest::newRow("empty") << QByteArray() << -1;
