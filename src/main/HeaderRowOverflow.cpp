@@ -170,7 +170,9 @@ void HeaderRowOverflow::UpdateMenu()
         auto* button = qobject_cast<QAbstractButton*>(box->itemAt(i)->widget());
         if (!button || !givenWay_.contains(button))
             continue;
-        auto* action = new QAction(button->toolTip(), menu_);
+        // The tip as written: an "&" in it (a translation's) marks no shortcut.
+        auto* action
+            = new QAction(QString(button->toolTip()).replace(QLatin1Char('&'), QLatin1String("&&")), menu_);
         action->setObjectName(button->objectName() + QStringLiteral("Overflow"));
         const QPointer<QAbstractButton> target(button);
         connect(action, &QAction::triggered, this, [target] {
