@@ -21,9 +21,10 @@ export TMPDIR="$home/tmp"
 # No test reaches the desktop session it was started from (its secret store,
 # its file manager); a test that needs a session bus starts its own.
 unset DBUS_SESSION_BUS_ADDRESS
-# Every request goes through the desktop's proxy when one is named; the
-# tests' services are on this computer, so none is, but where a test names
-# one itself (the route test).
+# Every request goes through the desktop's proxy when one is named: not the
+# desktop's here, but the test kit's guard, which the test's main function
+# names (tests/kit/OutsideRequestGuard.h), or one a test names itself (the
+# route test).
 unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY no_proxy NO_PROXY
 # A signed-in client neither listens for transfer peers nor tries their
 # direct paths on a fixed port: test programs run side by side.

@@ -13,8 +13,10 @@ function(zentro_test_kit)
     if(TARGET zentro_testkit)
         return()
     endif()
-    add_library(zentro_testkit STATIC ${ZENTRO_TEST_KIT_DIR}/TestMain.h ${ZENTRO_TEST_KIT_DIR}/TestMain.cpp)
-    target_link_libraries(zentro_testkit PUBLIC Qt5::Test PRIVATE Qt5::Widgets)
+    add_library(zentro_testkit STATIC ${ZENTRO_TEST_KIT_DIR}/TestMain.h ${ZENTRO_TEST_KIT_DIR}/TestMain.cpp
+        ${ZENTRO_TEST_KIT_DIR}/OutsideRequestGuard.h ${ZENTRO_TEST_KIT_DIR}/OutsideRequestGuard.cpp
+        ${ZENTRO_TEST_KIT_DIR}/RefusingProxy.h ${ZENTRO_TEST_KIT_DIR}/RefusingProxy.cpp)
+    target_link_libraries(zentro_testkit PUBLIC Qt5::Test PRIVATE Qt5::Widgets Qt5::Network)
     target_include_directories(zentro_testkit PUBLIC ${ZENTRO_TEST_KIT_DIR})
     # The English catalogue for the tests that do not link the program's
     # resources: built before any test, since every test links the kit.

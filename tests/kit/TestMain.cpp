@@ -1,11 +1,14 @@
 #include "TestMain.h"
 
+#include "OutsideRequestGuard.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QTranslator>
@@ -158,6 +161,9 @@ void useEnglish()
 
 int exec(QObject* test, int argc, char** argv)
 {
+    OutsideRequestGuard::install();
+    // Its thread ends before the statics go.
+    const auto guard = qScopeGuard([] { OutsideRequestGuard::uninstall(); });
     ModalWatch watch;
     if (hasOutputOption(argc, argv))
         return QTest::qExec(test, argc, argv);
