@@ -129,6 +129,11 @@ CurlReply::CurlReply(QNetworkAccessManager* manager, const QNetworkRequest& requ
 
     transfer_->body = body;
     transfer_->budget = request.attribute(AnswerBudgetAttribute).value<std::shared_ptr<AnswerBudget>>();
+    const QVariant readBuffer = request.attribute(ReadBufferAttribute);
+    if (readBuffer.isValid()) {
+        TransportReply::setReadBufferSize(readBuffer.toLongLong());
+        transfer_->readLimit = qMax<qint64>(0, readBuffer.toLongLong());
+    }
     transfer_->replayable = (flags & Replayable) != 0;
     transfer_->receiver = this;
     session_ = CurlSession::Of(manager);
@@ -162,8 +167,9 @@ CurlReply::CurlReply(QNetworkAccessManager* manager, const QNetworkRequest& requ
     }
     // Sent at once, or as soon as a connection of its server is free; what
     // comes of it is handed on from the event loop, so the caller connects
-    // its signals (and sets its read buffer) first. The idle limit begins
-    // once it goes out.
+    // its signals first. A read buffer comes with the request
+    // (ReadBufferAttribute): the body may come before the caller could set
+    // one. The idle limit begins once it goes out.
     Begin();
 }
 

@@ -70,6 +70,13 @@ public:
     // its own.
     static constexpr QNetworkRequest::Attribute AnswerBudgetAttribute
         = QNetworkRequest::Attribute(QNetworkRequest::User + 2);
+    // The read buffer of a reader that takes the answer as it comes (a
+    // download, written to its file), in bytes: in force from the first
+    // byte. The request goes out at once, and a body that came before the
+    // caller's setReadBufferSize() would be held as a whole answer and
+    // bounded as one.
+    static constexpr QNetworkRequest::Attribute ReadBufferAttribute
+        = QNetworkRequest::Attribute(QNetworkRequest::User + 3);
     // Set on a reply that failed because nothing moved for its idle limit.
     static const char* IdleExpiredProperty();
 

@@ -172,10 +172,12 @@ bool HttpTransfer::DownloadHop(const QUrl& url, const QString& folder, const QSt
     QNetworkRequest request = makeRequest(url);
     // The file as the server keeps it, never decoded on the way.
     request.setRawHeader("Accept-Encoding", "identity");
+    // Written to the file as it comes: the reply holds no more than this,
+    // from its first byte.
+    request.setAttribute(CurlReply::ReadBufferAttribute, ApiReply::DownloadBufferBytes);
     QNetworkReply* reply = ThreadNetworkManager::ForThisThread()->get(request);
     currentReply_ = reply;
-    // Written to the file as it comes: the reply holds no more than this.
-    reply->setReadBufferSize(ApiReply::DownloadBufferBytes);
+    reply->setReadBufferSize(ApiReply::DownloadBufferBytes); // a reply of another transport
     connect(reply, &QNetworkReply::downloadProgress, this, &HttpTransfer::OnDownloadProgress);
     qint64 received = 0;
     connect(reply, &QNetworkReply::downloadProgress, &stall, [&stall, &received](qint64 got, qint64) {

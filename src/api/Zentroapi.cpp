@@ -507,6 +507,9 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
     // The batches of one call share the bound of one answer.
     if (const std::shared_ptr<AnswerBudget> budget = AnswerBudget::Current())
         request.setAttribute(CurlReply::AnswerBudgetAttribute, QVariant::fromValue(budget));
+    // A download is written to its file as it comes, from its first byte.
+    if (r.transfer == ApiTransfer::Download)
+        request.setAttribute(CurlReply::ReadBufferAttribute, ApiReply::DownloadBufferBytes);
 
     // Every request goes out on the thread's one session of kept
     // connections (CurlReply). A transfer's answer is a file, taken as it is
@@ -621,7 +624,6 @@ bool Zentroapi::SendTracked(ApiRequest& r, const void* arg, void* userData, void
         companion->download = std::move(download);
         companion->filePath = r.downloadPath;
         companion->expectedSize = r.expectedSize;
-        reply->setReadBufferSize(ApiReply::DownloadBufferBytes);
         connect(reply, &QNetworkReply::readyRead, companion, &ApiReply::down_ready);
         connect(reply, &QNetworkReply::downloadProgress, companion, &ApiReply::down_progress);
     } else if (r.transfer == ApiTransfer::Upload) {

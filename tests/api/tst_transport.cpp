@@ -538,6 +538,32 @@ private slots:
     // one bound a batch: ten batches, each answered with far more than the
     // bound on connections of their own at once, never hold more than the
     // bound in memory together, and the call fails once. Lowered to 8 MiB.
+    // A download's read buffer holds from the first byte: the request goes
+    // out at once, and a body that comes while the caller's thread is held
+    // (a loaded machine) is neither taken whole nor failed as too large.
+    void readBufferHoldsFromTheFirstByte()
+    {
+        constexpr qint64 kBound = 8 * 1024 * 1024;
+        const qint64 size = 160 * 1024 * 1024;
+        CurlReply::SetMaxAnswerBytes(kBound);
+        const auto restore = qScopeGuard([] { CurlReply::SetMaxAnswerBytes(0); });
+        service_ = std::make_unique<TestService>();
+        service_->moveToOwnThread();
+        QVERIFY(service_->listen());
+        service_->route("GET", "/v3/big", TestReply::generated(size));
+        QNetworkRequest request(QUrl(QStringLiteral("http://%1/v3/big").arg(service_->hostAndPort())));
+        request.setAttribute(CurlReply::ReadBufferAttribute, ApiReply::DownloadBufferBytes);
+        std::unique_ptr<QNetworkReply> reply(ThreadNetworkManager::ForThisThread()->get(request));
+        // The caller's thread held while the body comes (set afterwards,
+        // the buffer came too late: the answer failed as too large).
+        QThread::msleep(1500);
+        qint64 read = 0;
+        connect(reply.get(), &QNetworkReply::readyRead, this, [&] { read += reply->readAll().size(); });
+        QVERIFY(WaitFor([&] { return reply->isFinished(); }, 60000));
+        read += reply->readAll().size();
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QCOMPARE(read, size);
+    }
     void batchedCallSharesTheBound()
     {
         constexpr qint64 kBound = 8 * 1024 * 1024;
