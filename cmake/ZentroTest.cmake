@@ -8,14 +8,15 @@
 set(ZENTRO_RUN_TEST_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/RunTest.sh)
 set(ZENTRO_TEST_KIT_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests/kit)
 
-# What every test links: its main function and the waits for a quiet client.
+# What every test links: its main function, the guard against requests to
+# outside hosts and the proxy it and the route test use.
 function(zentro_test_kit)
     if(TARGET zentro_testkit)
         return()
     endif()
     add_library(zentro_testkit STATIC ${ZENTRO_TEST_KIT_DIR}/TestMain.h ${ZENTRO_TEST_KIT_DIR}/TestMain.cpp
         ${ZENTRO_TEST_KIT_DIR}/OutsideRequestGuard.h ${ZENTRO_TEST_KIT_DIR}/OutsideRequestGuard.cpp
-        ${ZENTRO_TEST_KIT_DIR}/RefusingProxy.h ${ZENTRO_TEST_KIT_DIR}/RefusingProxy.cpp)
+        ${ZENTRO_TEST_KIT_DIR}/TestProxy.h ${ZENTRO_TEST_KIT_DIR}/TestProxy.cpp)
     target_link_libraries(zentro_testkit PUBLIC Qt5::Test PRIVATE Qt5::Widgets Qt5::Network)
     target_include_directories(zentro_testkit PUBLIC ${ZENTRO_TEST_KIT_DIR})
     # The English catalogue for the tests that do not link the program's

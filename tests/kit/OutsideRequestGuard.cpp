@@ -1,10 +1,12 @@
 #include "OutsideRequestGuard.h"
 
+#include "TestProxy.h"
+
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QtTest>
+#include <QSet>
 
 #include <memory>
 
@@ -12,22 +14,22 @@ namespace testkit {
 
 namespace {
 
-QMutex& mutex()
+std::unique_ptr<TestProxy>& proxy()
 {
-    static QMutex m;
-    return m;
-}
-
-QStringList& askedList()
-{
-    static QStringList list;
-    return list;
-}
-
-std::unique_ptr<RefusingProxy>& proxy()
-{
-    static std::unique_ptr<RefusingProxy> p;
+    static std::unique_ptr<TestProxy> p;
     return p;
+}
+
+// Each request said once: a session asks for the same picture again and again.
+void tell(const QString& line)
+{
+    static QMutex mutex;
+    static QSet<QString> told;
+    QMutexLocker lock(&mutex);
+    if (!told.contains(line)) {
+        told.insert(line);
+        qWarning("a request to a host outside this computer, refused: %s", qPrintable(line));
+    }
 }
 
 // What goes past the guard's proxy: this computer, the address ranges a
@@ -57,44 +59,29 @@ void OutsideRequestGuard::install()
     // A test without an application has nothing that makes a request.
     if (!QCoreApplication::instance() || proxy())
         return;
-    proxy() = std::make_unique<RefusingProxy>(&OutsideRequestGuard::record);
-    const quint16 port = proxy()->start();
-    if (!port) {
+    proxy() = std::make_unique<TestProxy>(TestProxy::Mode::Refuse, &tell);
+    if (!proxy()->start()) {
         proxy().reset();
         qWarning("the guard against requests to outside hosts could not listen");
         return;
     }
-    const QByteArray address = "http://127.0.0.1:" + QByteArray::number(port);
+    const QByteArray address = proxy()->address().toLatin1();
     // The lower-case names, which libcurl and Qt read first: a test that
     // names a proxy of its own sets the same ones.
     qputenv("http_proxy", address);
     qputenv("https_proxy", address);
     qputenv("no_proxy", kNoProxy);
-    QNetworkProxyFactory::setApplicationProxyFactory(new OutsideRequestGuard(port));
+    QNetworkProxyFactory::setApplicationProxyFactory(new OutsideRequestGuard(proxy()->port()));
 }
 
 void OutsideRequestGuard::uninstall()
 {
-    if (proxy())
-        proxy()->stop();
+    proxy().reset();
 }
 
 QStringList OutsideRequestGuard::asked()
 {
-    QMutexLocker lock(&mutex());
-    return askedList();
-}
-
-void OutsideRequestGuard::record(const QString& request)
-{
-    const char* function = QTest::currentTestFunction();
-    const QString entry = QStringLiteral("%1 (%2)").arg(
-        request, QString::fromLatin1(function ? function : "outside a test function"));
-    QMutexLocker lock(&mutex());
-    if (!askedList().contains(entry)) {
-        askedList() << entry;
-        qWarning("a request to a host outside this computer, refused: %s", qPrintable(entry));
-    }
+    return proxy() ? proxy()->asked() : QStringList();
 }
 
 QList<QNetworkProxy> OutsideRequestGuard::queryProxy(const QNetworkProxyQuery& query)

@@ -5,15 +5,11 @@
 // views and sockets through Qt) to a host named otherwise goes to a proxy
 // of the guard's own, which refuses it at once, without a name lookup, as
 // a host that cannot be reached would be, and says so in the test's output.
-// Without it such a request (a web page or a picture of the program's own
-// hosts, which a test has no reason to serve) waits on the network of the
-// machine the tests run on: a lookup that fails at once on one takes
-// seconds on another, and a session's clock, which waits for the client to
-// be quiet, waits with it. Addresses written as numbers are left alone: a
-// test names them on purpose (this computer's own, its network namespaces,
-// documentation addresses nobody answers).
-
-#include "RefusingProxy.h"
+// (QtTest's output names the test function it came in.) Without it such a request (a web page or a picture of
+// the program's own hosts, which a test has no reason to serve) waits on the network of the machine the tests
+// run on: a lookup that fails at once on one takes seconds on another, and a session's clock, which waits for
+// the client to be quiet, waits with it. Addresses written as numbers are left alone: a test names them on
+// purpose (this computer's own, its network namespaces, documentation addresses nobody answers).
 
 #include <QNetworkProxyFactory>
 #include <QStringList>
@@ -26,16 +22,16 @@ public:
     // Installs the guard for the whole process: the proxy variables libcurl
     // reads, and Qt's proxy factory (which then owns the guard).
     static void install();
-    // Stops its proxy (before the process ends); what was asked stays readable.
+    // Stops its proxy, before the process ends.
     static void uninstall();
-    // The requests to outside hosts so far, "request (test function)", once each.
+    // The first lines of the requests to outside hosts so far, in order
+    // ("GET http://host/path HTTP/1.1", "CONNECT host:443 HTTP/1.1").
     static QStringList asked();
 
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override;
 
 private:
     explicit OutsideRequestGuard(quint16 port) : port_(port) { }
-    static void record(const QString& request);
 
     quint16 port_;
 };

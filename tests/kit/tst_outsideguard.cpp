@@ -53,9 +53,9 @@ private slots:
         QTest::addColumn<QString>("refused"); // the guard's record of it, or empty
         QTest::addColumn<int>("atTheService");
         QTest::newRow("a host by name") << "outside.example"
-                                        << "GET http://outside.example/v3/probe" << 0;
+                                        << "GET http://outside.example/v3/probe HTTP/1.1" << 0;
         QTest::newRow("a host by name, a port") << "outside.example:8080"
-                                                << "GET http://outside.example:8080/v3/probe" << 0;
+                                                << "GET http://outside.example:8080/v3/probe HTTP/1.1" << 0;
         QTest::newRow("this computer") << service_.hostAndPort() << QString() << 1;
         QTest::newRow("this computer by name")
             << QStringLiteral("localhost:%1").arg(service_.port()) << QString() << 1;
@@ -80,7 +80,7 @@ private slots:
             return;
         }
         QVERIFY(answers_.first().result != 0);
-        QVERIFY2(asked.contains(refused + QStringLiteral(" (programCalls)")), qPrintable(asked.join('\n')));
+        QVERIFY2(asked.contains(refused), qPrintable(asked.join('\n')));
     }
 
     // Through Qt (the web views, the transfer peers' sockets).
@@ -112,7 +112,7 @@ private slots:
         QTRY_COMPARE(failed.size(), 1);
         QCOMPARE(connected.size(), 0);
         QVERIFY(testkit::OutsideRequestGuard::asked().contains(
-            QStringLiteral("CONNECT outside.example:80 (qtSockets)")));
+            QStringLiteral("CONNECT outside.example:80 HTTP/1.1")));
     }
 };
 

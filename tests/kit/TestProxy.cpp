@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 // Pipes the bytes of each socket to the other; when one side goes, the other does.
@@ -22,7 +24,10 @@ void pipe(QTcpSocket* a, QTcpSocket* b)
 
 } // namespace
 
-TestProxy::TestProxy(QObject* parent) : QObject(parent) { }
+TestProxy::TestProxy(Mode mode, Asked asked, QObject* parent)
+    : QObject(parent), mode_(mode), onAsked_(std::move(asked))
+{
+}
 
 TestProxy::~TestProxy()
 {
@@ -116,7 +121,18 @@ void TestProxy::onConnection()
                 QMutexLocker lock(&mutex_);
                 asked_ << QString::fromLatin1(line);
             }
+            if (onAsked_)
+                onAsked_(QString::fromLatin1(line));
             client->setProperty("piped", true);
+            if (mode_ == Mode::Refuse) {
+                head->clear();
+                const QByteArray body = "refused: the test reaches no host outside this computer\n";
+                client->write("HTTP/1.1 502 Bad Gateway\r\nContent-Type: text/plain\r\nConnection: close\r\n"
+                              "Content-Length: "
+                              + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                client->disconnectFromHost();
+                return;
+            }
             auto* upstream = new QTcpSocket(client);
             const QByteArray first = tunnel ? head->mid(end + 4) : *head;
             head->clear();

@@ -6,7 +6,9 @@
 // (HTTP) and the connection is piped to that target as it stands, the
 // request head included, so that the test service sees every request that
 // came through (TestRequest::absoluteForm, or a peer port the proxy opened).
-// What each connection asked for is recorded.
+// What each connection asked for is recorded. Refusing, it forwards
+// nothing: each request is answered 502 and closed once recorded (the
+// guard against requests to outside hosts, OutsideRequestGuard.h).
 
 #include <QList>
 #include <QMutex>
@@ -15,13 +17,19 @@
 #include <QStringList>
 #include <QTcpServer>
 
+#include <functional>
+
 class QThread;
 
 class TestProxy : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestProxy(QObject* parent = nullptr);
+    enum class Mode { Forward, Refuse };
+    // Told each request's first line as it is recorded, on the proxy's thread.
+    using Asked = std::function<void(const QString& line)>;
+
+    explicit TestProxy(Mode mode = Mode::Forward, Asked asked = {}, QObject* parent = nullptr);
     ~TestProxy() override;
 
     // Runs on a thread of its own, so a client on the test's thread that
@@ -41,6 +49,8 @@ public:
 private:
     void onConnection();
 
+    const Mode mode_;
+    const Asked onAsked_;
     QThread* thread_ = nullptr;
     QObject* home_ = nullptr; // on the thread; the server and its connections are below it
     QTcpServer* server_ = nullptr;
