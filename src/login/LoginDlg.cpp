@@ -342,7 +342,6 @@ void LoginDlg::SetupForm()
     widget5_->setObjectName(QStringLiteral("widget5_"));
     auto* sso = new QHBoxLayout(widget5_);
     sso->setSpacing(6);
-    sso->setContentsMargins(0, 0, 0, 0);
     // An edition's guide wraps within the fields' column.
     sso->setContentsMargins(30, 0, 30, 0);
     ssoInfoLabel_ = new QLabel(widget5_);
