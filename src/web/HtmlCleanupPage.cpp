@@ -1,6 +1,7 @@
 #include "web/HtmlCleanupPage.h"
 
 #include "web/PageMarkup.h"
+#include "web/PageReading.h"
 #include "web/RefusingNetworkManager.h"
 
 #include <QHash>
@@ -531,8 +532,17 @@ void cleanTree(const QWebElement& root, const Walk& walk)
     }
     for (int i = kept.size() - 1; i >= 0; --i) {
         QWebElement at = kept.at(i).element;
-        CleanHtmlElementAttributes(at, walk.rules);
         const QString name = nameOf(at);
+        if (name == QLatin1String("xmp")) {
+            // The page writes an xmp's text out as it stands, which any
+            // later reader reads as markup: it becomes the same text in a
+            // pre (whose first line break the page skips), or unwrapped the
+            // text alone.
+            const QString text = at.toInnerXml().toHtmlEscaped();
+            at.setOuterXml(walk.unwrap ? text : QStringLiteral("<pre>\n") + text + QStringLiteral("</pre>"));
+            continue;
+        }
+        CleanHtmlElementAttributes(at, walk.rules);
         if (name == kStyle) {
             const QString css = at.toInnerXml();
             const QString clean = CleanStyleSheetText(css, walk.rules.lengthLimit);
@@ -587,9 +597,10 @@ HtmlCleanupPage::HtmlCleanupPage(QObject* parent)
 {
     setNetworkAccessManager(network_);
     QWebSettings* s = settings();
+    // Scripts and plug-ins off: how the page reads markup follows from these.
+    ApplyPageReadingSettings(s);
     for (const QWebSettings::WebAttribute off :
-         { QWebSettings::JavascriptEnabled, QWebSettings::JavaEnabled, QWebSettings::PluginsEnabled,
-           QWebSettings::AutoLoadImages, QWebSettings::DnsPrefetchEnabled, QWebSettings::LocalStorageEnabled,
+         { QWebSettings::JavaEnabled, QWebSettings::AutoLoadImages, QWebSettings::DnsPrefetchEnabled, QWebSettings::LocalStorageEnabled,
            QWebSettings::OfflineStorageDatabaseEnabled, QWebSettings::OfflineWebApplicationCacheEnabled,
            QWebSettings::LocalContentCanAccessRemoteUrls, QWebSettings::LocalContentCanAccessFileUrls,
            QWebSettings::JavascriptCanOpenWindows, QWebSettings::JavascriptCanAccessClipboard,

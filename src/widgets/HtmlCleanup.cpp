@@ -54,7 +54,9 @@ constexpr qint64 kNestedTableBudget = 400000;
 constexpr int kTableCellWeight = 32;
 constexpr int kTableBlockWeight = 8;
 
-const HtmlCleanupRules& rules()
+} // namespace
+
+const HtmlCleanupRules& OutsideHtmlRules()
 {
     static const HtmlCleanupRules r {
         tagNames(HtmlTagWhitelist),
@@ -86,6 +88,13 @@ const HtmlCleanupRules& rules()
         kTableBlockWeight,
     };
     return r;
+}
+
+namespace {
+
+const HtmlCleanupRules& rules()
+{
+    return OutsideHtmlRules();
 }
 
 // One element pass on the module's page; false when it could not run.

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct HtmlCleanupRules;
+
 // The one way HTML from outside (pasted, posted, sent by the service)
 // reaches a document: its elements are cleaned on an off-screen page of the
 // web pages' module that loads and runs nothing, its tags by text, and the
@@ -27,3 +29,5 @@ QString CleanOutsideHtml(const QString& html);
 // The text of html with its tags and its script, style and title blocks
 // taken out, escaped so that it reads as text.
 QString HtmlAsEscapedText(const QString& html);
+// What the gate keeps, as it hands it to the web module.
+const HtmlCleanupRules& OutsideHtmlRules();

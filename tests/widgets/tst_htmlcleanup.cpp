@@ -10,9 +10,13 @@
 #include "HtmlCheck.h"
 #include "Settle.h"
 #include "TestMain.h"
+#include "tst_htmlcleanup_reading.h"
+#include "web/PageMarkup.h"
 #include "widgets/HtmlCleanup.h"
+#include "widgets/HtmlCleanupRules.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <thread>
@@ -25,6 +29,56 @@ std::unique_ptr<TestService> service;
 QString withService(QString html)
 {
     return html.replace(QLatin1String("{svc}"), service->url().toString());
+}
+
+// The seed of the random markup: ZENTRO_MARKUP_SEED, or one fixed here, so
+// that a run is repeated as it was.
+quint32 markupSeed()
+{
+    const quint32 asked = quint32(qEnvironmentVariableIntValue("ZENTRO_MARKUP_SEED"));
+    return asked ? asked : 20261230u;
+}
+
+int markupCases(int fallback)
+{
+    const int asked = qEnvironmentVariableIntValue("ZENTRO_MARKUP_CASES");
+    return asked > 0 ? asked : fallback;
+}
+
+// The markup with the fields the page would run renamed wherever they
+// stand, as the gate renames them.
+QString withFieldsRenamed(const QString& html)
+{
+    static const QRegularExpression field(QStringLiteral("<(?:input|isindex)(?=[\\t\\n\\f\\r />]|$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return QString(html).replace(field, QStringLiteral("<keygen"));
+}
+
+// The page's reading of the markup and of what the pass hands it, which
+// must be one (the formatting elements' tags aside, where the pass may
+// leave some out); empty when they are.
+QString readingDifference(pagereading::Page& page, const QString& html, int formattingTags)
+{
+    const QString passed = MarkupForPage(html, OutsideHtmlRules());
+    const bool unwrap = formattingTags > kPageFormattingLimit;
+    const QString asRead = page.read(withFieldsRenamed(html), unwrap);
+    const QString asPassed = page.read(passed, unwrap);
+    if (asRead == asPassed)
+        return QString();
+    return QStringLiteral("input:  %1\npassed: %2\nthe page reads the input as:\n  %3\nand what the pass "
+                          "hands it as:\n  %4")
+        .arg(html, passed, asRead, asPassed);
+}
+
+QString textDifference(pagereading::Page& page, const QString& html)
+{
+    const QString out = CleanOutsideHtml(html);
+    const QString shown = page.text(withFieldsRenamed(html));
+    const QString kept = page.text(out);
+    if (shown == kept)
+        return QString();
+    return QStringLiteral("input:  %1\noutput: %2\nthe page shows: %3\nthe gate shows: %4")
+        .arg(html, out, shown, kept);
 }
 
 } // namespace
@@ -270,6 +324,121 @@ private slots:
         QVERIFY2(out.contains(kept), qPrintable(out.right(300)));
         QCOMPARE(out.count(tag), count);
         QCOMPARE(htmlcheck::faults(out), QStringList());
+    }
+
+    // The pass reads markup as the page does: the page's reading of what
+    // the pass hands it is its reading of the markup itself after the same
+    // removals (comments, the elements and attributes the gate drops, and
+    // past the limit the formatting elements' tags, their text kept). Rows
+    // that once read otherwise, then seeded random markup over a table of
+    // tokens of every family the pass models (ZENTRO_MARKUP_SEED and
+    // ZENTRO_MARKUP_CASES repeat or widen a run).
+    void passReadsAsThePage_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::newRow("noembed") << "<noembed><b>x</b><p>y</noembed><p>after";
+        QTest::newRow("NOEMBED in a table") << "<table><NOEMBED><b>x</b></noembed><tr><td>after";
+        QTest::newRow("noscript") << "<noscript><p>x</noscript><p>after";
+        QTest::newRow("meta in svg") << "<p>Before</p><svg><meta>Hello <b>world</b></svg><p>After</p>";
+        QTest::newRow("meta in math") << "<math><mi>x</mi><meta>Hello</math>After";
+        QTest::newRow("link deep in svg") << "<svg><g><desc><svg><link>Hello</svg></desc></g></svg>";
+        QTest::newRow("unclosed comment") << "before<!-- hidden <b>bold</b> more";
+        QTest::newRow("reference before a comment") << "&copy<!-- x -->2024";
+        QTest::newRow("reference before an empty comment") << "&amp<!---->;x";
+        QTest::newRow("numeric references") << "&#169<!---->2 &#x41<!---->B &#128<!----> &#<!---->1";
+        QTest::newRow("frameset after text") << "x" + QStringLiteral("<frameset>").repeated(20) + "<b>after</b>";
+        QTest::newRow("frameset first") << "<div><frameset><frame>y";
+        QTest::newRow("form closed inside") << "<div><form><div>a</form>b</div>c</div><form>d</form>e";
+        QTest::newRow("CDATA in mi") << "<math><mi><![CDATA[x<b>y]]></mi></math>z";
+        QTest::newRow("CDATA in svg") << "<svg><![CDATA[x<b>y]]></svg>z";
+        QTest::newRow("textarea in a select") << "<select><textarea>x</textarea>After";
+        QTest::newRow("formatting reopened") << "<p><font color=red>a<p>b<p>c";
+        QTest::newRow("formatting with distinct attributes")
+            << "<p><b class=1><b class=2><b class=3><b class=4><p>x<p>y";
+        QTest::newRow("adoption") << "<b>1<div>2</b>3</div>4<a href=1>a<div>b<a href=2>c</a>d</div>";
+        QTest::newRow("markers") << "<p><marquee><b>x<p>y</marquee>z<table><td><i>c</td></table>w";
+    }
+
+    void passReadsAsThePage()
+    {
+        QFETCH(QString, html);
+        pagereading::Page page(OutsideHtmlRules());
+        const QString difference = readingDifference(page, html, 0);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    void passReadsRandomMarkupAsThePage()
+    {
+        const quint32 seed = markupSeed();
+        const int cases = markupCases(4000);
+        qInfo("seed %u, %d cases", seed, cases);
+        QRandomGenerator random(seed);
+        pagereading::Page page(OutsideHtmlRules());
+        QStringList differences;
+        for (int i = 0; i < cases && differences.size() < 5; ++i) {
+            int formattingTags = 0;
+            const QString html = pagereading::randomMarkup(random, 24, &formattingTags);
+            const QString difference = readingDifference(page, html, formattingTags);
+            if (!difference.isEmpty()) {
+                differences << QStringLiteral("case %1 of seed %2").arg(i).arg(seed);
+                qWarning().noquote() << differences.last() + QLatin1Char('\n') + difference;
+            }
+        }
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1String(", "))));
+    }
+
+    // What the page shows of outside markup, the gate shows, but for what it
+    // drops (the elements of dropped kinds with their text): rows that once
+    // showed otherwise, then seeded random markup.
+    void gateShowsWhatThePageShows_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text"); // what both show, blanks taken out
+        QTest::newRow("meta in svg") << "<p>Before</p><svg><meta>Hello <b>world</b></svg><p>After</p>"
+                                     << "BeforeHelloworldAfter";
+        QTest::newRow("unclosed comment") << "before<!-- hidden <b>bold</b> more"
+                                          << "before";
+        QTest::newRow("xmp") << "<xmp><b>x</b></xmp>"
+                             << "<b>x</b>";
+        QTest::newRow("script blocks in xmp") << "<xmp><script></script>text</xmp>"
+                                              << "<script></script>text";
+        QTest::newRow("reference before a comment") << "&copy<!-- x -->2024" << QString::fromUtf8("\xc2\xa9") + "2024";
+        QTest::newRow("reference before an empty comment") << "&amp<!---->;x"
+                                                           << "&;x";
+        QTest::newRow("511 framesets in a body")
+            << "x" + QStringLiteral("<frameset>").repeated(511) + "<b>after</b><p>end</p>" << "xafterend";
+        QTest::newRow("noembed") << "<noembed><b>x</b></noembed>y"
+                                 << "y";
+    }
+
+    void gateShowsWhatThePageShows()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, text);
+        pagereading::Page page(OutsideHtmlRules());
+        QCOMPARE(page.text(html), text);
+        const QString difference = textDifference(page, html);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    void gateShowsWhatThePageShowsOfRandomMarkup()
+    {
+        const quint32 seed = markupSeed();
+        const int cases = markupCases(4000) / 4;
+        qInfo("seed %u, %d cases", seed, cases);
+        QRandomGenerator random(seed ^ 0x5eedu);
+        pagereading::Page page(OutsideHtmlRules());
+        QStringList differences;
+        for (int i = 0; i < cases && differences.size() < 5; ++i) {
+            int formattingTags = 0;
+            const QString html = pagereading::randomMarkup(random, 24, &formattingTags);
+            const QString difference = textDifference(page, html);
+            if (!difference.isEmpty()) {
+                differences << QStringLiteral("case %1 of seed %2").arg(i).arg(seed);
+                qWarning().noquote() << differences.last() + QLatin1Char('\n') + difference;
+            }
+        }
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1String(", "))));
     }
 
     // Tables one in the other: a level past eight, or nesting whose content
