@@ -298,9 +298,9 @@ public:
     }
 
 private:
-    // What the page may open again, besides what it reads: some in the
-    // hundreds, then one for every 16 characters read.
-    static constexpr int kReopenedBase = 256;
+    // What the page may open again, besides what it reads: a few dozen,
+    // then one for every 16 characters read.
+    static constexpr int kReopenedBase = 64;
     static constexpr int kReopenedPerCharacters = 16;
 
     // --- The reader: the page's tokenizer, as far as it tells tags apart.

@@ -53,6 +53,18 @@ constexpr int kTableDepthLimit = 8;
 constexpr qint64 kNestedTableBudget = 400000;
 constexpr int kTableCellWeight = 32;
 constexpr int kTableBlockWeight = 8;
+// What the page writes out of markup stays within a few times its size
+// (the tags it closes, the quotes of values, the formatting it opens again
+// within the pass's budget). Past this much, whatever made it grow, the
+// content is shown as its text: what the gate gives a view is never more
+// than a small multiple of what it read.
+constexpr qint64 kOutputGrowth = 8;
+constexpr qint64 kOutputSlack = 4096;
+
+bool withinGrowth(const QString& out, const QString& in)
+{
+    return out.size() <= kOutputGrowth * in.size() + kOutputSlack;
+}
 
 } // namespace
 
@@ -127,7 +139,7 @@ bool runElementPass(const QString& html, bool final, QString* out)
 QString StripHtmlFormatting(const QString& html)
 {
     QString out;
-    return runElementPass(html, false, &out) ? out : HtmlAsEscapedText(html);
+    return runElementPass(html, false, &out) && withinGrowth(out, html) ? out : HtmlAsEscapedText(html);
 }
 
 QString RemoveHtmlBlocks(const QString& text, const QString& start, const QString& end)
@@ -174,8 +186,13 @@ QString CleanOutsideHtml(const QString& html)
     QString page;
     if (!runElementPass(html, false, &page))
         return HtmlAsEscapedText(html);
+    if (!withinGrowth(page, html)) {
+        WriteTraceLog(1, QStringLiteral("CleanOutsideHtml"), "[ERROR] grew past its bound [length:%d, grown:%d]",
+                      int(html.size()), int(page.size()));
+        return HtmlAsEscapedText(html);
+    }
     QString checked;
-    if (!runElementPass(StripHtmlTags(page), true, &checked))
+    if (!runElementPass(StripHtmlTags(page), true, &checked) || !withinGrowth(checked, html))
         return HtmlAsEscapedText(html);
     return checked;
 }

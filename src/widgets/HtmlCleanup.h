@@ -24,7 +24,8 @@ QString StripHtmlTags(const QString& html);
 QString RemoveHtmlBlocks(const QString& text, const QString& start, const QString& end);
 // The gate: both passes and the final parse and check. What comes out holds
 // only allowed tags, attributes, declarations and link schemes, or is
-// escaped text, never the input as it came.
+// escaped text, never the input as it came; and it is never more than a
+// small multiple of the input's size (past that, escaped text).
 QString CleanOutsideHtml(const QString& html);
 // The text of html with its tags and its script, style and title blocks
 // taken out, escaped so that it reads as text.

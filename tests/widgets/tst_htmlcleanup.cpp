@@ -233,7 +233,10 @@ private slots:
     }
 
     // Markup whose cost to the gate once grew with the square of its size
-    // costs about what plain markup of its size does: the median of three
+    // costs about what plain markup of its size does (or, for blocks of one
+    // letter, what the same blocks cost without what made them costly), each
+    // shape also behind every prefix that changes how the page reads it: the
+    // median of three
     // paired runs (which goes first changes), so that a load on the machine
     // falls on both. Before, each of these cost 10 to 150 times as much;
     // the benchmark's goal is 3 times, twice that holds on a loaded machine.
@@ -242,9 +245,12 @@ private slots:
     void costFollowsSize()
     {
         QFETCH(int, shape);
+        QFETCH(int, prefix);
         const CostlyHtml costly = costlyhtml::shapes().at(shape);
-        const QString html = costly.make(costly.bytes);
-        const QString plain = costlyhtml::plain(html.size());
+        const QString before = costlyhtml::prefixes().at(prefix);
+        // Behind a prefix at a quarter of the size: the benchmark has the figures.
+        const QString html = costlyhtml::make(costly, before, before.isEmpty() ? costly.bytes : costly.bytes / 4);
+        const QString plain = costlyhtml::alike(costly, html.size());
         QString out;
         const auto timed = [](const QString& text, QString* cleaned) {
             QElapsedTimer timer;
@@ -262,8 +268,11 @@ private slots:
         }
         std::sort(ratios.begin(), ratios.end());
         QVERIFY2(ratios.at(1) < 6, qPrintable(QStringLiteral("%1 times plain markup").arg(ratios.at(1))));
-        QVERIFY2(out.contains(costly.kept), qPrintable(out.left(300)));
-        if (!costly.gone.isEmpty())
+        // The gate's output stays in proportion to what it read.
+        QVERIFY2(out.size() < 8 * html.size() + 4096, qPrintable(QString::number(out.size())));
+        if (costlyhtml::keepsText(before))
+            QVERIFY2(out.contains(costly.kept), qPrintable(out.left(300)));
+        if (!costly.gone.isEmpty() && costlyhtml::readsAsHtml(before))
             QVERIFY2(!out.contains(costly.gone, Qt::CaseInsensitive), qPrintable(out.left(300)));
         QCOMPARE(htmlcheck::faults(out), QStringList());
     }
@@ -308,6 +317,10 @@ private slots:
             << "<style>p { color: red } uurl()rl(x)</style><p>s</p>"
             << "<style></style>"
             << "color" << 0;
+        QTest::newRow("8,000 sheets: the first 64 stay")
+            << QStringLiteral("<style>p{}</style>").repeated(8000) + "<p>after</p>"
+            << "<p>after</p>"
+            << "<style>" << 64;
         QTest::newRow("a sheet whose removals join nothing stays")
             << "<style>p { color: red; background: url(x) }</style><p>s</p>"
             << "color: red; background:  }"
