@@ -19,13 +19,16 @@
 // element, script blocks in an xmp: tests/support/CostlyHtml.h) at two
 // sizes four times apart and beside plain markup of the larger size, and
 // Qt's importer of what the gate gives for it beside the same for the plain
-// markup; and figures
+// markup, each shape also behind each prefix that changes how the page reads
+// it (noembed, table, svg, math, template, select); opening an 18 KB post
+// of each in the post view beside a plain one; and figures
 // against budgets: a post of 10,000 characters with 500 tokens loaded into
 // a document (20 ms), one keystroke in an editor holding 5,000 characters
 // with 200 tags (4 ms), and an editor loading 2,000 mentions of two people
 // (50 ms).
 
 #include "common/RichText.h"
+#include "feed/FeedContentsBrowser.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/HtmlCleanup.h"
 
@@ -250,14 +253,17 @@ private slots:
     void gateOnCostlyMarkup()
     {
         QFETCH(int, shape);
+        QFETCH(int, prefix);
         const CostlyHtml costly = costlyhtml::shapes().at(shape);
-        const QString small = costly.make(costly.bytes / 4);
-        const QString large = costly.make(costly.bytes);
+        const QString before = costlyhtml::prefixes().at(prefix);
+        const QString small = costlyhtml::make(costly, before, costly.bytes / 4);
+        const QString large = costlyhtml::make(costly, before, costly.bytes);
         const QString plain = costlyhtml::plain(large.size());
         const QString cleaned = CleanOutsideHtml(large);
         const QString cleanedPlain = CleanOutsideHtml(plain);
-        QVERIFY(cleaned.contains(costly.kept));
-        const QString name = QString::fromUtf8(costly.name);
+        if (costlyhtml::keepsText(before))
+            QVERIFY(cleaned.contains(costly.kept));
+        const QString name = QString::fromUtf8(QTest::currentDataTag());
         const QString size = QStringLiteral("%1 KB").arg(large.size() / 1000);
         PairedRuns bySize(QStringLiteral("HTML gate: %1, %2 beside a quarter of it").arg(name, size),
                           QStringLiteral("within 6x"));
@@ -272,6 +278,16 @@ private slots:
             5, [&] { return PairedRuns::TimeMs([&] { CleanOutsideHtml(large); }); },
             [&] { return PairedRuns::TimeMs([&] { CleanOutsideHtml(plain); }); });
         byPlain.Report();
+        if (costly.alike) {
+            const QString alike = costly.alike(large.size());
+            PairedRuns byAlike(
+                QStringLiteral("HTML gate: %1, %2 beside its blocks alone").arg(name, size),
+                QStringLiteral("within 3x"));
+            byAlike.Run(
+                5, [&] { return PairedRuns::TimeMs([&] { CleanOutsideHtml(large); }); },
+                [&] { return PairedRuns::TimeMs([&] { CleanOutsideHtml(alike); }); });
+            byAlike.Report();
+        }
         PairedRuns imported(
             QStringLiteral("Qt's importer of the gate's output: %1, %2 beside that of plain markup")
                 .arg(name, size),
@@ -287,6 +303,40 @@ private slots:
                 return PairedRuns::TimeMs([&] { document.setHtml(cleanedPlain); });
             });
         imported.Report();
+    }
+
+    // Opening a post of 18 KB (the service's limit is 20,000 characters) of
+    // each shape in the post view: the gate, the height limit and the view's
+    // own reading of what the gate gives, beside a plain post of that size.
+    void openCostlyPost_data() { costlyhtml::addShapeRows(); }
+
+    void openCostlyPost()
+    {
+        QFETCH(int, shape);
+        QFETCH(int, prefix);
+        const CostlyHtml costly = costlyhtml::shapes().at(shape);
+        const QString html = costlyhtml::make(costly, costlyhtml::prefixes().at(prefix), 18000);
+        const QString plain = costlyhtml::plain(html.size());
+        const auto open = [](const QString& post) {
+            FeedContentsBrowser view;
+            view.resize(600, 400);
+            return PairedRuns::TimeMs([&] { view.SetContentsHtml(post); });
+        };
+        PairedRuns runs(QStringLiteral("post view opening an 18 KB post: %1, beside a plain one")
+                            .arg(QString::fromUtf8(QTest::currentDataTag())),
+                        QStringLiteral("within 3x"));
+        runs.Run(
+            3, [&] { return open(html); }, [&] { return open(plain); });
+        runs.Report();
+        if (costly.alike) {
+            const QString alike = costly.alike(html.size());
+            PairedRuns byAlike(QStringLiteral("post view opening an 18 KB post: %1, beside its blocks alone")
+                                   .arg(QString::fromUtf8(QTest::currentDataTag())),
+                               QStringLiteral("within 3x"));
+            byAlike.Run(
+                3, [&] { return open(html); }, [&] { return open(alike); });
+            byAlike.Report();
+        }
     }
 
     void loadTokens()

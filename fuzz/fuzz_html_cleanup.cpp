@@ -2,7 +2,8 @@
 // on any text. What comes out is parsed again by a reader of its own
 // (tests/support/HtmlCheck.h): only allowed tags, attributes, style
 // declarations (by their property) and link schemes may be left, and no
-// number or length past what a layout can take.
+// number or length past what a layout can take; and it is never more than
+// a small multiple of what went in.
 
 #include "FuzzKit.h"
 #include "HtmlCheck.h"
@@ -25,6 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString html = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
     const QString out = CleanOutsideHtml(html);
     const QStringList faults = htmlcheck::faults(out);
+    if (out.size() > 8 * html.size() + 4096) {
+        std::fprintf(stderr, "the gate's output grew past its bound: %d characters of %d\n", int(out.size()),
+                     int(html.size()));
+        std::abort();
+    }
     if (!faults.isEmpty()) {
         std::fprintf(stderr, "the gate let through: %s\n--- output:\n%s\n",
                      qPrintable(faults.join(QLatin1String("; "))), qPrintable(out));

@@ -345,13 +345,38 @@ html_seeds += [b"<html xmlns:o=x><head><style>p.MsoNormal{margin:0}</style></hea
                b"<table><tr><td>" * 40 + b"x" + b"</td></tr></table>" * 40,
                b"<table><tr><td>" * 6 + b"<table>" + (b"<tr>" + b"<td>c</td>" * 10 + b"</tr>") * 200 + b"</table>"
                + b"</td></tr></table>" * 6]
+# What the gate's one reading of markup models as the page reads it:
+# content the page reads as markup (noembed, noscript), foreign content
+# ended by a tag the pass leaves out, comments left open, references before
+# a dropped piece, framesets, forms, templates, CDATA, and formatting
+# elements the page opens again in every block, each also behind a prefix.
+reading = [b"<p>Before</p><svg><meta>Hello <b>world</b></svg><p>After</p>", b"before<!-- hidden <b>bold</b> more",
+           b"<xmp><b>x</b></xmp>", b"<xmp><script></script>text</xmp>", b"&copy<!-- x -->2024", b"&amp<!---->;x",
+           b"&#169<!---->2 &#x41&#x41<!---->B &notin<!---->;", b"x" + b"<frameset>" * 511 + b"<b>after</b>",
+           b"<div><frameset><frame>y", b"<div><form><div>a</form>b</div>c</div><form>d</form>e",
+           b"<math><mi><![CDATA[x<b>y]]></mi></math>z", b"<select><textarea>x</textarea>After",
+           b"<template><col><noframes>x</noframes>y</template>z", b"<table> <meta>x<tr><td>y",
+           b"<listing><!-- c -->\nx", b"<b>1<div>2</b>3</div>4<a href=1>a<div>b<a href=2>c</a>d</div>",
+           b"<p><marquee><b>x<p>y</marquee>z<table><td><i>c</td></table>w"]
+shapes = [b"<p>" + b"".join(b"<font color=#%06x>" % i for i in range(64)) + b"<p>x" * 256,
+          b"<p>" + b"".join(b"<b class=c%d>" % i for i in range(64)) + b"<p>x" * 256,
+          b"<div>" + b"".join(b"<font color=#%06x>" % i for i in range(64)) + b"</div><div>x" * 256,
+          b"<ul><li>" + b"".join(b"<i class=c%d>" % i for i in range(64)) + b"<li>x" * 256,
+          b"<p>" + b"<b>" * 36 + b"<p>x" * 256, b"<link rel=stylesheet>" * 500, b"<style></style>" * 500,
+          b"x<!---->" * 500, b"<math><mi>" + b"<![CDATA[x]]>y" * 300, b"<textarea>" + b"x<b>y</b>&amp; " * 300]
+html_seeds += reading
+html_seeds += [prefix + shape for prefix in [b"", b"<noembed>", b"<table>", b"<svg>", b"<math>", b"<template>",
+                                              b"<select>"] for shape in shapes]
 write_seeds("html_cleanup", html_seeds)
 write_dict("html_cleanup", [], ["<", ">", "</", "<script", "<style>", "url(", "expression(", "@import", "javascript:",
                                 "&#", "href=", "style=", "on", "<img src=", "<svg", "<iframe", "\\", "<!--", "-->",
                                 "<scr<script>ipt>", "border=", "cellspacing=", "colspan=", "rowspan=", "size=",
                                 "99999999", "1e9", "inf", "px", "pt", "em", "%", "/*", "*/", "color:", "font-size:",
                                 "line-height:", "margin-top:", "padding:", "http:", "&#x200b;", "<table>", "<tr>",
-                                "<td>", "<th>", "</td></tr></table>", "<caption>",
+                                "<td>", "<th>", "</td></tr></table>", "<caption>", "<noembed>", "<noscript>",
+                                "<frameset>", "<xmp>", "<![CDATA[", "]]>", "<mi>", "<template>", "<select>",
+                                "<textarea>", "&copy", "&amp", "&#169", "<font color=", "<b class=", "</div><div>",
+                                "<li>", "<meta>", "<link>", "<!---->", "<marquee>", "<form>", "</form>",
                                 # "url(" in full-width letters, as the bytes of its UTF-8
                                 "\uff55\uff52\uff4c(".encode().decode("latin-1")], json=False)
 
