@@ -236,6 +236,12 @@ inline QList<CostlyHtml> shapes()
                               QStringLiteral("</textarea><p>after</p>"), n);
           },
           after, QStringLiteral("&amp;"), 480000 },
+        { "<xmp> elements",
+          [](int n) {
+              return repeated(QStringLiteral("<p>before</p>"), QStringLiteral("<xmp><b>x</b></xmp>"),
+                              QStringLiteral("<p>after</p>"), n);
+          },
+          after, QStringLiteral("<xmp"), 240000 },
         { "<frameset> in a body",
           [](int n) {
               return repeated(QStringLiteral("<p>before</p>"), QStringLiteral("<frameset>"),
