@@ -68,6 +68,7 @@
 #include "widgets/ScrollButtonWidget.h"
 #include "widgets/SimpleTextEditDlg.h"
 #include "widgets/SplitterHandleStyle.h"
+#include "widgets/SplitterPaneFit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -298,6 +299,7 @@ void ChattingDlg::BuildForm()
     verticalLayout_2->addWidget(titleWidget_);
 
     splitter_ = new QSplitter(Qt::Vertical, this);
+    SplitterPaneFit::Apply(splitter_);
     splitter_->setObjectName(QStringLiteral("splitter_"));
     splitter_->setLineWidth(0);
     splitter_->setChildrenCollapsible(false);

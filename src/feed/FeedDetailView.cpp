@@ -42,6 +42,7 @@
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
+#include "widgets/SplitterPaneFit.h"
 #include "widgets/ToolTipHelpers.h"
 
 #include <QAction>
@@ -238,6 +239,7 @@ void FeedDetailView::SetupForm()
     verticalLayout->addWidget(searchWidget_);
 
     splitter_ = new QSplitter(Qt::Vertical, this);
+    SplitterPaneFit::Apply(splitter_);
     splitter_->setObjectName(QStringLiteral("splitter_"));
     splitter_->setChildrenCollapsible(false);
     scrollArea = new FeedDetailScrollArea(splitter_);

@@ -931,7 +931,7 @@ int HeadWidget::FeedTabRowWidth() const
     const QLayout* row = ui_.toolWidget_->layout();
     const QMargins margins = row ? row->contentsMargins() : QMargins();
     const int spacing = row ? qMax(0, row->spacing()) : 0;
-    return shown * qMax(widest, tabs[1]->minimumWidth()) + (shown - 1) * spacing + margins.left()
+    return shown * qMax(widest, DpiScaled(75)) + (shown - 1) * spacing + margins.left()
         + margins.right();
 }
 
@@ -2117,6 +2117,9 @@ void HeadWidget::RestoreSplitterSizes()
     // The group column is at least as wide as its tab row's titles need,
     // taken from the feed column, which stretches.
     const int row = FeedTabRowWidth();
+    // The column's own minimum: the splitter lets it give way below it only
+    // where the panes together do not fit.
+    ui_.groupWidget_->setMinimumWidth(row);
     if (sizes.size() == 3 && sizes[0] < row) {
         sizes[1] -= row - sizes[0];
         sizes[0] = row;

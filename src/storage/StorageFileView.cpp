@@ -34,6 +34,7 @@
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinTabButton.h"
 #include "widgets/SearchEdit.h"
+#include "widgets/SplitterPaneFit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -234,6 +235,7 @@ void StorageFileView::SetupForm()
     root->addWidget(titleWidget_);
 
     splitter_ = new QSplitter(Qt::Horizontal, this);
+    SplitterPaneFit::Apply(splitter_);
     splitter_->setObjectName(QStringLiteral("splitter"));
     splitter_->setOpaqueResize(true);
     splitter_->setChildrenCollapsible(false);

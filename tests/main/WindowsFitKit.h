@@ -9,6 +9,7 @@
 
 #include "../support/XvfbDisplay.h"
 #include "PaintedTexts.h"
+#include "PaneOverlap.h"
 #include "Settle.h"
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
@@ -432,8 +433,8 @@ inline QString waitForFrame(const QPointer<QWidget>& shown, const QRect& xArea, 
     return QString();
 }
 
-// The shown window fits the screen: its frame inside the work area, no text
-// painted over another or into an icon, its contents within it (what its
+// The shown window fits the screen: its frame inside the work area, no pane
+// over its neighbour, no text painted over another or into an icon, its contents within it (what its
 // layout needs: smaller, the window cuts them instead of giving way), its
 // buttons outside a scrolled area whole on the screen, its drop-downs and
 // fixed labels holding their words (cut by a width of the 96-dpi design).
@@ -448,6 +449,8 @@ inline void verifyFits(QWidget* shown, const XWindowFacts& facts, const QRect& a
                             .arg(shown->minimumWidth())
                             .arg(shown->minimumHeight())
                             .arg(rectText(shown->frameGeometry()))));
+    const QString panes = overlappingPanes(shown);
+    QVERIFY2(panes.isEmpty(), qPrintable(panes));
     const QString overlap = overlappingTexts(paintedBoxes(shown, painted));
     QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
     if (QLayout* layout = shown->layout()) {

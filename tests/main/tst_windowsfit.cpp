@@ -3,7 +3,9 @@
 // (openbox, for the frames and the work area) and, where the case has one,
 // a 26-pixel panel (trayer): 1280x720 at 96 dpi, 1366x768 at Text size 150 %
 // and at 144 dpi (Xft.dpi), 1366x768 at QT_SCALE_FACTOR=1.5, and 1280x720 at
-// 144 dpi, at Text size 150 % and at 144 dpi with QT_SCALE_FACTOR=1.5. Each
+// 144 dpi, at Text size 150 % and at 144 dpi with QT_SCALE_FACTOR=1.5, and
+// both 1280x720 and 1366x768 with the panel at 144 dpi with Text size 150 %
+// and at 144 dpi with QT_SCALE_FACTOR=1.5 (two enlargements met). Each
 // window the demo account opens (the main window, the sign-in, the boxes,
 // the editors, Search, Profile settings, the item windows) lies, its frame
 // as X has it included, inside the work area, and over the window it was
@@ -58,6 +60,11 @@ const ScreenCase kScreens[] = {
     { "1280x720 with a panel at 144 dpi", "1280x720x24", 144, 100, true, nullptr, "1280x720-144" },
     { "1280x720 with a panel at text size 150 %", "1280x720x24", 96, 150, true, nullptr, nullptr },
     { "1280x720 with a panel at 144 dpi and QT_SCALE_FACTOR=1.5", "1280x720x24", 144, 100, true, "1.5",
+      nullptr },
+    { "1280x720 with a panel at 144 dpi and text size 150 %", "1280x720x24", 144, 150, true, nullptr,
+      "1280x720-144-150" },
+    { "1366x768 with a panel at 144 dpi and text size 150 %", "1366x768x24", 144, 150, true, nullptr, nullptr },
+    { "1366x768 with a panel at 144 dpi and QT_SCALE_FACTOR=1.5", "1366x768x24", 144, 100, true, "1.5",
       nullptr },
 };
 
