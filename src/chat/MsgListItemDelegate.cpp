@@ -258,7 +258,7 @@ bool plainMessage(const QString& text)
 // The row's text font, as setPlainDocument gives it to a document.
 QFont rowTextFont()
 {
-    return TextScaledFont(AppFont().ToFont());
+    return AppFont().ToFont();
 }
 
 // The message's text, or its first head characters (>= 0).
@@ -318,8 +318,8 @@ template<class Measure> int headWithin(const QString& text, int height, int boun
 void setPlainDocument(QTextDocument* doc, const QString& text, int width)
 {
     doc->setDocumentMargin(0);
+    // The application's font carries the text size already.
     doc->setDefaultFont(AppFont().ToFont());
-    ApplyTextScale(doc);
     doc->setTextWidth(width);
     doc->setPlainText(text);
     InsertEmojiImages(doc, DpiScaled(kEmojiSize), DpiScaled(kEmojiSize));

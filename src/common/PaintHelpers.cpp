@@ -477,7 +477,6 @@ void DrawPlainTextDocument(QPainter* painter, const QRect& rect, const QString& 
     document.setIndentWidth(0);
     document.setTextWidth(rect.width());
     buildDocument(&document, font, colour, text, emojiSize, emojiSize);
-    ApplyTextScale(&document);
     drawDocumentAt(painter, &document, rect.topLeft(), QRectF());
 }
 

@@ -108,7 +108,7 @@ void PasswordChangeWidget::SetupForm()
     titleLabel_ = new QLabel(tr("Password Change"), row1);
     titleLabel_->setObjectName(QStringLiteral("titleLabel_"));
     QFont bold = titleLabel_->font();
-    bold.setPointSizeF(AppFont::PointSize(10, false));
+    bold.setPointSizeF(AppFont::PointSize(10, true));
     bold.setWeight(75);
     titleLabel_->setFont(bold);
     h1->addStretch();
@@ -169,7 +169,7 @@ void PasswordChangeWidget::SetupForm()
     pwPolicyLabel_->setObjectName(QStringLiteral("pwPolicyLabel_"));
     pwPolicyLabel_->setWordWrap(true);
     QFont small = pwPolicyLabel_->font();
-    small.setPointSizeF(AppFont::PointSize(8, false));
+    small.setPointSizeF(AppFont::PointSize(8, true));
     pwPolicyLabel_->setFont(small);
     pwPolicyLabel_->setStyleSheet(QStringLiteral("color : #F13A6D"));
     v3->addWidget(policyTitleLabel_);
