@@ -497,7 +497,8 @@ void NewNoteWidget::BuildToolStrip(QWidget* strip)
     cbSize_ = new QSkinComboBox(strip);
     cbSize_->setObjectName(QStringLiteral("cbSize_"));
     cbSize_->setFixedSize(55, 24);
-    cbSize_->setFont(AppFont(cbSize_).SetPointSize(9, true).SetBold(true).ToFont());
+    const QFont sizeFont = AppFont(cbSize_).SetPointSize(9, true).SetBold(true).ToFont();
+    cbSize_->setFont(sizeFont);
     QStringList sizes { QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10") };
     for (int size : QFontDatabase::standardSizes()) {
         if (size >= 14)
