@@ -1659,7 +1659,7 @@ void MsgListItemDelegate::drawFileBox(QPainter* p, const QRect& bubble, const QS
                                        kStripTextColor, false, true);
     const QRect sizeBounds
         = textBounds(8, false, QRect(0, 0, kTall, kTall), Qt::AlignLeft | Qt::AlignTop, sizeText);
-    const int top = (drawn.isValid() ? drawn.bottom() : nameBox.top()) + DpiScaled(5);
+    const int top = LineBottomBySize(drawn, nameBox.top(), 9, true) + DpiScaled(5);
     const int left = drawn.isValid() ? drawn.left() : nameLeft;
     DrawTextInRect(p, QRect(left, top, sizeBounds.width(), sizeBounds.height()),
                    Qt::AlignRight | Qt::AlignTop, sizeText, 8, false, kSizeTextColor, false, false);
