@@ -543,8 +543,20 @@ void LoginDlg::FitLinkRow()
 
 // The rows an edition adds (the way to sign in, its guide, its links) fit
 // the screen's height too: the guide wraps within the column, and the empty
-// notice under the logo and then the logo (down to half its height) give
-// way before any row is cut.
+// notice under the logo, then the logo (down to half its height), then the
+// fields and buttons (down to their text's height) and last the rest of the
+// logo give way before any row is cut: a small screen with the text
+// enlarged twice over (its dpi and the text size) holds the fields whole.
+namespace {
+
+// The least height a field or button keeps: its text and a margin.
+int fieldLeast(const QWidget* field)
+{
+    return qMin(DpiScaled(40), field->fontMetrics().height() + DpiScaled(8));
+}
+
+} // namespace
+
 void LoginDlg::FitRowsToHeight()
 {
     if (fittingRows_ || !layout())
@@ -564,14 +576,40 @@ void LoginDlg::FitRowsToHeight()
     const int fullNotice = DpiScaled(30);
     const int logo = logoWidget_->maximumHeight();
     const int notice = appLockText_->maximumHeight();
+    const int fullField = DpiScaled(40);
+    QList<QWidget*> fields;
+    for (QWidget* field : std::initializer_list<QWidget*> { emailEdit_, passwordEdit_, loginButton_,
+                                                            accountButton_ }) {
+        if (!field->isHidden())
+            fields << field;
+    }
+    int fieldsGave = 0;
+    int fieldsCanGive = 0;
+    for (QWidget* field : qAsConst(fields)) {
+        fieldsGave += fullField - field->maximumHeight();
+        fieldsCanGive += qMax(0, fullField - fieldLeast(field));
+    }
     const int spare = height() - layout()->totalMinimumSize().height();
-    const int deficit = qMax(0, (fullLogo - logo) + (fullNotice - notice) - spare);
+    int deficit = qMax(0, (fullLogo - logo) + (fullNotice - notice) + fieldsGave - spare);
     const int noticeGives = appLockText_->text().isEmpty() ? qMin(deficit, fullNotice) : 0;
-    const int logoGives = qMin(deficit - noticeGives, fullLogo - fullLogo / 2);
+    deficit -= noticeGives;
+    int logoGives = qMin(deficit, fullLogo - fullLogo / 2);
+    deficit -= logoGives;
+    const int fieldsGive = qMin(deficit, fieldsCanGive);
+    deficit -= fieldsGive;
+    logoGives += qMin(deficit, fullLogo / 2);
     if (notice != fullNotice - noticeGives)
         appLockText_->setFixedHeight(fullNotice - noticeGives);
     if (logo != fullLogo - logoGives)
         logoWidget_->setFixedHeight(fullLogo - logoGives);
+    // Shared among the fields in proportion to what each can give.
+    for (QWidget* field : qAsConst(fields)) {
+        const int can = qMax(0, fullField - fieldLeast(field));
+        const int gives = fieldsCanGive > 0 ? int(qint64(fieldsGive) * can / fieldsCanGive + (fieldsGive > 0)) : 0;
+        const int height = qMax(fullField - qMin(can, gives), fieldLeast(field));
+        if (field->maximumHeight() != height)
+            field->setFixedHeight(height);
+    }
     fittingRows_ = false;
 }
 

@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -330,7 +331,17 @@ void NewScheduleDlg::BuildForm()
     descriptionEdit_->setPlaceholderText(tr("Please enter a description about schedule."));
     aboutLayout->addWidget(descriptionEdit_);
     contentsLayout->addWidget(about, 1);
-    layout->addWidget(contents, 1);
+    // The fields scroll where the screen is too short for them (a small
+    // screen with the text enlarged twice over); the buttons stay below.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("contentsScrollArea_"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea#contentsScrollArea_, "
+                                         "QWidget#contentsScrollViewport_ { background-color: white; }"));
+    scroll->viewport()->setObjectName(QStringLiteral("contentsScrollViewport_"));
+    scroll->setWidget(contents);
+    layout->addWidget(scroll, 1);
 
     auto* bottom = new QWidget(this);
     bottom->setObjectName(QStringLiteral("widget_7"));
