@@ -66,6 +66,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -268,8 +269,11 @@ void FeedDetailView::SetupForm()
     baseInfoWidget_ = new QWidget(contentsBaseWidget_);
     baseInfoWidget_->setObjectName(QStringLiteral("baseInfoWidget_"));
     // The avatar, and under the name the time and read count.
-    baseInfoWidget_->setMinimumHeight(
-        qMax(DpiScaled(40), 2 * QFontMetrics(AppFont().SetPointSize(9, true).ToFont()).height() + 20));
+    // In the design's pixels, as the form is scaled once it is built (the
+    // font's lines are already the screen's): scaled twice, the minimum
+    // passed the row's maximum and the row ran over the post's contents.
+    const int lines = 2 * QFontMetrics(AppFont().SetPointSize(9, true).ToFont()).height();
+    baseInfoWidget_->setMinimumHeight(qMax(40, int(std::ceil(lines / qMax(1.0f, DpiScaleFactor()))) + 20));
     baseInfoWidget_->setMaximumHeight(65);
     auto* info = new QHBoxLayout(baseInfoWidget_);
     info->setSpacing(0);

@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -263,6 +264,9 @@ void ProfileDlg::UpdateCallButtons()
     callHotLineButton_->setVisible(hotline);
     callMobileButton_->setVisible(mobile);
     callButtonWidget_->setVisible(hotline || mobile);
+    // The gap above the call row goes with it.
+    callGap_->changeSize(20, hotline || mobile ? DpiScaled(20) : 0, QSizePolicy::Minimum, QSizePolicy::Preferred);
+    leftWidget_->layout()->invalidate();
     FitActionButtons();
 }
 
@@ -370,14 +374,18 @@ void ProfileDlg::SetupForm()
     leftWidget_ = new QWidget(this);
     leftWidget_->setFixedWidth(260);
     auto* left = new QVBoxLayout(leftWidget_);
-    left->setSpacing(20);
+    // The gaps between the photo and the button rows narrow where the screen
+    // is short, before the rows run into each other.
+    left->setSpacing(0);
     left->setContentsMargins(10, 20, 10, 20);
-    left->addItem(new QSpacerItem(20, 70, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    const auto gap = [] { return new QSpacerItem(20, DpiScaled(20), QSizePolicy::Minimum, QSizePolicy::Preferred); };
+    left->addItem(new QSpacerItem(20, 70 + DpiScaled(20), QSizePolicy::Minimum, QSizePolicy::Expanding));
     imageWidget_ = new QWidget(leftWidget_);
     imageWidget_->setFixedHeight(120);
     imageWidget_->setMouseTracking(true);
     imageWidget_->installEventFilter(this);
     left->addWidget(imageWidget_);
+    left->addItem(gap());
     buttonWidget_ = new QWidget(leftWidget_);
     buttonWidget_->setFixedHeight(70);
     auto* buttons = new QHBoxLayout(buttonWidget_);
@@ -394,6 +402,8 @@ void ProfileDlg::SetupForm()
     connect(personalButton_, &QPushButton::clicked, this, &ProfileDlg::OnPersonalButtonClicked);
     connect(videoMeetingButton_, &QPushButton::clicked, this, &ProfileDlg::OnVideoMeetingButtonClicked);
     left->addWidget(buttonWidget_);
+    callGap_ = gap();
+    left->addItem(callGap_);
     callButtonWidget_ = new QWidget(leftWidget_);
     callButtonWidget_->setFixedHeight(70);
     auto* calls = new QHBoxLayout(callButtonWidget_);
@@ -412,7 +422,7 @@ void ProfileDlg::SetupForm()
     connect(callHotLineButton_, &QPushButton::clicked, this, &ProfileDlg::OnCallHotline);
     connect(callMobileButton_, &QPushButton::clicked, this, &ProfileDlg::OnCallMobile);
     left->addWidget(callButtonWidget_);
-    left->addItem(new QSpacerItem(20, 70, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    left->addItem(new QSpacerItem(20, 70 + DpiScaled(20), QSizePolicy::Minimum, QSizePolicy::Expanding));
     layout->addWidget(leftWidget_);
 
     rightWidget_ = new QWidget(this);
@@ -464,7 +474,17 @@ void ProfileDlg::SetupForm()
     if (edition() == kTarvoEdition)
         connect(messageValue_, &ContentsBrowser::sig_TextClicked, this, &ProfileDlg::OnMessageTextClicked);
     infoWidget_->setFixedHeight(210);
-    right->addWidget(infoWidget_);
+    // The rows scroll where the screen is shorter than they are (a small
+    // screen with the text enlarged twice over); on the pane's own ground.
+    auto* infoScroll = new QScrollArea(rightWidget_);
+    infoScroll->setObjectName(QStringLiteral("infoScrollArea_"));
+    infoScroll->setFrameShape(QFrame::NoFrame);
+    infoScroll->setWidgetResizable(true);
+    infoScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    infoScroll->setAutoFillBackground(false);
+    infoScroll->viewport()->setAutoFillBackground(false);
+    infoScroll->setWidget(infoWidget_);
+    right->addWidget(infoScroll);
     right->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     layout->addWidget(rightWidget_);
     setMinimumHeight(360);

@@ -988,7 +988,10 @@ void VoteWidget::PaintOptions()
 {
     QPainter painter(optionWidget_);
     const QColor grey(119, 119, 119);
-    const QRect area = optionWidget_->rect().adjusted(0, 0, -2 * DpiScaled(16), 0);
+    QRect area = optionWidget_->rect().adjusted(0, 0, -2 * DpiScaled(16), 0);
+    // The deadline ends before the people button (elided where it must).
+    if (!peopleButton_->isHidden())
+        area.setRight(qMin(area.right(), peopleButton_->geometry().left() - DpiScaled(10) - 2));
     // An ended vote says when it ended, not when it ends.
     const QString deadline = fill(voteData.status == VoteModeEnd ? tr("Ended %0") : tr("%0 deadline"),
                                   voteData.endTime ? DateTimeText(voteData.endTime) : QString());

@@ -27,6 +27,7 @@
 #include "common/PaintHelpers.h"
 #include "feed/AddNewFeedDlg.h"
 #include "feed/FeedDetailView.h"
+#include "image/DpiScale.h"
 #include "login/LoginDlg.h"
 #include "main/SwitchTeamDlg.h"
 #include "note/NewNoteWidget.h"
@@ -298,8 +299,11 @@ private slots:
         verifyFits(shown, facts, area_, xArea_);
         if (QTest::currentTestFailed())
             return;
-        // The month's days hold their two schedules (3 December), not "See more".
-        if (window == QLatin1String("calendar")) {
+        // The month's days hold their two schedules (3 December), not "See
+        // more", at one enlargement; enlarged twice over (2.25 times on a
+        // 720- or 768-pixel screen) a day's cell is as high as its date and
+        // one schedule's row, and "See more" tells of the second.
+        if (window == QLatin1String("calendar") && DpiScaleFactor() < 2.0f) {
             // Once the month's schedules are in and laid out.
             const auto bothShown = [&] {
                 if (!shown)
