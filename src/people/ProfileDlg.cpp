@@ -433,6 +433,10 @@ void ProfileDlg::SetupForm()
     nameLabel_ = new QLabel(rightWidget_);
     SetTextColor(nameLabel_, DefaultTextColor);
     nameLabel_->setFixedHeight(30);
+    // As wide as the pane gives it, the name elided to that (UpdateView on
+    // every resize): its whole words do not widen the dialog past a small
+    // screen beside an edition's wide row of buttons.
+    nameLabel_->setMinimumWidth(1);
     nameLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetWidgetFont(nameLabel_, 12, true, false);
     right->addWidget(nameLabel_);
@@ -474,13 +478,13 @@ void ProfileDlg::SetupForm()
     if (edition() == kTarvoEdition)
         connect(messageValue_, &ContentsBrowser::sig_TextClicked, this, &ProfileDlg::OnMessageTextClicked);
     infoWidget_->setFixedHeight(210);
-    // The rows scroll where the screen is shorter than they are (a small
-    // screen with the text enlarged twice over); on the pane's own ground.
+    // The rows scroll where the screen is shorter or narrower than they are
+    // (a small screen with the text enlarged twice over, an edition's wide
+    // row of buttons beside them); on the pane's own ground.
     auto* infoScroll = new QScrollArea(rightWidget_);
     infoScroll->setObjectName(QStringLiteral("infoScrollArea_"));
     infoScroll->setFrameShape(QFrame::NoFrame);
     infoScroll->setWidgetResizable(true);
-    infoScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     infoScroll->setAutoFillBackground(false);
     infoScroll->viewport()->setAutoFillBackground(false);
     infoScroll->setWidget(infoWidget_);
