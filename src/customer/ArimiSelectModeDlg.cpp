@@ -78,7 +78,7 @@ void ArimiSelectModeDlg::SetupForm()
     logoWidget_->setObjectName(QStringLiteral("logoWidget_"));
     // Down to half its height where the screen is short (a small screen
     // with the text enlarged twice over); the logo shrinks with it.
-    logoWidget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    logoWidget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     logoWidget_->setFixedWidth(DpiScaled(264));
     logoWidget_->setMinimumHeight(DpiScaled(116) / 2);
     logoWidget_->setMaximumHeight(DpiScaled(116));

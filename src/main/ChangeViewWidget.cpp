@@ -332,14 +332,17 @@ void ChangeViewWidget::FitViewButtons()
     } tabs[] = { { viewButton1_, tr("Partner"), 0 }, { viewButton2_, tr("Conversation"), badge } };
     // The widths are the pane's minimum, not the tabs' own: where the
     // splitter's panes give way on a small screen, the tabs narrow with
-    // the pane (their words elided) instead of running past it.
-    QLayout* row = buttonGroupWidget_->layout();
+    // the pane (their words elided) instead of running past it. They share
+    // the row in proportion to what each needs, so that at the pane's
+    // minimum each has its own.
+    auto* row = static_cast<QBoxLayout*>(buttonGroupWidget_->layout());
     const QMargins margins = row->contentsMargins();
     int needed = margins.left() + margins.right() + row->spacing() * (int(std::size(tabs)) - 1);
     for (const auto& tab : tabs) {
         const int width = edges + icon + metrics.horizontalAdvance(tab.text) + tab.badge;
         tab.button->setMinimumWidth(0);
         tab.button->setMaximumWidth(qMax(160, width));
+        row->setStretch(row->indexOf(tab.button), width);
         needed += width;
     }
     setMinimumWidth(qMax(DpiScaled(280), needed));

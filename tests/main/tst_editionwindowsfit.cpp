@@ -94,6 +94,9 @@ struct Picture
 const Picture kPictures[] = {
     { "1280x720-150", 1, "main window", "fit-edition-rosbi-main" },
     { "1280x720-144", 4, "sign-in", "fit-edition-qb-sign-in" },
+    { "1280x720-144-150", 4, "mode choice", "fit-edition-qb-mode-choice" },
+    { "1280x720-144-150", 6, "profile", "fit-edition-morv-profile" },
+    { "1280x720-144-150", 6, "password reset", "fit-edition-morv-password-reset" },
 };
 
 constexpr qint64 kKenji = 1011; // in the demo user's own department

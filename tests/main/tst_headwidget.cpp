@@ -567,8 +567,9 @@ private slots:
         QCOMPARE(head->SelectedTabButton(), static_cast<QWidget*>(ui.bookMarkButton_));
         QVERIFY(countColour(ui.bookMarkButton_->grab().toImage(), AccentColor) > 100);
         QVERIFY(countColour(ui.newsFeedButton_->grab().toImage(), AccentColor) < 10);
-        // The mini feed list button follows the selected tab.
-        QTest::mouseClick(ui.groupListBtn_, Qt::LeftButton);
+        // The mini feed list button follows the selected tab (the group
+        // list's tab is hidden in this edition, with no width to click in).
+        ui.groupListBtn_->click();
         QFile::remove(TraceLogFilePath());
         ui.miniFeedListBtn_->click();
         QVERIFY(readLog().contains("HeadWidget::SetMinimodePage : [page:1]"));

@@ -81,6 +81,9 @@ const Picture kPictures[] = {
     { "1366x768-150", "main window", "fit-main-window" }, { "1366x768-150", "settings", "fit-settings" },
     { "1366x768-150", "new to-do", "fit-todo-editor" },   { "1366x768-150", "new vote", "fit-vote-editor" },
     { "1280x720-144", "main window", "fit-main-window" }, { "1280x720-144", "calendar", "fit-calendar" },
+    { "1280x720-144-150", "main window", "fit-main-window" }, { "1280x720-144-150", "sign-in", "fit-sign-in" },
+    { "1280x720-144-150", "schedule editor", "fit-schedule-editor" },
+    { "1280x720-144-150", "to-do box", "fit-todo-box" },      { "1280x720-144-150", "vote box", "fit-vote-box" },
 };
 
 const ScreenCase& currentCase()
