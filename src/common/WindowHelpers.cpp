@@ -524,10 +524,10 @@ void FitFixedSizeToText(QWidget* control)
     QSize needed = control->sizeHint();
     if (button && !qobject_cast<QCheckBox*>(button) && !qobject_cast<QRadioButton*>(button)) {
         // A push button's hint has a style's least width; its text needs
-        // its line, its icon and a character's room each side.
+        // its line, its icon and half a character's room each side.
         const QFontMetrics metrics = button->fontMetrics();
         const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-        needed = QSize(metrics.horizontalAdvance(button->text()) + icon + 2 * metrics.averageCharWidth(),
+        needed = QSize(metrics.horizontalAdvance(button->text()) + icon + metrics.averageCharWidth(),
                        metrics.height() + 2);
     }
     if (fixedWidth && needed.width() > control->width())

@@ -45,9 +45,9 @@ int FitLabelColumn(const QList<QLabel*>& labels, int gap = 4, int minimum = 0);
 // A control given a fixed width or height (a label, a button, a check or
 // radio box) grown where its text in its own font needs more: a label that
 // wraps its words as high as its lines at its width, a push button as wide
-// as its text and icon with a character's room each side, any other as its
-// size hint. Never made smaller. Once it has its text, its font and its
-// scale.
+// as its text and icon with half a character's room each side, any other
+// as its size hint. Never made smaller. Once it has its text, its font and
+// its scale.
 void FitFixedSizeToText(QWidget* control);
 // FitFixedSizeToText for the widget and each such control inside it.
 void FitFixedSizesToTexts(QWidget* widget);

@@ -169,13 +169,13 @@ void QuickChatListItemDelegate::PaintUser(QPainter* painter, const QStyleOptionV
         DrawTextInRect(painter, after(drawn), kTextFlags, user.message, 9, false, QColor(150, 150, 150), true,
                        false);
 
-    int top = firstBottom + 1 + DpiScaled(4);
+    int top = firstBottom + DpiScaled(4);
     const auto line = [&](const QString& text, int right) {
         if (text.trimmed().isEmpty())
             return;
         const QRect box(QPoint(area.left(), top), QPoint(right, area.bottom()));
         const QRect r = DrawTextInRect(painter, box, kTextFlags, text, 9, false, kDetailColour, true, true);
-        top = LineBottomBySize(r, top, 9, false) + 1 + DpiScaled(4);
+        top = LineBottomBySize(r, top, 9, false) + DpiScaled(4);
     };
     line(user.email, area.right());
     const QStringList path = row.path.isEmpty()

@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -445,12 +446,17 @@ inline QString waitForFrame(const QPointer<QWidget>& shown, const QRect& xArea, 
 inline QString textAtTheUnscaledSize(QWidget* shown)
 {
     const int percent = AppFont::TextScale();
+    // The system's font as the program takes it at 100 %: corrected for
+    // the screen alone.
     QFont unscaled = QApplication::font();
-    if (percent == 100 || percent <= 0 || unscaled.pointSizeF() <= 0)
+    const qreal points = QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF();
+    if (percent == 100 || points <= 0)
         return QString();
-    unscaled.setPointSizeF(unscaled.pointSizeF() * 100 / percent);
+    unscaled.setPointSizeF(points * AppFont::PointScale());
+    QFont scaled = unscaled;
+    scaled.setPointSizeF(unscaled.pointSizeF() * percent / 100);
     const int small = QFontInfo(unscaled).pixelSize();
-    if (small == QFontInfo(QApplication::font()).pixelSize())
+    if (small == QFontInfo(scaled).pixelSize())
         return QString();
     const auto shownText = [](QWidget* w) -> QString {
         if (auto* label = qobject_cast<QLabel*>(w))
@@ -471,10 +477,12 @@ inline QString textAtTheUnscaledSize(QWidget* shown)
         const QString text = shownText(w);
         if (text.trimmed().isEmpty() || QFontInfo(w->font()).pixelSize() != small)
             continue;
-        return QStringLiteral("%1 \"%2\" at the 100 % size (%3 px) at text size %4 %")
+        return QStringLiteral("%1 \"%2\" at the 100 % size (%3 px) at text size %4 % (the application font %5 pt, its own %6 pt)")
             .arg(widgetName(w), text)
             .arg(small)
-            .arg(percent);
+            .arg(percent)
+            .arg(QApplication::font().pointSizeF())
+            .arg(w->font().pointSizeF());
     }
     return QString();
 }

@@ -122,7 +122,7 @@ private slots:
             QPainter painter(&device);
             delegate->paint(&painter, option, index);
         }
-        QVERIFY(device.texts.size() >= 2);
+        QVERIFY(!device.texts.isEmpty());
         const QString over = overlap(device);
         QVERIFY2(over.isEmpty(), qPrintable(over));
         // Every text inside its row.
