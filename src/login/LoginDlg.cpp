@@ -544,15 +544,15 @@ void LoginDlg::FitLinkRow()
 // The rows an edition adds (the way to sign in, its guide, its links) fit
 // the screen's height too: the guide wraps within the column, and the empty
 // notice under the logo, then the logo (down to half its height), then the
-// fields and buttons (down to their text's height) and last the rest of the
-// logo give way before any row is cut: a small screen with the text
+// fields and buttons (down to their text's height), the rest of the logo
+// and last the empty line for an error give way before any row is cut: a small screen with the text
 // enlarged twice over (its dpi and the text size) holds the fields whole.
 namespace {
 
 // The least height a field or button keeps: its text and a margin.
 int fieldLeast(const QWidget* field)
 {
-    return qMin(DpiScaled(40), field->fontMetrics().height() + DpiScaled(8));
+    return qMin(DpiScaled(40), field->fontMetrics().height() + DpiScaled(4));
 }
 
 } // namespace
@@ -576,39 +576,61 @@ void LoginDlg::FitRowsToHeight()
     const int fullNotice = DpiScaled(30);
     const int logo = logoWidget_->maximumHeight();
     const int notice = appLockText_->maximumHeight();
-    const int fullField = DpiScaled(40);
-    QList<QWidget*> fields;
+    // The rows of fields and buttons, each with its design height: the
+    // edition's choice of the way to sign in is one row of two buttons.
+    struct FieldRow
+    {
+        QList<QWidget*> widgets;
+        int full;
+        int least = 0;
+    };
+    QList<FieldRow> fields;
     for (QWidget* field : std::initializer_list<QWidget*> { emailEdit_, passwordEdit_, loginButton_,
                                                             accountButton_ }) {
         if (!field->isHidden())
-            fields << field;
+            fields.append({ { field }, DpiScaled(40) });
     }
+    if (!widget2_loginStyleWidget_->isHidden())
+        fields.append({ { loginStyleSSOBtn_, loginStyleIDBtn_ }, DpiScaled(30) });
     int fieldsGave = 0;
     int fieldsCanGive = 0;
-    for (QWidget* field : qAsConst(fields)) {
-        fieldsGave += fullField - field->maximumHeight();
-        fieldsCanGive += qMax(0, fullField - fieldLeast(field));
+    for (FieldRow& row : fields) {
+        for (QWidget* field : qAsConst(row.widgets))
+            row.least = qMax(row.least, qMin(row.full, fieldLeast(field)));
+        fieldsGave += row.full - row.widgets.first()->maximumHeight();
+        fieldsCanGive += row.full - row.least;
     }
     const int spare = height() - layout()->totalMinimumSize().height();
-    int deficit = qMax(0, (fullLogo - logo) + (fullNotice - notice) + fieldsGave - spare);
+    // Last, the line under the fields for a sign-in's error while it is empty.
+    const int fullInfo = DpiScaled(13);
+    const int info = inputInfoText_->maximumHeight();
+    int deficit = qMax(0, (fullLogo - logo) + (fullNotice - notice) + fieldsGave + (fullInfo - info) - spare);
     const int noticeGives = appLockText_->text().isEmpty() ? qMin(deficit, fullNotice) : 0;
     deficit -= noticeGives;
     int logoGives = qMin(deficit, fullLogo - fullLogo / 2);
     deficit -= logoGives;
     const int fieldsGive = qMin(deficit, fieldsCanGive);
     deficit -= fieldsGive;
-    logoGives += qMin(deficit, fullLogo / 2);
+    const int logoRest = qMin(deficit, fullLogo / 2);
+    logoGives += logoRest;
+    deficit -= logoRest;
+    const int infoGives = inputInfoText_->text().isEmpty() ? qMin(deficit, fullInfo) : 0;
+    if (info != fullInfo - infoGives)
+        inputInfoText_->setFixedHeight(fullInfo - infoGives);
     if (notice != fullNotice - noticeGives)
         appLockText_->setFixedHeight(fullNotice - noticeGives);
     if (logo != fullLogo - logoGives)
         logoWidget_->setFixedHeight(fullLogo - logoGives);
-    // Shared among the fields in proportion to what each can give.
-    for (QWidget* field : qAsConst(fields)) {
-        const int can = qMax(0, fullField - fieldLeast(field));
-        const int gives = fieldsCanGive > 0 ? int(qint64(fieldsGive) * can / fieldsCanGive + (fieldsGive > 0)) : 0;
-        const int height = qMax(fullField - qMin(can, gives), fieldLeast(field));
-        if (field->maximumHeight() != height)
-            field->setFixedHeight(height);
+    // Shared among the rows in proportion to what each can give.
+    for (const FieldRow& row : qAsConst(fields)) {
+        const int can = row.full - row.least;
+        const int gives
+            = fieldsCanGive > 0 ? int(qint64(fieldsGive) * can / fieldsCanGive + (fieldsGive > 0)) : 0;
+        const int height = qMax(row.full - qMin(can, gives), row.least);
+        for (QWidget* field : row.widgets) {
+            if (field->maximumHeight() != height)
+                field->setFixedHeight(height);
+        }
     }
     fittingRows_ = false;
 }

@@ -15,6 +15,7 @@
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "image/ProfileImageViewer.h"
@@ -193,6 +194,10 @@ void ProfileDlg::FitActionButtons()
     const int width = qMax(pane, widest + margins);
     leftWidget_->setFixedWidth(width);
     setMinimumWidth(DpiScaled(650) + width - pane);
+    // Widened once shown (the record came in after): still whole on the
+    // screen, which wins over the minimum.
+    if (isVisible())
+        FitWindowToScreen(this);
 }
 
 QVector<QLabel*> ProfileDlg::DirectoryValues() const
@@ -223,6 +228,8 @@ void ProfileDlg::FitInfoHeight()
     setMinimumHeight(height);
     setMaximumHeight(height);
     resize(width(), height);
+    if (isVisible())
+        FitWindowToScreen(this);
 }
 
 void ProfileDlg::KessatalkRefresh()
