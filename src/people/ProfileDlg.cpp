@@ -440,10 +440,11 @@ void ProfileDlg::SetupForm()
     nameLabel_ = new QLabel(rightWidget_);
     SetTextColor(nameLabel_, DefaultTextColor);
     nameLabel_->setFixedHeight(30);
-    // As wide as the pane gives it, the name elided to that (UpdateView on
-    // every resize): its whole words do not widen the dialog past a small
+    // As wide as the pane gives it, the name elided to that (on each of its
+    // resizes): its whole words do not widen the dialog past a small
     // screen beside an edition's wide row of buttons.
     nameLabel_->setMinimumWidth(1);
+    nameLabel_->installEventFilter(this);
     nameLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetWidgetFont(nameLabel_, 12, true, false);
     right->addWidget(nameLabel_);
@@ -812,6 +813,11 @@ void ProfileDlg::ShowImageViewer(const QPixmap& photo)
 
 bool ProfileDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    // The name elided to the width the pane gives it, each time that changes.
+    if (watched == nameLabel_ && event->type() == QEvent::Resize && record_.index != 0) {
+        SetElided(nameLabel_, NameText());
+        return false;
+    }
     if (watched == imageWidget_) {
         switch (event->type()) {
         case QEvent::Paint: {
