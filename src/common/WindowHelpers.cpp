@@ -508,6 +508,8 @@ void FitFixedSizeToText(QWidget* control)
     auto* button = qobject_cast<QAbstractButton*>(control);
     if ((!label || label->text().isEmpty()) && (!button || button->text().isEmpty()))
         return;
+    if (control->property(kElidesOwnText).toBool())
+        return;
     const bool fixedWidth = control->minimumWidth() == control->maximumWidth();
     const bool fixedHeight = control->minimumHeight() == control->maximumHeight();
     if (!fixedWidth && !fixedHeight)

@@ -47,7 +47,9 @@ int FitLabelColumn(const QList<QLabel*>& labels, int gap = 4, int minimum = 0);
 // wraps its words as high as its lines at its width, a push button as wide
 // as its text and icon with half a character's room each side, any other
 // as its size hint. Never made smaller. Once it has its text, its font and
-// its scale.
+// its scale. A control that elides the text it paints (its property
+// kElidesOwnText set) keeps its size.
+constexpr char kElidesOwnText[] = "elidesOwnText";
 void FitFixedSizeToText(QWidget* control);
 // FitFixedSizeToText for the widget and each such control inside it.
 void FitFixedSizesToTexts(QWidget* widget);
