@@ -113,7 +113,7 @@ void SplitterPaneFit::Fit()
         QWidget* pane = shown.at(i);
         Pane& kept = panes_[pane];
         // Given way in proportion; every pane keeps a pixel.
-        const int value = short_ ? qMax(1, int(wanted.at(i) * room / total)) : kept.own;
+        const int value = short_ ? qMax(1, int(qint64(wanted.at(i)) * room / total)) : kept.own;
         if (Minimum(pane) != value)
             SetMinimum(pane, value);
         kept.set = value;
