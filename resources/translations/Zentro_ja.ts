@@ -232,7 +232,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Plan</source>
-        <translation>予定</translation>
+        <translation>未着手</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -945,7 +945,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>plan</source>
-        <translation>予定</translation>
+        <translation>未着手</translation>
     </message>
     <message>
         <source>progress</source>
@@ -9638,7 +9638,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Plan</source>
-        <translation>予定</translation>
+        <translation>未着手</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -9677,7 +9677,7 @@ In Preferences Please check the path.</source>
     <name>TodoBoxTreeWidget</name>
     <message>
         <source>Plan</source>
-        <translation>予定</translation>
+        <translation>未着手</translation>
     </message>
     <message>
         <source>Progress</source>

@@ -17,6 +17,7 @@
 #include "image/DpiScale.h"
 #include "login/OnPremiseCheck.h"
 #include "platform/Shell.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
 #include <QCryptographicHash>
@@ -365,8 +366,18 @@ private slots:
         header_.extra.companyCode = "C01";
         HCustomBtnController_rosbi controller;
         controller.SetButtons(buttons(6));
+        MsgBox::ClearShownBoxes();
+        if (taken.isEmpty())
+            MsgBox::AnswerNext(QMessageBox::Ok);
         controller.OnClickButton(1);
         QCOMPARE(opened_.size(), taken.isEmpty() ? 0 : 1);
+        // Nothing opened: a box says why.
+        QStringList boxes;
+        for (const MsgBox::ShownBox& box : MsgBox::ShownBoxes())
+            boxes << box.text;
+        QCOMPARE(boxes, taken.isEmpty() ? QStringList { QObject::tr("This page cannot be opened: its address is "
+                                                                    "missing or not a web address.") }
+                                        : QStringList());
     }
 
     void rosbiCountReplies_data()

@@ -199,6 +199,28 @@ private slots:
         QCOMPARE(signIn("agreement@zentro.example", "zentro-demo-5").result, 0);
     }
 
+    // A password re-issued through the texted code is temporary: a sign-in
+    // with it is refused as such until it is changed.
+    void reissuedPasswordMustBeChanged()
+    {
+        get_password_proxy_otp_account_Arg reissue;
+        reissue.account = kDemo;
+        reissue.verificationCode = QStringLiteral("123456");
+        const get_password_proxy_otp_account_Ret issued
+            = answer(*client_, &Zentroapi::get_password_proxy_otp_account, reissue);
+        QCOMPARE(issued.status, QStringLiteral("success"));
+        QVERIFY(!issued.temp_password.isEmpty());
+        QCOMPARE(signIn(kDemo, kDemoPassword).result, 10);
+        QCOMPARE(signIn(kDemo, issued.temp_password).result, 21);
+        QVERIFY(Zentroapi::AccessToken().isEmpty());
+        post_enterprise_password_Arg change;
+        change.account = kDemo;
+        change.password = issued.temp_password;
+        change.new_password = QStringLiteral("zentro-demo-new");
+        QCOMPARE(answer(*client_, &Zentroapi::post_enterprise_password, change).result, 0);
+        QCOMPARE(signIn(kDemo, QStringLiteral("zentro-demo-new")).result, 0);
+    }
+
     void twoStepSignIn()
     {
         QCOMPARE(signIn(kTwoStep, kTwoStepPassword).result, 17);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/common_Ret.h"
+#include "common/ListTexts.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -107,7 +108,7 @@ struct todo_inform_info
             if (text)
                 parts << QCoreApplication::translate("QObject", text);
         }
-        return parts.join(QStringLiteral(", "));
+        return ListText(parts);
     }
 };
 
