@@ -39,7 +39,7 @@ void MemberLimit(const ReplyContext& reply, put_feedgroup_autojoin_Ret* record);
 void Note(const QJsonObject& reply, post_note_Ret* record);
 // The password changes: 400 with the policy's description.
 template<class Ret> void PasswordPolicy(const QJsonObject& reply, Ret* record);
-// post_files, post_files_premium: 413 names the largest file taken.
+// post_files, post_files_premium: 413 (or 9) names the largest file taken.
 template<class Ret> void Upload(const QJsonObject& reply, Ret* record);
 // post_todo, put_todo: 413 with the service's code.
 template<class Ret> void Todo(const QJsonObject& reply, Ret* record);

@@ -3390,10 +3390,11 @@ void ChattingDlg::FinishUpload(int result, const QVector<file_info>& files, qint
     uploadPath_.clear();
     if (result == 0 && files.isEmpty())
         result = -1;
-    if (result == 413) {
-        // Too large for the service, whatever this program allows: the
-        // limit it named, else the one this program holds to; the file may
-        // still go directly (which forgets a pasted picture when declined).
+    if (result == 413 || (result == 9 && limit > 0)) {
+        // Too large for the service, whatever this program allows (a full
+        // drive names no file size): the limit it named, else the one this
+        // program holds to; the file may still go directly (which forgets a
+        // pasted picture when declined).
         MarkRowFailed(key);
         const QString text = tr("%0 is too large for the service, which takes files of up to %1.")
                                  .arg(QFileInfo(path).fileName(),

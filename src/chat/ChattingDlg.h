@@ -517,7 +517,7 @@ private:
     // The upload of the current file ended (sent, failed or cancelled).
     // The largest file one upload takes, by the team's plan and the edition.
     qint64 UploadLimitPerFile() const;
-    // limit: the largest file a refusal (413) named, -1 when it named none.
+    // limit: the largest file a refusal (413 or 9) named, -1 when it named none.
     void FinishUpload(int result, const QVector<file_info>& files, qint64 key, qint64 limit = -1);
     // goOn: the next pending file follows, as after a cancelled answer.
     void AbortUpload(bool goOn);

@@ -371,8 +371,7 @@ private slots:
         QTest::newRow("the service names its limit")
             << QByteArray(R"({"error":"size_limit_exceeded","max_filesize":1048576})") << qint64(1048576);
         QTest::newRow("no limit named") << QByteArray() << kMiB100;
-        QTest::newRow("no number") << QByteArray(R"({"error":"size_limit_exceeded","max_filesize":"1"})")
-                                   << kMiB100;
+        QTest::newRow("no number") << QByteArray(R"({"error":"too_large","max_filesize":"1"})") << kMiB100;
     }
 
     void tooLargeForTheService()

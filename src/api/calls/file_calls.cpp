@@ -128,10 +128,11 @@ bool Zentroapi::post_files_premium(post_files_premium_Arg& arg, void* progressUs
 namespace RefusalReaders {
 
 // A file too large for the service: the size it takes, when the answer
-// says (a whole number of bytes above 0).
+// says (a whole number of bytes above 0). The answer may be classified by
+// its status (413) or by its error word ("size_limit_exceeded", 9).
 template<class Ret> void Upload(const QJsonObject& reply, Ret* record)
 {
-    if (record->result != 413)
+    if (record->result != 413 && record->result != 9)
         return;
     const QJsonValue v = reply.value(ApiErrorMaxFileSize);
     const double size = v.toDouble(-1);
