@@ -79,7 +79,7 @@ struct todo_inform_info
         // One arg() for both: a name holding "%1" is not filled again.
         return QCoreApplication::translate("QObject", sentence).arg(userName, title);
     }
-    // What an update changed, joined with ", ".
+    // What an update changed, joined as every list is (ListText).
     QString DetailText() const
     {
         QStringList parts;
