@@ -33,6 +33,7 @@
 #include "widgets/SearchEdit.h"
 #include "widgets/TeamComboBox.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScopeGuard>
@@ -697,6 +698,10 @@ private slots:
                  qPrintable(QStringLiteral("%1 against %2").arg(darkest(button)).arg(darkest(rooms.CreateButton()))));
         QVERIFY(!button->toolTip().isEmpty());
         QVERIFY(rooms.CreateButton()->geometry().right() < button->geometry().left());
+        const QString shots = qEnvironmentVariable("ZENTRO_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(rooms.grab(QRect(0, 0, rooms.width(), 120))
+                        .save(QDir(shots).filePath(QStringLiteral("edition-tarvo-room-search.png"))));
         QTest::mouseClick(button, Qt::LeftButton);
         QPointer<SearchWidget> w = findWindow();
         QVERIFY(w);

@@ -543,6 +543,9 @@ private slots:
         QVERIFY(row);
         QCOMPARE(row->isVisibleTo(page.page), offered);
         QCOMPARE(combo(page.page, "textScaleCombo_")->isVisibleTo(page.page), offered);
+        const QString shots = qEnvironmentVariable("ZENTRO_SCREENSHOT_DIR");
+        if (!shots.isEmpty() && edition == 4)
+            QVERIFY(page.area->grab().save(QDir(shots).filePath(QStringLiteral("edition-qb-text-size.png"))));
     }
 
     // The restart note comes with a stored new size, never for a pick alone.
