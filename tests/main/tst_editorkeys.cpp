@@ -12,6 +12,8 @@
 #include "chat/SearchWidget.h"
 #include "feed/AddNewFeedDlg.h"
 #include "feed/FeedGroupNameDlg.h"
+#include "feed/ReplyModificationDlg.h"
+#include "login/PasswordChangeWidget.h"
 #include "login/PasswordResetDlg.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
@@ -123,6 +125,12 @@ class TestEditorKeys : public QObject
             w = new UrlInputDlg;
         } else if (name == "Favourite group name") {
             w = new DepartmentFavoritesNameDlg;
+        } else if (name == "Reply edit") {
+            reply_info reply;
+            reply.reply = 1;
+            w = new ReplyModificationDlg(team(), 0, QStringLiteral("Release crew"), 1, reply);
+        } else if (name == "Password change") {
+            w = new PasswordChangeWidget(1);
         } else if (name == "New group feed") {
             auto* dialog = new FeedGroupNameDlg(HeadWidget::instance());
             dialog->SetTeam(team());
@@ -247,6 +255,8 @@ private slots:
                  { "Link", "nameEdit_" },
                  { "Favourite group name", "nameEdit_" },
                  { "New group feed", "nameEdit_" },
+                 { "Reply edit", "inputEdit_" },
+                 { "Password change", "pwLineEdit_" },
              })
             QTest::newRow(editor) << QString(editor) << QString(field);
     }
