@@ -388,8 +388,9 @@ private slots:
         open();
         MsgBox::AnswerNext(QMessageBox::No);
         dlg_->AttachFiles({ file });
-        const QString text = ChattingDlg::tr("%0 is too large for the service, which takes files of up to %1.")
-                                 .arg(QStringLiteral("recording.bin"), FileSizeText(quint64(limit)));
+        const QString text
+            = ChattingDlg::tr("%0 is too large for the service, which takes files of up to %1.")
+                  .arg(QStringLiteral("recording.bin"), FileSizeText(quint64(limit)));
         QTRY_COMPARE_WITH_TIMEOUT(notices(), QStringList { text }, 15000);
         QTRY_COMPARE_WITH_TIMEOUT(MsgBox::PendingAnswers(), 0, 15000);
         QCOMPARE(MsgBox::ShownBoxes().last().text,

@@ -694,8 +694,10 @@ private slots:
             }
             return least;
         };
-        QVERIFY2(darkest(button) <= darkest(rooms.CreateButton()) + 12,
-                 qPrintable(QStringLiteral("%1 against %2").arg(darkest(button)).arg(darkest(rooms.CreateButton()))));
+        QVERIFY2(
+            darkest(button) <= darkest(rooms.CreateButton()) + 12,
+            qPrintable(
+                QStringLiteral("%1 against %2").arg(darkest(button)).arg(darkest(rooms.CreateButton()))));
         QVERIFY(!button->toolTip().isEmpty());
         QVERIFY(rooms.CreateButton()->geometry().right() < button->geometry().left());
         const QString shots = qEnvironmentVariable("ZENTRO_SCREENSHOT_DIR");

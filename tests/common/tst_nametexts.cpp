@@ -341,8 +341,10 @@ private slots:
     {
         QTest::addColumn<QString>("language"); // empty: the English catalogue the tests run with
         QTest::addColumn<QString>("separator");
-        QTest::newRow("en") << "" << ", ";
-        QTest::newRow("ko") << "ko" << ", ";
+        QTest::newRow("en") << ""
+                            << ", ";
+        QTest::newRow("ko") << "ko"
+                            << ", ";
         QTest::newRow("ja") << "ja" << QStringLiteral("\u3001");
         QTest::newRow("zh") << "zh" << QStringLiteral("\u3001");
         QTest::newRow("zh-TW") << "zh-TW" << QStringLiteral("\u3001");

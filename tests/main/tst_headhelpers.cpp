@@ -723,7 +723,8 @@ private slots:
         // The words of the sign-out's question about the same reply.
         QCOMPARE(MsgBox::ShownBoxes().last().text,
                  FeedDetailView::tr("There is comments in progress. Do you want to continue?"));
-        QCOMPARE(MsgBox::ShownBoxes().last().text, DetailReplyInput::tr("Do you want to cancel your comment?"));
+        QCOMPARE(MsgBox::ShownBoxes().last().text,
+                 DetailReplyInput::tr("Do you want to cancel your comment?"));
         MsgBox::AnswerNext(QMessageBox::No);
         head->ShowBookmarkFeed();
         QVERIFY(!head->GetBookFeedWidget());

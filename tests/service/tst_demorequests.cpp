@@ -2,8 +2,8 @@
 // time limit, the body limit, a flood of connections, the log, and the
 // program's options.
 
-#include "RawClient.h"
 #include "HttpRequestParser.h"
+#include "RawClient.h"
 #include "TestMain.h"
 #include "TestService.h"
 #include "demo/DemoColleague.h"
@@ -225,9 +225,9 @@ private slots:
         const QByteArray pastHex = QByteArray::number(HttpRequestParser::MaxBodyBytes + 1, 16);
         QTest::newRow("body past the limit")
             << QByteArray("POST /oauth2/token HTTP/1.1\r\nContent-Length: " + past + "\r\n\r\n") << 413;
-        QTest::newRow("chunks past the limit")
-            << QByteArray("POST /oauth2/token HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + pastHex + "\r\n")
-            << 413;
+        QTest::newRow("chunks past the limit") << QByteArray(
+            "POST /oauth2/token HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + pastHex + "\r\n")
+                                               << 413;
     }
 
     void unreadableRequests()

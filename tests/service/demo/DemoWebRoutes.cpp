@@ -59,7 +59,8 @@ TestReply groupwarePage(const TestRequest& request)
 {
     const QString page = request.query.queryItemValue(QStringLiteral("page"));
     if (page == QLatin1String("PM"))
-        return DemoService::page(QStringLiteral("Mail"), { QStringLiteral("The demo's groupware mail box.") });
+        return DemoService::page(QStringLiteral("Mail"),
+                                 { QStringLiteral("The demo's groupware mail box.") });
     if (page == QLatin1String("PN"))
         return DemoService::page(QStringLiteral("Notes"), { QStringLiteral("The demo's groupware notes.") });
     if (page == QLatin1String("PA"))
