@@ -13,6 +13,7 @@
 #include "common/ConfigValues.h"
 #include "common/DateTexts.h"
 #include "common/DocumentHighlights.h"
+#include "common/ListTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
 #include "common/ShellHelpers.h"
@@ -2571,7 +2572,7 @@ void FeedDetailView::PaintVoteBox()
         else if (o.optionType == QLatin1String("ANONYMOUS"))
             text = tr("AnonymousVote");
         if (!text.isEmpty())
-            options += options.isEmpty() ? text : QStringLiteral(", %0").arg(text);
+            options += options.isEmpty() ? text : ListSeparatorText() + text;
     }
     if (options.isEmpty())
         return;

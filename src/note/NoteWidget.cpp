@@ -10,6 +10,7 @@
 #include "common/DateTexts.h"
 #include "common/DocumentHighlights.h"
 #include "common/Highlighter.h"
+#include "common/ListTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
 #include "common/ServiceText.h"
@@ -892,6 +893,9 @@ QVector<note_user_info> NoteWidget::UnreadRecipients(const QVector<note_user_inf
 
 QString NoteWidget::UserNamesText(qint64 team, const QVector<qint64>& ids, int maximum)
 {
+    // Ten names to a line.
+    const QString separator = ListSeparatorText();
+    const QString lineEnd = separator.trimmed() + QLatin1Char('\n');
     QString text;
     int count = 0;
     for (qint64 id : ids) {
@@ -899,7 +903,7 @@ QString NoteWidget::UserNamesText(qint64 team, const QVector<qint64>& ids, int m
         if (!user || user->name.isEmpty())
             continue;
         if (count > 0)
-            text += count % 10 == 0 ? QStringLiteral(",\n") : QStringLiteral(", ");
+            text += count % 10 == 0 ? lineEnd : separator;
         text += user->name;
         ++count;
         if (count == maximum) {
