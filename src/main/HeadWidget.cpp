@@ -2483,6 +2483,11 @@ void HeadWidget::InitCustomerButtons()
     if (HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr) {
         // The edition's controller shows the buttons it uses.
         controller->SetButtons(buttons);
+        // The edition's notices button does what the menu's entry does:
+        // when it gives way, that entry carries its count.
+        const int notices = controller->ButtonPurposes().indexOf(QStringLiteral("notices"));
+        if (notices >= 0 && notices < buttons.size())
+            headerOverflow_->SetMenuEntry(buttons.at(notices), noticeAction_);
         controller->ShowButtons();
         // The notification button's count is asked for now, not first when
         // the notification centre opens.
