@@ -4289,7 +4289,7 @@ void ChattingDlg::OnBanishRoomAction()
     if (result != QDialog::Accepted || room_.room != room)
         return;
     if (selected.isEmpty()) {
-        MsgBox::InformationWithIcon(nullptr, appTitle(), tr("There are no members selected."),
+        MsgBox::InformationWithIcon(this, appTitle(), tr("There are no members selected."),
                                     QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
         return;
     }
