@@ -104,8 +104,8 @@ void HeaderLink::RequestMediaFeeds(qint64, qint64, qint64) { }
 void HeaderLink::RefreshFeedPanes(qint64) { }
 void HeaderLink::OpenNewFeedDialog() { }
 
-QDialog* HeaderLink::ShowLongMsgView(QWidget*, const QString&, const QString&, const QString&, qint64, qint64, qint64,
-                                     qint64, const QColor&)
+QDialog* HeaderLink::ShowLongMsgView(QWidget*, const QString&, const QString&, const QString&, qint64, qint64,
+                                     qint64, qint64, const QColor&)
 {
     return nullptr;
 }

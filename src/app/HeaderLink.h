@@ -149,8 +149,8 @@ public:
     // A text in the long-message viewer, shown over the asker's window,
     // deleted on close; a post's tag in it opens the post. The caller raises
     // it again when asked twice.
-    virtual QDialog* ShowLongMsgView(QWidget* asker, const QString& title, const QString& subtitle, const QString& text,
-                                     qint64 msg, qint64 time, qint64 team, qint64 author,
+    virtual QDialog* ShowLongMsgView(QWidget* asker, const QString& title, const QString& subtitle,
+                                     const QString& text, qint64 msg, qint64 time, qint64 team, qint64 author,
                                      const QColor& background);
 
     // ---- windows a feature opens of a folder above it, each deleted on close

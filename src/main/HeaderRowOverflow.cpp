@@ -235,7 +235,8 @@ void HeaderRowOverflow::UpdateMenu()
             continue;
         // The tip as written: an "&" in it (a translation's) marks no shortcut.
         auto* action = new QAction(
-            withCount(QString(button->toolTip()).replace(QLatin1Char('&'), QLatin1String("&&")), button), menu_);
+            withCount(QString(button->toolTip()).replace(QLatin1Char('&'), QLatin1String("&&")), button),
+            menu_);
         action->setObjectName(button->objectName() + QStringLiteral("Overflow"));
         const QPointer<QAbstractButton> target(button);
         connect(action, &QAction::triggered, this, [target] {

@@ -486,8 +486,8 @@ void MainHeaderLink::StartChattingWithUsers(qint64 team, const QVector<qint64>& 
 }
 
 QDialog* MainHeaderLink::ShowLongMsgView(QWidget* asker, const QString& title, const QString& subtitle,
-                                         const QString& text, qint64 msg, qint64 time, qint64 team, qint64 author,
-                                         const QColor& background)
+                                         const QString& text, qint64 msg, qint64 time, qint64 team,
+                                         qint64 author, const QColor& background)
 {
     auto* viewer = new LongMsgView(nullptr);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
@@ -501,7 +501,8 @@ QDialog* MainHeaderLink::ShowLongMsgView(QWidget* asker, const QString& title, c
     return viewer;
 }
 
-QDialog* MainHeaderLink::ShowNewScheduleDlg(QWidget* asker, qint64 team, const schedule_info& entry, bool show)
+QDialog* MainHeaderLink::ShowNewScheduleDlg(QWidget* asker, qint64 team, const schedule_info& entry,
+                                            bool show)
 {
     auto* editor = new NewScheduleDlg(team, nullptr);
     editor->setAttribute(Qt::WA_DeleteOnClose);

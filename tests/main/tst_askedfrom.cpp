@@ -6,11 +6,11 @@
 
 #include "../backup/BackupTestKit.h"
 #include "TestMain.h"
+#include "api/records/schedule_records.h"
+#include "api/records/todo_records.h"
 #include "chat/room_item_info.h"
 #include "common/WindowHelpers.h"
 #include "main/MainHeaderLink.h"
-#include "api/records/schedule_records.h"
-#include "api/records/todo_records.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -66,20 +66,23 @@ private slots:
     void opensOverTheAsker_data()
     {
         QTest::addColumn<Opener>("open");
-        QTest::newRow("room backup") << Opener([](MainHeaderLink& link, QWidget* asker, const QString& folder) {
-            room_item_info room;
-            room.room = 5777;
-            room.team = kTeam;
-            room.name = QStringLiteral("Empty room");
-            room.roomtype = 2;
-            return link.ShowBackupRoomDlg(asker, { room }, folder);
-        });
-        QTest::newRow("post backup") << Opener([](MainHeaderLink& link, QWidget* asker, const QString& folder) {
-            return link.ShowBackupFeedDlg(asker, 8801, folder);
-        });
-        QTest::newRow("note backup") << Opener([](MainHeaderLink& link, QWidget* asker, const QString& folder) {
-            return link.ShowBackupNoteDlg(asker, 90, folder, QStringLiteral("Backup Note"));
-        });
+        QTest::newRow("room backup") << Opener(
+            [](MainHeaderLink& link, QWidget* asker, const QString& folder) {
+                room_item_info room;
+                room.room = 5777;
+                room.team = kTeam;
+                room.name = QStringLiteral("Empty room");
+                room.roomtype = 2;
+                return link.ShowBackupRoomDlg(asker, { room }, folder);
+            });
+        QTest::newRow("post backup") << Opener(
+            [](MainHeaderLink& link, QWidget* asker, const QString& folder) {
+                return link.ShowBackupFeedDlg(asker, 8801, folder);
+            });
+        QTest::newRow("note backup") << Opener(
+            [](MainHeaderLink& link, QWidget* asker, const QString& folder) {
+                return link.ShowBackupNoteDlg(asker, 90, folder, QStringLiteral("Backup Note"));
+            });
         QTest::newRow("new schedule") << Opener([](MainHeaderLink& link, QWidget* asker, const QString&) {
             schedule_info entry;
             entry.teamSeq = kTeam;
@@ -93,8 +96,8 @@ private slots:
             return link.ShowNewTodoDlg(asker, kTeam, entry, true);
         });
         QTest::newRow("long message") << Opener([](MainHeaderLink& link, QWidget* asker, const QString&) {
-            return link.ShowLongMsgView(asker, QStringLiteral("All View"), QString(), QStringLiteral("A long text"),
-                                        0, 0, kTeam, 0, Qt::white);
+            return link.ShowLongMsgView(asker, QStringLiteral("All View"), QString(),
+                                        QStringLiteral("A long text"), 0, 0, kTeam, 0, Qt::white);
         });
     }
 
@@ -156,7 +159,8 @@ private slots:
         window.resize(100, 80);
         SetAskedFrom(&window, &asker);
         window.show();
-        QCOMPARE(window.frameGeometry().center(), expectedCentre(asker.frameGeometry(), QSize(100, 80), area));
+        QCOMPARE(window.frameGeometry().center(),
+                 expectedCentre(asker.frameGeometry(), QSize(100, 80), area));
     }
 };
 

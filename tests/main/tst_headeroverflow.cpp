@@ -251,6 +251,5 @@ private slots:
     }
 };
 
-
 ZENTRO_TEST_MAIN(TestHeaderOverflow)
 #include "tst_headeroverflow.moc"
