@@ -37,12 +37,12 @@
 #include "widgets/QSkinButton.h"
 
 #include <QAbstractButton>
-#include <QScreen>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSemaphore>
 #include <QWebFrame>
 #include <QWebView>
