@@ -4313,8 +4313,8 @@ void ChattingDlg::OnBanishRoomAction()
     if (result != QDialog::Accepted || room_.room != room)
         return;
     if (selected.isEmpty()) {
-        MsgBox::InformationWithIcon(nullptr, appTitle(), tr("There are no members selected."),
-                                    QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
+        MsgBox::InformationWithIcon(this, appTitle(), tr("There are no members selected."), QMessageBox::Ok,
+                                    QMessageBox::NoButton, QPixmap());
         return;
     }
     const int answer = MsgBox::Question(this, appTitle(), tr("Do you want to banish selected members?"));

@@ -1887,5 +1887,5 @@ void RoomListDlg::StartRoomBackup(QWidget* parent, const QVector<room_item_info>
     QString folder;
     if (!SelectTargetDirectory(parent, &folder) || !owner)
         return;
-    backupDlg_ = Header()->ShowBackupRoomDlg(rooms, folder);
+    backupDlg_ = Header()->ShowBackupRoomDlg(parent, rooms, folder);
 }

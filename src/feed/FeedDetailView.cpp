@@ -1149,7 +1149,7 @@ void FeedDetailView::RegisterTodoFromSelection(const QString& text)
     todo_info entry;
     entry.title = text;
     entry.describe = SourceLine();
-    ::Header()->ShowNewTodoDlg(TeamId(), entry);
+    ::Header()->ShowNewTodoDlg(this, TeamId(), entry);
 }
 
 void FeedDetailView::RegisterScheduleFromSelection(const QString& text)
@@ -1157,7 +1157,7 @@ void FeedDetailView::RegisterScheduleFromSelection(const QString& text)
     schedule_info entry;
     entry.title = text;
     entry.description = SourceLine();
-    ::Header()->ShowNewScheduleDlg(TeamId(), entry);
+    ::Header()->ShowNewScheduleDlg(this, TeamId(), entry);
 }
 
 // ---------------------------------------------------------------- the menu
@@ -1567,7 +1567,7 @@ void FeedDetailView::StartBackup()
     QString folder;
     if (!SelectTargetDirectory(this, &folder) || !self)
         return;
-    backupDialog = ::Header()->ShowBackupFeedDlg(FeedId(), folder);
+    backupDialog = ::Header()->ShowBackupFeedDlg(this, FeedId(), folder);
 }
 
 void FeedDetailView::OnDeleteMenuClicked()

@@ -1164,7 +1164,7 @@ void NoteWidget::StartBackup()
     const bool chosen = folderChooser ? folderChooser(this, &folder) : SelectTargetDirectory(this, &folder);
     if (!chosen)
         return;
-    backupDialog_ = Header()->ShowBackupNoteDlg(note_.note, folder, tr("Backup Note"));
+    backupDialog_ = Header()->ShowBackupNoteDlg(this, note_.note, folder, tr("Backup Note"));
 }
 
 // ---------------------------------------------------------------- attachments
@@ -1409,7 +1409,7 @@ void NoteWidget::RegisterScheduleFromText(const QString& text)
     schedule_info entry;
     entry.title = text;
     entry.description = SourceLine();
-    QDialog* dialog = Header()->ShowNewScheduleDlg(note_.team, entry, !sourceRunner);
+    QDialog* dialog = Header()->ShowNewScheduleDlg(this, note_.team, entry, !sourceRunner);
     if (dialog && sourceRunner)
         sourceRunner(dialog, entry.title, entry.description);
 }
@@ -1419,7 +1419,7 @@ void NoteWidget::RegisterTodoFromText(const QString& text)
     todo_info entry;
     entry.title = text;
     entry.describe = SourceLine();
-    QDialog* dialog = Header()->ShowNewTodoDlg(note_.team, entry, !sourceRunner);
+    QDialog* dialog = Header()->ShowNewTodoDlg(this, note_.team, entry, !sourceRunner);
     if (dialog && sourceRunner)
         sourceRunner(dialog, entry.title, entry.describe);
 }
