@@ -232,7 +232,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Plan</source>
-        <translation>予定</translation>
+        <translation>未着手</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -945,7 +945,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>plan</source>
-        <translation>予定</translation>
+        <translation>未着手</translation>
     </message>
     <message>
         <source>progress</source>
@@ -1410,6 +1410,10 @@ In Preferences Please check the path.</source>
 To chat, choose &quot;%0&quot; in the tray menu.</source>
         <translation>通知のみを受け取っているため、新しいメッセージはこのウィンドウに届きません。
 チャットするには、トレイメニューで「%0」を選んでください。</translation>
+    </message>
+    <message>
+        <source>%0 is too large for the service, which takes files of up to %1.</source>
+        <translation>%0 はサービスには大きすぎます。サービスが受け付けるファイルは%1までです。</translation>
     </message>
 </context>
 <context>
@@ -2251,7 +2255,7 @@ The file may be restricted in the future.</source>
     <name>DetailReplyList</name>
     <message>
         <source>There is comments in progress. Do you want to continue?</source>
-        <translation>入力中のコメントがあります。続行しますか？</translation>
+        <translation>コメントを破棄しますか？</translation>
     </message>
     <message>
         <source>yes</source>
@@ -2406,6 +2410,14 @@ The file may be restricted in the future.</source>
     <message>
         <source>qb_8</source>
         <translation>リラックス</translation>
+    </message>
+    <message>
+        <source>Smileys</source>
+        <translation>スマイル</translation>
+    </message>
+    <message>
+        <source>Moods</source>
+        <translation>きもち</translation>
     </message>
 </context>
 <context>
@@ -2951,7 +2963,7 @@ Are you sure you want to leave?</source>
     </message>
     <message>
         <source>There is comments in progress. Do you want to continue?</source>
-        <translation>入力中のコメントがあります。続行しますか？</translation>
+        <translation>コメントを破棄しますか？</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -8319,6 +8331,14 @@ If you wish to extend your account, please ask your administrator to extend your
         <source>Sticker</source>
         <translation>スタンプ</translation>
     </message>
+    <message>
+        <source>%0, %1</source>
+        <translation>%0、%1</translation>
+    </message>
+    <message>
+        <source>This page cannot be opened: its address is missing or not a web address.</source>
+        <translation>このページを開けません。アドレスが設定されていないか、Web アドレスではありません。</translation>
+    </message>
 </context>
 <context>
     <name>QuickChatWidget</name>
@@ -9638,7 +9658,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Plan</source>
-        <translation>予定</translation>
+        <translation>未着手</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -9677,7 +9697,7 @@ In Preferences Please check the path.</source>
     <name>TodoBoxTreeWidget</name>
     <message>
         <source>Plan</source>
-        <translation>予定</translation>
+        <translation>未着手</translation>
     </message>
     <message>
         <source>Progress</source>

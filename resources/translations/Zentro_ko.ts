@@ -1414,6 +1414,10 @@ To chat, choose &quot;%0&quot; in the tray menu.</source>
         <translation>알림만 받는 중이므로 새 메시지가 이 창에 오지 않습니다.
 대화하려면 트레이 메뉴에서 &quot;%0&quot;을(를) 선택하세요.</translation>
     </message>
+    <message>
+        <source>%0 is too large for the service, which takes files of up to %1.</source>
+        <translation>%0 파일은 너무 커서 서비스에 올릴 수 없습니다. 서비스에는 최대 %1까지 올릴 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CheckedOpen</name>
@@ -2254,7 +2258,7 @@ The file may be restricted in the future.</source>
     <name>DetailReplyList</name>
     <message>
         <source>There is comments in progress. Do you want to continue?</source>
-        <translation>작성 중인 댓글이 있습니다. 계속하시겠습니까?</translation>
+        <translation>댓글 작성을 취소하시겠습니까?</translation>
     </message>
     <message>
         <source>yes</source>
@@ -2409,6 +2413,14 @@ The file may be restricted in the future.</source>
     <message>
         <source>qb_8</source>
         <translation>편안함</translation>
+    </message>
+    <message>
+        <source>Smileys</source>
+        <translation>스마일</translation>
+    </message>
+    <message>
+        <source>Moods</source>
+        <translation>기분</translation>
     </message>
 </context>
 <context>
@@ -2954,7 +2966,7 @@ Are you sure you want to leave?</source>
     </message>
     <message>
         <source>There is comments in progress. Do you want to continue?</source>
-        <translation>작성 중인 댓글이 있습니다. 계속하시겠습니까?</translation>
+        <translation>댓글 작성을 취소하시겠습니까?</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -8321,6 +8333,14 @@ If you wish to extend your account, please ask your administrator to extend your
     <message>
         <source>Sticker</source>
         <translation>스티커</translation>
+    </message>
+    <message>
+        <source>%0, %1</source>
+        <translation>%0, %1</translation>
+    </message>
+    <message>
+        <source>This page cannot be opened: its address is missing or not a web address.</source>
+        <translation>이 페이지를 열 수 없습니다. 주소가 없거나 웹 주소가 아닙니다.</translation>
     </message>
 </context>
 <context>

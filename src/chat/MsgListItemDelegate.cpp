@@ -10,6 +10,7 @@
 #include "common/DateTexts.h"
 #include "common/DocumentHighlights.h"
 #include "common/Highlighter.h"
+#include "common/ListTexts.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
@@ -222,7 +223,7 @@ QString voteOptionLine(const msg_info& m)
         else if (option.optionType == QLatin1String("ANONYMOUS"))
             options << Texts::tr("AnonymousVote");
     }
-    return options.join(QStringLiteral(", "));
+    return ListText(options);
 }
 
 using TextSize = MsgTextSize;

@@ -21,6 +21,7 @@
 #include "common/StyleSheets.h"
 #include "common/TagRange.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
 #include "files/DownloadFolder.h"
 #include "files/DownloadRequest.h"
 #include "files/FileDownloadDlg.h"
@@ -1348,6 +1349,8 @@ void MsgListView::DownloadFile(const msg_info& message, bool openAfterDownload)
         return;
     auto* dialog = new FileDownloadDlg(nullptr);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Over this window: after the folder dialog none may be active.
+    SetAskedFrom(dialog, this);
     Header()->OnClose(dialog, [dialog] { dialog->close(); });
     dialog->SetRequest(request);
     if (dialog->SetTargetFolder(folder))
@@ -1442,6 +1445,7 @@ void MsgListView::OnForwardFile()
     if (!forwardDlg_) {
         auto* dialog = new FileForwardDlg(m.team, nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
+        SetAskedFrom(dialog, this);
         forwardDlg_ = dialog;
     }
     forwardDlg_->SetFiles({ m.file });
@@ -1471,13 +1475,13 @@ void MsgListView::RegisterSelection(bool schedule)
         entry.teamSeq = m.team;
         entry.title = text;
         entry.description = SourceLine(m);
-        Header()->ShowNewScheduleDlg(m.team, entry);
+        Header()->ShowNewScheduleDlg(this, m.team, entry);
     } else {
         todo_info entry;
         entry.teamSeq = m.team;
         entry.title = text;
         entry.describe = SourceLine(m);
-        Header()->ShowNewTodoDlg(m.team, entry);
+        Header()->ShowNewTodoDlg(this, m.team, entry);
     }
 }
 
@@ -1541,6 +1545,7 @@ void MsgListView::ShowLongMessage(const QString& text, qint64 msg, qint64 create
 {
     auto* window = new LongMsgView(nullptr);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    SetAskedFrom(window, this);
     connect(this, &MsgListView::sig_close, window, &QWidget::close);
     connect(window, &QObject::destroyed, this, &MsgListView::OnDestroyedLongMsgView);
     connect(window, &LongMsgView::sig_ShowFeedPage, this, &MsgListView::sig_ShowFeedPage);

@@ -119,14 +119,9 @@ QPixmap badgePixmap(int textWidth)
 
 // The count's text and the text that sets the badge's width: one-digit
 // badges all have the width of "N".
-QString countText(int count)
-{
-    return count < 100 ? QString::number(count) : QStringLiteral("99+");
-}
-
 QString countWidthText(int count)
 {
-    return count < 10 ? QStringLiteral("N") : countText(count);
+    return count < 10 ? QStringLiteral("N") : CountBadgeText(count);
 }
 
 // The badge's area at the position: its background's size, or the text's
@@ -416,11 +411,16 @@ void DrawThreeSlicePixmap(QPainter* painter, const QRect& rect, const QPixmap& p
     painter->restore();
 }
 
+QString CountBadgeText(int count)
+{
+    return count < 100 ? QString::number(count) : QStringLiteral("99+");
+}
+
 void DrawCountBadge(QPainter* painter, int pointSize, const QPoint& position, int count)
 {
     if (!painter || count < 1)
         return;
-    drawBadge(painter, pointSize, position, countText(count), countWidthText(count));
+    drawBadge(painter, pointSize, position, CountBadgeText(count), countWidthText(count));
 }
 
 QSize CountBadgeSize(QPainter* painter, int pointSize, int count)

@@ -76,6 +76,8 @@ void DrawThreeSlicePixmap(QPainter* painter, const QRect& rect, const QPixmap& p
 
 // The unread-count badge with its top-left at position; "99+" from 100 on.
 void DrawCountBadge(QPainter* painter, int pointSize, const QPoint& position, int count);
+// The count as that badge writes it ("99+" above 99).
+QString CountBadgeText(int count);
 // The size that badge takes; empty for a count below 1.
 QSize CountBadgeSize(QPainter* painter, int pointSize, int count);
 void DrawTextBadge(QPainter* painter, int pointSize, const QPoint& position, const QString& text);

@@ -130,6 +130,8 @@ public:
         QObject::connect(&frameCheck_, &QTimer::timeout, this, [this] { CheckFrame(); });
     }
 
+    void SetAsker(QWidget* asker) { asker_ = asker; }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != parent())
@@ -137,9 +139,12 @@ public:
         if (event->type() == QEvent::Show) {
             auto* window = static_cast<QWidget*>(watched);
             // The first time, a window the program did not place opens over
-            // the window it was asked from: its parent's, or the active one.
+            // the window it was asked from: its parent's, the asker's (a
+            // window without a parent, asked for when no window may be
+            // active, as after a folder dialog), or the active one.
             if (!placed_ && !window->testAttribute(Qt::WA_Moved)) {
                 QWidget* over = window->parentWidget() ? window->parentWidget()->window()
+                    : asker_                           ? asker_->window()
                                                        : QApplication::activeWindow();
                 if (over && over != window && over->isVisible())
                     PlaceOverParent(window, over);
@@ -229,19 +234,25 @@ private:
     QTimer frameCheck_;
     QMargins fitted_;
     QSize checkedSize_;
+    QPointer<QWidget> asker_;
     bool placed_ = false;
     int waitsLeft_ = 0;
     int stillLeft_ = 0;
 };
 
-// Whether the window's own fitting is already there.
+// The window's own fitting, when it is there.
+ShownWindowFitter* fitterOf(const QWidget* window)
+{
+    for (QObject* child : window->children()) {
+        if (auto* fitter = dynamic_cast<ShownWindowFitter*>(child))
+            return fitter;
+    }
+    return nullptr;
+}
+
 bool hasFitter(const QWidget* window)
 {
-    for (const QObject* child : window->children()) {
-        if (dynamic_cast<const ShownWindowFitter*>(child))
-            return true;
-    }
-    return false;
+    return fitterOf(window) != nullptr;
 }
 
 // Gives every framed top-level window its fitting at its first show. An
@@ -371,6 +382,18 @@ void FitWindowToScreenWhenShown(QWidget* window)
 {
     if (window && !hasFitter(window))
         window->installEventFilter(new ShownWindowFitter(window));
+}
+
+void SetAskedFrom(QWidget* window, QWidget* asker)
+{
+    if (!window)
+        return;
+    ShownWindowFitter* fitter = fitterOf(window);
+    if (!fitter) {
+        fitter = new ShownWindowFitter(window);
+        window->installEventFilter(fitter);
+    }
+    fitter->SetAsker(asker);
 }
 
 void FitEveryWindowToScreen()

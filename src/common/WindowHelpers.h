@@ -30,6 +30,11 @@ void FitWindowToScreen(QWidget* widget, const QPoint& screenPoint = QPoint(0, 0)
 // The same each time the window shows, after it has taken its place, and
 // once more when the window manager has framed it.
 void FitWindowToScreenWhenShown(QWidget* window);
+// A window without a parent, asked for from the asker (a widget of the
+// window the user asked in): it first opens over the asker's window, not
+// over whatever is active then (nothing, after a folder dialog), and is
+// fitted as FitWindowToScreenWhenShown does. Before it is first shown.
+void SetAskedFrom(QWidget* window, QWidget* asker);
 // FitWindowToScreenWhenShown for every framed top-level window of the
 // program, from its first show on. Once at start-up.
 void FitEveryWindowToScreen();

@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
+#include "common/ListTexts.h"
 #include "common/WindowHelpers.h"
 #include "widgets/BoxInfoWidget.h"
 #include "widgets/MsgBox.h"
@@ -48,7 +49,7 @@ void ComposerVote::Show()
             else if (option.optionType == QLatin1String("ANONYMOUS"))
                 options << QCoreApplication::translate("NewNoteWidget", "AnonymousVote");
         }
-        strip_->SetOptionsText(options.join(QStringLiteral(", ")));
+        strip_->SetOptionsText(ListText(options));
     }
     strip_->SetReadOnly(readOnly_);
     area_->show();

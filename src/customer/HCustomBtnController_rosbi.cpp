@@ -9,6 +9,7 @@
 #include "common/ShellHelpers.h"
 #include "common/TraceLog.h"
 #include "customer/user_extra.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
 #include <QJsonDocument>
@@ -162,8 +163,15 @@ void HCustomBtnController_rosbi::ShowButtons()
 void HCustomBtnController_rosbi::OpenLinkPage(const char* pageCode)
 {
     const QString host = GroupwareHost();
-    if (host.isEmpty())
+    if (host.isEmpty()) {
+        // A click that opens nothing says why.
+        const AppConfig* config = AppConfig::instance();
+        MsgBox::Information(Button(0) ? Button(0)->window() : nullptr,
+                            config ? config->ApplicationName() : QString(),
+                            QObject::tr("This page cannot be opened: its address is missing or not a web address."),
+                            QMessageBox::Ok);
         return;
+    }
     // The address carries the enciphered password: it is never logged.
     OpenUrl(LinkPageUrl(host, QLatin1String(pageCode)));
 }

@@ -738,7 +738,7 @@ void DetailReplyItemWidget::RegisterScheduleFromSelection(const QString& text)
     schedule_info entry;
     entry.title = text;
     entry.description = SourceLine();
-    ::Header()->ShowNewScheduleDlg(qint64(teamId), entry);
+    ::Header()->ShowNewScheduleDlg(this, qint64(teamId), entry);
 }
 
 void DetailReplyItemWidget::RegisterTodoFromSelection(const QString& text)
@@ -746,7 +746,7 @@ void DetailReplyItemWidget::RegisterTodoFromSelection(const QString& text)
     todo_info entry;
     entry.title = text;
     entry.describe = SourceLine();
-    ::Header()->ShowNewTodoDlg(qint64(teamId), entry);
+    ::Header()->ShowNewTodoDlg(this, qint64(teamId), entry);
 }
 
 // ---------------------------------------------------------------- hit rectangles

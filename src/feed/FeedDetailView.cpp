@@ -13,6 +13,7 @@
 #include "common/ConfigValues.h"
 #include "common/DateTexts.h"
 #include "common/DocumentHighlights.h"
+#include "common/ListTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
 #include "common/ShellHelpers.h"
@@ -1154,7 +1155,7 @@ void FeedDetailView::RegisterTodoFromSelection(const QString& text)
     todo_info entry;
     entry.title = text;
     entry.describe = SourceLine();
-    ::Header()->ShowNewTodoDlg(TeamId(), entry);
+    ::Header()->ShowNewTodoDlg(this, TeamId(), entry);
 }
 
 void FeedDetailView::RegisterScheduleFromSelection(const QString& text)
@@ -1162,7 +1163,7 @@ void FeedDetailView::RegisterScheduleFromSelection(const QString& text)
     schedule_info entry;
     entry.title = text;
     entry.description = SourceLine();
-    ::Header()->ShowNewScheduleDlg(TeamId(), entry);
+    ::Header()->ShowNewScheduleDlg(this, TeamId(), entry);
 }
 
 // ---------------------------------------------------------------- the menu
@@ -1572,7 +1573,7 @@ void FeedDetailView::StartBackup()
     QString folder;
     if (!SelectTargetDirectory(this, &folder) || !self)
         return;
-    backupDialog = ::Header()->ShowBackupFeedDlg(FeedId(), folder);
+    backupDialog = ::Header()->ShowBackupFeedDlg(this, FeedId(), folder);
 }
 
 void FeedDetailView::OnDeleteMenuClicked()
@@ -2577,7 +2578,7 @@ void FeedDetailView::PaintVoteBox()
         else if (o.optionType == QLatin1String("ANONYMOUS"))
             text = tr("AnonymousVote");
         if (!text.isEmpty())
-            options += options.isEmpty() ? text : QStringLiteral(", %0").arg(text);
+            options += options.isEmpty() ? text : ListSeparatorText() + text;
     }
     if (options.isEmpty())
         return;

@@ -463,6 +463,7 @@ void FeedFileList::OnForwardFile()
     if (!forwardDlg) {
         auto* dialog = new FileForwardDlg(teamIndex, nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
+        SetAskedFrom(dialog, this);
         forwardDlg = dialog;
     }
     forwardDlg->SetFiles({ row->fileInfo });

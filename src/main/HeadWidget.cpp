@@ -2486,6 +2486,11 @@ void HeadWidget::InitCustomerButtons()
     if (HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr) {
         // The edition's controller shows the buttons it uses.
         controller->SetButtons(buttons);
+        // The edition's notices button does what the menu's entry does:
+        // when it gives way, that entry carries its count.
+        const int notices = controller->ButtonPurposes().indexOf(QStringLiteral("notices"));
+        if (notices >= 0 && notices < buttons.size())
+            headerOverflow_->SetMenuEntry(buttons.at(notices), noticeAction_);
         controller->ShowButtons();
         // The notification button's count is asked for now, not first when
         // the notification centre opens.
@@ -3701,8 +3706,17 @@ void HeadWidget::OnLeave(void* self, delete_feedgroup_public_join_Ret* record)
 
 namespace {
 
+// The window the user asked in: the active one, else the main window (a
+// click on a notification or on the tray leaves none active).
+QWidget* askedFrom(HeadWidget* head)
+{
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : head->window();
+}
+
 // A window of one item (a note, a to-do, ...): kept in the map under its id
-// while it is open, deleted on close, closed at logout.
+// while it is open, deleted on close, closed at logout, opened over the
+// window it was asked from.
 template<class W>
 W* openItemWindow(HeadWidget* head, QMap<qint64, QPointer<W>>& map, qint64 id,
                   const std::function<W*()>& make, bool* created = nullptr)
@@ -3714,6 +3728,7 @@ W* openItemWindow(HeadWidget* head, QMap<qint64, QPointer<W>>& map, qint64 id,
     }
     W* window = make();
     window->setAttribute(Qt::WA_DeleteOnClose);
+    SetAskedFrom(window, askedFrom(head));
     QObject::connect(head, &HeadWidget::sig_close, window, &QWidget::close);
     // The entry is dropped once the window is gone for good: while it is being
     // destroyed the pointer cannot be read as a W any more.
@@ -3738,6 +3753,7 @@ W* openOnce(HeadWidget* head, QPointer<W>& member, const std::function<W*()>& ma
         return member;
     W* window = make();
     window->setAttribute(Qt::WA_DeleteOnClose);
+    SetAskedFrom(window, askedFrom(head));
     if (closeAtLogout)
         QObject::connect(head, &HeadWidget::sig_close, window, &QWidget::close);
     member = window;

@@ -8,6 +8,7 @@
 #include "app/HeaderLink.h"
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
+#include "common/ListTexts.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
@@ -629,7 +630,7 @@ QString NewNoteWidget::BuildQuoteHeader() const
                 const user_info* user = pool->FindUser(team, quint64(entry.user), 0);
                 shown << (user ? displayText(*user) : entry.name);
             }
-            QString text = shown.join(QStringLiteral(", "));
+            QString text = ListText(shown);
             if (list.size() > shown.size())
                 text += QLatin1Char(' ')
                     + tr("%0 others", nullptr, int(list.size() - shown.size()))

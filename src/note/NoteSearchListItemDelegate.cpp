@@ -4,6 +4,7 @@
 #include "app/HeaderLink.h"
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
+#include "common/ListTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
@@ -57,7 +58,7 @@ QString NoteSearchListItemDelegate::NamesText(qint64 team, const QVector<qint64>
     int counted = 0;
     for (qint64 id : ids) {
         const QString name = TeamPool::instance()->GetUserName(quint64(team), quint64(id));
-        text += text.isEmpty() ? name : QStringLiteral(", ") + name;
+        text += text.isEmpty() ? name : ListSeparatorText() + name;
         if (++counted >= maximum) {
             text += QStringLiteral("...");
             break;

@@ -16,6 +16,7 @@
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/WaitCursor.h"
+#include "common/WindowHelpers.h"
 #include "customer/DovraFolder.h"
 #include "files/DownloadFolder.h"
 #include "files/DownloadRequest.h"
@@ -1202,6 +1203,8 @@ void StorageFileView::DownloadFiles(const QModelIndexList& rows, qint64 team, bo
         return;
     auto* dialog = new FileDownloadDlg(nullptr);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Over this window: after the folder dialog none may be active.
+    SetAskedFrom(dialog, this);
     Header()->OnClose(dialog, [dialog] { dialog->close(); });
     dialog->SetRequest(request);
     if (dialog->SetTargetFolder(folder))

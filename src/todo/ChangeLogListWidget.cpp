@@ -154,8 +154,8 @@ void ChangeLogListWidget::ShowDescription(ChangeLogListItem* row)
     const qint64 entry = row->entry.changeLogSeq;
     QPointer<QDialog> viewer = viewers_.value(entry);
     if (!viewer) {
-        viewer = Header()->ShowLongMsgView(tr("View contents"), QString(), row->entry.detailDesc, 0, 0, team_,
-                                           0, Qt::white);
+        viewer = Header()->ShowLongMsgView(this, tr("View contents"), QString(), row->entry.detailDesc, 0, 0,
+                                           team_, 0, Qt::white);
         if (!viewer)
             return;
         connect(viewer, &QObject::destroyed, this, [this, entry] { viewers_.remove(entry); });

@@ -677,6 +677,8 @@ void NewVoteDlg::showEvent(QShowEvent* event)
             ResetItems();
             SetDefaultDeadline();
         }
+        // What is typed at once goes into the title.
+        titleLineEdit_->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
 }

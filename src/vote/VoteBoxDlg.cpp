@@ -6,6 +6,7 @@
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
@@ -498,6 +499,7 @@ void VoteBoxDlg::OnSearchButtonClicked()
     if (!searchDlg) {
         searchDlg = new VoteSearchDlg(teamId);
         searchDlg->setAttribute(Qt::WA_DeleteOnClose);
+        SetAskedFrom(searchDlg, this);
     }
     if (searchDlg->isMinimized())
         searchDlg->showNormal();

@@ -6,6 +6,7 @@
 #include "common/AppFont.h"
 #include "common/ConfigValues.h"
 #include "common/DateTexts.h"
+#include "common/ListTexts.h"
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
@@ -859,7 +860,7 @@ QString VoteWidget::OptionsText() const
         names << tr("AnonymousVote");
     if (itemAddAllowed)
         names << tr("Optional items Available");
-    return names.join(QStringLiteral(", "));
+    return ListText(names);
 }
 
 bool VoteWidget::event(QEvent* e)

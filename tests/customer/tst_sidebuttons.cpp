@@ -17,9 +17,11 @@
 #include "image/DpiScale.h"
 #include "login/OnPremiseCheck.h"
 #include "platform/Shell.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTimer>
@@ -62,6 +64,33 @@ QByteArray countReply(const QJsonValue& data)
 {
     return QJsonDocument(QJsonObject { { "data", data } }).toJson();
 }
+
+// Saves the next message box as it is shown into ZENTRO_SCREENSHOT_DIR.
+class BoxPhotographer : public QObject
+{
+public:
+    explicit BoxPhotographer(const QString& name)
+        : path_(name.isEmpty() || qEnvironmentVariableIsEmpty("ZENTRO_SCREENSHOT_DIR")
+                    ? QString()
+                    : QDir(qEnvironmentVariable("ZENTRO_SCREENSHOT_DIR")).filePath(name))
+    {
+        if (!path_.isEmpty())
+            qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<MsgBox*>(watched)) {
+            qApp->removeEventFilter(this);
+            static_cast<QWidget*>(watched)->grab().save(path_);
+        }
+        return false;
+    }
+
+private:
+    QString path_;
+};
 
 } // namespace
 
@@ -365,8 +394,22 @@ private slots:
         header_.extra.companyCode = "C01";
         HCustomBtnController_rosbi controller;
         controller.SetButtons(buttons(6));
+        MsgBox::ClearShownBoxes();
+        if (taken.isEmpty())
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        // The box, photographed as it shows, where screenshots are asked for.
+        BoxPhotographer photographer(host == QLatin1String("gw.vesk.example")
+                                         ? QStringLiteral("edition-rosbi-no-address.png")
+                                         : QString());
         controller.OnClickButton(1);
         QCOMPARE(opened_.size(), taken.isEmpty() ? 0 : 1);
+        // Nothing opened: a box says why.
+        QStringList boxes;
+        for (const MsgBox::ShownBox& box : MsgBox::ShownBoxes())
+            boxes << box.text;
+        QCOMPARE(boxes, taken.isEmpty() ? QStringList { QObject::tr("This page cannot be opened: its address is "
+                                                                    "missing or not a web address.") }
+                                        : QStringList());
     }
 
     void rosbiCountReplies_data()

@@ -3,6 +3,7 @@
 #include "app/UserConfig.h"
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
+#include "common/ListTexts.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
@@ -648,7 +649,7 @@ void FeedListItemDelegate::PaintVoteBox(QPainter* painter, const QRect& box, con
         else if (o.optionType == QLatin1String("ANONYMOUS"))
             options << tr("AnonymousVote");
     }
-    const QString joined = options.join(QStringLiteral(", "));
+    const QString joined = ListText(options);
     if (joined.isEmpty() || drawn.isNull())
         return;
     const int x = drawn.right() + DpiScaled(10);
