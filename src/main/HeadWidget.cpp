@@ -2117,9 +2117,6 @@ void HeadWidget::RestoreSplitterSizes()
     // The group column is at least as wide as its tab row's titles need,
     // taken from the feed column, which stretches.
     const int row = FeedTabRowWidth();
-    // The column's own minimum: the splitter lets it give way below it only
-    // where the panes together do not fit.
-    ui_.groupWidget_->setMinimumWidth(row);
     if (sizes.size() == 3 && sizes[0] < row) {
         sizes[1] -= row - sizes[0];
         sizes[0] = row;

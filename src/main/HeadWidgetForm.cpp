@@ -50,9 +50,10 @@ QWidget* separator(QWidget* parent, const char* name)
     return line;
 }
 
-// A tab's width is its row's to give (HeadWidget::FeedTabRowWidth sets the
-// column's minimum): where the column gives way on a small screen, the tabs
-// narrow together and elide their titles instead of running into each other.
+// A tab's width is its row's to give (the column starts as wide as the
+// row's titles need, HeadWidget::RestoreSplitterSizes): where the column
+// gives way on a small screen, the tabs narrow together and elide their
+// titles instead of running into each other.
 void tabButton(QPushButton* button)
 {
     button->setMinimumHeight(30);
@@ -61,9 +62,10 @@ void tabButton(QPushButton* button)
     button->setCursor(Qt::PointingHandCursor);
 }
 
+// Sharing the column's width as the tabs do (their words painted elided).
 void groupButton(QPushButton* button)
 {
-    button->setMinimumSize(100, 30);
+    button->setMinimumHeight(30);
     button->setMaximumSize(16777215, 30);
     button->setCursor(Qt::PointingHandCursor);
 }
