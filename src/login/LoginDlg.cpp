@@ -585,8 +585,8 @@ void LoginDlg::FitRowsToHeight()
         int least = 0;
     };
     QList<FieldRow> fields;
-    for (QWidget* field : std::initializer_list<QWidget*> { emailEdit_, passwordEdit_, loginButton_,
-                                                            accountButton_ }) {
+    for (QWidget* field :
+         std::initializer_list<QWidget*> { emailEdit_, passwordEdit_, loginButton_, accountButton_ }) {
         if (!field->isHidden())
             fields.append({ { field }, DpiScaled(40) });
     }

@@ -931,8 +931,7 @@ int HeadWidget::FeedTabRowWidth() const
     const QLayout* row = ui_.toolWidget_->layout();
     const QMargins margins = row ? row->contentsMargins() : QMargins();
     const int spacing = row ? qMax(0, row->spacing()) : 0;
-    return shown * qMax(widest, DpiScaled(75)) + (shown - 1) * spacing + margins.left()
-        + margins.right();
+    return shown * qMax(widest, DpiScaled(75)) + (shown - 1) * spacing + margins.left() + margins.right();
 }
 
 namespace {

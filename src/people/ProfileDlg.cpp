@@ -272,7 +272,8 @@ void ProfileDlg::UpdateCallButtons()
     callMobileButton_->setVisible(mobile);
     callButtonWidget_->setVisible(hotline || mobile);
     // The gap above the call row goes with it.
-    callGap_->changeSize(20, hotline || mobile ? DpiScaled(20) : 0, QSizePolicy::Minimum, QSizePolicy::Preferred);
+    callGap_->changeSize(20, hotline || mobile ? DpiScaled(20) : 0, QSizePolicy::Minimum,
+                         QSizePolicy::Preferred);
     leftWidget_->layout()->invalidate();
     FitActionButtons();
 }
@@ -385,7 +386,8 @@ void ProfileDlg::SetupForm()
     // is short, before the rows run into each other.
     left->setSpacing(0);
     left->setContentsMargins(10, 20, 10, 20);
-    const auto gap = [] { return new QSpacerItem(20, DpiScaled(20), QSizePolicy::Minimum, QSizePolicy::Preferred); };
+    const auto gap
+        = [] { return new QSpacerItem(20, DpiScaled(20), QSizePolicy::Minimum, QSizePolicy::Preferred); };
     left->addItem(new QSpacerItem(20, 70 + DpiScaled(20), QSizePolicy::Minimum, QSizePolicy::Expanding));
     imageWidget_ = new QWidget(leftWidget_);
     imageWidget_->setFixedHeight(120);

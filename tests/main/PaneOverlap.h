@@ -36,8 +36,10 @@ inline QString splitterOverlap(QSplitter* splitter, QWidget* window)
             continue;
         const QRect r = pane->geometry();
         if (!inside.contains(r))
-            return QStringLiteral("%1 past its splitter %2").arg(paneText(pane, window), paneText(splitter, window));
-        if (before && (across ? r.left() <= before->geometry().right() : r.top() <= before->geometry().bottom()))
+            return QStringLiteral("%1 past its splitter %2")
+                .arg(paneText(pane, window), paneText(splitter, window));
+        if (before
+            && (across ? r.left() <= before->geometry().right() : r.top() <= before->geometry().bottom()))
             return QStringLiteral("%1 over %2").arg(paneText(pane, window), paneText(before, window));
         before = pane;
     }
@@ -48,8 +50,8 @@ inline QString splitterOverlap(QSplitter* splitter, QWidget* window)
 // it lays out side by side run into each other or out of it.
 inline QString boxOverlap(QWidget* parent, QBoxLayout* layout, QWidget* window)
 {
-    const bool across = layout->direction() == QBoxLayout::LeftToRight
-        || layout->direction() == QBoxLayout::RightToLeft;
+    const bool across
+        = layout->direction() == QBoxLayout::LeftToRight || layout->direction() == QBoxLayout::RightToLeft;
     QList<QWidget*> shown;
     for (int i = 0; i < layout->count(); ++i) {
         QWidget* w = layout->itemAt(i)->widget();
@@ -63,7 +65,8 @@ inline QString boxOverlap(QWidget* parent, QBoxLayout* layout, QWidget* window)
     for (int i = 0; i < shown.size(); ++i) {
         for (int j = i + 1; j < shown.size(); ++j) {
             if (shown.at(i)->geometry().intersects(shown.at(j)->geometry()))
-                return QStringLiteral("%1 over %2").arg(paneText(shown.at(j), window), paneText(shown.at(i), window));
+                return QStringLiteral("%1 over %2")
+                    .arg(paneText(shown.at(j), window), paneText(shown.at(i), window));
         }
     }
     return QString();

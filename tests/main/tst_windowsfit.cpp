@@ -64,7 +64,8 @@ const ScreenCase kScreens[] = {
       nullptr },
     { "1280x720 with a panel at 144 dpi and text size 150 %", "1280x720x24", 144, 150, true, nullptr,
       "1280x720-144-150" },
-    { "1366x768 with a panel at 144 dpi and text size 150 %", "1366x768x24", 144, 150, true, nullptr, nullptr },
+    { "1366x768 with a panel at 144 dpi and text size 150 %", "1366x768x24", 144, 150, true, nullptr,
+      nullptr },
     { "1366x768 with a panel at 144 dpi and QT_SCALE_FACTOR=1.5", "1366x768x24", 144, 100, true, "1.5",
       nullptr },
 };
@@ -78,12 +79,17 @@ struct Picture
 };
 
 const Picture kPictures[] = {
-    { "1366x768-150", "main window", "fit-main-window" }, { "1366x768-150", "settings", "fit-settings" },
-    { "1366x768-150", "new to-do", "fit-todo-editor" },   { "1366x768-150", "new vote", "fit-vote-editor" },
-    { "1280x720-144", "main window", "fit-main-window" }, { "1280x720-144", "calendar", "fit-calendar" },
-    { "1280x720-144-150", "main window", "fit-main-window" }, { "1280x720-144-150", "sign-in", "fit-sign-in" },
+    { "1366x768-150", "main window", "fit-main-window" },
+    { "1366x768-150", "settings", "fit-settings" },
+    { "1366x768-150", "new to-do", "fit-todo-editor" },
+    { "1366x768-150", "new vote", "fit-vote-editor" },
+    { "1280x720-144", "main window", "fit-main-window" },
+    { "1280x720-144", "calendar", "fit-calendar" },
+    { "1280x720-144-150", "main window", "fit-main-window" },
+    { "1280x720-144-150", "sign-in", "fit-sign-in" },
     { "1280x720-144-150", "schedule editor", "fit-schedule-editor" },
-    { "1280x720-144-150", "to-do box", "fit-todo-box" },      { "1280x720-144-150", "vote box", "fit-vote-box" },
+    { "1280x720-144-150", "to-do box", "fit-todo-box" },
+    { "1280x720-144-150", "vote box", "fit-vote-box" },
 };
 
 const ScreenCase& currentCase()

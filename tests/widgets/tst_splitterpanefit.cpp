@@ -102,7 +102,8 @@ private slots:
         QTest::addColumn<bool>("layoutMinimum");
         QTest::addColumn<int>("extent");
         // The main window's three columns at 2.25 times on a 1280-pixel screen.
-        QTest::newRow("three columns, across") << Qt::Horizontal << QList<int> { 675, 585, 630 } << false << 1278;
+        QTest::newRow("three columns, across")
+            << Qt::Horizontal << QList<int> { 675, 585, 630 } << false << 1278;
         QTest::newRow("three columns, a layout's minimum")
             << Qt::Horizontal << QList<int> { 675, 585, 630 } << true << 1278;
         QTest::newRow("two panes, down") << Qt::Vertical << QList<int> { 400, 340 } << false << 500;
