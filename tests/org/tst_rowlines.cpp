@@ -1,6 +1,7 @@
 // Rows whose delegates lay lines under each other: the colleague-search row
-// (name with title and work status, then e-mail, department, phones) and
-// the department row, painted at three widths, at 96 and 144 dpi, with and
+// (name with title and work status, then e-mail, department, phones), the
+// department row and the chat side panel's member row (name and work
+// status over the department, the status message beside), painted at three widths, at 96 and 144 dpi, with and
 // without a work status: no painted text lies on another, also where the
 // first line has no room left for its last parts.
 
@@ -8,8 +9,11 @@
 #include "TestMain.h"
 
 #include "app/AppConfig.h"
+#include "chat/UserListItemDelegate.h"
+#include "chat/UserListWidgetItem.h"
 #include "common/AppFont.h"
 #include "image/DpiScale.h"
+#include "org/TeamPool.h"
 #include "orgtree/QuickChatListItem.h"
 #include "orgtree/QuickChatListItemDelegate.h"
 
@@ -20,6 +24,8 @@
 class TestRowLines : public QObject
 {
     Q_OBJECT
+
+    static constexpr int kMemberRow = 100;
 
     static QuickChatListItem* colleague(bool workStatus)
     {
@@ -36,6 +42,26 @@ class TestRowLines : public QObject
         row->user.mobile = QStringLiteral("01098765432");
         row->path = QStringList { QStringLiteral("Bluefield"), QStringLiteral("Platform operations") };
         return row;
+    }
+
+    // The member row's colleague, in the team's pool.
+    static constexpr qint64 kTeam = 31;
+    static constexpr qint64 kMember = 78;
+    static void addMember(bool workStatus)
+    {
+        department_info unit;
+        unit.index = 5;
+        unit.teamIndex = kTeam;
+        unit.name = QStringLiteral("Platform operations and site reliability");
+        TeamPool::instance()->AddDepartment(unit);
+        user_info user;
+        user.index = kMember;
+        user.teamIndex = kTeam;
+        user.department_index = 5;
+        user.name = QStringLiteral("Daniel Kim of the platform team");
+        user.user_status = workStatus ? QStringLiteral("In a meeting") : QString();
+        user.message = QStringLiteral("Back at three");
+        TeamPool::instance()->AddUser(user);
     }
 
     static QuickChatListItem* department()
@@ -82,7 +108,9 @@ private slots:
             bool workStatus;
         } rows[] = { { "colleague", QuickChatListItem::User, false },
                      { "colleague with a work status", QuickChatListItem::User, true },
-                     { "department", QuickChatListItem::Department, false } };
+                     { "department", QuickChatListItem::Department, false },
+                     { "member", kMemberRow, false },
+                     { "member with a work status", kMemberRow, true } };
         for (const auto& row : rows) {
             for (int width : { 420, 260, 180 }) {
                 for (int dpi : { 96, 144 })
@@ -108,21 +136,32 @@ private slots:
             AppFont::SetPointScale(1.0);
         });
         QListWidget list;
-        auto* delegate = new QuickChatListItemDelegate(&list);
+        QStyledItemDelegate* delegate = nullptr;
+        int height = 0;
+        if (kind == kMemberRow) {
+            addMember(workStatus);
+            delegate = new UserListItemDelegate(&list);
+            list.addItem(new UserListWidgetItem(kTeam, kMember));
+            height = DpiScaled(50);
+        } else {
+            delegate = new QuickChatListItemDelegate(&list);
+            list.addItem(kind == QuickChatListItem::User ? colleague(workStatus) : department());
+            height = QuickChatListItemDelegate::RowHeight(kind);
+        }
         list.setItemDelegate(delegate);
-        QListWidgetItem* item = kind == QuickChatListItem::User ? colleague(workStatus) : department();
-        list.addItem(item);
         const QModelIndex index = list.model()->index(0, 0);
         QStyleOptionViewItem option;
         option.initFrom(&list);
-        option.rect = QRect(0, 0, DpiScaled(width), QuickChatListItemDelegate::RowHeight(kind));
+        option.widget = &list;
+        option.rect = QRect(0, 0, DpiScaled(width), height);
         option.state &= ~QStyle::State_Selected;
         PaintedTexts device(option.rect.size(), list.logicalDpiY());
         {
             QPainter painter(&device);
             delegate->paint(&painter, option, index);
         }
-        QVERIFY(!device.texts.isEmpty());
+        // A department's path comes from its team's tree, which this has not.
+        QVERIFY(device.texts.size() >= (kind == QuickChatListItem::Department ? 1 : 2));
         const QString over = overlap(device);
         QVERIFY2(over.isEmpty(), qPrintable(over));
         // Every text inside its row.
