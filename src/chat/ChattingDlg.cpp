@@ -468,7 +468,7 @@ void ChattingDlg::MakeExtraInputEdit(const QFont& font)
     extraInputEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     extraInputEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont extraFont = extraInputEdit_->document()->defaultFont();
-    extraFont.setPointSize(9);
+    extraFont.setPointSizeF(AppFont::PointSize(9, true));
     extraInputEdit_->document()->setDefaultFont(extraFont);
     layout->addWidget(extraInputEdit_);
     extraInputEdit_->installEventFilter(this);
@@ -563,7 +563,7 @@ void ChattingDlg::SetUpInput()
 {
     inputText_->document()->setDocumentMargin(10);
     QFont font = inputText_->document()->defaultFont();
-    font.setPointSize(10);
+    font.setPointSizeF(AppFont::PointSize(10, true));
     inputText_->document()->setDefaultFont(font);
     inputText_->clear();
     inputText_->teamId = team_;
@@ -870,7 +870,7 @@ void ChattingDlg::DrawHeader(QPainter* target, const QString& title, const QPixm
 
     const int left = headerPictureRect_.right() + 1 + 10;
     QFont titleFont = painter.font();
-    titleFont.setPointSizeF(AppFont::PointSize(10, false));
+    titleFont.setPointSizeF(AppFont::PointSize(10, true));
     titleFont.setBold(true);
     painter.setFont(titleFont);
     painter.setPen(Qt::white);
@@ -881,7 +881,7 @@ void ChattingDlg::DrawHeader(QPainter* target, const QString& title, const QPixm
 
     if (!path.isEmpty()) {
         QFont small = painter.font();
-        small.setPointSizeF(AppFont::PointSize(8, false));
+        small.setPointSizeF(AppFont::PointSize(8, true));
         small.setBold(false);
         painter.setFont(small);
         const QFontMetrics metrics(small);
@@ -913,7 +913,7 @@ void ChattingDlg::DrawHeader(QPainter* target, const QString& title, const QPixm
     if (!status.isEmpty()) {
         QFont statusFont = titleFont;
         statusFont.setBold(false);
-        statusFont.setPointSizeF(AppFont::PointSize(9, false));
+        statusFont.setPointSizeF(AppFont::PointSize(9, true));
         const QRect statusRect(left, titleRect.bottom() + 1 + 4, qMax(0, right - left), DpiScaled(20));
         const QString shown = QFontMetrics(statusFont).elidedText(status, Qt::ElideRight, statusRect.width());
         DrawEmojiText(&painter, statusRect, statusFont, Qt::white, shown, 16, 16, nullptr, true);
@@ -2779,7 +2779,7 @@ void ChattingDlg::PaintAnswerBar()
     const int left = DpiScaled(10);
     const int width = answerWidget_->width() - left - DpiScaled(50);
     QFont font = painter.font();
-    font.setPointSizeF(AppFont::PointSize(9, false));
+    font.setPointSizeF(AppFont::PointSize(9, true));
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(DefaultTextColor);

@@ -259,7 +259,7 @@ bool plainMessage(const QString& text)
 // The row's text font, as setPlainDocument gives it to a document.
 QFont rowTextFont()
 {
-    return TextScaledFont(AppFont().ToFont());
+    return AppFont().ToFont();
 }
 
 // The message's text, or its first head characters (>= 0).
@@ -319,8 +319,8 @@ template<class Measure> int headWithin(const QString& text, int height, int boun
 void setPlainDocument(QTextDocument* doc, const QString& text, int width)
 {
     doc->setDocumentMargin(0);
+    // The application's font carries the text size already.
     doc->setDefaultFont(AppFont().ToFont());
-    ApplyTextScale(doc);
     doc->setTextWidth(width);
     doc->setPlainText(text);
     InsertEmojiImages(doc, DpiScaled(kEmojiSize), DpiScaled(kEmojiSize));
@@ -1660,7 +1660,7 @@ void MsgListItemDelegate::drawFileBox(QPainter* p, const QRect& bubble, const QS
                                        kStripTextColor, false, true);
     const QRect sizeBounds
         = textBounds(8, false, QRect(0, 0, kTall, kTall), Qt::AlignLeft | Qt::AlignTop, sizeText);
-    const int top = (drawn.isValid() ? drawn.bottom() : nameBox.top()) + DpiScaled(5);
+    const int top = LineBottomBySize(drawn, nameBox.top(), 9, true) + DpiScaled(5);
     const int left = drawn.isValid() ? drawn.left() : nameLeft;
     DrawTextInRect(p, QRect(left, top, sizeBounds.width(), sizeBounds.height()),
                    Qt::AlignRight | Qt::AlignTop, sizeText, 8, false, kSizeTextColor, false, false);

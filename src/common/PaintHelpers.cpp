@@ -239,6 +239,17 @@ int DrawnLineHeight(const QFont& font, const QString& text)
     return TextBoundingRect(font, QRect(0, 0, kUnbounded, kUnbounded), Qt::TextSingleLine, text).height();
 }
 
+int LineBottom(const QRect& drawn, int top, const QFont& font)
+{
+    const int own = top + QFontMetrics(font).height() - 1;
+    return drawn.isValid() ? qMax(drawn.bottom(), own) : own;
+}
+
+int LineBottomBySize(const QRect& drawn, int top, int pointSize, bool bold)
+{
+    return LineBottom(drawn, top, sizedFont(AppFont(), pointSize, bold));
+}
+
 QString ElidedText(const QFont& font, const QString& text, Qt::TextElideMode mode, int width)
 {
     return QFontMetrics(font).elidedText(text, mode, width);
@@ -477,7 +488,6 @@ void DrawPlainTextDocument(QPainter* painter, const QRect& rect, const QString& 
     document.setIndentWidth(0);
     document.setTextWidth(rect.width());
     buildDocument(&document, font, colour, text, emojiSize, emojiSize);
-    ApplyTextScale(&document);
     drawDocumentAt(painter, &document, rect.topLeft(), QRectF());
 }
 

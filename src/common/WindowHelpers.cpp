@@ -3,7 +3,9 @@
 #include "platform/KeyState.h"
 #include "platform/Shell.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDataStream>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
@@ -12,6 +14,7 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -520,6 +523,53 @@ QMessageBox::StandardButton SimpleMessageBox(int type, const QString& title, con
 bool IsCapsLockOn()
 {
     return platform::IsCapsLockOn();
+}
+
+void FitFixedSizeToText(QWidget* control)
+{
+    auto* label = qobject_cast<QLabel*>(control);
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    if ((!label || label->text().isEmpty()) && (!button || button->text().isEmpty()))
+        return;
+    if (control->property(kElidesOwnText).toBool())
+        return;
+    const bool fixedWidth = control->minimumWidth() == control->maximumWidth();
+    const bool fixedHeight = control->minimumHeight() == control->maximumHeight();
+    if (!fixedWidth && !fixedHeight)
+        return;
+    if (label && label->wordWrap()) {
+        // Its lines at the width it has.
+        if (fixedHeight) {
+            const int needed = label->heightForWidth(control->width());
+            if (needed > control->height())
+                control->setFixedHeight(needed);
+        }
+        return;
+    }
+    QSize needed = control->sizeHint();
+    if (button && !qobject_cast<QCheckBox*>(button) && !qobject_cast<QRadioButton*>(button)) {
+        // A push button's hint has a style's least width; its text needs
+        // its line, its icon and half a character's room each side.
+        const QFontMetrics metrics = button->fontMetrics();
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        needed = QSize(metrics.horizontalAdvance(button->text()) + icon + metrics.averageCharWidth(),
+                       metrics.height() + 2);
+    }
+    if (fixedWidth && needed.width() > control->width())
+        control->setFixedWidth(needed.width());
+    if (fixedHeight && needed.height() > control->height())
+        control->setFixedHeight(needed.height());
+}
+
+void FitFixedSizesToTexts(QWidget* widget)
+{
+    if (!widget)
+        return;
+    FitFixedSizeToText(widget);
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child))
+            FitFixedSizeToText(child);
+    }
 }
 
 int FitLabelColumn(const QList<QLabel*>& labels, int gap, int minimum)

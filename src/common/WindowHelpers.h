@@ -47,6 +47,17 @@ void PlaceOverParent(QWidget* window, QWidget* parent);
 // wide as the widest of them with the gap before the fields, never
 // narrower than they are nor than the minimum. Returns that width.
 int FitLabelColumn(const QList<QLabel*>& labels, int gap = 4, int minimum = 0);
+// A control given a fixed width or height (a label, a button, a check or
+// radio box) grown where its text in its own font needs more: a label that
+// wraps its words as high as its lines at its width, a push button as wide
+// as its text and icon with half a character's room each side, any other
+// as its size hint. Never made smaller. Once it has its text, its font and
+// its scale. A control that elides the text it paints (its property
+// kElidesOwnText set) keeps its size.
+constexpr char kElidesOwnText[] = "elidesOwnText";
+void FitFixedSizeToText(QWidget* control);
+// FitFixedSizeToText for the widget and each such control inside it.
+void FitFixedSizesToTexts(QWidget* widget);
 // A negative number means the widget's own screen.
 void CenterWindowOnScreen(QWidget* widget, int screenNumber);
 bool IsOnLeftHalfOfScreen(QWidget* widget);

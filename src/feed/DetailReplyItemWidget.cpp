@@ -266,7 +266,6 @@ void DetailReplyItemWidget::SetupButtons()
         contentsBrowser_->scheduleEntryOn = config->useSchedule;
         contentsBrowser_->todoEntryOn = config->useTodo;
     }
-    ApplyTextScale(contentsBrowser_->document());
     connect(contentsBrowser_, &ContextBrowser::sig_schedule, this,
             &DetailReplyItemWidget::RegisterScheduleFromSelection);
     connect(contentsBrowser_, &ContextBrowser::sig_todo, this,

@@ -285,7 +285,7 @@ void ImageAttachList::paintEvent(QPaintEvent* event)
         painter.fillRect(viewport()->rect(), QColor(242, 242, 242));
         if (count() == 0) {
             QFont font;
-            font.setPointSizeF(AppFont::PointSize(9, false));
+            font.setPointSizeF(AppFont::PointSize(9, true));
             painter.setFont(font);
             painter.setPen(Qt::gray);
             painter.drawText(viewport()->rect(), Qt::AlignCenter,

@@ -339,7 +339,7 @@ void NewNoteWidget::BuildRows(QVBoxLayout* layout)
             bccOpenButton_->setFlat(true);
             bccOpenButton_->setFixedWidth(20);
             QFont small = bccOpenButton_->font();
-            small.setPointSizeF(AppFont::PointSize(6, false));
+            small.setPointSizeF(AppFont::PointSize(6, true));
             small.setBold(true);
             bccOpenButton_->setFont(small);
             bccOpenButton_->setToolTip(tr("bcc"));
@@ -498,9 +498,7 @@ void NewNoteWidget::BuildToolStrip(QWidget* strip)
     cbSize_ = new QSkinComboBox(strip);
     cbSize_->setObjectName(QStringLiteral("cbSize_"));
     cbSize_->setFixedSize(55, 24);
-    QFont sizeFont = TextScaledFont(cbSize_->font());
-    sizeFont.setPointSizeF(9.0 * sizeFont.pointSizeF() / qMax(1.0, cbSize_->font().pointSizeF()));
-    sizeFont.setBold(true);
+    const QFont sizeFont = AppFont(cbSize_).SetPointSize(9, true).SetBold(true).ToFont();
     cbSize_->setFont(sizeFont);
     QStringList sizes { QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10") };
     for (int size : QFontDatabase::standardSizes()) {

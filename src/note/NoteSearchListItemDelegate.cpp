@@ -126,8 +126,9 @@ void NoteSearchListItemDelegate::paint(QPainter* painter, const QStyleOptionView
     QFont bold = AppFont(painter).SetPointSize(9, true).SetBold(true).ToFont();
     QRect drawn = DrawSearchHighlightedText(painter, names, NamesText(note->team, ids), query, bold,
                                             Qt::black, kMarkColour, 16, false, false);
-    if (drawn.isNull())
-        drawn = QRect(names.left(), names.center().y(), 0, 0);
+    if (!drawn.isValid())
+        drawn = QRect(names.left(), names.top(), 0, 0);
+    drawn.setBottom(LineBottom(drawn, names.top(), bold));
     if (ids.size() == 1) {
         TeamPool* pool = TeamPool::instance();
         const user_info& user = pool->GetUser(quint64(note->team), quint64(ids.first()));

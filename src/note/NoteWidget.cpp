@@ -338,7 +338,7 @@ void NoteWidget::BuildForm()
     title_ = new ContextBrowser(contents);
     title_->setObjectName(QStringLiteral("title_"));
     title_->setFixedHeight(30);
-    title_->setFont(AppFont().SetPointSize(16, false).SetBold(true).ToFont());
+    title_->setFont(AppFont().SetPointSize(16, true).SetBold(true).ToFont());
     title_->viewport()->setCursor(Qt::IBeamCursor);
     title_->setStyleSheet(QStringLiteral("border: none; text-align: left;"));
     title_->setFrameShape(QFrame::NoFrame);

@@ -292,7 +292,7 @@ void StorageFileView::SetupForm()
     usageLayout->setSpacing(3);
     usageLayout->setContentsMargins(10, 5, 10, 5);
     QFont small = font();
-    small.setPointSizeF(AppFont::PointSize(8, false));
+    small.setPointSizeF(AppFont::PointSize(8, true));
     QFont smallBold = small;
     smallBold.setBold(true);
     auto addRow = [&](QLabel*& title, QLabel*& value, const char* titleName, const char* valueName) {

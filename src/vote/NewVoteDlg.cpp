@@ -46,7 +46,7 @@ QLabel* boldLabel(const QString& text, QWidget* parent, const char* name)
     label->setObjectName(QLatin1String(name));
     QFont font = label->font();
     font.setWeight(75);
-    font.setPointSizeF(AppFont::PointSize(9, false));
+    font.setPointSizeF(AppFont::PointSize(9, true));
     label->setFont(font);
     label->setFixedWidth(80);
     return label;

@@ -826,8 +826,9 @@ void FeedListItemDelegate::PaintGroupCard(QPainter* painter, const QStyleOptionV
     const QRect titleArea(QPoint(coverRect.left(), coverRect.bottom() + DpiScaled(10)), band.bottomRight());
     QRect title = DrawTextInRectWithFont(painter, titleArea, Qt::AlignLeft | Qt::AlignTop, group.groupname,
                                          cardTitleFont_, Qt::white, true, true);
-    if (title.isNull())
-        title = QRect(titleArea.topLeft(), QSize(0, QFontMetrics(cardTitleFont_).height()));
+    if (!title.isValid())
+        title = QRect(titleArea.left(), titleArea.top(), 0, 0);
+    title.setBottom(LineBottom(title, titleArea.top(), cardTitleFont_));
     const QRect subscribe = CardSubscribeRect(row, index);
     QRect last = title;
     if (!group.description.isEmpty()) {
