@@ -1049,36 +1049,60 @@ void MsgListView::scrollContentsBy(int dx, int dy)
 
 void MsgListView::doItemsLayout()
 {
-    ShowScrollBarForOverflow();
-    QListView::doItemsLayout();
+    if (layingOut_) {
+        relayoutOwed_ = true;
+        return;
+    }
+    layingOut_ = true;
+    // Decided once per pass and stable at the width it makes, so a second
+    // pass is owed only when the bar changed during the first.
+    for (int pass = 0; pass < 2; ++pass) {
+        DecideScrollBar();
+        // The resize the bar made is this pass's own.
+        relayoutOwed_ = false;
+        QListView::doItemsLayout();
+        if (!relayoutOwed_)
+            break;
+    }
+    relayoutOwed_ = false;
+    layingOut_ = false;
 }
 
-void MsgListView::ShowScrollBarForOverflow()
+bool MsgListView::RowsOverflowWithBar() const
 {
-    // Laid out at the full width first, every row would be measured there,
-    // then the bar would appear and measure them all again.
-    QScrollBar* bar = verticalScrollBar();
-    if (!isVisible() || !bar || bar->isVisible() || bar->maximum() > bar->minimum()
-        || verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded || !model_ || !itemDelegate())
-        return;
-    const int rows = model_->rowCount();
+    const QScrollBar* bar = verticalScrollBar();
     const int height = viewport()->height();
-    if (rows <= 0 || height <= 0)
-        return;
-    // The rows down to the first one past the bottom: the bar would show
-    // whatever the others measure.
-    const QStyleOptionViewItem option = viewOptions();
-    int total = 0;
-    for (int row = 0; row < rows && total <= height; ++row) {
+    const int rows = model_ ? model_->rowCount() : 0;
+    if (!bar || rows <= 0 || height <= 0)
+        return false;
+    int width = viewport()->width();
+    if (!bar->isVisible() && !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, bar))
+        width -= bar->sizeHint().width() - style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarOverlap, nullptr, bar);
+    // From the newest up, only until the rows pass the bottom.
+    int total = spacing();
+    for (int row = rows - 1; row >= 0; --row) {
         if (isRowHidden(row))
             continue;
-        const int rowHeight = itemDelegate()->sizeHint(option, model_->index(row, 0)).height();
-        if (rowHeight < 0)
-            return;
-        total += rowHeight;
+        const int rowHeight = painter_->RowHeightAt(model_->index(row, 0), width);
+        if (rowHeight > 0)
+            total += rowHeight + spacing();
+        if (total > height)
+            return true;
     }
-    if (total > height)
-        bar->setRange(0, total - height);
+    return false;
+}
+
+void MsgListView::DecideScrollBar()
+{
+    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+    if (policy != ownBarPolicy_ && policy != Qt::ScrollBarAsNeeded)
+        return;
+    // Hidden, it is decided once shown, at the size it has then.
+    if (!isVisible())
+        return;
+    ownBarPolicy_ = RowsOverflowWithBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (policy != ownBarPolicy_)
+        setVerticalScrollBarPolicy(ownBarPolicy_);
 }
 
 void MsgListView::resizeEvent(QResizeEvent* event)
@@ -1096,7 +1120,11 @@ void MsgListView::resizeEvent(QResizeEvent* event)
             measureTimerId_ = startTimer(0);
     }
     QListView::resizeEvent(event);
+    // Inside a layout (its bar shown or hidden) the pass is owed to it.
+    const bool nested = layingOut_;
     doItemsLayout();
+    if (nested)
+        return;
     if (atBottom_)
         scrollToBottom();
     StartVisibleRowsTimer();

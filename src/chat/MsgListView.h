@@ -182,10 +182,14 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    // Rows taller than the viewport at the width without a scroll bar show
-    // the bar before they are laid out, so that they are measured once, at
-    // the width they end at.
-    void ShowScrollBarForOverflow();
+    // Whether the bar shows is decided before the rows are laid out, from
+    // their real heights at the width they get with the bar: the decision
+    // is then the same with the bar as without it, and it cannot flip back
+    // at the width it makes. The bar is held shown or hidden by its policy
+    // so that no range the layout sets shows or hides it in between. A
+    // policy the owner set (other than as needed) is kept.
+    void DecideScrollBar();
+    bool RowsOverflowWithBar() const;
     void EnsureMenu();
     void CreateShortcuts();
     void HandleRightRelease(const QPoint& point);
@@ -260,6 +264,11 @@ private:
     bool waitCursor_ = false;
 
     bool atBottom_ = false;
+    // A layout is running; a resize it causes (the bar shown or hidden)
+    // owes one more pass, made when it returns.
+    bool layingOut_ = false;
+    bool relayoutOwed_ = false;
+    Qt::ScrollBarPolicy ownBarPolicy_ = Qt::ScrollBarAsNeeded;
     int restTimerId_ = 0;
     int measureTimerId_ = 0;
     bool relayoutQueued_ = false;

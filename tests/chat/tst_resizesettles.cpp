@@ -1,0 +1,201 @@
+// Lists whose rows grow taller when they get narrower, at 96 and 144 dpi,
+// each with and without QT_SCALE_FACTOR=1.5, filled so that their rows'
+// height is within a row of the viewport's, then resized across it pixel
+// step by pixel step: each step settles in a few resizes of the viewport
+// (no layout re-entered from a resize, no bar shown and hidden in turn),
+// the bar stays as it is when the list is laid out again, a hidden bar
+// leaves every row whole in view and a shown one has somewhere to scroll.
+// Rows at Qt's scale factor run in a child of this test started with it.
+
+#include "ChatListKit.h"
+#include "TestMain.h"
+#include "common/AppFont.h"
+#include "image/DpiScale.h"
+
+#include <QProcess>
+#include <QScrollBar>
+
+using namespace chatkit;
+
+namespace {
+
+// The resizes of a viewport. Past a number no layout needs, a resize is
+// kept from the list, which stops a run-away before the stack ends.
+class ResizeWatch : public QObject
+{
+public:
+    static constexpr int kRunAway = 40;
+
+    explicit ResizeWatch(QWidget* viewport) : viewport_(viewport) { viewport->installEventFilter(this); }
+    ~ResizeWatch() override
+    {
+        if (viewport_)
+            viewport_->removeEventFilter(this);
+    }
+
+    int count = 0;
+    bool ranAway = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != viewport_ || event->type() != QEvent::Resize)
+            return false;
+        if (++count > kRunAway)
+            ranAway = true;
+        return ranAway;
+    }
+
+private:
+    QPointer<QWidget> viewport_;
+};
+
+// Everything posted so far handled: a zero timer posted after it fired.
+void settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        bool fired = false;
+        QTimer::singleShot(0, [&fired] { fired = true; });
+        QTest::qWaitFor([&fired] { return fired; }, 5000);
+    }
+}
+
+// Texts of lengths that wrap at different places, so that a narrower list
+// has more lines.
+QVector<msg_info> wrappingRows(int count)
+{
+    QVector<msg_info> rows;
+    const QString word = QStringLiteral("settle ");
+    for (int i = 0; i < count; ++i)
+        rows << text(100 + i, i % 3 ? kOther : kMe, word.repeated(6 + (i * 7) % 23).trimmed());
+    return rows;
+}
+
+int contentHeight(const MsgListView& view, const QVector<msg_info>& rows, int viewportWidth)
+{
+    int total = 0;
+    for (const msg_info& m : rows)
+        total += view.Painter()->MeasureRow(m, viewportWidth).height;
+    return total;
+}
+
+// The program at that DPI under Qt's factor: its own factor and the fonts'
+// points as they are in pixels (the tests' applications count 96 dpi).
+void useScreen(int dpi, double qtScale)
+{
+    SetDpiScaleFactor(ScreenScaleFactor(dpi, qtScale));
+    AppFont::SetPointScale(dpi / 96.0 * FontPointScale(dpi, qtScale));
+    AppFont::SetTextScale(100);
+}
+
+} // namespace
+
+class TestResizeSettles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        new AppConfig(this);
+        TeamPool::instance()->ClearAll();
+        addUser(kOther, QStringLiteral("Sam Lee"));
+        signIn();
+    }
+
+    void cleanup()
+    {
+        SetDpiScaleFactor(1.0f);
+        AppFont::SetPointScale(1.0);
+        AppFont::SetTextScale(100);
+    }
+
+    void settles_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<double>("qtScale");
+        for (const char* widget : { "message list" }) {
+            for (int dpi : { 96, 144 }) {
+                for (double scale : { 1.0, 1.5 }) {
+                    QTest::addRow("%s, %d dpi, scale %g", widget, dpi, scale)
+                        << QString::fromLatin1(widget) << dpi << scale;
+                }
+            }
+        }
+    }
+
+    void settles()
+    {
+        QFETCH(QString, widget);
+        QFETCH(int, dpi);
+        QFETCH(double, qtScale);
+        if (qAbs(qApp->devicePixelRatio() - qtScale) > 0.01) {
+            // Qt's factor is read once, at the application's start.
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove(QStringLiteral("QT_AUTO_SCREEN_SCALE_FACTOR"));
+            env.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
+            env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(qtScale));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        { QStringLiteral("settles:%1").arg(QString::fromLatin1(QTest::currentDataTag())) });
+            QVERIFY(child.waitForFinished(240000));
+            const QByteArray log = child.readAll();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, log.constData());
+            QVERIFY2(log.contains("Totals: 3 passed"), log.constData());
+            return;
+        }
+        useScreen(dpi, qtScale);
+        QCOMPARE(widget, QStringLiteral("message list"));
+
+        constexpr int kWidth = 420;
+        const QVector<msg_info> rows = wrappingRows(14);
+        MsgListView view;
+        view.resize(kWidth, 200);
+        QVector<msg_info> copy = rows;
+        view.Model()->InsertMessages(0, std::move(copy));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        settle();
+        QScrollBar* bar = view.verticalScrollBar();
+        const int barWidth = bar->sizeHint().width();
+        const int wide = contentHeight(view, rows, kWidth);
+        const int narrow = contentHeight(view, rows, kWidth - barWidth);
+        // The fixture's point: heights at which the bar's own width decides.
+        QVERIFY2(narrow > wide, qPrintable(QStringLiteral("%1 and %2").arg(wide).arg(narrow)));
+        const int row = narrow / rows.size();
+
+        int resizes = 0;
+        int steps = 0;
+        for (int height = wide - row; height <= narrow + row; ++height, ++steps) {
+            ResizeWatch watch(view.viewport());
+            view.resize(kWidth, height);
+            settle();
+            const QString at = QStringLiteral("at %1 px (rows %2 wide, %3 narrow)").arg(height).arg(wide).arg(narrow);
+            QVERIFY2(!watch.ranAway, qPrintable(QStringLiteral("layout ran away ") + at));
+            QVERIFY2(watch.count <= 3, qPrintable(QStringLiteral("%1 resizes ").arg(watch.count) + at));
+            resizes += watch.count;
+            const bool shown = bar->isVisible();
+            // Laid out again, the bar stays.
+            view.doItemsLayout();
+            settle();
+            QVERIFY2(bar->isVisible() == shown, qPrintable(QStringLiteral("the bar flipped ") + at));
+            QVERIFY2(!watch.ranAway, qPrintable(QStringLiteral("layout ran away ") + at));
+            if (shown) {
+                QVERIFY2(bar->maximum() > 0, qPrintable(QStringLiteral("a bar with nowhere to go ") + at));
+            } else {
+                const QModelIndex last = view.Model()->index(view.Model()->rowCount() - 1);
+                QVERIFY2(view.visualRect(last).bottom() < view.viewport()->height(),
+                         qPrintable(QStringLiteral("the last row cut without a bar ") + at));
+            }
+        }
+        QVERIFY(steps > 0);
+        // Most steps resize the viewport once; a bar that comes or goes once more.
+        QVERIFY2(resizes <= steps + 4, qPrintable(QStringLiteral("%1 resizes in %2 steps").arg(resizes).arg(steps)));
+    }
+};
+
+ZENTRO_TEST_MAIN(TestResizeSettles)
+#include "tst_resizesettles.moc"
