@@ -1068,19 +1068,12 @@ void MsgListView::doItemsLayout()
     layingOut_ = false;
 }
 
-bool MsgListView::RowsOverflowWithBar() const
+bool MsgListView::RowsOverflowAt(int width) const
 {
-    const QScrollBar* bar = verticalScrollBar();
     const int height = viewport()->height();
-    const int rows = model_ ? model_->rowCount() : 0;
-    if (!bar || rows <= 0 || height <= 0)
-        return false;
-    int width = viewport()->width();
-    if (!bar->isVisible() && !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, bar))
-        width -= bar->sizeHint().width() - style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarOverlap, nullptr, bar);
     // From the newest up, only until the rows pass the bottom.
     int total = spacing();
-    for (int row = rows - 1; row >= 0; --row) {
+    for (int row = model_->rowCount() - 1; row >= 0; --row) {
         if (isRowHidden(row))
             continue;
         const int rowHeight = painter_->RowHeightAt(model_->index(row, 0), width);
@@ -1092,6 +1085,22 @@ bool MsgListView::RowsOverflowWithBar() const
     return false;
 }
 
+bool MsgListView::RowsNeedScrollBar() const
+{
+    const QScrollBar* bar = verticalScrollBar();
+    if (!bar || !model_ || model_->rowCount() <= 0 || viewport()->height() <= 0)
+        return false;
+    int extent = 0;
+    if (!style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, bar))
+        extent = bar->sizeHint().width() - style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarOverlap, nullptr, bar);
+    const int withBar = bar->isVisible() ? viewport()->width() : viewport()->width() - extent;
+    if (RowsOverflowAt(withBar))
+        return true;
+    // Pictures are smaller in a narrower list: rows that fit beside the bar
+    // may still overflow without it, and would be cut there.
+    return extent > 0 && RowsOverflowAt(withBar + extent);
+}
+
 void MsgListView::DecideScrollBar()
 {
     const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
@@ -1100,7 +1109,7 @@ void MsgListView::DecideScrollBar()
     // Hidden, it is decided once shown, at the size it has then.
     if (!isVisible())
         return;
-    ownBarPolicy_ = RowsOverflowWithBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    ownBarPolicy_ = RowsNeedScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
     if (policy != ownBarPolicy_)
         setVerticalScrollBarPolicy(ownBarPolicy_);
 }

@@ -183,13 +183,15 @@ protected:
 
 private:
     // Whether the bar shows is decided before the rows are laid out, from
-    // their real heights at the width they get with the bar: the decision
-    // is then the same with the bar as without it, and it cannot flip back
-    // at the width it makes. The bar is held shown or hidden by its policy
-    // so that no range the layout sets shows or hides it in between. A
-    // policy the owner set (other than as needed) is kept.
+    // their real heights at the width they get with the bar (and, for rows
+    // that grow with the width, without it): the decision is then the same
+    // with the bar as without it, and it cannot flip back at the width it
+    // makes. The bar is held shown or hidden by its policy so that no range
+    // the layout sets shows or hides it in between. A policy the owner set
+    // (other than as needed) is kept.
     void DecideScrollBar();
-    bool RowsOverflowWithBar() const;
+    bool RowsNeedScrollBar() const;
+    bool RowsOverflowAt(int viewportWidth) const;
     void EnsureMenu();
     void CreateShortcuts();
     void HandleRightRelease(const QPoint& point);
