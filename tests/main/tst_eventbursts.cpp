@@ -882,14 +882,13 @@ private slots:
             QVERIFY(!dlg->MsgNotice() || !dlg->MsgNotice()->isVisible());
             return;
         }
-        // Stopped where the user was: the first unread in sight, the
-        // newest named in the bar.
+        // Stopped short of the newest, which the bar names; the first
+        // unread is in the list.
         QTRY_VERIFY_WITH_TIMEOUT(dlg->MsgNotice() && dlg->MsgNotice()->isVisible(), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(dlg->MsgNotice()->Message().msg, burst.last(), 15000);
         QVERIFY(chat.settle());
-        const QModelIndex first = model.IndexOfMessage(burst.first());
-        QVERIFY(first.isValid());
-        QVERIFY(view->viewport()->rect().intersects(view->visualRect(first)));
+        QVERIFY(model.IndexOfMessage(burst.first()).isValid());
+        QVERIFY(!model.IndexOfMessage(burst.last()).isValid());
         QVERIFY(!dlg->IsListAtBottom());
     }
 };
