@@ -47,12 +47,16 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include <utility>
+
 namespace {
 
 constexpr int kRestMs = 1000;
 constexpr int kMaxThumbnails = 30;
 constexpr int kDeferredMeasureRows = 300; // shorter lists are measured at once
 constexpr int kClickDistance = 10;
+// Pixels above the end that still count as the list's bottom.
+constexpr int kBottomSlack = 4;
 // A wheel line in design pixels (a notch scrolls the desktop's lines of it).
 constexpr int kWheelLine = 20;
 
@@ -1066,6 +1070,8 @@ void MsgListView::doItemsLayout()
     }
     relayoutOwed_ = false;
     layingOut_ = false;
+    if (std::exchange(bottomOwed_, false))
+        scrollToBottom();
 }
 
 bool MsgListView::RowsOverflowAt(int width) const
@@ -1128,15 +1134,28 @@ void MsgListView::resizeEvent(QResizeEvent* event)
         if (measureTimerId_ == 0)
             measureTimerId_ = startTimer(0);
     }
-    QListView::resizeEvent(event);
-    // Inside a layout (its bar shown or hidden) the pass is owed to it.
-    const bool nested = layingOut_;
-    doItemsLayout();
-    if (nested)
+    if (layingOut_) {
+        // The bar shown or hidden inside a layout: the pass is owed to it,
+        // and so is the bottom of a list that was scrolled there.
+        QListView::resizeEvent(event);
+        doItemsLayout();
+        bottomOwed_ = bottomOwed_ || atBottom_;
         return;
-    if (atBottom_)
+    }
+    // Read before the range takes the new size: a list at its bottom stays
+    // there, however it got there.
+    const bool atBottom = IsAtBottom();
+    QListView::resizeEvent(event);
+    doItemsLayout();
+    if (atBottom)
         scrollToBottom();
     StartVisibleRowsTimer();
+}
+
+bool MsgListView::IsAtBottom() const
+{
+    const QScrollBar* bar = verticalScrollBar();
+    return !bar || !bar->isVisible() || bar->maximum() <= 0 || bar->value() >= bar->maximum() - kBottomSlack;
 }
 
 bool MsgListView::MeasuringStaleRows() const

@@ -75,6 +75,8 @@ public:
 
     // ---- pictures
     void StartVisibleRowsTimer();
+    // At the end of its rows (within a few pixels), or nothing to scroll.
+    bool IsAtBottom() const;
     bool VisibleRowsTimerRunning() const { return restTimerId_ != 0; }
     void LoadVisibleRows();
     void RefreshImageViewer();
@@ -270,6 +272,7 @@ private:
     // owes one more pass, made when it returns.
     bool layingOut_ = false;
     bool relayoutOwed_ = false;
+    bool bottomOwed_ = false;
     Qt::ScrollBarPolicy ownBarPolicy_ = Qt::ScrollBarAsNeeded;
     int restTimerId_ = 0;
     int measureTimerId_ = 0;

@@ -59,6 +59,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -770,7 +771,8 @@ private slots:
     // A colleague writes 1,000 messages into the open room, its events
     // coming as they are written. A list at its bottom follows them to the
     // newest, however it got there: a wheel turned down at the bottom
-    // before or during the burst, the End key, the new-message bar clicked.
+    // before or during the burst, the End key, the new-message bar clicked,
+    // the bar dragged to (nearly) its end and the list made lower then.
     // A window that is not active, with more than three unread, stops where
     // the user was and names the newest in the new-message bar.
     void chatFollowsABurstToTheNewest_data()
@@ -780,6 +782,7 @@ private slots:
         QTest::newRow("wheel during the burst") << "wheel during";
         QTest::newRow("End key") << "end key";
         QTest::newRow("new-message bar clicked") << "notice";
+        QTest::newRow("bar dragged to the end, the list made lower") << "dragged";
         QTest::newRow("window not active") << "inactive";
     }
 
@@ -787,7 +790,7 @@ private slots:
     {
         QFETCH(QString, way);
         constexpr int kBurst = 1000;
-        constexpr int kPerPoll = 50;
+        constexpr int kPerPoll = 10;
         chatwin::DemoChat chat;
         const auto restore = qScopeGuard([this, &chat] {
             chat.stop();
@@ -818,7 +821,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0 && dlg->IsListAtBottom(), 15000);
 
         const auto wheel = [view](int notches) {
+            // Turned with the pointer over the rows.
             const QPoint at = view->viewport()->rect().center();
+            QTest::mouseMove(view->viewport(), at);
             QWheelEvent event(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(view->viewport(), &event);
@@ -842,6 +847,22 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(notice->geometry(), notice->NoticeGeometry(), 5000);
             QTest::mouseClick(notice, Qt::LeftButton, Qt::NoModifier, notice->rect().center());
             QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible() && dlg->IsListAtBottom(), 15000);
+        } else if (way == "dragged") {
+            // A drag ends a pixel or two short of the end: at the bottom still.
+            wheel(3);
+            bar->setValue(bar->maximum() - 2);
+            QVERIFY(dlg->IsListAtBottom());
+            // The input pane dragged taller: the list is made lower.
+            auto* splitter = qobject_cast<QSplitter*>(view->parentWidget());
+            QVERIFY(splitter);
+            QList<int> sizes = splitter->sizes();
+            const int at = splitter->indexOf(view);
+            QVERIFY(at >= 0 && sizes.size() == 2);
+            const int before = view->height();
+            sizes[at] -= 60;
+            sizes[1 - at] += 60;
+            splitter->setSizes(sizes);
+            QTRY_VERIFY_WITH_TIMEOUT(view->height() < before, 5000);
         } else if (way == "inactive") {
             other.show();
             QVERIFY(QTest::qWaitForWindowExposed(&other));
@@ -869,7 +890,8 @@ private slots:
                 dlg->OnEventUpdateRecentMsgs(quint64(chat.colleague));
             if (way == "wheel during" && written == kBurst / 2)
                 wheel(-5);
-            QCoreApplication::processEvents();
+            // The next poll's answer comes after the pages asked for this one.
+            QVERIFY(chat.settle());
         }
         QCOMPARE(burst.size(), kBurst);
         const MsgListModel& model = *view->Model();
