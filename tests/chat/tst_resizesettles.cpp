@@ -12,6 +12,8 @@
 #include "TestMain.h"
 #include "common/AppFont.h"
 #include "image/DpiScale.h"
+#include "image/ImageAttachList.h"
+#include "widgets/FileTypeIcon.h"
 
 #include <QProcess>
 #include <QScrollBar>
@@ -107,6 +109,7 @@ private slots:
         TeamPool::instance()->ClearAll();
         addUser(kOther, QStringLiteral("Sam Lee"));
         signIn();
+        InitFileTypeIcons();
     }
 
     void cleanup()
@@ -122,7 +125,7 @@ private slots:
         QTest::addColumn<int>("dpi");
         QTest::addColumn<double>("qtScale");
         QTest::addColumn<int>("width");
-        for (const char* widget : { "message list" }) {
+        for (const char* widget : { "message list", "attachment list" }) {
             for (int width : { 260, 420 }) {
                 for (int dpi : { 96, 144 }) {
                     for (double scale : { 1.0, 1.5 }) {
@@ -157,6 +160,11 @@ private slots:
             return;
         }
         useScreen(dpi, qtScale);
+        QFETCH(int, width);
+        if (widget == QLatin1String("attachment list")) {
+            attachmentsSettle(width);
+            return;
+        }
         QCOMPARE(widget, QStringLiteral("message list"));
 
         const QVector<msg_info> rows = resizingRows(4);
@@ -171,7 +179,6 @@ private slots:
         const int barWidth = bar->sizeHint().width();
         // A width at which the bar's own width decides: the rows' height
         // beside it differs from theirs without it.
-        QFETCH(int, width);
         const int wide = contentHeight(view, rows, width);
         const int narrow = contentHeight(view, rows, width - barWidth);
         QVERIFY2(narrow != wide, qPrintable(QStringLiteral("%1 and %2").arg(wide).arg(narrow)));
@@ -210,6 +217,64 @@ private slots:
         // Most steps resize the viewport once; where the bar comes or goes,
         // Qt's own layout of it adds a few.
         QVERIFY2(resizes <= steps + 8, qPrintable(QStringLiteral("%1 resizes in %2 steps").arg(resizes).arg(steps)));
+    }
+
+private:
+    // The attachment grid under a post being written: its owner gives it
+    // the height of its rows (up to a cap), each time it asks. Made
+    // narrower step by step past the widths at which a cell leaves a row.
+    void attachmentsSettle(int startWidth)
+    {
+        QWidget owner;
+        owner.resize(startWidth + 40, 400);
+        auto* list = new ImageAttachList(&owner);
+        const int cap = DpiScaled(210);
+        connect(list, &ImageAttachList::sig_NeedToAdjust, list, [list, cap] {
+            const int height = list->ContentHeight();
+            if (height > 0)
+                list->setFixedHeight(qMin(height, cap));
+        });
+        list->setFixedWidth(startWidth);
+        QPixmap picture(64, 64);
+        picture.fill(Qt::darkCyan);
+        for (int i = 0; i < 11; ++i) {
+            file_info f;
+            f.id = QStringLiteral("file-%1").arg(i);
+            f.name = QStringLiteral("picture-%1.png").arg(i);
+            f.type = 2;
+            f.size = 1000 + i;
+            bool duplicate = false;
+            list->AddServerFile(f, picture, &duplicate);
+        }
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        emit list->sig_NeedToAdjust();
+        settle();
+        QScrollBar* bar = list->verticalScrollBar();
+        int resizes = 0;
+        int steps = 0;
+        for (int width = startWidth; width >= startWidth / 2; --width, ++steps) {
+            ResizeWatch watch(list->viewport());
+            list->setFixedWidth(width);
+            settle();
+            const QString at = QStringLiteral("at %1 px wide, %2 high").arg(width).arg(list->height());
+            QVERIFY2(!watch.ranAway, qPrintable(QStringLiteral("layout ran away ") + at));
+            QVERIFY2(watch.count <= 4, qPrintable(QStringLiteral("%1 resizes ").arg(watch.count) + at));
+            resizes += watch.count;
+            const bool shown = bar->isVisible();
+            const int height = list->height();
+            // Asked again, the owner gives the same height; the bar stays.
+            emit list->sig_NeedToAdjust();
+            settle();
+            QVERIFY2(list->height() == height && bar->isVisible() == shown,
+                     qPrintable(QStringLiteral("it moved to %1 high ").arg(list->height()) + at));
+            if (!shown) {
+                const QRect last = list->visualItemRect(list->item(list->count() - 1));
+                QVERIFY2(last.bottom() < list->viewport()->height(),
+                         qPrintable(QStringLiteral("the last cell cut without a bar ") + at));
+            }
+        }
+        QVERIFY2(resizes <= 2 * steps + 8, qPrintable(QStringLiteral("%1 resizes in %2 steps").arg(resizes).arg(steps)));
     }
 };
 
