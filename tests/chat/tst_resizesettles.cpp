@@ -1,12 +1,15 @@
 // Lists whose rows change height with the width (texts wrap more, pictures
 // shrink in a narrower list), at 96 and 144 dpi, each with and without
 // QT_SCALE_FACTOR=1.5, filled so that their rows' height is within a row
-// of the viewport's, then resized across it pixel step by pixel step: each
-// step settles in a few resizes of the viewport (no layout run away, no bar
-// shown and hidden in turn), the bar stays as it is when the list is laid
-// out again, a hidden bar leaves every row whole in view and a shown one
-// has somewhere to scroll or keeps rows from being cut. Rows at Qt's scale
-// factor run in a child of this test started with it.
+// of the viewport's, then resized across it pixel step by pixel step: the
+// message list, the attachment grid with the owner that sizes it, and a
+// list of the shape the program's other lists share (rows laid out again
+// on a resize, through their guard). Each step settles in a bounded number
+// of resizes of the viewport (no layout run away); for the message list and
+// the grid the bar stays as it is when laid out again, a hidden bar leaves
+// every row whole in view and a shown one has somewhere to scroll or keeps
+// rows from being cut. Rows at Qt's scale factor run in a child of this
+// test started with it.
 
 #include "ChatListKit.h"
 #include "TestMain.h"
@@ -14,8 +17,11 @@
 #include "image/DpiScale.h"
 #include "image/ImageAttachList.h"
 #include "widgets/FileTypeIcon.h"
+#include "widgets/ResizeLayoutGuard.h"
 
+#include <QListWidget>
 #include <QProcess>
+#include <QStyledItemDelegate>
 #include <QScrollBar>
 
 using namespace chatkit;
@@ -50,6 +56,45 @@ public:
 
 private:
     QPointer<QWidget> viewport_;
+};
+
+// Rows as a list of pictures lays them out: as tall as a third of the
+// viewport's width, so that they are taller without the scroll bar.
+class PictureRows : public QStyledItemDelegate
+{
+public:
+    explicit PictureRows(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {}
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        const int width = view_->viewport()->width();
+        return QSize(width, width / 3);
+    }
+
+private:
+    QAbstractItemView* view_;
+};
+
+// The shape of the program's lists that lay their rows out again on a
+// resize, through the guard they share.
+class GuardedList : public QListWidget
+{
+public:
+    GuardedList()
+    {
+        setItemDelegate(new PictureRows(this));
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QListWidget::resizeEvent(event);
+        guard_.LayOut(this);
+    }
+
+private:
+    ResizeLayoutGuard guard_;
 };
 
 // Everything posted so far handled: a zero timer posted after it fired.
@@ -125,7 +170,7 @@ private slots:
         QTest::addColumn<int>("dpi");
         QTest::addColumn<double>("qtScale");
         QTest::addColumn<int>("width");
-        for (const char* widget : { "message list", "attachment list" }) {
+        for (const char* widget : { "message list", "attachment list", "list laid out on resize" }) {
             for (int width : { 260, 420 }) {
                 for (int dpi : { 96, 144 }) {
                     for (double scale : { 1.0, 1.5 }) {
@@ -163,6 +208,10 @@ private slots:
         QFETCH(int, width);
         if (widget == QLatin1String("attachment list")) {
             attachmentsSettle(width);
+            return;
+        }
+        if (widget == QLatin1String("list laid out on resize")) {
+            guardedListSettles(width);
             return;
         }
         QCOMPARE(widget, QStringLiteral("message list"));
@@ -220,6 +269,34 @@ private slots:
     }
 
 private:
+    // Three picture rows, whose height is the viewport's at about the
+    // width without the bar, resized across it: laid out from the resize
+    // itself, as the lists were, the resizes and layouts ran into each
+    // other without end; through the guard a bar that would go back and
+    // forth stays as the second pass leaves it, in a bounded number of
+    // resizes.
+    void guardedListSettles(int width)
+    {
+        GuardedList list;
+        for (int i = 0; i < 3; ++i)
+            list.addItem(QStringLiteral("picture %1").arg(i));
+        list.resize(width, 100);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        settle();
+        const int full = width;
+        int steps = 0;
+        for (int height = full - 20; height <= full + 20; ++height, ++steps) {
+            ResizeWatch watch(list.viewport());
+            list.resize(width, height);
+            settle();
+            const QString at = QStringLiteral("at %1 px").arg(height);
+            QVERIFY2(!watch.ranAway, qPrintable(QStringLiteral("layout ran away ") + at));
+            QVERIFY2(watch.count <= 16, qPrintable(QStringLiteral("%1 resizes ").arg(watch.count) + at));
+        }
+        QVERIFY(steps > 0);
+    }
+
     // The attachment grid under a post being written: its owner gives it
     // the height of its rows (up to a cap), each time it asks. Made
     // narrower step by step past the widths at which a cell leaves a row.
