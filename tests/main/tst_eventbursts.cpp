@@ -904,13 +904,16 @@ private slots:
             QVERIFY(!dlg->MsgNotice() || !dlg->MsgNotice()->isVisible());
             return;
         }
-        // Stopped short of the newest, which the bar names; the first
-        // unread is in the list.
+        // Stopped short of the newest, which the bar names, where the user
+        // was; the first unread is in the list below.
         QTRY_VERIFY_WITH_TIMEOUT(dlg->MsgNotice() && dlg->MsgNotice()->isVisible(), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(dlg->MsgNotice()->Message().msg, burst.last(), 15000);
         QVERIFY(chat.settle());
         QVERIFY(model.IndexOfMessage(burst.first()).isValid());
         QVERIFY(!model.IndexOfMessage(burst.last()).isValid());
+        // The user's place kept: the last message read still in sight.
+        const QModelIndex seen = model.IndexOfMessage(earlier.last());
+        QVERIFY(view->viewport()->rect().intersects(view->visualRect(seen)));
         QVERIFY(!dlg->IsListAtBottom());
     }
 };
