@@ -346,7 +346,7 @@ QByteArray VorUpdater::GetVersionInfo()
     const QString url = config()->versionInfoAddress;
     WriteTraceLog(2, name, "verInfoURL: %ls", qUtf16Printable(url));
     QByteArray data;
-    if (!transfer_->Get(url, data, 10000, true)) {
+    if (!transfer_->GetAndWait(url, data, 10000, true)) {
         WriteTraceLog(1, name, "[ERROR] Don't download version info file_ [%ls]", qUtf16Printable(url));
         return QByteArray();
     }
@@ -449,13 +449,13 @@ QString VorUpdater::DownloadSetupFile()
     const QString target = SetupCopyPath();
     removeWithSignature(target);
     WriteTraceLog(2, name, "download start [%ls]", qUtf16Printable(url));
-    if (!transfer_->Download(url, folder, setupName_, progressBar_, true) || cancelled_)
+    if (!transfer_->DownloadAndWait(url, folder, setupName_, progressBar_, true) || cancelled_)
         return QString();
     // The detached signature lies beside the setup program on the server.
     QUrl signatureUrl(url, QUrl::TolerantMode);
     signatureUrl.setPath(signatureUrl.path() + QStringLiteral(".sig"));
-    if (!transfer_->Download(signatureUrl.toString(), folder, setupName_ + QStringLiteral(".sig"), nullptr,
-                             true))
+    if (!transfer_->DownloadAndWait(signatureUrl.toString(), folder, setupName_ + QStringLiteral(".sig"),
+                                    nullptr, true))
         WriteTraceLog(1, name, "[ERROR] Signature file downloading fail_");
     if (cancelled_)
         return QString();

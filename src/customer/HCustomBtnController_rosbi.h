@@ -20,10 +20,12 @@ public:
 
     void SetButtons(const QVector<QPushButton*>& buttons) override;
     void OnClickButton(int index) override;
-    // Refreshes the counts and the badges.
+    // Refreshes the counts (asked one after another, answered to callbacks)
+    // and then the badges.
     void ShowButtons() override;
     QStringList ButtonPurposes() const override;
 
+    bool Refreshing() const { return refreshing_; }
     int MailCount() const { return mailCount_; }
     int NoteCount() const { return noteCount_; }
     int ApprovalCount() const { return approvalCount_; }
@@ -36,12 +38,19 @@ public:
     // The signed-on page address; it carries the enciphered password.
     static QString LinkPageUrl(const QString& host, const QString& pageCode);
 
+signals:
+    // The counts of a refresh have come (or failed) and the badges show them.
+    void sig_CountsShown();
+
 private:
+    void AskCount(int index, const QString& host);
+    void EndRefresh();
     void ApplyBadges();
     void OpenLinkPage(const char* pageCode);
 
     int mailCount_ = 0;
     int noteCount_ = 0;
     int approvalCount_ = 0;
+    bool refreshing_ = false;
     std::unique_ptr<HttpTransfer> transfer_;
 };

@@ -336,7 +336,7 @@ void LoadingSplash::OnCheckConnectAddress(const QString& host, quint16 port)
         WriteTraceLog(2, name, "VersionInfo download start [%ls]", qUtf16Printable(address));
         HttpTransfer transfer;
         QByteArray body;
-        if (!transfer.Get(address, body, 5000, true)) {
+        if (!transfer.GetAndWait(address, body, 5000, true)) {
             WriteTraceLog(2, name, "VersionInfo download fail host[%ls] port[%d] isConnected_[%d]",
                           qUtf16Printable(host), int(port), int(isConnected_));
             return;

@@ -896,7 +896,7 @@ void ProfileEditWidget::FillRegisteredAlbum()
             QByteArray bytes;
             HttpTransfer transfer;
             QImage picture;
-            if (transfer.Get(address, bytes, kAlbumTimeoutMs, false) && picture.loadFromData(bytes))
+            if (transfer.GetAndWait(address, bytes, kAlbumTimeoutMs) && picture.loadFromData(bytes))
                 albumItems_.append({ address, picture });
         }
     }
