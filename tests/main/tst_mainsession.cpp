@@ -49,6 +49,9 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <atomic>
+#include <memory>
+
 using namespace login_test;
 
 namespace {
@@ -515,9 +518,10 @@ private slots:
         MainWindow* window = MainWindow::instance();
         QVERIFY(testkit::startCounting(*f_.service));
         const QString key = QStringLiteral("held presence");
-        f_.service->route("PUT", "/v3/events/{state}", [key](const TestRequest& request) {
-            if (request.path.endsWith("/1"))
-                return TestReply::raw(R"({"state":1})");
+        auto hold = std::make_shared<std::atomic<bool>>(true);
+        f_.service->route("PUT", "/v3/events/{state}", [key, hold](const TestRequest& request) {
+            if (!hold->load() || request.path.endsWith("/1"))
+                return TestReply::raw(request.path.endsWith("/1") ? R"({"state":1})" : R"({"state":0})");
             return TestReply::held(key, 60000, TestReply::empty(504),
                                    [] { return TestReply::raw(R"({"state":0})"); }, [] { return false; });
         });
@@ -531,6 +535,7 @@ private slots:
         idleNow = 2;
         for (int i = 0; i < 10; ++i)
             window->CheckUserActivity();
+        hold->store(false);
         QVERIFY(f_.service->wake(key));
         QTRY_VERIFY(IsUserActive());
         for (int i = 0; i < 10; ++i)
