@@ -165,7 +165,6 @@ void HCustomBtnController_rosbi::EndRefresh()
     refreshing_ = false;
     Header()->RequestNoticeCount();
     ApplyBadges();
-    emit sig_CountsShown();
 }
 
 void HCustomBtnController_rosbi::OpenLinkPage(const char* pageCode)

@@ -25,6 +25,7 @@ public:
     void ShowButtons() override;
     QStringList ButtonPurposes() const override;
 
+    // A refresh's counts are on their way (the badges show them once it ends).
     bool Refreshing() const { return refreshing_; }
     int MailCount() const { return mailCount_; }
     int NoteCount() const { return noteCount_; }
@@ -37,10 +38,6 @@ public:
     static int ReadCount(const QByteArray& body);
     // The signed-on page address; it carries the enciphered password.
     static QString LinkPageUrl(const QString& host, const QString& pageCode);
-
-signals:
-    // The counts of a refresh have come (or failed) and the badges show them.
-    void sig_CountsShown();
 
 private:
     void AskCount(int index, const QString& host);

@@ -21,7 +21,6 @@
 
 #include <QCryptographicHash>
 #include <QJsonObject>
-#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTimer>
 #include <QUrlQuery>
@@ -401,11 +400,11 @@ private slots:
         header_.notices = 4;
         HCustomBtnController_rosbi controller;
         controller.SetButtons(buttons(6));
-        QSignalSpy shown(&controller, &HCustomBtnController_rosbi::sig_CountsShown);
         controller.ShowButtons();
         // Asked without waiting: the counts come to callbacks.
+        QVERIFY(controller.Refreshing());
         QCOMPARE(controller.MailCount(), 0);
-        QVERIFY(shown.wait(15000));
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.Refreshing(), 15000);
         QCOMPARE(controller.MailCount(), 3);
         QCOMPARE(controller.NoteCount(), 0);
         QCOMPARE(controller.ApprovalCount(), 0); // a failure keeps the count
@@ -433,11 +432,10 @@ private slots:
         HCustomBtnController_rosbi controller;
         controller.SetButtons(buttons(6));
         // A click on Refresh while the first count comes starts nothing.
-        QSignalSpy shown(&controller, &HCustomBtnController_rosbi::sig_CountsShown);
         controller.ShowButtons();
         QVERIFY(controller.Refreshing());
         controller.OnClickButton(0);
-        QVERIFY(shown.wait(15000));
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.Refreshing(), 15000);
         QCOMPARE(service.requests().size(), 3);
         QCOMPARE(header_.calls, QStringList { "notice count" });
 
