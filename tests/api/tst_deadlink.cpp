@@ -74,7 +74,7 @@ private slots:
         // talk in a namespace of the test's own.
         if (unshare(CLONE_NEWNET) != 0)
             QSKIP("no network namespace can be made here");
-        peer_.start(unshareTool, { "-n", "sleep", "900" });
+        peer_.start(unshareTool, { "-n", "sleep", "400" });
         QVERIFY(peer_.waitForStarted());
         const QString peerNs = QStringLiteral("/proc/%1/ns/net").arg(peer_.processId());
         QTRY_VERIFY(QFile::symLinkTarget(peerNs) != QFile::symLinkTarget("/proc/thread-self/ns/net")
