@@ -1940,7 +1940,7 @@ void MainWindow::GetZentroNotice()
     url.setQuery(query);
     asking = true;
     auto* transfer = new HttpTransfer(this);
-    transfer->Get(url.toString(QUrl::FullyEncoded), 3000, [this, transfer, function](bool, const QByteArray& body) {
+    transfer->Get(url.toString(QUrl::FullyEncoded), 3000, [transfer, function](bool, const QByteArray& body) {
         transfer->deleteLater();
         asking = false;
         if (body.isEmpty()) {
