@@ -688,6 +688,8 @@ void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
     signedIn = true;
     appLocked = false;
     sessionShown = false;
+    // A report of the session before was ended unheard with its requests.
+    presenceInFlight_ = false;
     TrayManager::instance()->RefreshIcon();
     if (!notifyWidget_) {
         auto* notify = new NotifyWidget;
@@ -1682,9 +1684,7 @@ void MainWindow::OnTokenRefreshed(void* self, post_token_refresh_Ret* record)
     auto* window = static_cast<MainWindow*>(self);
     // The reply's parser has stored the new tokens the event channel polls with.
     if (record->result == 0 && !Zentroapi::AccessToken().isEmpty()) {
-        put_events_Arg arg;
-        arg.state = IsUserActive() ? 1 : 0;
-        window->client_->put_events(arg, window, &MainWindow::OnPutEvents);
+        window->ReportPresence(IsUserActive() ? 1 : 0);
         return;
     }
     WriteTraceLog(1, QStringLiteral("MainWindow::OnTokenRefreshed"), "%s", "[ERROR] GET TOKEN");
@@ -1782,19 +1782,33 @@ void MainWindow::CheckUserActivity()
     const bool absent = userAway || sessionLocked || systemSuspended;
     const bool active = IsUserActive();
     // Only changes are reported.
-    if (active == absent) {
-        put_events_Arg arg;
-        arg.state = absent ? 0 : 1;
-        client_->put_events(arg, this, &MainWindow::OnPutEvents);
-    }
+    if (active == absent || presenceInFlight_)
+        ReportPresence(absent ? 0 : 1);
+}
+
+void MainWindow::ReportPresence(int state)
+{
+    // One report at a time: a silent service gets no pile of them, and the
+    // newest state goes when the one on its way ends.
+    presenceWanted_ = state;
+    if (presenceInFlight_)
+        return;
+    put_events_Arg arg;
+    arg.state = state;
+    presenceInFlight_ = client_->put_events(arg, this, &MainWindow::OnPutEvents);
 }
 
 void MainWindow::OnPutEvents(void* self, put_events_Ret* record)
 {
     auto* window = static_cast<MainWindow*>(self);
+    const int requested = record->arg.state;
+    window->presenceInFlight_ = false;
+    // A change while this one was on its way goes now; the same state again
+    // waits for the next check, so a failing service is not asked at once.
+    if (signedIn && window->presenceWanted_ != requested)
+        window->ReportPresence(window->presenceWanted_);
     if (record->result != 0)
         return;
-    const int requested = record->arg.state;
     SetUserActive(requested == 1);
     const QString name = QStringLiteral("MainWindow::OnPutEvents");
     if (requested == 0) {
@@ -1904,8 +1918,7 @@ void MainWindow::OnNoticeUpdate()
 
 void MainWindow::GetZentroNotice()
 {
-    // The wait below runs timers and network events: a tick that comes
-    // meanwhile asks nothing more.
+    // One count is asked at a time: a tick while it comes asks nothing more.
     static bool asking = false;
     AppConfig* config = AppConfig::instance();
     const QString function = QStringLiteral("MainWindow::GetZentroNotice");
@@ -1925,25 +1938,24 @@ void MainWindow::GetZentroNotice()
                        QString::fromLatin1(
                            QUrl::toPercentEncoding(settings ? settings->GetNoticeCheckedTime() : QString())));
     url.setQuery(query);
-    QByteArray body;
-    {
-        asking = true;
-        HttpTransfer transfer;
-        transfer.Get(url.toString(QUrl::FullyEncoded), body, 3000, false);
+    asking = true;
+    auto* transfer = new HttpTransfer(this);
+    transfer->Get(url.toString(QUrl::FullyEncoded), 3000, [transfer, function](bool, const QByteArray& body) {
+        transfer->deleteLater();
         asking = false;
-    }
-    if (body.isEmpty()) {
-        WriteTraceLog(1, function, "%s", "error Data is empty1");
-        return;
-    }
-    const int count = ReadNoticeNewCount(body);
-    if (count < 0) {
-        WriteTraceLog(1, function, "%s", "error Data is empty2");
-        return;
-    }
-    // The session may have ended during the wait.
-    if (signedIn)
-        head->SetNoticeNewCount(count);
+        if (body.isEmpty()) {
+            WriteTraceLog(1, function, "%s", "error Data is empty1");
+            return;
+        }
+        const int count = ReadNoticeNewCount(body);
+        if (count < 0) {
+            WriteTraceLog(1, function, "%s", "error Data is empty2");
+            return;
+        }
+        // The session may have ended while the count came.
+        if (signedIn)
+            HeadWidget::instance()->SetNoticeNewCount(count);
+    });
 }
 
 void MainWindow::OnUpdateNewsCount()

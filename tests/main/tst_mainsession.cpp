@@ -49,6 +49,9 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <atomic>
+#include <memory>
+
 using namespace login_test;
 
 namespace {
@@ -502,6 +505,41 @@ private slots:
         window->CheckUserActivity();
         QTRY_COMPARE(window->LastPcStatus(), QString("on_line"));
         QVERIFY(!window->AwaySince().isValid());
+        QVERIFY(f_.settle());
+        QCOMPARE(presenceSent(), QList<int>({ 0, 1 }));
+    }
+
+    // A report the service holds unanswered is the only one on its way,
+    // however often the activity check runs; the newest state goes once it
+    // ends, and the same state is not sent again.
+    void presenceReportWaitsForTheOneOnItsWay()
+    {
+        signInToSession();
+        MainWindow* window = MainWindow::instance();
+        QVERIFY(testkit::startCounting(*f_.service));
+        const QString key = QStringLiteral("held presence");
+        auto hold = std::make_shared<std::atomic<bool>>(true);
+        f_.service->route("PUT", "/v3/events/{state}", [key, hold](const TestRequest& request) {
+            if (!hold->load() || request.path.endsWith("/1"))
+                return TestReply::raw(request.path.endsWith("/1") ? R"({"state":1})" : R"({"state":0})");
+            return TestReply::held(key, 60000, TestReply::empty(504),
+                                   [] { return TestReply::raw(R"({"state":0})"); }, [] { return false; });
+        });
+        idleNow = 180;
+        for (int i = 0; i < 10; ++i)
+            window->CheckUserActivity();
+        QTRY_COMPARE(f_.service->heldCount(key), 1);
+        QVERIFY(f_.service->catchUp());
+        QCOMPARE(presenceSent(), QList<int>({ 0 }));
+        // Back while it waits: the change goes after it, once.
+        idleNow = 2;
+        for (int i = 0; i < 10; ++i)
+            window->CheckUserActivity();
+        hold->store(false);
+        QVERIFY(f_.service->wake(key));
+        QTRY_VERIFY(IsUserActive());
+        for (int i = 0; i < 10; ++i)
+            window->CheckUserActivity();
         QVERIFY(f_.settle());
         QCOMPARE(presenceSent(), QList<int>({ 0, 1 }));
     }
