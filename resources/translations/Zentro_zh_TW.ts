@@ -4944,6 +4944,17 @@ Press the button below and attach a file.</source>
     </message>
 </context>
 <context>
+    <name>KeptDrafts</name>
+    <message>
+        <source>Part of what you were writing before the sign-out could not be read back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the file held is kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LicenseDlg</name>
     <message>
         <source>Open Source License</source>
@@ -5261,6 +5272,10 @@ Please reissue password.</source>
 Do you want to log out?</source>
         <translation>登出後即可重設密碼。
 要登出嗎？</translation>
+    </message>
+    <message>
+        <source>The connection to the service is back. Please sign in again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5824,6 +5839,10 @@ Please check the default web browser of your desktop.</source>
     <message>
         <source>%0 keeps running in the notification area. Click its icon to open it again; Quit in the icon&apos;s menu ends it.</source>
         <translation>%0 會繼續在通知區域中執行。按一下其圖示可再次開啟；選擇圖示選單中的「結束」可結束程式。</translation>
+    </message>
+    <message>
+        <source>What you were writing has been kept and will open again when you sign in.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

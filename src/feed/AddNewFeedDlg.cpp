@@ -36,6 +36,7 @@
 #include "widgets/TabCountButton.h"
 #include "widgets/TeamComboBox.h"
 
+#include <QJsonObject>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -191,6 +192,9 @@ AddNewFeedDlg::AddNewFeedDlg(qint64 team, QWidget* parent) : QWidget(parent), te
             return held;
         },
         [this] { return tr("Do you cancel a post?"); }, DraftGuard::Watch::Manual);
+    draftGuard_->SetKeptFields(
+        QStringLiteral("post"), [this] { return QJsonObject { { QStringLiteral("team"), double(teamId) } }; },
+        [this] { return QList<QWidget*> { inputEdit_ }; });
 
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
@@ -440,6 +444,9 @@ void AddNewFeedDlg::SetEditMode(int mode)
     // A changed post keeps its vote as it was.
     vote_->SetReadOnly(mode == EditModeModify);
     if (mode == EditModeModify) {
+        // A stored post's changes are not opened again as a new post.
+        if (draftGuard_)
+            draftGuard_->SetKeptFields(QString(), nullptr, nullptr);
         connect(this, &AddNewFeedDlg::sig_PutFeed, this, &AddNewFeedDlg::RefreshAfterModify);
         teamCombo_->hide();
         forcingPushButton_->hide();

@@ -3,6 +3,7 @@
 #include "api/ApiRequest.h"
 #include "api/CustomEventNotify.h"
 #include "api/EdgeConfig.h"
+#include "api/ServiceReach.h"
 #include "api/HttpTransfer.h"
 #include "api/SyncTask.h"
 #include "api/Zentroapi.h"
@@ -45,12 +46,14 @@
 #include "notify/NotifyWidget.h"
 #include "org/DepartmentDlg.h"
 #include "org/TeamPool.h"
+#include "main/KeptDraftOpeners.h"
 #include "platform/KeyHookLibrary.h"
 #include "platform/QuickKeyMessage.h"
 #include "platform/SessionNotifier.h"
 #include "platform/TerminationSignals.h"
 #include "storage/P2P_SessionWidget.h"
 #include "widgets/DraftGuard.h"
+#include "widgets/KeptDrafts.h"
 #include "widgets/FileTypeIcon.h"
 #include "widgets/LockedStateMaps.h"
 #include "widgets/MsgBox.h"
@@ -189,6 +192,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), client_(new Zentr
                                 QMetaMethod::fromSignal(&MainWindow::sig_Logout));
     VorUpdater::SetSignedInCheck(&MainWindow::SignedIn);
     SetBrowserFailureNotice(&MainWindow::TellNoBrowser);
+    KeptDraftOpeners::Register();
     CreateShortcuts();
     // Its frame counted once the window manager has put it round the window.
     FitWindowToScreenWhenShown(this);
@@ -865,6 +869,7 @@ void MainWindow::RequestMyTeams()
             self->OnTrayShowMainAction();
             QBMessengerUtil::CheckExpiredAccount(self->client_, self);
             if (signedIn && !appLocked) {
+                self->ReopenKeptDrafts();
                 self->GetZentroNotice();
                 QBMessengerUtil::RequestPopupNotice(self->client_, self);
             }
@@ -1519,7 +1524,10 @@ void MainWindow::StartLogOut(int reason)
     WriteTraceLog(1, kStartLogOut, "[reason:%d]", reason);
     busy_ = true;
     // What the user chose to keep was asked about before a sign-out they
-    // asked for; one the session forces closes the editors unasked.
+    // asked for; one the session forces keeps what the editors hold for the
+    // next sign-in of the account, then closes them unasked.
+    if (signedIn && SignsOutByItself(reason))
+        KeepDrafts();
     DraftGuard::ReleaseAll();
     if (QWidget* modal = QApplication::activeModalWidget()) {
         modal->close();
@@ -1548,6 +1556,35 @@ void MainWindow::StartLogOut(int reason)
         ClearSession();
         QuitApplication();
     }
+}
+
+bool MainWindow::SignsOutByItself(int reason)
+{
+    return reason != LogoutQuit && reason != LogoutUser && reason != LogoutModeSwitch;
+}
+
+void MainWindow::KeepDrafts()
+{
+    UserConfig* settings = UserConfig::instance();
+    const QJsonArray drafts = KeptDrafts::Collect();
+    if (drafts.isEmpty() || !settings)
+        return;
+    if (KeptDrafts::Append(settings->KeptDraftsFile(), drafts))
+        draftsKept_ = true;
+}
+
+void MainWindow::ReopenKeptDrafts()
+{
+    UserConfig* settings = UserConfig::instance();
+    if (!settings)
+        return;
+    const QString file = settings->KeptDraftsFile();
+    QString error;
+    const QJsonArray drafts = KeptDrafts::Take(file, &error);
+    // What cannot be opened now (its team gone) waits for a later sign-in.
+    KeptDrafts::Append(file, KeptDrafts::Reopen(drafts));
+    if (!error.isEmpty())
+        MsgBox::Information(this, applicationName(), error, QMessageBox::Ok);
 }
 
 void MainWindow::ClearSession()
@@ -1616,7 +1653,17 @@ void MainWindow::AfterLogOut(int reason, const QString& caller)
     client_->CancelAllRequests();
     newsGate_.Clear();
     Start();
-    const QString message = LogoutMessage(reason, GetEdgeConfig().login_session_timeout);
+    QString message = LogoutMessage(reason, GetEdgeConfig().login_session_timeout);
+    if (draftsKept_) {
+        draftsKept_ = false;
+        const QString kept = tr("What you were writing has been kept and will open again when you sign in.");
+        message = message.isEmpty() ? kept : message + QStringLiteral("\n\n") + kept;
+    }
+    // The service out of reach: the sign-in window watches for its return.
+    if (reason == LogoutNetwork) {
+        if (LoginDlg* login = LoginDlg::existingInstance())
+            login->WaitForService();
+    }
     if (!message.isEmpty()) {
         LoginDlg* login = LoginDlg::existingInstance();
         QWidget* parent = login && login->isVisible() ? login : nullptr;
@@ -1687,7 +1734,14 @@ void MainWindow::OnTokenRefreshed(void* self, post_token_refresh_Ret* record)
         window->client_->put_events(arg, window, &MainWindow::OnPutEvents);
         return;
     }
-    WriteTraceLog(1, QStringLiteral("MainWindow::OnTokenRefreshed"), "%s", "[ERROR] GET TOKEN");
+    WriteTraceLog(1, QStringLiteral("MainWindow::OnTokenRefreshed"), "[ERROR] GET TOKEN [result:%d]",
+                  record->result);
+    // A refresh that never reached the service says nothing of the token:
+    // the saved sign-in stays, for the service's return.
+    if (ServiceUnreached(record->result)) {
+        window->StartLogOut(LogoutNetwork);
+        return;
+    }
     if (GlobalConfig* config = GlobalConfig::instance()) {
         config->SetAutoLoginToken(QString());
         config->SetAutoLogin(false);

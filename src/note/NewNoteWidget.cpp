@@ -38,6 +38,7 @@
 #include "widgets/QSkinComboBox.h"
 #include "widgets/QSkinToggleButton.h"
 
+#include <QJsonObject>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -165,6 +166,9 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
             return held;
         },
         [this] { return tr("Are you sure you want to cancel making note?"); }, DraftGuard::Watch::Manual);
+    draftGuard_->SetKeptFields(
+        QStringLiteral("note"), [this] { return QJsonObject { { QStringLiteral("team"), double(teamId_) } }; },
+        [this] { return QList<QWidget*> { titleEdit_, inputEdit_ }; });
     auto* escape = new QAction(this);
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(escape, &QAction::triggered, this, &QWidget::close);

@@ -25,6 +25,7 @@
 #include "widgets/QSkinComboBox.h"
 #include "widgets/TimePicker.h"
 
+#include <QJsonObject>
 #include <QAction>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -121,6 +122,9 @@ AddNewTodoDlg::AddNewTodoDlg(qint64 team, QWidget* parent) : QDialog(parent), te
             return mode_ == 1 ? tr("Do you want to discard your changes to this to-do?")
                               : tr("Do you want to discard this to-do?");
         });
+    draftGuard_->SetKeptFields(
+        QStringLiteral("todo"), [this] { return QJsonObject { { QStringLiteral("team"), double(team_) } }; },
+        [this] { return QList<QWidget*> { titleLineEdit_, descriptionEdit_ }; });
     setWindowTitle(tr("Todo Create")
                    + QStringLiteral(" [%1]").arg(TeamPool::instance()->GetTeamName(quint64(team_))));
     ScaleWidgetTreeForDpi(this);
@@ -312,6 +316,9 @@ void AddNewTodoDlg::SetMode(int mode)
 {
     mode_ = mode;
     if (mode == 1) {
+        // A stored item's changes are not opened again as a new one.
+        if (draftGuard_)
+            draftGuard_->SetKeptFields(QString(), nullptr, nullptr);
         createButton_->setText(tr("Modify"));
         setWindowTitle(tr("Todo Modify")
                        + QStringLiteral(" [%1]").arg(TeamPool::instance()->GetTeamName(quint64(team_))));
