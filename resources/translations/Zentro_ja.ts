@@ -4947,11 +4947,11 @@ Press the button below and attach a file.</source>
     <name>KeptDrafts</name>
     <message>
         <source>Part of what you were writing before the sign-out could not be read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>サインアウトの前に書いていた内容の一部を読み込めませんでした。</translation>
     </message>
     <message>
         <source>What the file held is kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの内容は %1 に保存されています。</translation>
     </message>
 </context>
 <context>
@@ -5275,7 +5275,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>The connection to the service is back. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスへの接続が回復しました。もう一度サインインしてください。</translation>
     </message>
 </context>
 <context>
@@ -5842,7 +5842,7 @@ Please check the default web browser of your desktop.</source>
     </message>
     <message>
         <source>What you were writing has been kept and will open again when you sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>書いていた内容は保存されており、次にサインインすると再び開きます。</translation>
     </message>
 </context>
 <context>

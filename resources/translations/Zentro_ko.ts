@@ -4950,11 +4950,11 @@ Press the button below and attach a file.</source>
     <name>KeptDrafts</name>
     <message>
         <source>Part of what you were writing before the sign-out could not be read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>로그아웃 전에 작성하던 내용 중 일부를 다시 읽어 오지 못했습니다.</translation>
     </message>
     <message>
         <source>What the file held is kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일의 내용은 %1에 보관되어 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -5278,7 +5278,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>The connection to the service is back. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>서비스 연결이 복구되었습니다. 다시 로그인하세요.</translation>
     </message>
 </context>
 <context>
@@ -5845,7 +5845,7 @@ Please check the default web browser of your desktop.</source>
     </message>
     <message>
         <source>What you were writing has been kept and will open again when you sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>작성하던 내용은 보관되었으며 다시 로그인하면 열립니다.</translation>
     </message>
 </context>
 <context>

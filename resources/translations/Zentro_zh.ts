@@ -4947,11 +4947,11 @@ Press the button below and attach a file.</source>
     <name>KeptDrafts</name>
     <message>
         <source>Part of what you were writing before the sign-out could not be read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>退出登录前正在编写的部分内容无法读取。</translation>
     </message>
     <message>
         <source>What the file held is kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件的内容保存在 %1。</translation>
     </message>
 </context>
 <context>
@@ -5275,7 +5275,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>The connection to the service is back. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>与服务的连接已恢复。请重新登录。</translation>
     </message>
 </context>
 <context>
@@ -5842,7 +5842,7 @@ Please check the default web browser of your desktop.</source>
     </message>
     <message>
         <source>What you were writing has been kept and will open again when you sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>您正在编写的内容已保存，下次登录时会重新打开。</translation>
     </message>
 </context>
 <context>

@@ -4947,11 +4947,11 @@ Press the button below and attach a file.</source>
     <name>KeptDrafts</name>
     <message>
         <source>Part of what you were writing before the sign-out could not be read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>登出前正在撰寫的部分內容無法讀取。</translation>
     </message>
     <message>
         <source>What the file held is kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案的內容保存在 %1。</translation>
     </message>
 </context>
 <context>
@@ -5275,7 +5275,7 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>The connection to the service is back. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>與服務的連線已恢復。請重新登入。</translation>
     </message>
 </context>
 <context>
@@ -5842,7 +5842,7 @@ Please check the default web browser of your desktop.</source>
     </message>
     <message>
         <source>What you were writing has been kept and will open again when you sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>您正在撰寫的內容已保存，下次登入時會重新開啟。</translation>
     </message>
 </context>
 <context>

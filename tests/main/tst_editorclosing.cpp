@@ -11,6 +11,7 @@
 
 #include "api/ResponseEventThread.h"
 #include "app/UserConfig.h"
+#include "demo/DemoEvents.h"
 #include "demo/DemoRecords.h"
 #include "demo/DemoStore.h"
 #include "feed/AddNewFeedDlg.h"
@@ -137,6 +138,8 @@ class TestEditorClosing : public QObject
         } else if (cause == "failed polls") {
             ResponseEventThread::SetPauses(20, 20);
             f_.service->route("GET", "/v3/{family}", TestReply::empty(500));
+            // The poll the service holds ends now, the next ones meet the 500.
+            f_.service->wake(DemoEvents::holdKey(demoUser()));
         } else if (cause == "tokens refused") {
             Zentroapi::SetTokens(Zentroapi::TokenType(), Zentroapi::AccessToken(), "no-such-refresh-token", 600);
             window->OnToken();
@@ -347,17 +350,20 @@ private slots:
         QVERIFY(fieldText(e.field).contains(typed));
         const QString file = UserConfig::instance()->KeptDraftsFile();
 
-        MsgBox::AnswerNext(QMessageBox::Ok);
+        // Each box is read and answered (the sign-out's message, the
+        // service being back).
+        BoxAnswerer answerer(false);
         signOutBy(cause);
         QTRY_VERIFY(closed(e.window));
         // No editor asked; the message told what was kept.
-        QCOMPARE(MsgBox::ShownBoxes().size(), 1);
-        QVERIFY2(MsgBox::ShownBoxes().constLast().text.contains(MainWindow::tr(
-                     "What you were writing has been kept and will open again when you sign in.")),
-                 qPrintable(MsgBox::ShownBoxes().constLast().text));
+        const QString kept
+            = MainWindow::tr("What you were writing has been kept and will open again when you sign in.");
+        QTRY_VERIFY(!answerer.texts.isEmpty());
+        QVERIFY2(answerer.texts.first().contains(kept), qPrintable(answerer.texts.join(" | ")));
+        QVERIFY2(!answerer.texts.contains(e.question), qPrintable(answerer.texts.join(" | ")));
         QVERIFY(QFile::exists(file));
         QCOMPARE(QFileInfo(file).permissions() & 0x0FFF,
-                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+                 QFileDevice::ReadUser | QFileDevice::WriteUser);
 
         f_.signInToDemoSession();
         QWidget* reopened = nullptr;

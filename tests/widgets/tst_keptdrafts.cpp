@@ -88,7 +88,7 @@ private slots:
         QVERIFY(KeptDrafts::Append(file, { entry("note", { "first" }) }));
         QVERIFY(KeptDrafts::Append(file, { entry("todo", { "second" }) }));
         QCOMPARE(QFileInfo(file).permissions() & 0x0FFF,
-                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+                 QFileDevice::ReadUser | QFileDevice::WriteUser);
         QString error;
         const QJsonArray drafts = KeptDrafts::Take(file, &error);
         QVERIFY(error.isEmpty());
