@@ -174,7 +174,8 @@ QStringList UserConfig::LockFileCandidates() const
 QString UserConfig::KeptDraftsFile() const
 {
     return QFileInfo(fileName()).absolutePath() + QLatin1Char('/')
-        + QStringLiteral("%1_%2.drafts.json").arg(builtInApplicationName(), AccountFileName(UserConfigAccount));
+        + QStringLiteral("%1_%2.drafts.json")
+              .arg(builtInApplicationName(), AccountFileName(UserConfigAccount));
 }
 
 void UserConfig::ClearStaleLockFiles(const QString& group, const QString& key)

@@ -36,7 +36,6 @@
 #include "widgets/TabCountButton.h"
 #include "widgets/TeamComboBox.h"
 
-#include <QJsonObject>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -45,6 +44,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QPainter>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -193,7 +193,10 @@ AddNewFeedDlg::AddNewFeedDlg(qint64 team, QWidget* parent) : QWidget(parent), te
         },
         [this] { return tr("Do you cancel a post?"); }, DraftGuard::Watch::Manual);
     draftGuard_->SetKeptFields(
-        QStringLiteral("post"), [this] { return QJsonObject { { QStringLiteral("team"), double(teamId) } }; },
+        QStringLiteral("post"),
+        [this] {
+            return QJsonObject { { QStringLiteral("team"), double(teamId) } };
+        },
         [this] { return QList<QWidget*> { inputEdit_ }; });
 
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMinimizeButtonHint

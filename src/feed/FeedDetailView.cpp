@@ -46,12 +46,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QJsonObject>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>

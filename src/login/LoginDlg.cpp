@@ -1,13 +1,13 @@
 #include "login/LoginDlg.h"
 
 #include "api/ApiRequest.h"
+#include "api/ServiceReach.h"
 #include "api/records/server_records.h"
 #include "api/records/signin_records.h"
 #include "app/AppConfig.h"
 #include "app/Application.h"
 #include "app/GlobalConfig.h"
 #include "app/HeaderLink.h"
-#include "api/ServiceReach.h"
 #include "app/SessionState.h"
 #include "common/AppFont.h"
 #include "common/DelayedCall.h"
@@ -1463,6 +1463,7 @@ void LoginDlg::WaitForService()
     WriteTraceLog(1, QStringLiteral("LoginDlg::WaitForService"), "[auto:%d]", int(StoredAutoLoginUsable()));
     StopWaitingForService();
     serviceTry_ = 0;
+    serviceSeenAway_ = false;
     ProbeServiceLater();
 }
 
@@ -1512,13 +1513,14 @@ void LoginDlg::OnServiceProbe(void* self, get_server_Ret* record)
     if (!dlg->WaitingForService())
         return;
     if (ServiceUnreached(record->result)) {
+        dlg->serviceSeenAway_ = true;
         dlg->ProbeServiceLater();
         return;
     }
     dlg->StopWaitingForService();
     if (dlg->StoredAutoLoginUsable())
         dlg->OnLoginButtonClicked();
-    else
+    else if (dlg->serviceSeenAway_)
         dlg->ShowMessage(tr("The connection to the service is back. Please sign in again."));
 }
 

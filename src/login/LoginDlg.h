@@ -44,7 +44,8 @@ public:
     void TryAutoLogin();
     // After a sign-out with the service out of reach: asks the service again
     // after growing pauses and, once it answers, signs in with the saved
-    // sign-in, or (without one) says that the service is back. Ends at a
+    // sign-in, or (without one) says that the service is back once it was
+    // found away. Ends at a
     // sign-in, whoever starts it.
     void WaitForService();
     void StopWaitingForService();
@@ -186,4 +187,6 @@ private:
     int serviceTry_ = -1;
     int serviceRound_ = 0;
     bool probing_ = false;
+    // Whether a try met no service: only then is its answer news.
+    bool serviceSeenAway_ = false;
 };

@@ -346,7 +346,7 @@ public:
     // ---- the note composer
     // Modes: 1 re-send, 2 reply, 3 forward, other a new note.
     NewNoteWidget* ShowNewNote(qint64 team, const QVector<qint64>& to, const QVector<qint64>& cc,
-                     const QVector<qint64>& bcc, int mode, const note_info* source);
+                               const QVector<qint64>& bcc, int mode, const note_info* source);
 
     // ---- header bar set-up after sign-in
     void InitCustomerButtons();

@@ -55,10 +55,12 @@ QWidget* openPost(const QJsonObject& context)
 
 void KeptDraftOpeners::Register()
 {
-    KeptDrafts::SetOpener(QStringLiteral("note"),
-                          [](const QJsonObject& context, QWidget*, const QString&) { return openNote(context); });
-    KeptDrafts::SetOpener(QStringLiteral("post"),
-                          [](const QJsonObject& context, QWidget*, const QString&) { return openPost(context); });
+    KeptDrafts::SetOpener(QStringLiteral("note"), [](const QJsonObject& context, QWidget*, const QString&) {
+        return openNote(context);
+    });
+    KeptDrafts::SetOpener(QStringLiteral("post"), [](const QJsonObject& context, QWidget*, const QString&) {
+        return openPost(context);
+    });
     KeptDrafts::SetOpener(QStringLiteral("todo"), [](const QJsonObject& context, QWidget*, const QString&) {
         const qint64 team = teamOf(context);
         if (team == 0)
@@ -67,14 +69,15 @@ void KeptDraftOpeners::Register()
         editor->setAttribute(Qt::WA_DeleteOnClose);
         return static_cast<QWidget*>(shown(editor));
     });
-    KeptDrafts::SetOpener(QStringLiteral("schedule"), [](const QJsonObject& context, QWidget*, const QString&) {
-        const qint64 team = teamOf(context);
-        if (team == 0)
-            return static_cast<QWidget*>(nullptr);
-        auto* editor = new NewScheduleDlg(team);
-        editor->setAttribute(Qt::WA_DeleteOnClose);
-        return static_cast<QWidget*>(shown(editor));
-    });
+    KeptDrafts::SetOpener(QStringLiteral("schedule"),
+                          [](const QJsonObject& context, QWidget*, const QString&) {
+                              const qint64 team = teamOf(context);
+                              if (team == 0)
+                                  return static_cast<QWidget*>(nullptr);
+                              auto* editor = new NewScheduleDlg(team);
+                              editor->setAttribute(Qt::WA_DeleteOnClose);
+                              return static_cast<QWidget*>(shown(editor));
+                          });
     // A vote opens over the note or post it was written for, opened again
     // with it; one written for a chat goes with a new note.
     KeptDrafts::SetOpener(

@@ -38,7 +38,6 @@
 #include "widgets/QSkinComboBox.h"
 #include "widgets/QSkinToggleButton.h"
 
-#include <QJsonObject>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,6 +47,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -167,8 +167,13 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
         },
         [this] { return tr("Are you sure you want to cancel making note?"); }, DraftGuard::Watch::Manual);
     draftGuard_->SetKeptFields(
-        QStringLiteral("note"), [this] { return QJsonObject { { QStringLiteral("team"), double(teamId_) } }; },
-        [this] { return QList<QWidget*> { titleEdit_, inputEdit_ }; });
+        QStringLiteral("note"),
+        [this] {
+            return QJsonObject { { QStringLiteral("team"), double(teamId_) } };
+        },
+        [this] {
+            return QList<QWidget*> { titleEdit_, inputEdit_ };
+        });
     auto* escape = new QAction(this);
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(escape, &QAction::triggered, this, &QWidget::close);

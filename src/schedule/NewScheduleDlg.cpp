@@ -24,11 +24,11 @@
 #include "widgets/QSkinComboBox.h"
 #include "widgets/TimePicker.h"
 
-#include <QJsonObject>
 #include <QAction>
 #include <QActionGroup>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -134,8 +134,13 @@ NewScheduleDlg::NewScheduleDlg(qint64 team, QWidget* parent) : QDialog(parent), 
                               : tr("Do you want to discard this schedule?");
         });
     draftGuard_->SetKeptFields(
-        QStringLiteral("schedule"), [this] { return QJsonObject { { QStringLiteral("team"), double(team_) } }; },
-        [this] { return QList<QWidget*> { titleLineEdit_, locationLineEdit_, descriptionEdit_ }; });
+        QStringLiteral("schedule"),
+        [this] {
+            return QJsonObject { { QStringLiteral("team"), double(team_) } };
+        },
+        [this] {
+            return QList<QWidget*> { titleLineEdit_, locationLineEdit_, descriptionEdit_ };
+        });
     ScaleWidgetTreeForDpi(this);
     FitToTexts();
 }

@@ -25,10 +25,10 @@
 #include "widgets/QSkinComboBox.h"
 #include "widgets/TimePicker.h"
 
-#include <QJsonObject>
 #include <QAction>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -123,8 +123,13 @@ AddNewTodoDlg::AddNewTodoDlg(qint64 team, QWidget* parent) : QDialog(parent), te
                               : tr("Do you want to discard this to-do?");
         });
     draftGuard_->SetKeptFields(
-        QStringLiteral("todo"), [this] { return QJsonObject { { QStringLiteral("team"), double(team_) } }; },
-        [this] { return QList<QWidget*> { titleLineEdit_, descriptionEdit_ }; });
+        QStringLiteral("todo"),
+        [this] {
+            return QJsonObject { { QStringLiteral("team"), double(team_) } };
+        },
+        [this] {
+            return QList<QWidget*> { titleLineEdit_, descriptionEdit_ };
+        });
     setWindowTitle(tr("Todo Create")
                    + QStringLiteral(" [%1]").arg(TeamPool::instance()->GetTeamName(quint64(team_))));
     ScaleWidgetTreeForDpi(this);

@@ -23,8 +23,8 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QJsonObject>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -113,7 +113,10 @@ NewVoteDlg::NewVoteDlg(const qint64& team, QWidget* parent) : QDialog(parent), t
         },
         [this] { return tr("Are you sure you want to cancel voting?"); });
     draftGuard_->SetKeptFields(
-        QStringLiteral("vote"), [this] { return QJsonObject { { QStringLiteral("team"), double(teamId) } }; },
+        QStringLiteral("vote"),
+        [this] {
+            return QJsonObject { { QStringLiteral("team"), double(teamId) } };
+        },
         [this] {
             QList<QWidget*> fields { titleLineEdit_, descriptionTextEdit_ };
             for (int i = 0; i < RowCount(); ++i)

@@ -33,8 +33,9 @@ const QString kOwnerKind = QStringLiteral("ownerKind");
 
 QString readError()
 {
-    return QCoreApplication::translate("KeptDrafts", "Part of what you were writing before the sign-out could not be "
-                                                     "read back.");
+    return QCoreApplication::translate("KeptDrafts",
+                                       "Part of what you were writing before the sign-out could not be "
+                                       "read back.");
 }
 
 // One entry as ours are written: a short kind, a context of numbers and
@@ -186,7 +187,8 @@ QJsonArray KeptDrafts::Take(const QString& path, QString* error)
         return {};
     }
     QString parseError;
-    const QJsonArray drafts = file.size() > kMaxBytes ? QJsonArray() : Parse(file.read(kMaxBytes + 1), &parseError);
+    const QJsonArray drafts
+        = file.size() > kMaxBytes ? QJsonArray() : Parse(file.read(kMaxBytes + 1), &parseError);
     if (file.size() > kMaxBytes)
         parseError = readError();
     file.close();
@@ -218,7 +220,8 @@ QJsonArray KeptDrafts::Reopen(const QJsonArray& drafts, int* opened)
         if (entry.isEmpty())
             continue;
         const int ownerIndex = entry.value(kOwner).toInt(-1);
-        QWidget* owner = ownerIndex >= 0 && ownerIndex < windows.size() - 1 ? windows.at(ownerIndex) : nullptr;
+        QWidget* owner
+            = ownerIndex >= 0 && ownerIndex < windows.size() - 1 ? windows.at(ownerIndex) : nullptr;
         const Opener opener = openers().value(entry.value(kKind).toString());
         QWidget* window = opener
             ? opener(entry.value(kContext).toObject(), owner, entry.value(kOwnerKind).toString())

@@ -27,7 +27,8 @@ public:
     // cannot be opened now (its entry is then kept for a later sign-in). An
     // editor opened over another (a vote over the note it goes with) is given
     // that editor opened again, or null and the kind the other was of.
-    using Opener = std::function<QWidget*(const QJsonObject& context, QWidget* owner, const QString& ownerKind)>;
+    using Opener
+        = std::function<QWidget*(const QJsonObject& context, QWidget* owner, const QString& ownerKind)>;
     static void SetOpener(const QString& kind, Opener opener);
 
     // An entry for each open editor that names its kind and holds typed text.

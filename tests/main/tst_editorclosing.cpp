@@ -11,6 +11,7 @@
 
 #include "api/ResponseEventThread.h"
 #include "app/UserConfig.h"
+#include "composer/ComposerVote.h"
 #include "demo/DemoEvents.h"
 #include "demo/DemoRecords.h"
 #include "demo/DemoStore.h"
@@ -141,7 +142,8 @@ class TestEditorClosing : public QObject
             // The poll the service holds ends now, the next ones meet the 500.
             f_.service->wake(DemoEvents::holdKey(demoUser()));
         } else if (cause == "tokens refused") {
-            Zentroapi::SetTokens(Zentroapi::TokenType(), Zentroapi::AccessToken(), "no-such-refresh-token", 600);
+            Zentroapi::SetTokens(Zentroapi::TokenType(), Zentroapi::AccessToken(), "no-such-refresh-token",
+                                 600);
             window->OnToken();
         } else if (cause == "kick") {
             QVERIFY(f_.demo->kick(demoUser(), "drop"));
@@ -160,8 +162,9 @@ class TestEditorClosing : public QObject
         if (name == "New to-do" || name == "New to-do's description") {
             auto* w = new AddNewTodoDlg(team());
             w->setAttribute(Qt::WA_DeleteOnClose);
-            QWidget* field = name == "New to-do" ? static_cast<QWidget*>(w->findChild<QLineEdit*>("titleLineEdit_"))
-                                                 : w->findChild<ContentsEdit*>("descriptionEdit_");
+            QWidget* field = name == "New to-do"
+                ? static_cast<QWidget*>(w->findChild<QLineEdit*>("titleLineEdit_"))
+                : w->findChild<ContentsEdit*>("descriptionEdit_");
             e = { w, field, AddNewTodoDlg::tr("Do you want to discard this to-do?"), true };
         } else if (name == "New schedule") {
             auto* w = new NewScheduleDlg(team());
@@ -173,6 +176,17 @@ class TestEditorClosing : public QObject
             auto* w = new NewVoteDlg(team());
             w->setAttribute(Qt::WA_DeleteOnClose);
             e = { w, w->TitleEdit(), NewVoteDlg::tr("Are you sure you want to cancel voting?"), false };
+        } else if (name == "Vote of a note") {
+            // The vote editor over the note it is written for.
+            auto* note = new NewNoteWidget(team());
+            note->show();
+            if (!QTest::qWaitForWindowExposed(note))
+                qWarning("the note did not show");
+            note->Vote()->OpenEditor();
+            auto* w = qobject_cast<NewVoteDlg*>(note->Vote()->Editor());
+            if (!w)
+                return e;
+            e = { w, w->TitleEdit(), NewVoteDlg::tr("Are you sure you want to cancel voting?"), true };
         } else if (name == "Note") {
             auto* w = new NewNoteWidget(team());
             e = { w, w->TitleEdit(), NewNoteWidget::tr("Are you sure you want to cancel making note?"),
@@ -253,8 +267,10 @@ private slots:
         QTest::addColumn<bool>("typed");
         // The to-do's description is typed into alone: what the title does
         // not hold is asked about too.
-        const QStringList editors { "New to-do", "New to-do's description", "New schedule", "New vote", "Note",
-                                    "Post",      "Room name",               "Profile",      "New group feed" };
+        const QStringList editors {
+            "New to-do", "New to-do's description", "New schedule", "New vote", "Note", "Post", "Room name",
+            "Profile",   "New group feed"
+        };
         for (const QString& editor : editors) {
             for (const char* how : { "Escape", "close box", "sign-out" }) {
                 for (bool typed : { true, false }) {
@@ -327,9 +343,10 @@ private slots:
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("cause");
-        const QList<QPair<QString, QString>> editors { { "New to-do", "todo" }, { "New schedule", "schedule" },
-                                                       { "Note", "note" },      { "Post", "post" },
-                                                       { "New vote", "vote" },  { "Reply", "reply" } };
+        const QList<QPair<QString, QString>> editors {
+            { "New to-do", "todo" }, { "New schedule", "schedule" }, { "Note", "note" },
+            { "Post", "post" },      { "Vote of a note", "vote" },   { "Reply", "reply" }
+        };
         for (const auto& editor : editors) {
             for (const char* cause : { "failed call", "failed polls", "tokens refused", "kick" }) {
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(editor.first, cause)))
@@ -359,11 +376,10 @@ private slots:
         const QString kept
             = MainWindow::tr("What you were writing has been kept and will open again when you sign in.");
         QTRY_VERIFY(!answerer.texts.isEmpty());
-        QVERIFY2(answerer.texts.first().contains(kept), qPrintable(answerer.texts.join(" | ")));
+        QVERIFY2(answerer.texts.filter(kept).size() == 1, qPrintable(answerer.texts.join(" | ")));
         QVERIFY2(!answerer.texts.contains(e.question), qPrintable(answerer.texts.join(" | ")));
         QVERIFY(QFile::exists(file));
-        QCOMPARE(QFileInfo(file).permissions() & 0x0FFF,
-                 QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QCOMPARE(QFileInfo(file).permissions() & 0x0FFF, QFileDevice::ReadUser | QFileDevice::WriteUser);
 
         f_.signInToDemoSession();
         QWidget* reopened = nullptr;

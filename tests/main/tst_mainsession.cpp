@@ -1122,6 +1122,8 @@ private slots:
         QVERIFY(!MainWindow::SignedIn());
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
 
+        if (!automatic)
+            MsgBox::AnswerNext(QMessageBox::Ok);
         QVERIFY(f_.service->listen(port));
         QElapsedTimer back;
         back.start();

@@ -46,13 +46,15 @@ private slots:
             << QByteArray(R"({"drafts":[{"kind":"note","texts":["a"]},{"kind":7,"texts":["b"]},)"
                           R"({"kind":"todo","texts":["c"],"context":{"team":1}}]})")
             << 2 << true;
-        QTest::newRow("a text not a text") << QByteArray(R"({"drafts":[{"kind":"note","texts":[1]}]})") << 0 << true;
+        QTest::newRow("a text not a text")
+            << QByteArray(R"({"drafts":[{"kind":"note","texts":[1]}]})") << 0 << true;
         QTest::newRow("a context of objects")
             << QByteArray(R"({"drafts":[{"kind":"note","texts":[],"context":{"team":{}}}]})") << 0 << true;
         QTest::newRow("an owner out of range")
             << QByteArray(R"({"drafts":[{"kind":"vote","texts":["a"],"owner":-3}]})") << 0 << true;
         QTest::newRow("a kind too long")
-            << QByteArray(R"({"drafts":[{"kind":")" + QByteArray(65, 'k') + R"(","texts":["a"]}]})") << 0 << true;
+            << QByteArray(R"({"drafts":[{"kind":")" + QByteArray(65, 'k') + R"(","texts":["a"]}]})") << 0
+            << true;
         QByteArray many = R"({"drafts":[{"kind":"note","texts":[)";
         for (int i = 0; i < KeptDrafts::kMaxTexts + 1; ++i)
             many += (i ? ",\"t\"" : "\"t\"");
@@ -61,10 +63,9 @@ private slots:
         for (int i = 0; i < KeptDrafts::kMaxEntries + 5; ++i)
             entries += QByteArray(i ? "," : "") + R"({"kind":"note","texts":["x"]})";
         QTest::newRow("too many entries") << QByteArray(entries + "]}") << KeptDrafts::kMaxEntries << true;
-        QTest::newRow("past the size bound")
-            << QByteArray(R"({"drafts":[{"kind":"note","texts":[")" + QByteArray(KeptDrafts::kMaxBytes, 'a')
-                          + R"("]}]})")
-            << 0 << true;
+        QTest::newRow("past the size bound") << QByteArray(
+            R"({"drafts":[{"kind":"note","texts":[")" + QByteArray(KeptDrafts::kMaxBytes, 'a') + R"("]}]})")
+                                             << 0 << true;
     }
 
     void parse()
@@ -87,8 +88,7 @@ private slots:
         const QString file = dir.filePath("account/zentro_a.drafts.json");
         QVERIFY(KeptDrafts::Append(file, { entry("note", { "first" }) }));
         QVERIFY(KeptDrafts::Append(file, { entry("todo", { "second" }) }));
-        QCOMPARE(QFileInfo(file).permissions() & 0x0FFF,
-                 QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QCOMPARE(QFileInfo(file).permissions() & 0x0FFF, QFileDevice::ReadUser | QFileDevice::WriteUser);
         QString error;
         const QJsonArray drafts = KeptDrafts::Take(file, &error);
         QVERIFY(error.isEmpty());
