@@ -1737,11 +1737,11 @@ void MainWindow::OnTokenRefreshed(void* self, post_token_refresh_Ret* record)
     WriteTraceLog(1, QStringLiteral("MainWindow::OnTokenRefreshed"), "[ERROR] GET TOKEN [result:%d]",
                   record->result);
     // A refresh that never reached the service says nothing of the token:
-    // the saved sign-in stays, for the service's return.
-    if (ServiceUnreached(record->result)) {
-        window->StartLogOut(LogoutNetwork);
+    // the saved sign-in stays and the session goes on. A call cut off after
+    // its retry ends it as the service out of reach; otherwise the next
+    // refused poll asks for the token again.
+    if (ServiceUnreached(record->result))
         return;
-    }
     if (GlobalConfig* config = GlobalConfig::instance()) {
         config->SetAutoLoginToken(QString());
         config->SetAutoLogin(false);

@@ -991,18 +991,44 @@ private slots:
 
     // A refused token refresh ends the session as expired and forgets the
     // saved sign-in.
+    // A refresh the service refused forgets the saved sign-in; one that
+    // never reached the service (cut off before an answer, twice) says
+    // nothing of the token and keeps it.
+    void failedTokenRefresh_data()
+    {
+        QTest::addColumn<bool>("reached");
+        QTest::newRow("refused by the service") << true;
+        QTest::newRow("never reached it") << false;
+    }
+
     void failedTokenRefresh()
     {
+        QFETCH(bool, reached);
         signInToSession();
-        GlobalConfig::instance()->SetAutoLogin(true);
-        Zentroapi::SetTokens(Zentroapi::TokenType(), Zentroapi::AccessToken(), "no-such-refresh-token", 600);
+        GlobalConfig* config = GlobalConfig::instance();
+        config->SetAutoLogin(true);
+        config->SetAutoLoginToken(QStringLiteral("saved-refresh-token"));
+        if (reached)
+            Zentroapi::SetTokens(Zentroapi::TokenType(), Zentroapi::AccessToken(), "no-such-refresh-token",
+                                 600);
+        else
+            f_.service->route("POST", "/oauth2/{grant}", TestReply::dropped());
+        const auto restore = qScopeGuard([this] { f_.service->removeRoute("POST", "/oauth2/{grant}"); });
         MsgBox::AnswerNext(QMessageBox::Ok);
         MainWindow::instance()->OnToken();
         QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 10000);
-        QCOMPARE(MainWindow::instance()->LastLogoutReason(), int(MainWindow::LogoutTokenExpired));
-        QVERIFY(!GlobalConfig::instance()->GetAutoLogin());
-        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains("Your session has expired. Please sign in again."),
-                                 10000);
+        QCOMPARE(MainWindow::instance()->LastLogoutReason(),
+                 int(reached ? MainWindow::LogoutTokenExpired : MainWindow::LogoutNetwork));
+        QCOMPARE(config->GetAutoLogin(), !reached);
+        QCOMPARE(config->GetAutoLoginToken().isEmpty(), reached);
+        const QString told = reached
+            ? QStringLiteral("Your session has expired. Please sign in again.")
+            : QStringLiteral("You are offline.\nPlease check your internet connection.");
+        QTRY_VERIFY2_WITH_TIMEOUT(shownTexts().contains(told), qPrintable(shownTexts().join(" | ")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->PendingLogoutReason() == 0, 10000);
+        LoginDlg::instance()->StopWaitingForService();
+        config->SetAutoLogin(false);
+        config->SetAutoLoginToken(QString());
     }
 
     // A logout while a modal box is open closes the box first and goes on
