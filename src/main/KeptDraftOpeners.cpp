@@ -14,6 +14,8 @@
 #include <QDialog>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QStringList>
+#include <QVector>
 
 namespace {
 
@@ -38,11 +40,30 @@ template<class Editor> Editor* shown(Editor* editor)
     return editor;
 }
 
+// A list of user ids as the note kept it ("12,34"); what is not an id is
+// left out.
+QVector<qint64> usersOf(const QJsonObject& context, const char* key)
+{
+    QVector<qint64> users;
+    const QStringList ids
+        = context.value(QLatin1String(key)).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& id : ids) {
+        bool ok = false;
+        const qint64 user = id.toLongLong(&ok);
+        if (ok && user > 0 && users.size() < 10000)
+            users << user;
+    }
+    return users;
+}
+
 QWidget* openNote(const QJsonObject& context)
 {
     HeadWidget* head = HeadWidget::instance();
     const qint64 team = teamOf(context);
-    return head && team != 0 ? head->ShowNewNote(team, {}, {}, {}, 0, nullptr) : nullptr;
+    if (!head || team == 0)
+        return nullptr;
+    return head->ShowNewNote(team, usersOf(context, "to"), usersOf(context, "cc"), usersOf(context, "bcc"), 0,
+                             nullptr);
 }
 
 QWidget* openPost(const QJsonObject& context)

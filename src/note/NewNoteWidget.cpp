@@ -169,7 +169,17 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     draftGuard_->SetKeptFields(
         QStringLiteral("note"),
         [this] {
-            return QJsonObject { { QStringLiteral("team"), double(teamId_) } };
+            // The recipients go with the text, as lists of ids.
+            auto ids = [](const QVector<qint64>& users) {
+                QStringList list;
+                for (qint64 user : users)
+                    list << QString::number(user);
+                return list.join(QLatin1Char(','));
+            };
+            return QJsonObject { { QStringLiteral("team"), double(teamId_) },
+                                 { QStringLiteral("to"), ids(toUsers_) },
+                                 { QStringLiteral("cc"), ids(ccUsers_) },
+                                 { QStringLiteral("bcc"), ids(bccUsers_) } };
         },
         [this] {
             return QList<QWidget*> { titleEdit_, inputEdit_ };

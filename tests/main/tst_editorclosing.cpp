@@ -365,6 +365,9 @@ private slots:
         const QString typed = QStringLiteral("kept %1 lunch").arg(QString(QTest::currentDataTag()).size());
         QTest::keyClicks(e.field, typed);
         QVERIFY(fieldText(e.field).contains(typed));
+        const QVector<qint64> to { f_.demo->colleague().userId() };
+        if (auto* note = qobject_cast<NewNoteWidget*>(e.window.data()))
+            note->SetRecipients(to);
         const QString file = UserConfig::instance()->KeptDraftsFile();
 
         // Each box is read and answered (the sign-out's message, the
@@ -387,6 +390,8 @@ private slots:
         QVERIFY(!QFile::exists(file));
         // Opened again, it holds typed text: its close asks.
         QVERIFY(DraftGuard::Of(reopened)->HoldsTyped());
+        if (auto* note = qobject_cast<NewNoteWidget*>(reopened))
+            QCOMPARE(note->ToUsers(), to);
         DraftGuard::CloseWithoutAsking(reopened);
         if (kind == "vote" && reopened->parentWidget())
             DraftGuard::CloseWithoutAsking(reopened->parentWidget()->window());
