@@ -45,8 +45,7 @@ public:
     // After a sign-out with the service out of reach: asks the service again
     // after growing pauses and, once it answers, signs in with the saved
     // sign-in, or (without one) says that the service is back once it was
-    // found away. Ends at a
-    // sign-in, whoever starts it.
+    // found away. Ends at a sign-in, whoever starts it.
     void WaitForService();
     void StopWaitingForService();
     bool WaitingForService() const { return serviceTry_ >= 0; }

@@ -1569,8 +1569,15 @@ void MainWindow::KeepDrafts()
     const QJsonArray drafts = KeptDrafts::Collect();
     if (drafts.isEmpty() || !settings)
         return;
-    if (KeptDrafts::Append(settings->KeptDraftsFile(), drafts))
-        draftsKept_ = true;
+    // A file that cannot be written (a full disk) leaves them in memory, for
+    // a sign-in of the account while the program runs.
+    if (!KeptDrafts::Append(settings->KeptDraftsFile(), drafts)) {
+        if (unwrittenDraftsAccount_ != account_)
+            unwrittenDrafts_ = QJsonArray();
+        unwrittenDraftsAccount_ = account_;
+        unwrittenDrafts_ = KeptDrafts::Joined(unwrittenDrafts_, drafts);
+    }
+    draftsKept_ = true;
 }
 
 void MainWindow::ReopenKeptDrafts()
@@ -1580,7 +1587,12 @@ void MainWindow::ReopenKeptDrafts()
         return;
     const QString file = settings->KeptDraftsFile();
     QString error;
-    const QJsonArray drafts = KeptDrafts::Take(file, &error);
+    QJsonArray drafts = KeptDrafts::Take(file, &error);
+    if (unwrittenDraftsAccount_ == account_) {
+        drafts = KeptDrafts::Joined(drafts, unwrittenDrafts_);
+        unwrittenDrafts_ = QJsonArray();
+        unwrittenDraftsAccount_.clear();
+    }
     // What cannot be opened now (its team gone) waits for a later sign-in.
     KeptDrafts::Append(file, KeptDrafts::Reopen(drafts));
     if (!error.isEmpty())

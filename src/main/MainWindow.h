@@ -5,6 +5,7 @@
 #include "common/FetchGate.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QMainWindow>
 #include <QPointer>
 #include <QVariantMap>
@@ -293,6 +294,8 @@ private:
     void KeepDrafts();
     void ReopenKeptDrafts();
     bool draftsKept_ = false;
+    QJsonArray unwrittenDrafts_;
+    QString unwrittenDraftsAccount_;
     int logoutReason_ = 0;
     int lastLogoutReason_ = 0;
     QString account_;

@@ -152,20 +152,24 @@ QByteArray KeptDrafts::Serialise(const QJsonArray& drafts)
     return QJsonDocument(QJsonObject { { kDrafts, drafts } }).toJson(QJsonDocument::Compact);
 }
 
+QJsonArray KeptDrafts::Joined(const QJsonArray& first, const QJsonArray& second)
+{
+    QJsonArray all = first;
+    for (const QJsonValue& draft : second) {
+        QJsonObject entry = draft.toObject();
+        if (entry.contains(kOwner))
+            entry.insert(kOwner, entry.value(kOwner).toInt() + first.size());
+        all.append(entry);
+    }
+    return all;
+}
+
 bool KeptDrafts::Append(const QString& path, const QJsonArray& drafts)
 {
     if (drafts.isEmpty())
         return true;
     QString error;
-    QJsonArray all = Take(path, &error);
-    // The new entries name their owners by their place among themselves.
-    const int offset = all.size();
-    for (const QJsonValue& draft : drafts) {
-        QJsonObject entry = draft.toObject();
-        if (entry.contains(kOwner))
-            entry.insert(kOwner, entry.value(kOwner).toInt() + offset);
-        all.append(entry);
-    }
+    const QJsonArray all = Joined(Take(path, &error), drafts);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly)

@@ -39,6 +39,9 @@ public:
     static QJsonArray Parse(const QByteArray& data, QString* error);
     static QByteArray Serialise(const QJsonArray& drafts);
 
+    // The entries of both lists, the second's owners named anew by their
+    // place after the first.
+    static QJsonArray Joined(const QJsonArray& first, const QJsonArray& second);
     // Adds the entries to the file (made 0600); false when it cannot be written.
     static bool Append(const QString& path, const QJsonArray& drafts);
     // The file's entries, taken out of it (the file goes). A file that cannot
