@@ -4,6 +4,7 @@
 #include "api/CustomEventNotify.h"
 #include "api/EdgeConfig.h"
 #include "api/HttpTransfer.h"
+#include "api/ServiceReach.h"
 #include "api/SyncTask.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
@@ -38,6 +39,7 @@
 #include "login/LoginDlg.h"
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
+#include "main/KeptDraftOpeners.h"
 #include "main/TrayManager.h"
 #include "notify/ArimiWidget.h"
 #include "notify/NoticeText.h"
@@ -52,6 +54,7 @@
 #include "storage/P2P_SessionWidget.h"
 #include "widgets/DraftGuard.h"
 #include "widgets/FileTypeIcon.h"
+#include "widgets/KeptDrafts.h"
 #include "widgets/LockedStateMaps.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
@@ -189,6 +192,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), client_(new Zentr
                                 QMetaMethod::fromSignal(&MainWindow::sig_Logout));
     VorUpdater::SetSignedInCheck(&MainWindow::SignedIn);
     SetBrowserFailureNotice(&MainWindow::TellNoBrowser);
+    KeptDraftOpeners::Register();
     CreateShortcuts();
     // Its frame counted once the window manager has put it round the window.
     FitWindowToScreenWhenShown(this);
@@ -867,6 +871,7 @@ void MainWindow::RequestMyTeams()
             self->OnTrayShowMainAction();
             QBMessengerUtil::CheckExpiredAccount(self->client_, self);
             if (signedIn && !appLocked) {
+                self->ReopenKeptDrafts();
                 self->GetZentroNotice();
                 QBMessengerUtil::RequestPopupNotice(self->client_, self);
             }
@@ -1521,7 +1526,10 @@ void MainWindow::StartLogOut(int reason)
     WriteTraceLog(1, kStartLogOut, "[reason:%d]", reason);
     busy_ = true;
     // What the user chose to keep was asked about before a sign-out they
-    // asked for; one the session forces closes the editors unasked.
+    // asked for; one the session forces keeps what the editors hold for the
+    // next sign-in of the account, then closes them unasked.
+    if (signedIn && SignsOutByItself(reason))
+        KeepDrafts();
     DraftGuard::ReleaseAll();
     if (QWidget* modal = QApplication::activeModalWidget()) {
         modal->close();
@@ -1550,6 +1558,47 @@ void MainWindow::StartLogOut(int reason)
         ClearSession();
         QuitApplication();
     }
+}
+
+bool MainWindow::SignsOutByItself(int reason)
+{
+    return reason != LogoutQuit && reason != LogoutUser && reason != LogoutModeSwitch;
+}
+
+void MainWindow::KeepDrafts()
+{
+    UserConfig* settings = UserConfig::instance();
+    const QJsonArray drafts = KeptDrafts::Collect();
+    if (drafts.isEmpty() || !settings)
+        return;
+    // A file that cannot be written (a full disk) leaves them in memory, for
+    // a sign-in of the account while the program runs.
+    if (!KeptDrafts::Append(settings->KeptDraftsFile(), drafts)) {
+        if (unwrittenDraftsAccount_ != account_)
+            unwrittenDrafts_ = QJsonArray();
+        unwrittenDraftsAccount_ = account_;
+        unwrittenDrafts_ = KeptDrafts::Joined(unwrittenDrafts_, drafts);
+    }
+    draftsKept_ = true;
+}
+
+void MainWindow::ReopenKeptDrafts()
+{
+    UserConfig* settings = UserConfig::instance();
+    if (!settings)
+        return;
+    const QString file = settings->KeptDraftsFile();
+    QString error;
+    QJsonArray drafts = KeptDrafts::Take(file, &error);
+    if (unwrittenDraftsAccount_ == account_) {
+        drafts = KeptDrafts::Joined(drafts, unwrittenDrafts_);
+        unwrittenDrafts_ = QJsonArray();
+        unwrittenDraftsAccount_.clear();
+    }
+    // What cannot be opened now (its team gone) waits for a later sign-in.
+    KeptDrafts::Append(file, KeptDrafts::Reopen(drafts));
+    if (!error.isEmpty())
+        MsgBox::Information(this, applicationName(), error, QMessageBox::Ok);
 }
 
 void MainWindow::ClearSession()
@@ -1618,7 +1667,17 @@ void MainWindow::AfterLogOut(int reason, const QString& caller)
     client_->CancelAllRequests();
     newsGate_.Clear();
     Start();
-    const QString message = LogoutMessage(reason, GetEdgeConfig().login_session_timeout);
+    QString message = LogoutMessage(reason, GetEdgeConfig().login_session_timeout);
+    if (draftsKept_) {
+        draftsKept_ = false;
+        const QString kept = tr("What you were writing has been kept and will open again when you sign in.");
+        message = message.isEmpty() ? kept : message + QStringLiteral("\n\n") + kept;
+    }
+    // The service out of reach: the sign-in window watches for its return.
+    if (reason == LogoutNetwork) {
+        if (LoginDlg* login = LoginDlg::existingInstance())
+            login->WaitForService();
+    }
     if (!message.isEmpty()) {
         LoginDlg* login = LoginDlg::existingInstance();
         QWidget* parent = login && login->isVisible() ? login : nullptr;
@@ -1687,7 +1746,14 @@ void MainWindow::OnTokenRefreshed(void* self, post_token_refresh_Ret* record)
         window->ReportPresence(IsUserActive() ? 1 : 0);
         return;
     }
-    WriteTraceLog(1, QStringLiteral("MainWindow::OnTokenRefreshed"), "%s", "[ERROR] GET TOKEN");
+    WriteTraceLog(1, QStringLiteral("MainWindow::OnTokenRefreshed"), "[ERROR] GET TOKEN [result:%d]",
+                  record->result);
+    // A refresh that never reached the service says nothing of the token:
+    // the saved sign-in stays and the session goes on. A call cut off after
+    // its retry ends it as the service out of reach; otherwise the next
+    // refused poll asks for the token again.
+    if (ServiceUnreached(record->result))
+        return;
     if (GlobalConfig* config = GlobalConfig::instance()) {
         config->SetAutoLoginToken(QString());
         config->SetAutoLogin(false);

@@ -5,6 +5,7 @@
 #include "common/FetchGate.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QMainWindow>
 #include <QPointer>
 #include <QVariantMap>
@@ -291,6 +292,13 @@ private:
     FetchGate newsGate_ { this,
                           [this](const FetchGate::Key& key) { return SendNews(key.first, key.second); } };
     QPointer<NotifyWidget> notifyWidget_;
+    // Whether a sign-out keeps the editors' texts: one the user did not ask for.
+    static bool SignsOutByItself(int reason);
+    void KeepDrafts();
+    void ReopenKeptDrafts();
+    bool draftsKept_ = false;
+    QJsonArray unwrittenDrafts_;
+    QString unwrittenDraftsAccount_;
     int logoutReason_ = 0;
     int lastLogoutReason_ = 0;
     QString account_;
