@@ -5024,6 +5024,17 @@ Use the button below to attach a file.</translation>
     </message>
 </context>
 <context>
+    <name>KeptDrafts</name>
+    <message>
+        <source>Part of what you were writing before the sign-out could not be read back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the file held is kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KessatalkSoapThread</name>
     <message>
         <source>tag_table</source>
@@ -5396,6 +5407,10 @@ Please contact your administrator.</translation>
 Do you want to log out?</source>
         <translation>You can reset your password after signing out.
 Do you want to sign out?</translation>
+    </message>
+    <message>
+        <source>The connection to the service is back. Please sign in again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5956,6 +5971,10 @@ Please check the default web browser of your desktop.</source>
     </message>
     <message>
         <source>%0 keeps running in the notification area. Click its icon to open it again; Quit in the icon&apos;s menu ends it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What you were writing has been kept and will open again when you sign in.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

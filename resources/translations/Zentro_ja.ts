@@ -4956,6 +4956,17 @@ Press the button below and attach a file.</source>
     </message>
 </context>
 <context>
+    <name>KeptDrafts</name>
+    <message>
+        <source>Part of what you were writing before the sign-out could not be read back.</source>
+        <translation>サインアウトの前に書いていた内容の一部を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>What the file held is kept in %1.</source>
+        <translation>ファイルの内容は %1 に保存されています。</translation>
+    </message>
+</context>
+<context>
     <name>LicenseDlg</name>
     <message>
         <source>Open Source License</source>
@@ -5273,6 +5284,10 @@ Please reissue password.</source>
 Do you want to log out?</source>
         <translation>パスワードはサインアウト後に再設定できます。
 サインアウトしますか？</translation>
+    </message>
+    <message>
+        <source>The connection to the service is back. Please sign in again.</source>
+        <translation>サービスへの接続が回復しました。もう一度サインインしてください。</translation>
     </message>
 </context>
 <context>
@@ -5836,6 +5851,10 @@ Please check the default web browser of your desktop.</source>
     <message>
         <source>%0 keeps running in the notification area. Click its icon to open it again; Quit in the icon&apos;s menu ends it.</source>
         <translation>%0 は通知領域で動作を続けます。アイコンをクリックすると再び開き、アイコンのメニューの「終了」で終了します。</translation>
+    </message>
+    <message>
+        <source>What you were writing has been kept and will open again when you sign in.</source>
+        <translation>書いていた内容は保存されており、次にサインインすると再び開きます。</translation>
     </message>
 </context>
 <context>

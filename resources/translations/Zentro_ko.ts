@@ -4959,6 +4959,17 @@ Press the button below and attach a file.</source>
     </message>
 </context>
 <context>
+    <name>KeptDrafts</name>
+    <message>
+        <source>Part of what you were writing before the sign-out could not be read back.</source>
+        <translation>로그아웃 전에 작성하던 내용 중 일부를 다시 읽어 오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>What the file held is kept in %1.</source>
+        <translation>파일의 내용은 %1에 보관되어 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>LicenseDlg</name>
     <message>
         <source>Open Source License</source>
@@ -5276,6 +5287,10 @@ Please reissue password.</source>
 Do you want to log out?</source>
         <translation>로그아웃한 후 비밀번호를 재설정할 수 있습니다.
 로그아웃하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The connection to the service is back. Please sign in again.</source>
+        <translation>서비스 연결이 복구되었습니다. 다시 로그인하세요.</translation>
     </message>
 </context>
 <context>
@@ -5839,6 +5854,10 @@ Please check the default web browser of your desktop.</source>
     <message>
         <source>%0 keeps running in the notification area. Click its icon to open it again; Quit in the icon&apos;s menu ends it.</source>
         <translation>%0은(는) 알림 영역에서 계속 실행됩니다. 아이콘을 클릭하면 다시 열리고, 아이콘 메뉴의 종료를 누르면 끝납니다.</translation>
+    </message>
+    <message>
+        <source>What you were writing has been kept and will open again when you sign in.</source>
+        <translation>작성하던 내용은 보관되었으며 다시 로그인하면 열립니다.</translation>
     </message>
 </context>
 <context>

@@ -4956,6 +4956,17 @@ Press the button below and attach a file.</source>
     </message>
 </context>
 <context>
+    <name>KeptDrafts</name>
+    <message>
+        <source>Part of what you were writing before the sign-out could not be read back.</source>
+        <translation>退出登录前正在编写的部分内容无法读取。</translation>
+    </message>
+    <message>
+        <source>What the file held is kept in %1.</source>
+        <translation>文件的内容保存在 %1。</translation>
+    </message>
+</context>
+<context>
     <name>LicenseDlg</name>
     <message>
         <source>Open Source License</source>
@@ -5273,6 +5284,10 @@ Please reissue password.</source>
 Do you want to log out?</source>
         <translation>退出登录后才能重置密码。
 要退出登录吗？</translation>
+    </message>
+    <message>
+        <source>The connection to the service is back. Please sign in again.</source>
+        <translation>与服务的连接已恢复。请重新登录。</translation>
     </message>
 </context>
 <context>
@@ -5836,6 +5851,10 @@ Please check the default web browser of your desktop.</source>
     <message>
         <source>%0 keeps running in the notification area. Click its icon to open it again; Quit in the icon&apos;s menu ends it.</source>
         <translation>%0 将继续在通知区域中运行。单击其图标可再次打开；选择图标菜单中的“退出”可结束程序。</translation>
+    </message>
+    <message>
+        <source>What you were writing has been kept and will open again when you sign in.</source>
+        <translation>您正在编写的内容已保存，下次登录时会重新打开。</translation>
     </message>
 </context>
 <context>

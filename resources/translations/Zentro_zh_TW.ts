@@ -4956,6 +4956,17 @@ Press the button below and attach a file.</source>
     </message>
 </context>
 <context>
+    <name>KeptDrafts</name>
+    <message>
+        <source>Part of what you were writing before the sign-out could not be read back.</source>
+        <translation>登出前正在撰寫的部分內容無法讀取。</translation>
+    </message>
+    <message>
+        <source>What the file held is kept in %1.</source>
+        <translation>檔案的內容保存在 %1。</translation>
+    </message>
+</context>
+<context>
     <name>LicenseDlg</name>
     <message>
         <source>Open Source License</source>
@@ -5273,6 +5284,10 @@ Please reissue password.</source>
 Do you want to log out?</source>
         <translation>登出後即可重設密碼。
 要登出嗎？</translation>
+    </message>
+    <message>
+        <source>The connection to the service is back. Please sign in again.</source>
+        <translation>與服務的連線已恢復。請重新登入。</translation>
     </message>
 </context>
 <context>
@@ -5836,6 +5851,10 @@ Please check the default web browser of your desktop.</source>
     <message>
         <source>%0 keeps running in the notification area. Click its icon to open it again; Quit in the icon&apos;s menu ends it.</source>
         <translation>%0 會繼續在通知區域中執行。按一下其圖示可再次開啟；選擇圖示選單中的「結束」可結束程式。</translation>
+    </message>
+    <message>
+        <source>What you were writing has been kept and will open again when you sign in.</source>
+        <translation>您正在撰寫的內容已保存，下次登入時會重新開啟。</translation>
     </message>
 </context>
 <context>

@@ -1188,8 +1188,7 @@ bool ChattingDlg::NewestKnownDiffers() const
 bool ChattingDlg::IsListAtBottom() const
 {
     msgListView_->doItemsLayout();
-    const QScrollBar* bar = msgListView_->verticalScrollBar();
-    return !bar || !bar->isVisible() || bar->maximum() <= 0 || bar->value() >= bar->maximum() - 4;
+    return msgListView_->IsAtBottom();
 }
 
 void ChattingDlg::ScrolltoLast()

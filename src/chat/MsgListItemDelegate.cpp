@@ -1011,6 +1011,21 @@ MsgRowGeometry MsgListItemDelegate::MeasureRow(const msg_info& message, int view
     return g;
 }
 
+int MsgListItemDelegate::RowHeightAt(const QModelIndex& index, int viewportWidth) const
+{
+    const msg_info* record = recordOf(index);
+    if (!record)
+        return -1;
+    const MsgRowGeometry& kept = MsgListModel::LayoutOf(*record);
+    int height = upToDate(kept, *record, viewportWidth) ? kept.height : MeasureRow(*record, viewportWidth).height;
+    if (height < 0)
+        return -1;
+    const QAbstractItemModel* model = index.model();
+    if (index.row() == model->rowCount() - 1 && qobject_cast<MsgListView*>(model->parent()))
+        height += static_cast<MsgListView*>(model->parent())->ExtraBottomSpace();
+    return height;
+}
+
 bool MsgListItemDelegate::upToDate(const MsgRowGeometry& g, const msg_info& m, int width) const
 {
     if (g.width != width || g.textScale != AppFont::TextScale() || g.highlightSerial != highlightSerial_

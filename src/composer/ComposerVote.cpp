@@ -61,8 +61,9 @@ void ComposerVote::Show()
 void ComposerVote::OpenEditor()
 {
     if (!editor_) {
+        // Over the note or post it is written for, as a dialog of it.
         QDialog* editor
-            = Header()->NewVoteEditor(team_, this, [this](const vote_info& vote) { Attach(vote); });
+            = Header()->NewVoteEditor(team_, owner_, [this](const vote_info& vote) { Attach(vote); });
         if (!editor)
             return;
         if (vote_.IsValid())

@@ -53,6 +53,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -165,7 +166,7 @@ FeedDetailView::FeedDetailView(qint64 feedId, QWidget* parent) : QWidget(parent)
     splitter_->setSizes({ qMax(1, height() - 1), 1 });
     // A reply being written is asked about before a sign-out takes it; the
     // view's own leaving asks through ConfirmLeave.
-    new DraftGuard(
+    auto* guard = new DraftGuard(
         this,
         [this] {
             QStringList held;
@@ -177,6 +178,13 @@ FeedDetailView::FeedDetailView(qint64 feedId, QWidget* parent) : QWidget(parent)
         },
         [] { return DetailReplyInput::tr("Do you want to cancel your comment?"); },
         DraftGuard::Watch::Manual);
+    guard->SetKeptFields(
+        QStringLiteral("reply"),
+        [this] {
+            return QJsonObject { { QStringLiteral("team"), double(TeamId()) },
+                                 { QStringLiteral("feed"), double(FeedId()) } };
+        },
+        [this] { return QList<QWidget*> { replyInput_->Editor() }; });
     if (!parent) {
         backButton_->hide();
         positioner = new DialogPositioner(this, &lastGeometry_);

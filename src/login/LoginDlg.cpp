@@ -1,6 +1,7 @@
 #include "login/LoginDlg.h"
 
 #include "api/ApiRequest.h"
+#include "api/ServiceReach.h"
 #include "api/records/server_records.h"
 #include "api/records/signin_records.h"
 #include "app/AppConfig.h"
@@ -9,6 +10,7 @@
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
 #include "common/AppFont.h"
+#include "common/DelayedCall.h"
 #include "common/ImageFormats.h"
 #include "common/NameTexts.h"
 #include "common/ShellHelpers.h"
@@ -1053,6 +1055,8 @@ void LoginDlg::OnLoginButtonClicked()
     }
     if (client_.PendingRequestCount() > 0 || twoFactor_)
         return;
+    // A sign-in of the user's own ends the wait for the service.
+    StopWaitingForService();
     const QString account = emailEdit_->text().trimmed();
     const QString password = passwordEdit_->text().trimmed();
     const int type = config() ? config()->loginIdType : 0;
@@ -1503,6 +1507,81 @@ void LoginDlg::ClearAutoLoginAndLogOut()
     // Nobody is signed in yet: the form goes back to the password at once.
     if (!SessionState::SignedIn())
         ApplyState(false);
+}
+
+namespace {
+
+// The pauses between the tries, growing to the last, which then repeats.
+constexpr int kServicePauses[] = { 1000, 2000, 3000, 5000 };
+
+} // namespace
+
+void LoginDlg::WaitForService()
+{
+    if (lockMode_ || SessionState::SignedIn())
+        return;
+    WriteTraceLog(1, QStringLiteral("LoginDlg::WaitForService"), "[auto:%d]", int(StoredAutoLoginUsable()));
+    StopWaitingForService();
+    serviceTry_ = 0;
+    serviceSeenAway_ = false;
+    ProbeServiceLater();
+}
+
+void LoginDlg::StopWaitingForService()
+{
+    serviceTry_ = -1;
+    ++serviceRound_;
+    if (probing_) {
+        probing_ = false;
+        probe_.CancelAllRequests();
+    }
+}
+
+void LoginDlg::ProbeServiceLater()
+{
+    const int last = int(sizeof(kServicePauses) / sizeof(kServicePauses[0])) - 1;
+    const int pause = kServicePauses[qMin(serviceTry_, last)];
+    ++serviceTry_;
+    const int round = ++serviceRound_;
+    DelayedCall::Start(pause, this, [this, round] {
+        if (round == serviceRound_ && WaitingForService())
+            ProbeService();
+    });
+}
+
+void LoginDlg::ProbeService()
+{
+    if (SessionState::SignedIn() || lockMode_) {
+        StopWaitingForService();
+        return;
+    }
+    get_server_Arg arg;
+    arg.email = emailEdit_->text().trimmed();
+    probing_ = probe_.get_server(arg, this, &LoginDlg::OnServiceProbe);
+    if (!probing_)
+        ProbeServiceLater();
+}
+
+void LoginDlg::OnServiceProbe(void* self, get_server_Ret* record)
+{
+    auto* dlg = static_cast<LoginDlg*>(self);
+    if (!dlg->probing_)
+        return;
+    dlg->probing_ = false;
+    WriteTraceLog(1, QStringLiteral("LoginDlg::OnServiceProbe"), "[result:%d, try:%d]", record->result,
+                  dlg->serviceTry_);
+    if (!dlg->WaitingForService())
+        return;
+    if (ServiceUnreached(record->result)) {
+        dlg->serviceSeenAway_ = true;
+        dlg->ProbeServiceLater();
+        return;
+    }
+    dlg->StopWaitingForService();
+    if (dlg->StoredAutoLoginUsable())
+        dlg->OnLoginButtonClicked();
+    else if (dlg->serviceSeenAway_)
+        dlg->ShowMessage(tr("The connection to the service is back. Please sign in again."));
 }
 
 void LoginDlg::TryAutoLogin()

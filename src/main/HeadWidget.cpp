@@ -2451,11 +2451,11 @@ FeedGroupUserDlg* HeadWidget::GetFeedGroupUserDlg() const
 
 // ---------------------------------------------------------------- the note composer
 
-void HeadWidget::ShowNewNote(qint64 team, const QVector<qint64>& to, const QVector<qint64>& cc,
-                             const QVector<qint64>& bcc, int mode, const note_info* source)
+NewNoteWidget* HeadWidget::ShowNewNote(qint64 team, const QVector<qint64>& to, const QVector<qint64>& cc,
+                                       const QVector<qint64>& bcc, int mode, const note_info* source)
 {
     if (team == 0)
-        return;
+        return nullptr;
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowNewNote"), "[team:%lld, to:%d, cc:%d, bcc:%d, mode:%d]",
                   team, int(to.size()), int(cc.size()), int(bcc.size()), mode);
     // The composer follows the header's log-out itself.
@@ -2470,6 +2470,7 @@ void HeadWidget::ShowNewNote(qint64 team, const QVector<qint64>& to, const QVect
     composer->SetCcBcc(cc, bcc);
     composer->SetSourceNote(source, mode);
     composer->show();
+    return composer;
 }
 
 // ---------------------------------------------------------------- header bar set-up

@@ -48,6 +48,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -166,6 +167,24 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
             return held;
         },
         [this] { return tr("Are you sure you want to cancel making note?"); }, DraftGuard::Watch::Manual);
+    draftGuard_->SetKeptFields(
+        QStringLiteral("note"),
+        [this] {
+            // The recipients go with the text, as lists of ids.
+            auto ids = [](const QVector<qint64>& users) {
+                QStringList list;
+                for (qint64 user : users)
+                    list << QString::number(user);
+                return list.join(QLatin1Char(','));
+            };
+            return QJsonObject { { QStringLiteral("team"), double(teamId_) },
+                                 { QStringLiteral("to"), ids(toUsers_) },
+                                 { QStringLiteral("cc"), ids(ccUsers_) },
+                                 { QStringLiteral("bcc"), ids(bccUsers_) } };
+        },
+        [this] {
+            return QList<QWidget*> { titleEdit_, inputEdit_ };
+        });
     auto* escape = new QAction(this);
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(escape, &QAction::triggered, this, &QWidget::close);

@@ -28,6 +28,7 @@
 #include <QActionGroup>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -132,6 +133,14 @@ NewScheduleDlg::NewScheduleDlg(qint64 team, QWidget* parent) : QDialog(parent), 
         [this] {
             return mode_ == 1 ? tr("Do you want to discard your changes to this schedule?")
                               : tr("Do you want to discard this schedule?");
+        });
+    draftGuard_->SetKeptFields(
+        QStringLiteral("schedule"),
+        [this] {
+            return QJsonObject { { QStringLiteral("team"), double(team_) } };
+        },
+        [this] {
+            return QList<QWidget*> { titleLineEdit_, locationLineEdit_, descriptionEdit_ };
         });
     ScaleWidgetTreeForDpi(this);
     FitToTexts();
@@ -362,6 +371,9 @@ void NewScheduleDlg::BuildForm()
 void NewScheduleDlg::SetEditMode(int mode)
 {
     mode_ = mode;
+    // A stored item's changes are not opened again as a new one.
+    if (mode == 1 && draftGuard_)
+        draftGuard_->SetKeptFields(QString(), nullptr, nullptr);
     const QString title = mode == 1 ? tr("Schedule Modify") : tr("Schedule Create");
     setWindowTitle(QStringLiteral("%0 [%1]").arg(title, TeamPool::instance()->GetTeamName(quint64(team_))));
     createButton_->setText(mode == 0 ? tr("Create") : tr("Modify"));

@@ -6,6 +6,7 @@
 #include "storage/StorageFileListHeaderView.h"
 #include "storage/StorageFileListItemDelegate.h"
 #include "storage/StorageFileModel.h"
+#include "widgets/ResizeLayoutGuard.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -106,7 +107,7 @@ void StorageFileListView::resizeEvent(QResizeEvent* event)
         headerView->setMaximumSectionSize(width() / 2);
         headerView->doItemsLayout();
     }
-    doItemsLayout();
+    resizeLayout_.LayOut(this);
     StartScrollTimer();
 }
 

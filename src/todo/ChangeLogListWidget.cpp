@@ -7,6 +7,7 @@
 #include "todo/ChangeLogListItem.h"
 #include "todo/ChangeLogListItemDelegate.h"
 #include "widgets/MsgBox.h"
+#include "widgets/ResizeLayoutGuard.h"
 
 #include <QDialog>
 #include <QMouseEvent>
@@ -191,5 +192,5 @@ void ChangeLogListWidget::mouseMoveEvent(QMouseEvent* event)
 void ChangeLogListWidget::resizeEvent(QResizeEvent* event)
 {
     ScrollListWidget::resizeEvent(event);
-    doItemsLayout();
+    resizeLayout_.LayOut(this);
 }

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -111,6 +112,21 @@ NewVoteDlg::NewVoteDlg(const qint64& team, QWidget* parent) : QDialog(parent), t
             return held;
         },
         [this] { return tr("Are you sure you want to cancel voting?"); });
+    draftGuard_->SetKeptFields(
+        QStringLiteral("vote"),
+        [this] {
+            return QJsonObject { { QStringLiteral("team"), double(teamId) } };
+        },
+        [this] {
+            QList<QWidget*> fields { titleLineEdit_, descriptionTextEdit_ };
+            for (int i = 0; i < RowCount(); ++i)
+                fields << Row(i)->LineEdit();
+            return fields;
+        },
+        [this](int texts) {
+            while (RowCount() < texts - 2)
+                AddItemRow(vote_item_info(), false);
+        });
 }
 
 NewVoteDlg::~NewVoteDlg()

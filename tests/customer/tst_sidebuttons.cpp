@@ -444,6 +444,10 @@ private slots:
         HCustomBtnController_rosbi controller;
         controller.SetButtons(buttons(6));
         controller.ShowButtons();
+        // Asked without waiting: the counts come to callbacks.
+        QVERIFY(controller.Refreshing());
+        QCOMPARE(controller.MailCount(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.Refreshing(), 15000);
         QCOMPARE(controller.MailCount(), 3);
         QCOMPARE(controller.NoteCount(), 0);
         QCOMPARE(controller.ApprovalCount(), 0); // a failure keeps the count
@@ -470,18 +474,21 @@ private slots:
         header_.extra.companyHost = service.url().toString();
         HCustomBtnController_rosbi controller;
         controller.SetButtons(buttons(6));
-        // A click on Refresh while the first count waits starts nothing.
-        QTimer::singleShot(100, &controller, [&controller] { controller.OnClickButton(0); });
+        // A click on Refresh while the first count comes starts nothing.
         controller.ShowButtons();
+        QVERIFY(controller.Refreshing());
+        controller.OnClickButton(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.Refreshing(), 15000);
         QCOMPARE(service.requests().size(), 3);
         QCOMPARE(header_.calls, QStringList { "notice count" });
 
-        // The session ends while the first count waits: nothing more is
+        // The session ends while the first count comes: nothing more is
         // asked and the badges are not touched.
         header_.calls.clear();
         static_cast<QSkinButton*>(buttons_[1])->count = -5;
-        QTimer::singleShot(100, &controller, [] { SessionState::MainWindowValues().signedIn = false; });
         controller.ShowButtons();
+        SessionState::MainWindowValues().signedIn = false;
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.Refreshing(), 15000);
         QCOMPARE(service.requests().size(), 4);
         QVERIFY(header_.calls.isEmpty());
         QCOMPARE(static_cast<QSkinButton*>(buttons_[1])->count, -5);
