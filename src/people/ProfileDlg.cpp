@@ -494,6 +494,8 @@ void ProfileDlg::SetupForm()
     auto* infoScroll = new QScrollArea(rightWidget_);
     infoScroll->setObjectName(QStringLiteral("infoScrollArea_"));
     infoScroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from field to field, not through the frame around them.
+    infoScroll->setFocusPolicy(Qt::NoFocus);
     infoScroll->setWidgetResizable(true);
     infoScroll->setAutoFillBackground(false);
     infoScroll->viewport()->setAutoFillBackground(false);

@@ -345,6 +345,8 @@ void NewScheduleDlg::BuildForm()
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("contentsScrollArea_"));
     scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from field to field, not through the frame around them.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setStyleSheet(QStringLiteral("QScrollArea#contentsScrollArea_, "
                                          "QWidget#contentsScrollViewport_ { background-color: white; }"));
