@@ -27,7 +27,6 @@
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/DebugDlg.h"
-#include "common/DelayedCall.h"
 #include "common/LocalFileName.h"
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
@@ -1007,17 +1006,6 @@ bool ChattingDlg::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void ChattingDlg::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() == readStatusTimerId_) {
-        killTimer(readStatusTimerId_);
-        readStatusTimerId_ = 0;
-        RequestReadStatus(false);
-        return;
-    }
-    QWidget::timerEvent(event);
-}
-
 void ChattingDlg::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -1159,7 +1147,7 @@ void ChattingDlg::ClearMessageList()
     // The pages asked for the old list are dropped when they come; the
     // reload that follows asks afresh.
     bottomPageAsked_ = false;
-    bottomPageGathering_ = false;
+    bottomGate_.Clear();
     followingNewest_ = false;
     newerRowsMissing_ = false;
     newerPageLost_ = false;
@@ -1307,6 +1295,8 @@ bool ChattingDlg::SendGetMessages(int count, int direction, qint64 anchor, bool 
     if (first || direction != 1) {
         bottomPageAsked_ = true;
         followingNewest_ = false;
+        if (!sendingOwedPage_)
+            bottomGate_.Began(kBottomPage);
     }
     return true;
 }
@@ -1337,11 +1327,12 @@ void ChattingDlg::RequestRecentMessages(bool scroll, bool first)
         SendGetMessages(kPageSize, 2, last ? last->msg : 0, scroll, true);
         return;
     }
-    if (bottomPageAsked_ || bottomPageGathering_) {
+    if (!sendingOwedPage_ && bottomGate_.Busy(kBottomPage)) {
         // The page asked ends where this one would start: one page is asked
         // when it is in, from its last row, not one per caller from this row.
         newerPageOwed_ = true;
         owedPageScroll_ = owedPageScroll_ || scroll;
+        bottomGate_.Ask(kBottomPage);
         return;
     }
     SendNewerPage(scroll, !NewestKnownDiffers());
@@ -1375,6 +1366,7 @@ bool ChattingDlg::BottomPageIn(bool answered, bool fullAndAdvanced)
     const bool following = followingNewest_;
     bottomPageAsked_ = false;
     followingNewest_ = false;
+    bottomGate_.Done(kBottomPage);
     if (!following)
         return false;
     if (!answered) {
@@ -1390,33 +1382,24 @@ bool ChattingDlg::BottomPageIn(bool answered, bool fullAndAdvanced)
 
 void ChattingDlg::AskAfterBottomPage(bool follow, bool scroll)
 {
-    // The end of the list may have asked already.
-    if (closing_ || bottomPageAsked_ || bottomPageGathering_)
+    // The end of the list may have asked already. What comes during the
+    // gathering delay after this page waits for its end with what waited
+    // already (the gate): a burst of events asks one page per delay,
+    // however the event poll splits it.
+    if (closing_ || bottomPageAsked_ || !follow)
         return;
-    if (follow) {
-        // The next page follows at once, until one is not full.
-        const bool owedScroll = (newerPageOwed_ && owedPageScroll_)
-            || (eventOwed_ && EventScroll(IsListAtBottom(), owedEventOwn_));
-        SendNewerPage(scroll || owedScroll, true);
-        return;
-    }
-    // What comes during the gathering delay after this page waits for its
-    // end, with what waited already: a burst of events asks one page per
-    // delay, however the event poll splits it.
-    bottomPageGathering_ = true;
-    const int generation = listGeneration_;
-    DelayedCall::Start(FetchGate::kGatherMs, this, [this, generation] {
-        if (generation != listGeneration_)
-            return;
-        bottomPageGathering_ = false;
-        AskOwedBottomPage();
-    });
+    // The next page follows at once, until one is not full.
+    const bool owedScroll
+        = (newerPageOwed_ && owedPageScroll_) || (eventOwed_ && EventScroll(IsListAtBottom(), owedEventOwn_));
+    SendNewerPage(scroll || owedScroll, true);
 }
 
-void ChattingDlg::AskOwedBottomPage()
+bool ChattingDlg::SendOwedBottomPage()
 {
     if (closing_ || bottomPageAsked_)
-        return;
+        return false;
+    // The page sent here is the gate's own.
+    sendingOwedPage_ = true;
     if (newerPageOwed_) {
         SendNewerPage(owedPageScroll_ || (eventOwed_ && owedEventOwn_), !NewestKnownDiffers());
     } else if (eventOwed_) {
@@ -1425,6 +1408,8 @@ void ChattingDlg::AskOwedBottomPage()
         owedEventOwn_ = false;
         FollowMessageEvent(own);
     }
+    sendingOwedPage_ = false;
+    return bottomPageAsked_;
 }
 
 void ChattingDlg::RequestLatestMessages(bool scroll, bool first)
@@ -1498,11 +1483,12 @@ void ChattingDlg::OnEventUpdateRecentMsgs(quint64 user)
     if (!firstShown_ || closing_)
         return;
     const bool own = user != 0 && qint64(user) == myUserId();
-    if (bottomPageAsked_ || bottomPageGathering_) {
+    if (bottomGate_.Busy(kBottomPage)) {
         // Decided when the page asked is in: its last row is where the list
         // then ends. A burst of events asks one page at a time.
         eventOwed_ = true;
         owedEventOwn_ = owedEventOwn_ || own;
+        bottomGate_.Ask(kBottomPage);
         return;
     }
     FollowMessageEvent(own);
@@ -1966,28 +1952,48 @@ void ChattingDlg::SendReadConfirmation()
     get_messages_status_Arg arg;
     arg.room = room_.room;
     arg.readConfirm = true;
-    api_->get_messages_status(arg, this, &ChattingDlg::_get_messages_status_finished_callback);
+    if (!api_->get_messages_status(arg, this, &ChattingDlg::_get_messages_status_finished_callback))
+        return;
+    // The service reads the room up to its newest: the read event that
+    // follows is this window's own, and the answer tells what it would.
+    confirmedUpTo_ = qMax(confirmedUpTo_, room_.msg);
+    readGate_.Began(kReadStatus);
 }
 
 void ChattingDlg::RequestReadStatus(bool read)
 {
-    if (room_.state == 0)
+    if (read) {
+        SendReadConfirmation();
         return;
+    }
+    if (SendReadStatus())
+        readGate_.Began(kReadStatus);
+}
+
+bool ChattingDlg::SendReadStatus()
+{
+    if (room_.state == 0)
+        return false;
     if (room_.roomtype == 0) {
         get_messages_status_Ret empty;
         empty.arg.room = room_.room;
         ApplyReadStatus(empty, false);
-        return;
+        return false;
     }
     get_messages_status_Arg arg;
     arg.room = room_.room;
-    arg.readConfirm = read;
-    api_->get_messages_status(arg, this, &ChattingDlg::_get_messages_status_finished_callback);
+    return api_->get_messages_status(arg, this, &ChattingDlg::_get_messages_status_finished_callback);
+}
+
+bool ChattingDlg::IsOwnReadEcho(qint64 user, qint64 msg) const
+{
+    return user != 0 && user == myUserId() && msg != 0 && quint64(msg) <= quint64(confirmedUpTo_);
 }
 
 void ChattingDlg::_get_messages_status_finished_callback(void* self, get_messages_status_Ret* record)
 {
     auto* dlg = static_cast<ChattingDlg*>(self);
+    dlg->readGate_.Done(kReadStatus);
     if (dlg->closing_ || record->result != 0)
         return;
     dlg->ApplyReadStatus(*record, record->arg.readConfirm);
@@ -2008,11 +2014,11 @@ void ChattingDlg::ApplyReadStatus(const get_messages_status_Ret& status, bool cl
     RedrawListView();
 }
 
-void ChattingDlg::OnEventUpdateReadCount()
+void ChattingDlg::OnEventUpdateReadCount(quint64 user, quint64 msg)
 {
-    if (!firstShown_ || readStatusTimerId_ != 0)
+    if (!firstShown_ || IsOwnReadEcho(qint64(user), qint64(msg)))
         return;
-    readStatusTimerId_ = startTimer(1000, Qt::CoarseTimer);
+    readGate_.Ask(kReadStatus);
 }
 
 void ChattingDlg::OnEventRetrieveMsg(quint64 team, quint64 room, quint64 msg)

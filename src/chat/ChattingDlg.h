@@ -126,6 +126,8 @@ public:
     void RefreshAfterRoomChange();
     void SendReadConfirmation();
     void RequestReadStatus(bool read);
+    // A read event of the user up to msg that this window's confirmation caused.
+    bool IsOwnReadEcho(qint64 user, qint64 msg) const;
     bool IsListAtBottom() const;
     int AddNoticeRow(const QString& text, int position);
     int AddDateRow(const QString& text, int position);
@@ -231,7 +233,10 @@ signals:
 public slots:
     void OnEventRetrieveMsg(quint64 team, quint64 room, quint64 msg);
     void OnEventUpdateRecentMsgs(quint64 user);
-    void OnEventUpdateReadCount();
+    // Another's read (or one of the own elsewhere): the read status once
+    // more, one request at a time (FetchGate). The echo of this window's own
+    // confirmation asks nothing: its answer told the same.
+    void OnEventUpdateReadCount(quint64 user = 0, quint64 msg = 0);
 
     void RedrawListView();
     // A vote posted in this room was deleted or ended elsewhere: its message
@@ -270,7 +275,6 @@ public slots:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -320,7 +324,8 @@ private:
     bool BottomPageIn(bool answered, bool fullAndAdvanced);
     void AskAfterBottomPage(bool follow, bool scroll);
     // What waited for the last bottom page, asked once its gathering delay is over.
-    void AskOwedBottomPage();
+    bool SendOwedBottomPage();
+    bool SendReadStatus();
     bool SendNewestMessageRequest();
     void FollowMessageEvent(bool own);
     bool EventScroll(bool atBottom, bool own) const;
@@ -389,11 +394,9 @@ private:
     bool readConfirmPending_ = false;
     // One page that merges at the list's bottom is asked at a time (a first
     // load, the latest page or a newer page): a newer page or a message event
-    // that comes meanwhile, or in the gathering delay after it
-    // (FetchGate::kGatherMs), is served once the delay is over, from its
-    // last row.
+    // that comes meanwhile, or in the gathering delay after it (the gate), is
+    // served once the delay is over, from its last row.
     bool bottomPageAsked_ = false;
-    bool bottomPageGathering_ = false;
     bool followingNewest_ = false; // the page asked is a following one (SendNewerPage)
     bool newerRowsMissing_ = false; // an event told of rows the list does not hold yet
     bool newerPageLost_ = false; // the following page failed or could not be asked
@@ -401,6 +404,9 @@ private:
     bool owedPageScroll_ = false;
     bool eventOwed_ = false;
     bool owedEventOwn_ = false;
+    static constexpr FetchGate::Key kBottomPage { 0, 0 };
+    bool sendingOwedPage_ = false; // within the gate's send
+    FetchGate bottomGate_ { this, [this](const FetchGate::Key&) { return SendOwedBottomPage(); } };
     // The same for the count-1 page of the room's newest message.
     FetchGate newestGate_ { this, [this](const FetchGate::Key&) { return SendNewestMessageRequest(); } };
     QPixmap defaultUserPixmap_;
@@ -428,7 +434,9 @@ private:
     QStringList headerLineShown_;
     Zentroapi* api_ = nullptr;
     QString windowTitleText_;
-    int readStatusTimerId_ = 0;
+    static constexpr FetchGate::Key kReadStatus { 0, 0 };
+    qint64 confirmedUpTo_ = 0; // the room's newest when the last confirmation went
+    FetchGate readGate_ { this, [this](const FetchGate::Key&) { return SendReadStatus(); } };
     int closeRetries_ = 0;
     DialogPositioner* positioner_ = nullptr;
     int listGeneration_ = 0;
