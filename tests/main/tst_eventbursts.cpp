@@ -62,6 +62,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -720,8 +721,9 @@ class TestEventBursts : public QObject
             counted_ = fromPath(QStringLiteral("/v3/vote"));
             VoteEvents* events = head->GetVoteEvents();
             place->fire = [events, window](int version) {
-                // The user's own pick is answered while the first fetch is out.
-                if (version == 2 && window) {
+                // The user's own pick is answered while the first fetch,
+                // which went before it, is out.
+                if (version == kPerAnswer + 2 && window) {
                     window->ReloadVote();
                     return;
                 }
@@ -733,6 +735,12 @@ class TestEventBursts : public QObject
             };
             place->shown = [window] { return window ? window->VoteData().title : QString(); };
             place->newest = [](int version) { return QStringLiteral("Vote v%1").arg(version); };
+            // No older answer lands after a newer one: one fetch at a time.
+            auto seen = std::make_shared<int>(0);
+            place->steady = [window, seen] {
+                const int shown = window ? window->VoteData().title.mid(6).toInt() : -1;
+                return shown >= std::exchange(*seen, qMax(*seen, shown));
+            };
             place->most = 4;
             return true;
         }
@@ -777,6 +785,8 @@ class TestEventBursts : public QObject
             if (answer + 1 == heldAnswers) {
                 service_.wake(kHold);
                 QVERIFY(testkit::settle(service_));
+                if (at.steady)
+                    QVERIFY2(at.steady(), "after the held fetch's answer");
             }
         }
         for (int i = 0; i < 100 && clock.pending() > 0; ++i) {
