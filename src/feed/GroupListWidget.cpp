@@ -416,6 +416,7 @@ void GroupListWidget::UpdateNewMark()
 void GroupListWidget::Reset()
 {
     api_->CancelAllRequests();
+    refreshGate_.Clear();
     list_->clear();
     list_->ClearForReload();
     list_->SetOpenFeedGroup(0);
