@@ -464,7 +464,15 @@ class TestEventBursts : public QObject
                 box->AlarmButton()->click();
                 panel = box->InformPanel();
                 counted_ = fromPath(QStringLiteral("/v3/todo/inform"));
-                place->fire = [box](int) { box->OnTodoAdded(kTeam); };
+                // A new to-do's event: the box's first page and its panel, each through its gate.
+                place->fire = [head](int version) {
+                    get_events_Ret::Event_Todo e;
+                    e.EventType = EventType::TodoCreated;
+                    e.team = kTeam;
+                    e.todo = 6000 + version;
+                    e.user = kWriter;
+                    head->OnTodoEvent(&e);
+                };
             }
             QPointer<InformPanelWidget> guard(panel);
             const auto list = [guard] { return guard->findChild<InformPanelListWidget*>(); };
