@@ -774,11 +774,12 @@ private slots:
         }
     }
 
-    // A colleague's messages one at a time, each after the last was read:
-    // the open, active room costs one fetch of the room and one request of
-    // its read status per message (the window's confirmation, which its
-    // answer shows). The read event that confirmation causes asks nothing
-    // more, of the room list nor of the window.
+    // A colleague's messages one at a time, each read in its open window
+    // once it is in: the room costs one fetch of the room per message, and
+    // its window the read status of the page and the confirmation, whose
+    // answer shows the read. The read event that confirmation causes asks
+    // nothing more, of the room list nor of the window. (The window is not
+    // the active one, so that the test confirms each read itself.)
     void steadyTrafficCostsOneFetchEachMessage()
     {
         constexpr int kMessages = 6;
@@ -793,9 +794,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(list()->HasRoom(room), 15000);
         QPointer<ChattingDlg> window = list()->OpenChatWindow(*list()->FindRoomItem(room), false, chat_start_param());
         QVERIFY(window);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
         QTRY_VERIFY_WITH_TIMEOUT(window->PagingEnabled(), 15000);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
         QVERIFY(f_.settle());
         f_.clock.setMode(testkit::TestClock::Manual);
         const QString held = DemoEvents::holdKey(me_);
@@ -812,13 +815,15 @@ private slots:
         const QString roomPath = QStringLiteral("/v3/room/%1").arg(room);
         const QString statusPath = QStringLiteral("/v3/messages/status/%1/").arg(room);
         for (int i = 0; i < kMessages; ++i) {
-            // The user looks at the window (a toast of another room may have taken it).
-            NotificationCenter::ClearShownToasts();
-            window->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window));
             const qint64 msg = store.postMessage(room, colleague, QStringLiteral("steady %1").arg(i));
             QVERIFY(msg);
-            // The window shows it and has read it; the read event is in.
+            // The window shows it; read, as an activation confirms it; the read event is in.
+            QTRY_VERIFY_WITH_TIMEOUT(window->RoomItem().msg == msg, 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(quiet(), 15000);
+            QVERIFY(testkit::settle(service()));
+            QVERIFY(!window->isActiveWindow());
+            window->SendReadConfirmation();
+            QTRY_VERIFY_WITH_TIMEOUT(window->RoomItem().newcount == 0, 15000);
             DemoRoom state;
             QTRY_VERIFY_WITH_TIMEOUT(store.room(room, &state) && state.seats.value(me_).lastRead == msg, 15000);
             QTRY_VERIFY_WITH_TIMEOUT(quiet(), 15000);
@@ -841,7 +846,7 @@ private slots:
         }
         qInfo("%d messages: %d room fetches, %d read status requests", kMessages, fetches, statuses);
         QCOMPARE(fetches, kMessages);
-        QCOMPARE(statuses, kMessages);
+        QCOMPARE(statuses, 2 * kMessages);
         QVERIFY(window);
         QCOMPARE(list()->FindRoomItem(room)->newcount, 0);
         QCOMPARE(list()->FindRoomItem(room)->content, QStringLiteral("steady %1").arg(kMessages - 1));
