@@ -1,8 +1,9 @@
 // The readers of the file calls on fuzzed replies; the first byte picks the call.
 
 #include "FuzzKit.h"
-#include "api/records/storage_records.h"
+#include "api/RefusalReaders.h"
 #include "api/records/file_records.h"
+#include "api/records/storage_records.h"
 
 namespace {
 
@@ -15,8 +16,10 @@ template<class Ret> void checkNames(const Ret& record)
 
 const CallRunner kCalls[] = {
     ZENTRO_FUZZ_CALL(get_thumb_file),
-    ZENTRO_FUZZ_CHECKED(post_files, &checkNames<post_files_Ret>),
-    ZENTRO_FUZZ_CHECKED(post_files_premium, &checkNames<post_files_premium_Ret>),
+    ZENTRO_FUZZ_REFUSED_CHECKED(post_files, &RefusalReaders::Upload<post_files_Ret>,
+                                &checkNames<post_files_Ret>),
+    ZENTRO_FUZZ_REFUSED_CHECKED(post_files_premium, &RefusalReaders::Upload<post_files_premium_Ret>,
+                                &checkNames<post_files_premium_Ret>),
 };
 
 } // namespace

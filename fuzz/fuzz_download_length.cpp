@@ -1,7 +1,8 @@
-// The length a download's answer announces for the whole file, on fuzzed
-// headers: the input is the Content-Range, Content-Length and
-// Content-Encoding values apart by zero bytes (an empty one is absent). The
-// length is -1 or a size; a Content-Range's total, when it names one, is it.
+// What a download's answer announces of the file, on fuzzed headers: the
+// input is the Content-Range, Content-Length and Content-Encoding values
+// apart by zero bytes (an empty one is absent). The length is -1 or a size;
+// a Content-Range's total, when it names one, is it. A coding list of
+// identity alone is none; one that begins with gzip is one.
 
 #include "FuzzKit.h"
 #include "api/AnnouncedLength.h"
@@ -55,6 +56,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qint64 total = range.mid(range.lastIndexOf('/') + 1).trimmed().toLongLong(&whole);
     if (range.startsWith("bytes ") && range.contains('/') && whole && total >= 0 && length != total) {
         std::fprintf(stderr, "the range's total %lld read as %lld\n", total, length);
+        std::abort();
+    }
+    const QByteArray coding = reply.rawHeader("Content-Encoding");
+    const bool coded = AnnouncesContentCoding(&reply);
+    bool identityAlone = true;
+    for (const QByteArray& item : coding.split(','))
+        identityAlone = identityAlone && (item.trimmed().isEmpty() || item.trimmed().toLower() == "identity");
+    if (identityAlone && coded) {
+        std::fprintf(stderr, "identity alone read as a coding: %s\n", coding.constData());
+        std::abort();
+    }
+    if (coding.trimmed().startsWith("gzip") && !coded) {
+        std::fprintf(stderr, "gzip not read as a coding: %s\n", coding.constData());
         std::abort();
     }
     return 0;

@@ -628,8 +628,10 @@ write_seeds("viewer_image", [png_image(8, 6), jpeg_16x12, gif_1x1, bmp_image(7, 
 # tests send, and ones no service should.
 write_seeds("download_length", [b"bytes 0-57/482133\x0058", b"\x00482133", b"\x0058\x00gzip",
                                 b"bytes */482133\x000", b"bytes 0-57/*\x0058", b"bytes 5-9/-3\x00-1",
-                                b"bytes 0-0/99999999999999999999\x001", b"\x00 12 \x00identity"])
-write_dict("download_length", [], ["bytes ", "/", "-", "*", "\0", "gzip", "identity"], json=False)
+                                b"bytes 0-0/99999999999999999999\x001", b"\x00 12 \x00identity",
+                                b"\x0016\x00identity, GZIP", b"\x00\x00 ,, identity ,", b"\x00\x00x-gzip"])
+write_dict("download_length", [], ["bytes ", "/", "-", "*", "\0", "gzip", "identity", ",", "deflate"],
+           json=False)
 
 # HTTP answers as the test service and other servers send them: lengths,
 # chunks, informational answers first, a body to the close, and broken heads.

@@ -1416,6 +1416,10 @@ To chat, choose &quot;%0&quot; in the tray menu.</source>
         <translation>You are using notifications only, so new messages do not reach this window.
 To chat, choose &quot;%0&quot; in the tray menu.</translation>
     </message>
+    <message>
+        <source>%0 is too large for the service, which takes files of up to %1.</source>
+        <translation>%0 is too large for the service, which takes files of up to %1.</translation>
+    </message>
 </context>
 <context>
     <name>CheckedOpen</name>
@@ -2297,7 +2301,7 @@ Please check its path in Settings.</translation>
     <name>DetailReplyList</name>
     <message>
         <source>There is comments in progress. Do you want to continue?</source>
-        <translation>There are comments in progress. Do you want to continue?</translation>
+        <translation>Do you want to discard your comment?</translation>
     </message>
     <message>
         <source>yes</source>
@@ -2452,6 +2456,14 @@ Please check its path in Settings.</translation>
     <message>
         <source>qb_8</source>
         <translation>Relaxed</translation>
+    </message>
+    <message>
+        <source>Smileys</source>
+        <translation>Smileys</translation>
+    </message>
+    <message>
+        <source>Moods</source>
+        <translation>Moods</translation>
     </message>
 </context>
 <context>
@@ -2996,7 +3008,7 @@ Please try again.</translation>
     <name>FeedDetailView</name>
     <message>
         <source>There is comments in progress. Do you want to continue?</source>
-        <translation>There are comments in progress. Do you want to continue?</translation>
+        <translation>Do you want to discard your comment?</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5012,6 +5024,17 @@ Use the button below to attach a file.</translation>
     </message>
 </context>
 <context>
+    <name>KeptDrafts</name>
+    <message>
+        <source>Part of what you were writing before the sign-out could not be read back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the file held is kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KessatalkSoapThread</name>
     <message>
         <source>tag_table</source>
@@ -5384,6 +5407,10 @@ Please contact your administrator.</translation>
 Do you want to log out?</source>
         <translation>You can reset your password after signing out.
 Do you want to sign out?</translation>
+    </message>
+    <message>
+        <source>The connection to the service is back. Please sign in again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5944,6 +5971,10 @@ Please check the default web browser of your desktop.</source>
     </message>
     <message>
         <source>%0 keeps running in the notification area. Click its icon to open it again; Quit in the icon&apos;s menu ends it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What you were writing has been kept and will open again when you sign in.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8505,6 +8536,14 @@ To extend it, please ask your administrator.</translation>
     <message>
         <source>Sticker</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0, %1</source>
+        <translation>%0, %1</translation>
+    </message>
+    <message>
+        <source>This page cannot be opened: its address is missing or not a web address.</source>
+        <translation>This page cannot be opened: its address is missing or not a web address.</translation>
     </message>
 </context>
 <context>

@@ -232,7 +232,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Plan</source>
-        <translation>予定</translation>
+        <translation>未着手</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -945,7 +945,7 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>plan</source>
-        <translation>予定</translation>
+        <translation>未着手</translation>
     </message>
     <message>
         <source>progress</source>
@@ -1410,6 +1410,10 @@ In Preferences Please check the path.</source>
 To chat, choose &quot;%0&quot; in the tray menu.</source>
         <translation>通知のみを受け取っているため、新しいメッセージはこのウィンドウに届きません。
 チャットするには、トレイメニューで「%0」を選んでください。</translation>
+    </message>
+    <message>
+        <source>%0 is too large for the service, which takes files of up to %1.</source>
+        <translation>%0 はサービスには大きすぎます。サービスが受け付けるファイルは%1までです。</translation>
     </message>
 </context>
 <context>
@@ -2251,7 +2255,7 @@ The file may be restricted in the future.</source>
     <name>DetailReplyList</name>
     <message>
         <source>There is comments in progress. Do you want to continue?</source>
-        <translation>入力中のコメントがあります。続行しますか？</translation>
+        <translation>コメントを破棄しますか？</translation>
     </message>
     <message>
         <source>yes</source>
@@ -2406,6 +2410,14 @@ The file may be restricted in the future.</source>
     <message>
         <source>qb_8</source>
         <translation>リラックス</translation>
+    </message>
+    <message>
+        <source>Smileys</source>
+        <translation>スマイル</translation>
+    </message>
+    <message>
+        <source>Moods</source>
+        <translation>きもち</translation>
     </message>
 </context>
 <context>
@@ -2951,7 +2963,7 @@ Are you sure you want to leave?</source>
     </message>
     <message>
         <source>There is comments in progress. Do you want to continue?</source>
-        <translation>入力中のコメントがあります。続行しますか？</translation>
+        <translation>コメントを破棄しますか？</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -4944,6 +4956,17 @@ Press the button below and attach a file.</source>
     </message>
 </context>
 <context>
+    <name>KeptDrafts</name>
+    <message>
+        <source>Part of what you were writing before the sign-out could not be read back.</source>
+        <translation>サインアウトの前に書いていた内容の一部を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>What the file held is kept in %1.</source>
+        <translation>ファイルの内容は %1 に保存されています。</translation>
+    </message>
+</context>
+<context>
     <name>LicenseDlg</name>
     <message>
         <source>Open Source License</source>
@@ -5261,6 +5284,10 @@ Please reissue password.</source>
 Do you want to log out?</source>
         <translation>パスワードはサインアウト後に再設定できます。
 サインアウトしますか？</translation>
+    </message>
+    <message>
+        <source>The connection to the service is back. Please sign in again.</source>
+        <translation>サービスへの接続が回復しました。もう一度サインインしてください。</translation>
     </message>
 </context>
 <context>
@@ -5824,6 +5851,10 @@ Please check the default web browser of your desktop.</source>
     <message>
         <source>%0 keeps running in the notification area. Click its icon to open it again; Quit in the icon&apos;s menu ends it.</source>
         <translation>%0 は通知領域で動作を続けます。アイコンをクリックすると再び開き、アイコンのメニューの「終了」で終了します。</translation>
+    </message>
+    <message>
+        <source>What you were writing has been kept and will open again when you sign in.</source>
+        <translation>書いていた内容は保存されており、次にサインインすると再び開きます。</translation>
     </message>
 </context>
 <context>
@@ -8319,6 +8350,14 @@ If you wish to extend your account, please ask your administrator to extend your
         <source>Sticker</source>
         <translation>スタンプ</translation>
     </message>
+    <message>
+        <source>%0, %1</source>
+        <translation>%0、%1</translation>
+    </message>
+    <message>
+        <source>This page cannot be opened: its address is missing or not a web address.</source>
+        <translation>このページを開けません。アドレスが設定されていないか、Web アドレスではありません。</translation>
+    </message>
 </context>
 <context>
     <name>QuickChatWidget</name>
@@ -9638,7 +9677,7 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>Plan</source>
-        <translation>予定</translation>
+        <translation>未着手</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -9677,7 +9716,7 @@ In Preferences Please check the path.</source>
     <name>TodoBoxTreeWidget</name>
     <message>
         <source>Plan</source>
-        <translation>予定</translation>
+        <translation>未着手</translation>
     </message>
     <message>
         <source>Progress</source>

@@ -1414,6 +1414,10 @@ To chat, choose &quot;%0&quot; in the tray menu.</source>
         <translation>알림만 받는 중이므로 새 메시지가 이 창에 오지 않습니다.
 대화하려면 트레이 메뉴에서 &quot;%0&quot;을(를) 선택하세요.</translation>
     </message>
+    <message>
+        <source>%0 is too large for the service, which takes files of up to %1.</source>
+        <translation>%0 파일은 너무 커서 서비스에 올릴 수 없습니다. 서비스에는 최대 %1까지 올릴 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CheckedOpen</name>
@@ -2254,7 +2258,7 @@ The file may be restricted in the future.</source>
     <name>DetailReplyList</name>
     <message>
         <source>There is comments in progress. Do you want to continue?</source>
-        <translation>작성 중인 댓글이 있습니다. 계속하시겠습니까?</translation>
+        <translation>댓글 작성을 취소하시겠습니까?</translation>
     </message>
     <message>
         <source>yes</source>
@@ -2409,6 +2413,14 @@ The file may be restricted in the future.</source>
     <message>
         <source>qb_8</source>
         <translation>편안함</translation>
+    </message>
+    <message>
+        <source>Smileys</source>
+        <translation>스마일</translation>
+    </message>
+    <message>
+        <source>Moods</source>
+        <translation>기분</translation>
     </message>
 </context>
 <context>
@@ -2954,7 +2966,7 @@ Are you sure you want to leave?</source>
     </message>
     <message>
         <source>There is comments in progress. Do you want to continue?</source>
-        <translation>작성 중인 댓글이 있습니다. 계속하시겠습니까?</translation>
+        <translation>댓글 작성을 취소하시겠습니까?</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -4947,6 +4959,17 @@ Press the button below and attach a file.</source>
     </message>
 </context>
 <context>
+    <name>KeptDrafts</name>
+    <message>
+        <source>Part of what you were writing before the sign-out could not be read back.</source>
+        <translation>로그아웃 전에 작성하던 내용 중 일부를 다시 읽어 오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>What the file held is kept in %1.</source>
+        <translation>파일의 내용은 %1에 보관되어 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>LicenseDlg</name>
     <message>
         <source>Open Source License</source>
@@ -5264,6 +5287,10 @@ Please reissue password.</source>
 Do you want to log out?</source>
         <translation>로그아웃한 후 비밀번호를 재설정할 수 있습니다.
 로그아웃하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The connection to the service is back. Please sign in again.</source>
+        <translation>서비스 연결이 복구되었습니다. 다시 로그인하세요.</translation>
     </message>
 </context>
 <context>
@@ -5827,6 +5854,10 @@ Please check the default web browser of your desktop.</source>
     <message>
         <source>%0 keeps running in the notification area. Click its icon to open it again; Quit in the icon&apos;s menu ends it.</source>
         <translation>%0은(는) 알림 영역에서 계속 실행됩니다. 아이콘을 클릭하면 다시 열리고, 아이콘 메뉴의 종료를 누르면 끝납니다.</translation>
+    </message>
+    <message>
+        <source>What you were writing has been kept and will open again when you sign in.</source>
+        <translation>작성하던 내용은 보관되었으며 다시 로그인하면 열립니다.</translation>
     </message>
 </context>
 <context>
@@ -8321,6 +8352,14 @@ If you wish to extend your account, please ask your administrator to extend your
     <message>
         <source>Sticker</source>
         <translation>스티커</translation>
+    </message>
+    <message>
+        <source>%0, %1</source>
+        <translation>%0, %1</translation>
+    </message>
+    <message>
+        <source>This page cannot be opened: its address is missing or not a web address.</source>
+        <translation>이 페이지를 열 수 없습니다. 주소가 없거나 웹 주소가 아닙니다.</translation>
     </message>
 </context>
 <context>

@@ -1411,6 +1411,10 @@ To chat, choose &quot;%0&quot; in the tray menu.</source>
         <translation>您目前只接收通知，新消息不会到达此窗口。
 如需聊天，请在托盘菜单中选择“%0”。</translation>
     </message>
+    <message>
+        <source>%0 is too large for the service, which takes files of up to %1.</source>
+        <translation>%0 超出了服务允许的大小，服务接收的文件最大为%1。</translation>
+    </message>
 </context>
 <context>
     <name>CheckedOpen</name>
@@ -2251,7 +2255,7 @@ The file may be restricted in the future.</source>
     <name>DetailReplyList</name>
     <message>
         <source>There is comments in progress. Do you want to continue?</source>
-        <translation>有正在编写的评论。要继续吗？</translation>
+        <translation>要放弃您的评论吗？</translation>
     </message>
     <message>
         <source>yes</source>
@@ -2406,6 +2410,14 @@ The file may be restricted in the future.</source>
     <message>
         <source>qb_8</source>
         <translation>放松</translation>
+    </message>
+    <message>
+        <source>Smileys</source>
+        <translation>笑脸</translation>
+    </message>
+    <message>
+        <source>Moods</source>
+        <translation>心情</translation>
     </message>
 </context>
 <context>
@@ -2951,7 +2963,7 @@ Are you sure you want to leave?</source>
     </message>
     <message>
         <source>There is comments in progress. Do you want to continue?</source>
-        <translation>有正在编写的评论。要继续吗？</translation>
+        <translation>要放弃您的评论吗？</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -4944,6 +4956,17 @@ Press the button below and attach a file.</source>
     </message>
 </context>
 <context>
+    <name>KeptDrafts</name>
+    <message>
+        <source>Part of what you were writing before the sign-out could not be read back.</source>
+        <translation>退出登录前正在编写的部分内容无法读取。</translation>
+    </message>
+    <message>
+        <source>What the file held is kept in %1.</source>
+        <translation>文件的内容保存在 %1。</translation>
+    </message>
+</context>
+<context>
     <name>LicenseDlg</name>
     <message>
         <source>Open Source License</source>
@@ -5261,6 +5284,10 @@ Please reissue password.</source>
 Do you want to log out?</source>
         <translation>退出登录后才能重置密码。
 要退出登录吗？</translation>
+    </message>
+    <message>
+        <source>The connection to the service is back. Please sign in again.</source>
+        <translation>与服务的连接已恢复。请重新登录。</translation>
     </message>
 </context>
 <context>
@@ -5824,6 +5851,10 @@ Please check the default web browser of your desktop.</source>
     <message>
         <source>%0 keeps running in the notification area. Click its icon to open it again; Quit in the icon&apos;s menu ends it.</source>
         <translation>%0 将继续在通知区域中运行。单击其图标可再次打开；选择图标菜单中的“退出”可结束程序。</translation>
+    </message>
+    <message>
+        <source>What you were writing has been kept and will open again when you sign in.</source>
+        <translation>您正在编写的内容已保存，下次登录时会重新打开。</translation>
     </message>
 </context>
 <context>
@@ -8318,6 +8349,14 @@ If you wish to extend your account, please ask your administrator to extend your
     <message>
         <source>Sticker</source>
         <translation>贴图</translation>
+    </message>
+    <message>
+        <source>%0, %1</source>
+        <translation>%0、%1</translation>
+    </message>
+    <message>
+        <source>This page cannot be opened: its address is missing or not a web address.</source>
+        <translation>无法打开此页面：未设置地址，或地址不是网址。</translation>
     </message>
 </context>
 <context>

@@ -1411,6 +1411,10 @@ To chat, choose &quot;%0&quot; in the tray menu.</source>
         <translation>您目前只接收通知，新訊息不會送達此視窗。
 如需聊天，請在系統匣選單中選擇「%0」。</translation>
     </message>
+    <message>
+        <source>%0 is too large for the service, which takes files of up to %1.</source>
+        <translation>%0 超出了服務允許的大小，服務接收的檔案最大為%1。</translation>
+    </message>
 </context>
 <context>
     <name>CheckedOpen</name>
@@ -2251,7 +2255,7 @@ The file may be restricted in the future.</source>
     <name>DetailReplyList</name>
     <message>
         <source>There is comments in progress. Do you want to continue?</source>
-        <translation>有留言正在撰寫中。要繼續嗎？</translation>
+        <translation>要捨棄您的留言嗎？</translation>
     </message>
     <message>
         <source>yes</source>
@@ -2406,6 +2410,14 @@ The file may be restricted in the future.</source>
     <message>
         <source>qb_8</source>
         <translation>放鬆</translation>
+    </message>
+    <message>
+        <source>Smileys</source>
+        <translation>笑臉</translation>
+    </message>
+    <message>
+        <source>Moods</source>
+        <translation>心情</translation>
     </message>
 </context>
 <context>
@@ -2951,7 +2963,7 @@ Are you sure you want to leave?</source>
     </message>
     <message>
         <source>There is comments in progress. Do you want to continue?</source>
-        <translation>有留言正在撰寫中。要繼續嗎？</translation>
+        <translation>要捨棄您的留言嗎？</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -4944,6 +4956,17 @@ Press the button below and attach a file.</source>
     </message>
 </context>
 <context>
+    <name>KeptDrafts</name>
+    <message>
+        <source>Part of what you were writing before the sign-out could not be read back.</source>
+        <translation>登出前正在撰寫的部分內容無法讀取。</translation>
+    </message>
+    <message>
+        <source>What the file held is kept in %1.</source>
+        <translation>檔案的內容保存在 %1。</translation>
+    </message>
+</context>
+<context>
     <name>LicenseDlg</name>
     <message>
         <source>Open Source License</source>
@@ -5261,6 +5284,10 @@ Please reissue password.</source>
 Do you want to log out?</source>
         <translation>登出後即可重設密碼。
 要登出嗎？</translation>
+    </message>
+    <message>
+        <source>The connection to the service is back. Please sign in again.</source>
+        <translation>與服務的連線已恢復。請重新登入。</translation>
     </message>
 </context>
 <context>
@@ -5824,6 +5851,10 @@ Please check the default web browser of your desktop.</source>
     <message>
         <source>%0 keeps running in the notification area. Click its icon to open it again; Quit in the icon&apos;s menu ends it.</source>
         <translation>%0 會繼續在通知區域中執行。按一下其圖示可再次開啟；選擇圖示選單中的「結束」可結束程式。</translation>
+    </message>
+    <message>
+        <source>What you were writing has been kept and will open again when you sign in.</source>
+        <translation>您正在撰寫的內容已保存，下次登入時會重新開啟。</translation>
     </message>
 </context>
 <context>
@@ -8318,6 +8349,14 @@ If you wish to extend your account, please ask your administrator to extend your
     <message>
         <source>Sticker</source>
         <translation>貼圖</translation>
+    </message>
+    <message>
+        <source>%0, %1</source>
+        <translation>%0、%1</translation>
+    </message>
+    <message>
+        <source>This page cannot be opened: its address is missing or not a web address.</source>
+        <translation>無法開啟此頁面：未設定位址，或位址不是網址。</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "api/AnnouncedLength.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -35,4 +36,18 @@ qint64 AnnouncedFileLength(const QNetworkReply* reply)
     bool known = false;
     const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
     return known && length >= 0 ? length : -1;
+}
+
+bool AnnouncesContentCoding(const QNetworkReply* reply)
+{
+    if (!reply)
+        return false;
+    // A list of codings, in the order applied; empty items are nothing.
+    const QList<QByteArray> codings = reply->rawHeader("Content-Encoding").split(',');
+    for (const QByteArray& coding : codings) {
+        const QByteArray name = coding.trimmed();
+        if (!name.isEmpty() && name.compare("identity", Qt::CaseInsensitive) != 0)
+            return true;
+    }
+    return false;
 }

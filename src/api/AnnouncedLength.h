@@ -11,3 +11,8 @@ class QNetworkReply;
 // when the answer announces none. A body that is the whole file holds
 // exactly this many bytes.
 qint64 AnnouncedFileLength(const QNetworkReply* reply);
+
+// Whether the answer's body comes in a content coding (a Content-Encoding
+// that names any coding but "identity"): then it is not the file as the
+// server keeps it, whatever the coding turns out to hold.
+bool AnnouncesContentCoding(const QNetworkReply* reply);

@@ -13,6 +13,12 @@
 #include <QNetworkCookieJar>
 #include <QSslConfiguration>
 
+#ifndef _WIN32
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
+
 namespace {
 
 // libcurl's end of a transfer in the terms Qt's transport reports.
@@ -31,15 +37,21 @@ QNetworkReply::NetworkError networkError(CURLcode code, const char* text)
     case CURLE_COULDNT_CONNECT:
         return QNetworkReply::ConnectionRefusedError;
     case CURLE_OPERATION_TIMEDOUT:
-        return QNetworkReply::TimeoutError;
+        // No transfer has an overall limit, only the connect one: the
+        // connection was not made, as when it is refused.
+        return QNetworkReply::ConnectionRefusedError;
     case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
         // A chunked body that does not parse is a broken answer, not a cut one.
-        if (text && QByteArray(text).contains("chunk"))
+        if (code == CURLE_RECV_ERROR && text && QByteArray(text).contains("chunk"))
             return QNetworkReply::ProtocolFailure;
+        // A connection the keep-alive probes or the unacknowledged data
+        // found dead has waited its limit: no peer was there.
+        if (text && QByteArray(text).contains("timed out"))
+            return QNetworkReply::TimeoutError;
         return QNetworkReply::RemoteHostClosedError;
     case CURLE_PARTIAL_FILE:
     case CURLE_GOT_NOTHING:
-    case CURLE_SEND_ERROR:
         return QNetworkReply::RemoteHostClosedError;
     case CURLE_SEND_FAIL_REWIND:
         return QNetworkReply::ContentReSendError;
@@ -83,6 +95,31 @@ QNetworkAccessManager::Operation operationOf(const QByteArray& verb)
     if (verb == "DELETE")
         return QNetworkAccessManager::DeleteOperation;
     return QNetworkAccessManager::CustomOperation;
+}
+
+// A connection on a link that went dead ends within kDeadLinkMs: probed
+// once idle for kKeepIdleSeconds (a long poll the service holds is idle
+// while it is healthy, and its peer acknowledges the probes), and given up
+// when sent data or the probes stay unacknowledged that long.
+constexpr long kKeepIdleSeconds = 10;
+constexpr long kKeepIntervalSeconds = 5;
+constexpr unsigned kDeadLinkMs = 25000;
+// A connection not made in this time is not going to be.
+constexpr long kConnectLimitMs = 10000;
+
+int onSocket(void*, curl_socket_t socket, curlsocktype purpose)
+{
+    if (purpose != CURLSOCKTYPE_IPCXN)
+        return CURL_SOCKOPT_OK;
+#ifdef TCP_USER_TIMEOUT
+    const unsigned limit = kDeadLinkMs;
+    setsockopt(socket, IPPROTO_TCP, TCP_USER_TIMEOUT, &limit, sizeof limit);
+#endif
+#ifdef TCP_KEEPCNT
+    const int probes = int((kDeadLinkMs / 1000 - kKeepIdleSeconds) / kKeepIntervalSeconds) + 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
+#endif
+    return CURL_SOCKOPT_OK;
 }
 
 } // namespace
@@ -284,6 +321,10 @@ bool CurlReply::Configure(QNetworkAccessManager* manager, const QByteArray& verb
     curl_easy_setopt(e, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(e, CURLOPT_TCP_NODELAY, 1L);
     curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_easy_setopt(e, CURLOPT_TCP_KEEPIDLE, kKeepIdleSeconds);
+    curl_easy_setopt(e, CURLOPT_TCP_KEEPINTVL, kKeepIntervalSeconds);
+    curl_easy_setopt(e, CURLOPT_SOCKOPTFUNCTION, &onSocket);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, kConnectLimitMs);
     decodes_ = (flags & Compressed) && !named[5];
     transfer_->decodes = decodes_;
     if (decodes_)

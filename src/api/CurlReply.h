@@ -31,8 +31,11 @@ class QNetworkCookieJar;
 // skipped; an answer held in memory bounded (kMaxAnswerBytes, after
 // decoding); an idle limit for every request from the moment it goes out on
 // a connection (requests beyond a server's connections wait their turn, in
-// the order they were made), the upload limit while a body goes out; errors
-// in the terms of Qt's transport, abort() finishing at once.
+// the order they were made), the upload limit while a body goes out; a
+// connection not made within 10 s fails as a refused one, and one whose link
+// went dead (keep-alive probes or sent data unacknowledged for 25 s) as a
+// timed-out one, while a long poll the service holds goes on; errors in the
+// terms of Qt's transport, abort() finishing at once.
 //
 // A replayable request may be sent again by libcurl on a fresh connection
 // when a kept one turns out closed before the answer; any other goes out

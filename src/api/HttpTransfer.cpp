@@ -12,11 +12,13 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProgressBar>
-#include <QTimer>
 #include <atomic>
 
 namespace {
 std::atomic<int> stallTimeoutMs { 30000 };
+
+const QString kGet = QStringLiteral("HttpTransfer::Get");
+const QString kDownload = QStringLiteral("HttpTransfer::Download");
 
 QNetworkRequest makeRequest(const QUrl& url)
 {
@@ -25,6 +27,16 @@ QNetworkRequest makeRequest(const QUrl& url)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     Zentroapi::SetUserAgent(request);
     return request;
+}
+
+int statusOf(const QNetworkReply* reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+bool isSuccess(int status)
+{
+    return status >= 200 && status <= 299;
 }
 } // namespace
 
@@ -38,12 +50,32 @@ void HttpTransfer::SetStallTimeout(int ms)
     stallTimeoutMs.store(ms);
 }
 
-HttpTransfer::HttpTransfer(QObject* parent) : QObject(parent), file_(std::make_unique<DownloadFile>()) { }
+HttpTransfer::HttpTransfer(QObject* parent) : QObject(parent), file_(std::make_unique<DownloadFile>())
+{
+    limit_.setSingleShot(true);
+    limit_.setTimerType(Qt::PreciseTimer);
+}
 
 HttpTransfer::~HttpTransfer()
 {
-    if (currentReply_)
-        currentReply_->abort();
+    // The owner goes: its callback is not told.
+    getDone_ = nullptr;
+    downloadDone_ = nullptr;
+    Drop();
+}
+
+void HttpTransfer::Drop()
+{
+    limit_.stop();
+    disconnect(&limit_, nullptr, this, nullptr);
+    if (QNetworkReply* reply = currentReply_) {
+        currentReply_ = nullptr;
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+    if (file_->IsOpen())
+        file_->Discard();
 }
 
 void HttpTransfer::Abort()
@@ -72,103 +104,152 @@ QUrl HttpTransfer::NextHop(const QUrl& current, const QString& target, int hops,
     return next;
 }
 
-bool HttpTransfer::Get(const QString& url, QByteArray& buffer, int timeoutMs, bool processUserInput)
+void HttpTransfer::FinishGet(bool ok, const QByteArray& body)
 {
-    if (url.isEmpty()) {
-        WriteTraceLog(1, QStringLiteral("HttpTransfer::Get"), "[ERROR]Source url is empty_");
-        return false;
-    }
-    return GetHop(QUrl(url, QUrl::TolerantMode), buffer, timeoutMs, processUserInput, 0);
+    Drop();
+    GetDone done = std::move(getDone_);
+    getDone_ = nullptr;
+    if (!done)
+        return;
+    pending_ = true;
+    QTimer::singleShot(0, this, [this, done, ok, body, serial = serial_] {
+        // A request begun since abandoned this one unheard.
+        if (serial != serial_)
+            return;
+        pending_ = false;
+        done(ok, body);
+    });
 }
 
-bool HttpTransfer::GetHop(const QUrl& url, QByteArray& buffer, int timeoutMs, bool processUserInput, int hops)
+void HttpTransfer::FinishDownload(bool ok)
 {
-    const QString function = QStringLiteral("HttpTransfer::Get");
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(timeoutMs);
+    Drop();
+    DownloadDone done = std::move(downloadDone_);
+    downloadDone_ = nullptr;
+    if (!done)
+        return;
+    pending_ = true;
+    QTimer::singleShot(0, this, [this, done, ok, serial = serial_] {
+        if (serial != serial_)
+            return;
+        pending_ = false;
+        done(ok);
+    });
+}
+
+// ---------------------------------------------------------------- Get
+
+void HttpTransfer::Get(const QString& url, int timeoutMs, GetDone done)
+{
+    getDone_ = nullptr;
+    downloadDone_ = nullptr;
+    Drop();
+    ++serial_;
+    pending_ = false;
+    getDone_ = std::move(done);
+    if (url.isEmpty()) {
+        WriteTraceLog(1, kGet, "[ERROR]Source url is empty_");
+        FinishGet(false, QByteArray());
+        return;
+    }
+    hops_ = 0;
+    GetHop(QUrl(url, QUrl::TolerantMode), timeoutMs);
+}
+
+void HttpTransfer::GetHop(const QUrl& url, int timeoutMs)
+{
+    url_ = url;
     QNetworkReply* reply = ThreadNetworkManager::ForThisThread()->get(makeRequest(url));
     currentReply_ = reply;
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec(processUserInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-    disconnect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    connect(reply, &QNetworkReply::finished, this, &HttpTransfer::OnGetFinished);
+    connect(&limit_, &QTimer::timeout, this, [this] {
+        WriteTraceLog(1, kGet, "[ERROR] no answer within %d ms", limit_.interval());
+        FinishGet(false, QByteArray());
+    });
+    limit_.start(timeoutMs);
+}
 
-    if (!timer.isActive() && !reply->isFinished()) {
-        reply->abort();
-        reply->deleteLater();
-        currentReply_ = nullptr;
-        return false;
-    }
-    timer.stop();
+void HttpTransfer::OnGetFinished()
+{
+    QNetworkReply* reply = currentReply_;
+    if (!reply)
+        return;
     if (reply->error() != QNetworkReply::NoError) {
-        WriteTraceLog(1, function, "[ERROR] get (%d) %ls", int(reply->error()),
+        WriteTraceLog(1, kGet, "[ERROR] get (%d) %ls", int(reply->error()),
                       qUtf16Printable(reply->errorString()));
-        reply->deleteLater();
-        currentReply_ = nullptr;
-        return false;
+        FinishGet(false, QByteArray());
+        return;
     }
     const QByteArray body = reply->readAll();
     const QString target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl().toString();
-    reply->deleteLater();
-    currentReply_ = nullptr;
-    if (!target.isEmpty()) {
-        WriteTraceLog(2, function, "RedirectURL: %ls", qUtf16Printable(target));
-        const QUrl next = NextHop(url, target, hops, function);
-        if (next.isEmpty())
-            return false;
-        return GetHop(next, buffer, 10000, false, hops + 1);
+    if (target.isEmpty()) {
+        WriteTraceLog(2, kGet, "GetDataLen: %d", int(body.size()));
+        FinishGet(true, body);
+        return;
     }
-    buffer = body;
-    WriteTraceLog(2, function, "GetDataLen: %d", int(buffer.size()));
-    return true;
+    WriteTraceLog(2, kGet, "RedirectURL: %ls", qUtf16Printable(target));
+    const QUrl next = NextHop(url_, target, hops_, kGet);
+    if (next.isEmpty()) {
+        FinishGet(false, QByteArray());
+        return;
+    }
+    ++hops_;
+    limit_.stop();
+    disconnect(&limit_, nullptr, this, nullptr);
+    currentReply_ = nullptr;
+    disconnect(reply, nullptr, this, nullptr);
+    reply->deleteLater();
+    GetHop(next, kRedirectTimeoutMs);
 }
 
-bool HttpTransfer::Download(const QString& url, const QString& folder, const QString& fileName,
-                            QProgressBar* progressBar, bool processUserInput)
+// ---------------------------------------------------------------- Download
+
+void HttpTransfer::Download(const QString& url, const QString& folder, const QString& fileName,
+                            QProgressBar* progressBar, DownloadDone done)
 {
-    const QString function = QStringLiteral("HttpTransfer::Download");
+    getDone_ = nullptr;
+    downloadDone_ = nullptr;
+    Drop();
+    ++serial_;
+    pending_ = false;
+    downloadDone_ = std::move(done);
     if (url.isEmpty()) {
-        WriteTraceLog(1, function, "[ERROR]Source url is empty_");
-        return false;
+        WriteTraceLog(1, kDownload, "[ERROR]Source url is empty_");
+        FinishDownload(false);
+        return;
     }
     if (folder.isEmpty()) {
-        WriteTraceLog(1, function, "[ERROR]Dest directory path is empty_");
-        return false;
+        WriteTraceLog(1, kDownload, "[ERROR]Dest directory path is empty_");
+        FinishDownload(false);
+        return;
     }
     if (fileName.isEmpty()) {
-        WriteTraceLog(1, function, "[ERROR]Dest filename is empty_");
-        return false;
+        WriteTraceLog(1, kDownload, "[ERROR]Dest filename is empty_");
+        FinishDownload(false);
+        return;
     }
     if (progressBar)
         progressBar_ = progressBar;
-    return DownloadHop(QUrl(url, QUrl::TolerantMode), folder, fileName, processUserInput, 0);
+    folder_ = folder;
+    fileName_ = fileName;
+    hops_ = 0;
+    DownloadHop(QUrl(url, QUrl::TolerantMode));
 }
 
-bool HttpTransfer::DownloadHop(const QUrl& url, const QString& folder, const QString& fileName,
-                               bool processUserInput, int hops)
+void HttpTransfer::DownloadHop(const QUrl& url)
 {
-    const QString function = QStringLiteral("HttpTransfer::Download");
-    const QString path = folder + QLatin1Char('/') + fileName;
+    url_ = url;
+    const QString path = folder_ + QLatin1Char('/') + fileName_;
     if (!file_->Open(path)) {
-        WriteTraceLog(1, function, "[ERROR]Open file fail_(%ls) %ls", qUtf16Printable(path),
+        WriteTraceLog(1, kDownload, "[ERROR]Open file fail_(%ls) %ls", qUtf16Printable(path),
                       qUtf16Printable(file_->ErrorString()));
-        return false;
+        FinishDownload(false);
+        return;
     }
     writeFailed_ = false;
-
-    QEventLoop loop;
-    QTimer stall;
-    stall.setSingleShot(true);
-    bool stalled = false;
-    connect(&stall, &QTimer::timeout, &loop, [&] {
-        stalled = true;
-        if (currentReply_)
-            currentReply_->abort();
-    });
+    stalled_ = false;
+    coded_ = false;
+    received_ = 0;
     QNetworkRequest request = makeRequest(url);
     // The file as the server keeps it, never decoded on the way.
     request.setRawHeader("Accept-Encoding", "identity");
@@ -177,91 +258,150 @@ bool HttpTransfer::DownloadHop(const QUrl& url, const QString& folder, const QSt
     request.setAttribute(CurlReply::ReadBufferAttribute, ApiReply::DownloadBufferBytes);
     QNetworkReply* reply = ThreadNetworkManager::ForThisThread()->get(request);
     currentReply_ = reply;
-    reply->setReadBufferSize(ApiReply::DownloadBufferBytes); // a reply of another transport
+    if (!qobject_cast<CurlReply*>(reply))
+        reply->setReadBufferSize(ApiReply::DownloadBufferBytes); // a reply of another transport
+    connect(reply, &QNetworkReply::metaDataChanged, this, &HttpTransfer::OnDownloadHead);
     connect(reply, &QNetworkReply::downloadProgress, this, &HttpTransfer::OnDownloadProgress);
-    qint64 received = 0;
-    connect(reply, &QNetworkReply::downloadProgress, &stall, [&stall, &received](qint64 got, qint64) {
-        received = got;
-        stall.start();
+    connect(reply, &QNetworkReply::finished, this, &HttpTransfer::OnDownloadFinished);
+    connect(&limit_, &QTimer::timeout, this, [this] {
+        stalled_ = true;
+        if (currentReply_)
+            currentReply_->abort();
     });
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     // The stall limit counts once the request goes out: one waiting for a
     // connection of its server is not stalled.
-    stall.setInterval(StallTimeout());
+    limit_.setInterval(StallTimeout());
     if (auto* curl = qobject_cast<CurlReply*>(reply))
-        connect(curl, &CurlReply::sig_goneOut, &stall, qOverload<>(&QTimer::start));
+        connect(curl, &CurlReply::sig_goneOut, &limit_, qOverload<>(&QTimer::start));
     else
-        stall.start();
-    if (!reply->isFinished())
-        loop.exec(processUserInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-    stall.stop();
-    disconnect(reply, nullptr, this, nullptr);
-    disconnect(reply, nullptr, &loop, nullptr);
-    disconnect(reply, nullptr, &stall, nullptr);
+        limit_.start();
+}
 
-    const QString target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl().toString();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() == QNetworkReply::NoError && target.isEmpty() && !writeFailed_ && status >= 200
-        && status <= 299 && reply->bytesAvailable() > 0) {
-        writeFailed_ = !file_->Write(reply->readAll());
+void HttpTransfer::OnDownloadHead()
+{
+    QNetworkReply* reply = currentReply_;
+    // Asked for the file as it is kept: a coded body is not it, and is not
+    // taken on trust to decode.
+    if (reply && isSuccess(statusOf(reply)) && AnnouncesContentCoding(reply) && !reply->isFinished()) {
+        coded_ = true;
+        reply->abort();
     }
-    // A connection closed early can end without an error on a loaded machine:
-    // a body of another length than the file's announced one is cut, not a file.
-    const qint64 announced = AnnouncedFileLength(reply);
-    const bool cut = reply->error() == QNetworkReply::NoError && target.isEmpty() && status >= 200
-        && status <= 299 && announced >= 0 && received != announced;
-    // Only a complete answer that is the file itself replaces the target; a
-    // redirect's own body is dropped and the next hop writes afresh.
-    const bool isFile = status >= 200 && status <= 299;
-    if (reply->error() == QNetworkReply::NoError && target.isEmpty() && isFile && !writeFailed_ && !cut)
-        writeFailed_ = !file_->Commit();
-    else
-        file_->Discard();
-
-    if (reply->error() != QNetworkReply::NoError || writeFailed_ || cut || (target.isEmpty() && !isFile)) {
-        if (cut)
-            WriteTraceLog(1, function, "[ERROR] body of another length than announced");
-        else if (stalled)
-            WriteTraceLog(1, function, "[ERROR] no data for %d ms", StallTimeout());
-        else if (writeFailed_)
-            WriteTraceLog(1, function, "[ERROR] write failed (%ls) %ls", qUtf16Printable(path),
-                          qUtf16Printable(file_->ErrorString()));
-        else if (reply->error() == QNetworkReply::NoError)
-            WriteTraceLog(1, function, "[ERROR] status %d", status);
-        else
-            WriteTraceLog(1, function, "[ERROR](%d)%ls", int(reply->error()),
-                          qUtf16Printable(reply->errorString()));
-        reply->deleteLater();
-        currentReply_ = nullptr;
-        return false;
-    }
-    reply->deleteLater();
-    currentReply_ = nullptr;
-    WriteTraceLog(2, function, "RedirectURL: %ls", qUtf16Printable(target));
-    if (!target.isEmpty()) {
-        const QUrl next = NextHop(url, target, hops, function);
-        if (next.isEmpty())
-            return false;
-        return DownloadHop(next, folder, fileName, false, hops + 1);
-    }
-    return true;
 }
 
 void HttpTransfer::OnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
 {
-    if (!currentReply_)
+    QNetworkReply* reply = currentReply_;
+    if (!reply)
         return;
-    const bool redirect = currentReply_->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
-    const int status = currentReply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    received_ = bytesReceived;
+    limit_.start();
+    const bool redirect = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
     if (progressBar_ && !redirect) {
         progressBar_->setRange(0, int(bytesTotal));
         progressBar_->setValue(int(bytesReceived));
     }
-    // Neither a redirect's own body nor an error page is the file.
-    if (redirect || writeFailed_ || status < 200 || status > 299)
+    // Neither a redirect's own body nor an error page nor a coded body is the file.
+    if (redirect || writeFailed_ || coded_ || !isSuccess(statusOf(reply)))
         return;
-    if (!file_->Write(currentReply_->readAll())) {
+    if (!file_->Write(reply->readAll())) {
         writeFailed_ = true;
-        currentReply_->abort();
+        reply->abort();
     }
+}
+
+void HttpTransfer::OnDownloadFinished()
+{
+    QNetworkReply* reply = currentReply_;
+    if (!reply)
+        return;
+    limit_.stop();
+    const QString target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl().toString();
+    const int status = statusOf(reply);
+    const bool isFile = isSuccess(status);
+    const bool answered = reply->error() == QNetworkReply::NoError;
+    coded_ = coded_ || (isFile && AnnouncesContentCoding(reply));
+    if (answered && target.isEmpty() && !writeFailed_ && !coded_ && isFile && reply->bytesAvailable() > 0)
+        writeFailed_ = !file_->Write(reply->readAll());
+    // A connection closed early can end without an error on a loaded machine:
+    // a body of another length than the file's announced one is cut, not a file.
+    const qint64 announced = AnnouncedFileLength(reply);
+    const bool cut = answered && target.isEmpty() && isFile && announced >= 0 && received_ != announced;
+    // Only a complete answer that is the file itself replaces the target; a
+    // redirect's own body is dropped and the next hop writes afresh.
+    if (answered && target.isEmpty() && isFile && !writeFailed_ && !cut && !coded_)
+        writeFailed_ = !file_->Commit();
+    else
+        file_->Discard();
+
+    if (!answered || writeFailed_ || cut || coded_ || (target.isEmpty() && !isFile)) {
+        if (coded_)
+            WriteTraceLog(1, kDownload, "[ERROR] content coding not asked for: %s",
+                          reply->rawHeader("Content-Encoding").left(64).constData());
+        else if (cut)
+            WriteTraceLog(1, kDownload, "[ERROR] body of another length than announced");
+        else if (stalled_)
+            WriteTraceLog(1, kDownload, "[ERROR] no data for %d ms", StallTimeout());
+        else if (writeFailed_)
+            WriteTraceLog(1, kDownload, "[ERROR] write failed (%ls) %ls",
+                          qUtf16Printable(folder_ + QLatin1Char('/') + fileName_),
+                          qUtf16Printable(file_->ErrorString()));
+        else if (answered)
+            WriteTraceLog(1, kDownload, "[ERROR] status %d", status);
+        else
+            WriteTraceLog(1, kDownload, "[ERROR](%d)%ls", int(reply->error()),
+                          qUtf16Printable(reply->errorString()));
+        FinishDownload(false);
+        return;
+    }
+    if (target.isEmpty()) {
+        FinishDownload(true);
+        return;
+    }
+    WriteTraceLog(2, kDownload, "RedirectURL: %ls", qUtf16Printable(target));
+    const QUrl next = NextHop(url_, target, hops_, kDownload);
+    if (next.isEmpty()) {
+        FinishDownload(false);
+        return;
+    }
+    ++hops_;
+    disconnect(&limit_, nullptr, this, nullptr);
+    currentReply_ = nullptr;
+    disconnect(reply, nullptr, this, nullptr);
+    reply->deleteLater();
+    DownloadHop(next);
+}
+
+// ---------------------------------------------------------------- waiting forms
+
+bool HttpTransfer::GetAndWait(const QString& url, QByteArray& buffer, int timeoutMs, bool processUserInput)
+{
+    bool ended = false;
+    bool ok = false;
+    QEventLoop loop;
+    Get(url, timeoutMs, [&](bool success, const QByteArray& body) {
+        ok = success;
+        if (success)
+            buffer = body;
+        ended = true;
+        loop.quit();
+    });
+    if (!ended)
+        loop.exec(processUserInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    return ok;
+}
+
+bool HttpTransfer::DownloadAndWait(const QString& url, const QString& folder, const QString& fileName,
+                                   QProgressBar* progressBar, bool processUserInput)
+{
+    bool ended = false;
+    bool ok = false;
+    QEventLoop loop;
+    Download(url, folder, fileName, progressBar, [&](bool success) {
+        ok = success;
+        ended = true;
+        loop.quit();
+    });
+    if (!ended)
+        loop.exec(processUserInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    return ok;
 }

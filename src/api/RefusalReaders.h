@@ -19,6 +19,8 @@ struct post_token_password_Ret;
 struct post_token_refresh_Ret;
 struct post_token_sso_Ret;
 class get_room_backup_Ret;
+class post_files_Ret;
+class post_files_premium_Ret;
 struct put_enterprise_user_password_Ret;
 struct put_feedgroup_autojoin_Ret;
 struct put_todo_Ret;
@@ -37,6 +39,8 @@ void MemberLimit(const ReplyContext& reply, put_feedgroup_autojoin_Ret* record);
 void Note(const QJsonObject& reply, post_note_Ret* record);
 // The password changes: 400 with the policy's description.
 template<class Ret> void PasswordPolicy(const QJsonObject& reply, Ret* record);
+// post_files, post_files_premium: 413 (or 9) names the largest file taken.
+template<class Ret> void Upload(const QJsonObject& reply, Ret* record);
 // post_todo, put_todo: 413 with the service's code.
 template<class Ret> void Todo(const QJsonObject& reply, Ret* record);
 // The sign-in and renewal: 22 names the account that must accept the policy.

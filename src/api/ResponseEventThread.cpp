@@ -24,17 +24,24 @@ bool inRange(int code, int first, int last)
     return code >= first && code <= last;
 }
 
-// A poll that ended without an answer of the service: refused or cut (1, 5),
-// no such host (8), or its wait or the transport's ran out (11, 2).
+// A poll that ended without an answer of the service: refused or cut,
+// closed or reset before its answer was whole (1, 5, 7), no such host (8),
+// a gateway's answer for a service it could not reach (502, 503, 504), or
+// its wait or the transport's ran out (11, 2).
 bool metNoService(int result)
 {
-    return result == 1 || result == 2 || result == 5 || result == 8 || result == 11;
+    return result == 1 || result == 2 || result == 5 || result == 7 || result == 8 || result == 11
+        || Zentroapi::GatewayFailure(result);
 }
 
 bool waitedItsWhole(int result)
 {
     return result == 2 || result == 11;
 }
+
+// The event threads running, told of the answers of other requests.
+QMutex runningMutex;
+QList<ResponseEventThread*> running;
 
 } // namespace
 
@@ -66,6 +73,8 @@ ResponseEventThread::~ResponseEventThread()
     // Never destroyed while running: the owner waits, or releases it on finished.
     exit(0);
     wait();
+    QMutexLocker lock(&runningMutex);
+    running.removeAll(this);
 }
 
 void ResponseEventThread::exit(int retcode)
@@ -92,8 +101,63 @@ void ResponseEventThread::SetRoomListPresent(bool present)
 
 void ResponseEventThread::run()
 {
+    {
+        QMutexLocker lock(&runningMutex);
+        if (!running.contains(this))
+            running << this;
+        Zentroapi::SetAnsweredHook(&ResponseEventThread::OnServiceAnswered);
+    }
     emit sig_StartTokenTimer();
     Loop();
+    QMutexLocker lock(&runningMutex);
+    running.removeAll(this);
+}
+
+void ResponseEventThread::OnServiceAnswered()
+{
+    QMutexLocker lock(&runningMutex);
+    for (ResponseEventThread* thread : qAsConst(running)) {
+        // The poll's own answers are the loop's.
+        if (QThread::currentThread() != thread)
+            thread->ServiceAnswered();
+    }
+}
+
+void ResponseEventThread::ServiceAnswered()
+{
+    QMutexLocker lock(&offlineMutex_);
+    if (!offline_ || exit_.load())
+        return;
+    offline_ = false;
+    WriteTraceLog(1, kLoop, "[offline:0] another request was answered");
+    PostToGui([this] {
+        if (!exit_.load())
+            emit sig_Offline(false);
+    });
+    // A poll out now may hang on a connection that died with the network.
+    restart_.store(true);
+    if (Zentroapi* client = polling_)
+        QMetaObject::invokeMethod(client, [client] { client->CancelWait(); }, Qt::QueuedConnection);
+    QMutexLocker pause(&pauseMutex_);
+    pauseWake_.wakeAll();
+}
+
+void ResponseEventThread::TellOffline(bool now)
+{
+    QSharedPointer<QSemaphore> done;
+    {
+        QMutexLocker lock(&offlineMutex_);
+        if (now == offline_)
+            return;
+        offline_ = now;
+        WriteTraceLog(1, kLoop, "[offline:%d]", int(now));
+        // Posted under the lock: the marks reach the GUI in the order they were decided.
+        done = PostToGui([this, now] {
+            if (!exit_.load())
+                emit sig_Offline(now);
+        });
+    }
+    WaitForGui(done);
 }
 
 void ResponseEventThread::Pause(int ms)
@@ -101,7 +165,8 @@ void ResponseEventThread::Pause(int ms)
     if (pauseHook)
         ms = pauseHook(ms);
     QMutexLocker lock(&pauseMutex_);
-    if (!exit_.load())
+    // Another answer of the service while offline ends the pause too.
+    if (!exit_.load() && !restart_.load())
         pauseWake_.wait(&pauseMutex_, ulong(qMax(0, ms)));
 }
 
@@ -109,8 +174,13 @@ void ResponseEventThread::RunOnGui(const std::function<void()>& work)
 {
     if (exit_.load())
         return;
+    WaitForGui(PostToGui(work));
+}
+
+QSharedPointer<QSemaphore> ResponseEventThread::PostToGui(const std::function<void()>& work)
+{
     // The answer stays alive with the queued work, so giving up the wait
-    // below never leaves the GUI holding a dangling record.
+    // for it never leaves the GUI holding a dangling record.
     auto done = QSharedPointer<QSemaphore>::create(0);
     QMetaObject::invokeMethod(
         this,
@@ -119,6 +189,11 @@ void ResponseEventThread::RunOnGui(const std::function<void()>& work)
             done->release();
         },
         Qt::QueuedConnection);
+    return done;
+}
+
+void ResponseEventThread::WaitForGui(const QSharedPointer<QSemaphore>& done)
+{
     while (!done->tryAcquire(1, 20)) {
         if (exit_.load())
             return;
@@ -130,17 +205,10 @@ void ResponseEventThread::Loop()
     WriteTraceLog(2, kLoop, "start [exit:%d, suspend:%d]", int(exit_.load()), int(Zentroapi::Suspended()));
     int errorCount = 0;
     int unanswered = 0;
-    bool offline = false;
-    const auto tellOffline = [this, &offline](bool now) {
-        if (now == offline)
-            return;
-        offline = now;
-        WriteTraceLog(1, kLoop, "[offline:%d]", int(now));
-        RunOnGui([this, now] {
-            if (!exit_.load())
-                emit sig_Offline(now);
-        });
-    };
+    {
+        QMutexLocker lock(&offlineMutex_);
+        offline_ = false;
+    }
     while (!exit_.load()) {
         if (Zentroapi::Suspended()) {
             Pause(suspendPauseMs.load());
@@ -151,9 +219,21 @@ void ResponseEventThread::Loop()
         arg.ip = Zentroapi::LocalAddress();
         arg.state = IsUserActive() ? 1 : 0;
         auto answer = QSharedPointer<get_events_Ret>::create();
-        if (client.get_events(arg, *answer)) {
+        {
+            QMutexLocker lock(&offlineMutex_);
+            restart_.store(false);
+            polling_ = &client;
+        }
+        const bool answered = client.get_events(arg, *answer);
+        {
+            QMutexLocker lock(&offlineMutex_);
+            polling_ = nullptr;
+        }
+        // Whatever became of this poll, the service answered another request.
+        const bool restart = restart_.exchange(false);
+        if (answered) {
             unanswered = 0;
-            tellOffline(false);
+            TellOffline(false);
             if (errorCount > 0) {
                 RunOnGui([this] {
                     if (!exit_.load())
@@ -172,23 +252,23 @@ void ResponseEventThread::Loop()
             break;
         if (Zentroapi::Suspended())
             continue;
+        if (restart) {
+            unanswered = 0;
+            continue;
+        }
         const int result = answer->result;
         if (metNoService(result)) {
             ++unanswered;
             if (unanswered >= 2 || waitedItsWhole(result))
-                tellOffline(true);
-        } else if (result != 4 && result != 6 && result != 7 && result != 20) {
+                TellOffline(true);
+        } else if (result != 4 && result != 6 && result != 20) {
             // Whatever it said, the service answered.
             unanswered = 0;
-            tellOffline(false);
+            TellOffline(false);
         }
         if (result == 4) {
             // No token yet: not a failure, but no reason to spin either.
             Pause(qMax(1, Zentroapi::PollPause()) * 1000);
-            continue;
-        }
-        if (result == 7) {
-            Pause(Zentroapi::PollPause() * 1000);
             continue;
         }
         ++errorCount;

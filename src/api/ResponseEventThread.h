@@ -2,7 +2,10 @@
 
 #include "api/records/event_records.h"
 
+class Zentroapi;
+
 #include <QMutex>
+#include <QSemaphore>
 #include <QSharedPointer>
 #include <QThread>
 #include <QWaitCondition>
@@ -46,10 +49,13 @@ public:
 
 signals:
     void sig_StartTokenTimer();
-    // The channel met no service: refused, unreachable or unanswered twice
-    // in a row, or unanswered for a whole poll's wait (a request told of a
-    // lost connection has waited no longer); false with the next answer.
-    // The polls go on meanwhile.
+    // The channel met no service: refused, closed or reset before its
+    // answer was whole, unreachable, or answered by a gateway for a service
+    // it could not reach, twice in a row; or unanswered for a whole wait (a
+    // poll's, or the transport's for a dead connection or a connection not
+    // made). False with the next answer of the service, the poll's or any
+    // other request's (which also sends the poll again at once). The polls
+    // go on meanwhile.
     void sig_Offline(bool offline);
     void sig_Refresh();
     void sig_Token();
@@ -105,11 +111,21 @@ protected:
 
 private:
     void Loop();
+    // Another request had an answer of the service (any thread): a channel
+    // shown offline is online again, and its poll goes again at once.
+    static void OnServiceAnswered();
+    void ServiceAnswered();
+    // Shows the mark, or takes it back, unless it shows that already; the
+    // worker waits until the GUI has it.
+    void TellOffline(bool offline);
     // Sleeps on the worker; returns early when the thread is asked to stop.
     void Pause(int ms);
     // Runs work on the GUI thread and waits until it has run, or until the
     // thread is asked to stop (the work then finds the exit flag set).
     void RunOnGui(const std::function<void()>& work);
+    // The same without the wait: the semaphore is released once it has run.
+    QSharedPointer<QSemaphore> PostToGui(const std::function<void()>& work);
+    void WaitForGui(const QSharedPointer<QSemaphore>& done);
     // GUI thread: the signals of one answer, grouped by category.
     void DispatchEvents(const get_events_Ret& answer);
     void DispatchRoom(const get_events_Ret& answer);
@@ -134,4 +150,12 @@ private:
     QWaitCondition pauseWake_;
     std::function<QObject*(qint64)> chatWindowFinder_;
     std::atomic<bool> roomListPresent_ { true };
+    // The mark as last told, and the poll's client while a poll is out;
+    // both under offlineMutex_, which ServiceAnswered takes from any thread.
+    QMutex offlineMutex_;
+    bool offline_ = false;
+    Zentroapi* polling_ = nullptr;
+    // Set when another answer came while offline: the poll that ends next
+    // is sent again at once, uncounted.
+    std::atomic<bool> restart_ { false };
 };

@@ -36,6 +36,9 @@
 
 namespace {
 
+// Told of every answer of the service (SetAnsweredHook).
+std::atomic<Zentroapi::AnsweredHook> answeredHook { nullptr };
+
 // Class-wide state, read by the event thread while the GUI thread writes it:
 // every access copies under this lock, so a token refresh during a poll
 // cannot tear a string.
@@ -991,6 +994,11 @@ bool Zentroapi::ClassifyReply(const QString& name, const QJsonObject& object, QN
         const QVariant status
             = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute) : QVariant();
         result = status.isValid() ? status.toInt() : 1;
+        if (status.isValid() && !GatewayFailure(result)) {
+            const AnsweredHook hook = answeredHook.load();
+            if (hook && IsServiceUrl(reply->url()))
+                hook();
+        }
     }
 
     bool failed = false;
@@ -1023,6 +1031,22 @@ bool Zentroapi::ClassifyReply(const QString& name, const QJsonObject& object, QN
     WriteTraceLog(1, name, "api error (reply:%llx) -> (net err:%d, http err:%d)", address(reply), int(error),
                   result);
     return true;
+}
+
+bool Zentroapi::GatewayFailure(int result)
+{
+    return result == 502 || result == 503 || result == 504;
+}
+
+void Zentroapi::SetAnsweredHook(AnsweredHook hook)
+{
+    answeredHook.store(hook);
+}
+
+void Zentroapi::CancelWait()
+{
+    if (currentSyncReply_ && !currentSyncReply_->isFinished())
+        currentSyncReply_->abort();
 }
 
 bool Zentroapi::NeedRetryCall(const QString& name, int result, int requestCount)

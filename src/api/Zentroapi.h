@@ -506,6 +506,18 @@ public:
     static bool ClassifyReply(const QString& name, const QJsonObject& object, QNetworkReply* reply,
                               bool timedOut, const QList<int>& accepted, int& result);
     static bool NeedRetryCall(const QString& name, int result, int requestCount);
+    // A gateway on the way answered for a service it could not reach (502,
+    // 503, 504): the service itself was not heard.
+    static bool GatewayFailure(int result);
+    // Called with every answer a request of any client has from one of the
+    // service's servers (a gateway's failure is none), on the thread that
+    // read it; nullptr for none. The event channel takes it as a sign that
+    // the service is there again.
+    using AnsweredHook = void (*)();
+    static void SetAnsweredHook(AnsweredHook hook);
+    // Ends the blocking call this client waits in, if any, as cancelled
+    // (result 6). Its own thread only.
+    void CancelWait();
     static void ParseApiErrorCode(const QJsonObject& object, common_Ret* record);
     static void ParseInvalidUsers(const QJsonObject& object, QVector<qint64>& users);
     static void ParseMaxUserCount(const QJsonObject& object, int& count);

@@ -104,18 +104,18 @@ void HeaderLink::RequestMediaFeeds(qint64, qint64, qint64) { }
 void HeaderLink::RefreshFeedPanes(qint64) { }
 void HeaderLink::OpenNewFeedDialog() { }
 
-QDialog* HeaderLink::ShowLongMsgView(const QString&, const QString&, const QString&, qint64, qint64, qint64,
-                                     qint64, const QColor&)
+QDialog* HeaderLink::ShowLongMsgView(QWidget*, const QString&, const QString&, const QString&, qint64, qint64,
+                                     qint64, qint64, const QColor&)
 {
     return nullptr;
 }
 
-QDialog* HeaderLink::ShowNewScheduleDlg(qint64, const schedule_info&, bool)
+QDialog* HeaderLink::ShowNewScheduleDlg(QWidget*, qint64, const schedule_info&, bool)
 {
     return nullptr;
 }
 
-QDialog* HeaderLink::ShowNewTodoDlg(qint64, const todo_info&, bool)
+QDialog* HeaderLink::ShowNewTodoDlg(QWidget*, qint64, const todo_info&, bool)
 {
     return nullptr;
 }
@@ -125,17 +125,17 @@ QDialog* HeaderLink::ShowChattingBackupDlg(QWidget*, const room_info&)
     return nullptr;
 }
 
-QWidget* HeaderLink::ShowBackupRoomDlg(const QVector<room_item_info>&, const QString&)
+QWidget* HeaderLink::ShowBackupRoomDlg(QWidget*, const QVector<room_item_info>&, const QString&)
 {
     return nullptr;
 }
 
-QWidget* HeaderLink::ShowBackupFeedDlg(qint64, const QString&)
+QWidget* HeaderLink::ShowBackupFeedDlg(QWidget*, qint64, const QString&)
 {
     return nullptr;
 }
 
-QWidget* HeaderLink::ShowBackupNoteDlg(qint64, const QString&, const QString&)
+QWidget* HeaderLink::ShowBackupNoteDlg(QWidget*, qint64, const QString&, const QString&)
 {
     return nullptr;
 }

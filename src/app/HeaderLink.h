@@ -146,25 +146,31 @@ public:
     virtual void ShowDebugDlg();
     virtual void StartChattingWithUsers(qint64 team, const QVector<qint64>& users,
                                         const chat_start_param& param);
-    // A text in the long-message viewer, shown, deleted on close; a post's tag
-    // in it opens the post. The caller raises it again when asked twice.
-    virtual QDialog* ShowLongMsgView(const QString& title, const QString& subtitle, const QString& text,
-                                     qint64 msg, qint64 time, qint64 team, qint64 author,
+    // A text in the long-message viewer, shown over the asker's window,
+    // deleted on close; a post's tag in it opens the post. The caller raises
+    // it again when asked twice.
+    virtual QDialog* ShowLongMsgView(QWidget* asker, const QString& title, const QString& subtitle,
+                                     const QString& text, qint64 msg, qint64 time, qint64 team, qint64 author,
                                      const QColor& background);
 
     // ---- windows a feature opens of a folder above it, each deleted on close
     // and null before main/ installs its link
     // The editor of a new schedule or to-do, filled with the entry (a text
-    // the user selected, its source line); shown unless show is false.
-    virtual QDialog* ShowNewScheduleDlg(qint64 team, const schedule_info& entry, bool show = true);
-    virtual QDialog* ShowNewTodoDlg(qint64 team, const todo_info& entry, bool show = true);
+    // the user selected, its source line); shown unless show is false. The
+    // windows of their own open over the window of the asker (the widget
+    // the user asked in).
+    virtual QDialog* ShowNewScheduleDlg(QWidget* asker, qint64 team, const schedule_info& entry,
+                                        bool show = true);
+    virtual QDialog* ShowNewTodoDlg(QWidget* asker, qint64 team, const todo_info& entry, bool show = true);
     // The backup of one room over a period, a dialog over the parent; the
     // backup of rooms, a post or a note into the folder, a window of its own.
     // All shown.
     virtual QDialog* ShowChattingBackupDlg(QWidget* parent, const room_info& room);
-    virtual QWidget* ShowBackupRoomDlg(const QVector<room_item_info>& rooms, const QString& folder);
-    virtual QWidget* ShowBackupFeedDlg(qint64 feed, const QString& folder);
-    virtual QWidget* ShowBackupNoteDlg(qint64 note, const QString& folder, const QString& title);
+    virtual QWidget* ShowBackupRoomDlg(QWidget* asker, const QVector<room_item_info>& rooms,
+                                       const QString& folder);
+    virtual QWidget* ShowBackupFeedDlg(QWidget* asker, qint64 feed, const QString& folder);
+    virtual QWidget* ShowBackupNoteDlg(QWidget* asker, qint64 note, const QString& folder,
+                                       const QString& title);
 
     // ---- the header's parts
     // The header is made when there is none yet.

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <limits>
 
@@ -168,6 +169,13 @@ QStringList UserConfig::LockFileCandidates() const
     return SettingsLockFiles(
         fileName(),
         QStringLiteral("%1_%2.ini.lock").arg(builtInApplicationName(), AccountFileName(UserConfigAccount)));
+}
+
+QString UserConfig::KeptDraftsFile() const
+{
+    return QFileInfo(fileName()).absolutePath() + QLatin1Char('/')
+        + QStringLiteral("%1_%2.drafts.json")
+              .arg(builtInApplicationName(), AccountFileName(UserConfigAccount));
 }
 
 void UserConfig::ClearStaleLockFiles(const QString& group, const QString& key)

@@ -35,6 +35,9 @@ public:
     static QString AccountFileName(const QString& account);
     // The lock files a write looks at, the settings writer's own first.
     QStringList LockFileCandidates() const;
+    // Where the account's editors are kept over a sign-out the program made
+    // by itself: beside this file, in the user's own folder.
+    QString KeptDraftsFile() const;
 
     void Save_ConfigVal(const QString& group, const QString& key, int value);
     void Save_ConfigVal(const QString& group, const QString& key, uint value);

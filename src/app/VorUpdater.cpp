@@ -194,7 +194,6 @@ void VorUpdater::EndWithFailure(const QString& text)
 
 void VorUpdater::OnBeginUpdate()
 {
-    const QString name = QStringLiteral("VorUpdater::OnBeginUpdate");
     stepLabel_->setText(tr("Checking the versions..."));
     step_ = 2;
     if (!autoUpdateOn()) {
@@ -202,7 +201,12 @@ void VorUpdater::OnBeginUpdate()
         return;
     }
 
-    const QByteArray info = GetVersionInfo();
+    GetVersionInfo([this](const QByteArray& info) { OnVersionInfo(info); });
+}
+
+void VorUpdater::OnVersionInfo(const QByteArray& info)
+{
+    const QString name = QStringLiteral("VorUpdater::OnBeginUpdate");
     if (info.isEmpty()) {
         WriteTraceLog(1, name, "[ERROR] Getting version info fail_ [try:%d]", retryCount_);
         if (retryCount_++ < 5) {
@@ -253,7 +257,12 @@ void VorUpdater::OnBeginUpdate()
     progressBar_->setValue(0);
     step_ = 3;
     stepLabel_->setText(tr("Downloading setup file."));
-    const QString path = DownloadSetupFile();
+    DownloadSetupFile([this](const QString& path) { OnSetupDownloaded(path); });
+}
+
+void VorUpdater::OnSetupDownloaded(const QString& path)
+{
+    const QString name = QStringLiteral("VorUpdater::OnBeginUpdate");
     if (path.isEmpty() || cancelled_) {
         WriteTraceLog(1, name, "[ERROR] Setup file downloading fail_");
         if (forced_ == 1)
@@ -333,25 +342,30 @@ int VorUpdater::CompareVersion(const QString& a, const QString& b)
     return 0;
 }
 
-QByteArray VorUpdater::GetVersionInfo()
+void VorUpdater::GetVersionInfo(const std::function<void(const QByteArray&)>& done)
 {
     const QString name = QStringLiteral("VorUpdater::GetVersionInfo");
-    if (!autoUpdateOn())
-        return QByteArray();
+    if (!autoUpdateOn()) {
+        done(QByteArray());
+        return;
+    }
     if (!PrefetchedVersionInfo.isEmpty()) {
         const QByteArray data = PrefetchedVersionInfo;
         PrefetchedVersionInfo.clear();
-        return data;
+        done(data);
+        return;
     }
     const QString url = config()->versionInfoAddress;
     WriteTraceLog(2, name, "verInfoURL: %ls", qUtf16Printable(url));
-    QByteArray data;
-    if (!transfer_->Get(url, data, 10000, true)) {
-        WriteTraceLog(1, name, "[ERROR] Don't download version info file_ [%ls]", qUtf16Printable(url));
-        return QByteArray();
-    }
-    WriteTraceLog(2, name, "VersionInfo.dat: \n%s\n", data.constData());
-    return data;
+    transfer_->Get(url, 10000, [name, url, done](bool ok, const QByteArray& data) {
+        if (!ok) {
+            WriteTraceLog(1, name, "[ERROR] Don't download version info file_ [%ls]", qUtf16Printable(url));
+            done(QByteArray());
+            return;
+        }
+        WriteTraceLog(2, name, "VersionInfo.dat: \n%s\n", data.constData());
+        done(data);
+    });
 }
 
 bool VorUpdater::ParsingVersionInfo(const QByteArray& data)
@@ -418,52 +432,67 @@ QString VorUpdater::BackupPathFor(const QString& version) const
     return QStringLiteral("%1/setups/%2/%3").arg(tempDir_, version, setupName_);
 }
 
-QString VorUpdater::DownloadSetupFile()
+void VorUpdater::DownloadSetupFile(const std::function<void(const QString&)>& done)
 {
     const QString name = QStringLiteral("VorUpdater::DownloadSetupFile");
-    if (!autoUpdateOn())
-        return QString();
+    if (!autoUpdateOn()) {
+        done(QString());
+        return;
+    }
     if (setupName_.isEmpty()) {
         WriteTraceLog(1, name, "Setup file name is empty_");
-        return QString();
+        done(QString());
+        return;
     }
     if (!isPlainFileName(setupName_)) {
         WriteTraceLog(1, name, "[ERROR] Setup file name is not a plain file name_");
-        return QString();
+        done(QString());
+        return;
     }
     const QString url = config()->SetupUrl();
     WriteTraceLog(2, name, "setupURL: %ls", qUtf16Printable(url));
-    if (url.isEmpty())
-        return QString();
-    const QString folder = TempDirPath();
-    if (folder.isEmpty())
-        return QString();
+    const QString folder = url.isEmpty() ? QString() : TempDirPath();
+    if (folder.isEmpty()) {
+        done(QString());
+        return;
+    }
 
     const QString local = FindLocalSetup(currentVersion_);
     if (!local.isEmpty()) {
         progressBar_->setRange(0, 100);
         progressBar_->setValue(100);
-        return local;
+        done(local);
+        return;
     }
 
     const QString target = SetupCopyPath();
     removeWithSignature(target);
     WriteTraceLog(2, name, "download start [%ls]", qUtf16Printable(url));
-    if (!transfer_->Download(url, folder, setupName_, progressBar_, true) || cancelled_)
-        return QString();
-    // The detached signature lies beside the setup program on the server.
-    QUrl signatureUrl(url, QUrl::TolerantMode);
-    signatureUrl.setPath(signatureUrl.path() + QStringLiteral(".sig"));
-    if (!transfer_->Download(signatureUrl.toString(), folder, setupName_ + QStringLiteral(".sig"), nullptr,
-                             true))
-        WriteTraceLog(1, name, "[ERROR] Signature file downloading fail_");
-    if (cancelled_)
-        return QString();
-    WriteTraceLog(2, name, "targetPath: %ls", qUtf16Printable(target));
-    if (QFile::exists(target))
-        return target;
-    WriteTraceLog(1, name, "[ERROR] Download file is not exist_");
-    return QString();
+    transfer_->Download(url, folder, setupName_, progressBar_, [=](bool ok) {
+        if (!ok || cancelled_) {
+            done(QString());
+            return;
+        }
+        // The detached signature lies beside the setup program on the server.
+        QUrl signatureUrl(url, QUrl::TolerantMode);
+        signatureUrl.setPath(signatureUrl.path() + QStringLiteral(".sig"));
+        transfer_->Download(signatureUrl.toString(), folder, setupName_ + QStringLiteral(".sig"), nullptr,
+                            [=](bool signed_) {
+                                if (!signed_)
+                                    WriteTraceLog(1, name, "[ERROR] Signature file downloading fail_");
+                                if (cancelled_) {
+                                    done(QString());
+                                    return;
+                                }
+                                WriteTraceLog(2, name, "targetPath: %ls", qUtf16Printable(target));
+                                if (QFile::exists(target)) {
+                                    done(target);
+                                    return;
+                                }
+                                WriteTraceLog(1, name, "[ERROR] Download file is not exist_");
+                                done(QString());
+                            });
+    });
 }
 
 QString VorUpdater::FindLocalSetup(const QString& version)

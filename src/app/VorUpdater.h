@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class HttpTransfer;
 class QLabel;
 class QProgressBar;
@@ -44,10 +46,12 @@ public:
     // Positive when a is newer; 0 when equal or either is not four numbers.
     static int CompareVersion(const QString& a, const QString& b);
 
-    QByteArray GetVersionInfo();
+    // The version document, to the callback (empty when it could not be had).
+    void GetVersionInfo(const std::function<void(const QByteArray&)>& done);
     bool ParsingVersionInfo(const QByteArray& data);
     bool NeedUpdate();
-    QString DownloadSetupFile();
+    // The setup program's local path, to the callback (empty when it could not be had).
+    void DownloadSetupFile(const std::function<void(const QString&)>& done);
     QString FindLocalSetup(const QString& version);
     // False when the file failed its check or could not be started.
     bool ExecuteSetup(const QString& path);
@@ -76,6 +80,9 @@ private:
     // The mandatory or the optional question; true for Yes.
     bool AskToUpdate();
     void EndWithFailure(const QString& text);
+    // The steps after the version document came, and after the setup program did.
+    void OnVersionInfo(const QByteArray& info);
+    void OnSetupDownloaded(const QString& path);
     QString SetupCopyPath() const;
     QString BackupPathFor(const QString& version) const;
     bool DownloadSignature(const QString& folder);

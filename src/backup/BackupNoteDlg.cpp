@@ -3,6 +3,7 @@
 #include "api/records/note_records.h"
 #include "app/HeaderLink.h"
 #include "backup/BackupDocument.h"
+#include "common/ListTexts.h"
 #include "common/LocalFiles.h"
 #include "common/TraceLog.h"
 #include "org/TeamPool.h"
@@ -129,10 +130,9 @@ QString BackupNoteDlg::RecipientsText(const note_info& note) const
         }
         ++taken;
         const QString name = UserText(note.team, u.user);
-        if (text.isEmpty())
-            text = name;
-        else
-            text += QStringLiteral(", %0").arg(name);
+        if (!text.isEmpty())
+            text += ListSeparatorText();
+        text += name;
     }
     return text;
 }

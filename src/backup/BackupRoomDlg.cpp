@@ -5,6 +5,7 @@
 #include "backup/BackupDocument.h"
 #include "chat/MsgListModel.h"
 #include "common/DelayedCall.h"
+#include "common/ListTexts.h"
 #include "common/LocalDateTimes.h"
 #include "common/LocalFiles.h"
 #include "common/PaintHelpers.h"
@@ -14,6 +15,7 @@
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "widgets/RoomMembersText.h"
+#include "widgets/StickerFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,6 +79,11 @@ QString messageLine(const msg_info& m, LocalDateTimes& times)
 {
     switch (m.type) {
     case 2:
+        // A sticker is written as the chat shows it, not as the album's file.
+        if (IsStickerFile(m.file))
+            return QStringLiteral("[%1] [%2] %3")
+                .arg(TeamPool::instance()->GetUserName(quint64(m.team), quint64(m.user)),
+                     times.Text(m.created), StickerText());
         return MsgListModel::FileMessageLine(m);
     case 3:
         return MsgListModel::InviteNoticeText(m);
@@ -287,8 +294,7 @@ void BackupRoomDlg::WriteHeader(const RoomBackupItem& room)
     for (qint64 member : room.members)
         participants << UserText(room.team, member);
     WriteLine(BackupDocument::HeaderLineText(tr("Room Number"), QStringLiteral("#%1").arg(room.room)));
-    WriteLine(BackupDocument::HeaderLineText(tr("Conversation participant"),
-                                             participants.join(QStringLiteral(", "))));
+    WriteLine(BackupDocument::HeaderLineText(tr("Conversation participant"), ListText(participants)));
     WriteLine(QString());
 }
 
@@ -352,8 +358,7 @@ void BackupRoomDlg::FinishAll()
     if (emptyRooms_.isEmpty())
         Finish(QString());
     else
-        Finish(tr("No conversation history.")
-               + QStringLiteral(" (%1)").arg(emptyRooms_.join(QStringLiteral(", "))));
+        Finish(tr("No conversation history.") + QStringLiteral(" (%1)").arg(ListText(emptyRooms_)));
 }
 
 void BackupRoomDlg::DrawProgress(QPainter* painter, const QRect& rect)

@@ -67,6 +67,7 @@
 #include "widgets/ScrollButtonWidget.h"
 #include "widgets/SimpleTextEditDlg.h"
 #include "widgets/SplitterHandleStyle.h"
+#include "widgets/SplitterPaneFit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -297,6 +298,7 @@ void ChattingDlg::BuildForm()
     verticalLayout_2->addWidget(titleWidget_);
 
     splitter_ = new QSplitter(Qt::Vertical, this);
+    SplitterPaneFit::Apply(splitter_);
     splitter_->setObjectName(QStringLiteral("splitter_"));
     splitter_->setLineWidth(0);
     splitter_->setChildrenCollapsible(false);
@@ -467,7 +469,7 @@ void ChattingDlg::MakeExtraInputEdit(const QFont& font)
     extraInputEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     extraInputEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont extraFont = extraInputEdit_->document()->defaultFont();
-    extraFont.setPointSize(9);
+    extraFont.setPointSizeF(AppFont::PointSize(9, true));
     extraInputEdit_->document()->setDefaultFont(extraFont);
     layout->addWidget(extraInputEdit_);
     extraInputEdit_->installEventFilter(this);
@@ -562,7 +564,7 @@ void ChattingDlg::SetUpInput()
 {
     inputText_->document()->setDocumentMargin(10);
     QFont font = inputText_->document()->defaultFont();
-    font.setPointSize(10);
+    font.setPointSizeF(AppFont::PointSize(10, true));
     inputText_->document()->setDefaultFont(font);
     inputText_->clear();
     inputText_->teamId = team_;
@@ -813,11 +815,10 @@ void ChattingDlg::PaintHeader()
         icon = PixPool::Instance()->StateIcon(
             TeamPool::instance()->GetUserStatus(quint64(room_.team), quint64(person)));
     const int right = searchButton_->mapTo(titleWidget_, QPoint(0, 0)).x() - 10;
-    QString path;
+    QStringList path;
     QString job;
     if (active && user && room_.roomtype != 2) {
-        path = TeamPool::instance()->GetDepartmentPathText(quint64(room_.team),
-                                                           quint64(user->department_index));
+        path = TeamPool::instance()->GetDepartmentPath(quint64(room_.team), quint64(user->department_index));
         job = jobText(*user);
     }
     const QString status = HeaderStatusText();
@@ -827,7 +828,7 @@ void ChattingDlg::PaintHeader()
     // something they show changes.
     const qreal ratio = titleWidget_->devicePixelRatioF();
     const QString key = QStringList { title,
-                                      path,
+                                      path.join(QChar(1)),
                                       job,
                                       status,
                                       QString::number(picture.cacheKey()),
@@ -856,7 +857,7 @@ void ChattingDlg::PaintHeader()
 }
 
 void ChattingDlg::DrawHeader(QPainter* target, const QString& title, const QPixmap& picture,
-                             const QPixmap& icon, int right, const QString& path, const QString& job,
+                             const QPixmap& icon, int right, const QStringList& path, const QString& job,
                              const QString& status)
 {
     QPainter& painter = *target;
@@ -870,7 +871,7 @@ void ChattingDlg::DrawHeader(QPainter* target, const QString& title, const QPixm
 
     const int left = headerPictureRect_.right() + 1 + 10;
     QFont titleFont = painter.font();
-    titleFont.setPointSizeF(AppFont::PointSize(10, false));
+    titleFont.setPointSizeF(AppFont::PointSize(10, true));
     titleFont.setBold(true);
     painter.setFont(titleFont);
     painter.setPen(Qt::white);
@@ -881,7 +882,7 @@ void ChattingDlg::DrawHeader(QPainter* target, const QString& title, const QPixm
 
     if (!path.isEmpty()) {
         QFont small = painter.font();
-        small.setPointSizeF(AppFont::PointSize(8, false));
+        small.setPointSizeF(AppFont::PointSize(8, true));
         small.setBold(false);
         painter.setFont(small);
         const QFontMetrics metrics(small);
@@ -891,10 +892,12 @@ void ChattingDlg::DrawHeader(QPainter* target, const QString& title, const QPixm
         // does not shrink the department to a letter or two.
         const int gap = job.isEmpty() ? 0 : 10;
         const int room = right - from - gap;
-        const int pathWidth = SharedFirstWidth(metrics.horizontalAdvance(path) + 1,
-                                               job.isEmpty() ? 0 : metrics.horizontalAdvance(job) + 1, room);
+        const int pathWidth = SharedFirstWidth(
+            metrics.horizontalAdvance(ElidedDepartmentPathText(small, path, QWIDGETSIZE_MAX)) + 1,
+            job.isEmpty() ? 0 : metrics.horizontalAdvance(job) + 1, room);
         if (pathWidth > 10) {
-            const QString shown = metrics.elidedText(path, Qt::ElideMiddle, pathWidth);
+            // Cut by whole department names, never inside one.
+            const QString shown = ElidedDepartmentPathText(small, path, pathWidth);
             const QRect pathRect(from, titleRect.top(), pathWidth, titleRect.height());
             painter.drawText(pathRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
             headerLineShown_ << shown;
@@ -911,7 +914,7 @@ void ChattingDlg::DrawHeader(QPainter* target, const QString& title, const QPixm
     if (!status.isEmpty()) {
         QFont statusFont = titleFont;
         statusFont.setBold(false);
-        statusFont.setPointSizeF(AppFont::PointSize(9, false));
+        statusFont.setPointSizeF(AppFont::PointSize(9, true));
         const QRect statusRect(left, titleRect.bottom() + 1 + 4, qMax(0, right - left), DpiScaled(20));
         const QString shown = QFontMetrics(statusFont).elidedText(status, Qt::ElideRight, statusRect.width());
         DrawEmojiText(&painter, statusRect, statusFont, Qt::white, shown, 16, 16, nullptr, true);
@@ -1173,8 +1176,7 @@ bool ChattingDlg::NewestKnownDiffers() const
 bool ChattingDlg::IsListAtBottom() const
 {
     msgListView_->doItemsLayout();
-    const QScrollBar* bar = msgListView_->verticalScrollBar();
-    return !bar || !bar->isVisible() || bar->maximum() <= 0 || bar->value() >= bar->maximum() - 4;
+    return msgListView_->IsAtBottom();
 }
 
 void ChattingDlg::ScrolltoLast()
@@ -2784,7 +2786,7 @@ void ChattingDlg::PaintAnswerBar()
     const int left = DpiScaled(10);
     const int width = answerWidget_->width() - left - DpiScaled(50);
     QFont font = painter.font();
-    font.setPointSizeF(AppFont::PointSize(9, false));
+    font.setPointSizeF(AppFont::PointSize(9, true));
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(DefaultTextColor);
@@ -3162,12 +3164,7 @@ void ChattingDlg::_get_storage_finished_callback(void* self, get_storage_Ret* re
         refuse(tr("storage capacity is exceeded could not upload the file."), storageFullText());
         return;
     }
-    qint64 perFile = kUploadSizePerFile;
-    const int edition = editionCode();
-    if ((edition == 1 || edition == 3) && planKnown && plan.upload_limit > 0)
-        perFile = plan.upload_limit;
-    else if (edition == 4 && GetEdgeConfig().file_max_size != -1)
-        perFile = GetEdgeConfig().file_max_size;
+    const qint64 perFile = dlg->UploadLimitPerFile();
     const qint64 remaining = capacity - usage;
     qint64 sum = 0;
     for (const QString& file : files) {
@@ -3191,6 +3188,18 @@ void ChattingDlg::_get_storage_finished_callback(void* self, get_storage_Ret* re
         }
     }
     dlg->UploadNextFile();
+}
+
+qint64 ChattingDlg::UploadLimitPerFile() const
+{
+    const license_info plan = TeamPool::instance()->GetTeamPlan(quint64(room_.team));
+    const bool planKnown = plan.team_index == room_.team && plan.team_index != 0;
+    const int edition = editionCode();
+    if ((edition == 1 || edition == 3) && planKnown && plan.upload_limit > 0)
+        return plan.upload_limit;
+    if (edition == 4 && GetEdgeConfig().file_max_size != -1)
+        return GetEdgeConfig().file_max_size;
+    return kUploadSizePerFile;
 }
 
 void ChattingDlg::OfferDirectTransfer(const QStringList& files, const QString& shortText,
@@ -3367,32 +3376,48 @@ void ChattingDlg::UploadNextFile()
 
 void ChattingDlg::_post_files_finished_callback(void* self, post_files_Ret* record)
 {
-    static_cast<ChattingDlg*>(self)->FinishUpload(record->result, record->files, record->arg.contextId);
+    static_cast<ChattingDlg*>(self)->FinishUpload(record->result, record->files, record->arg.contextId,
+                                                  record->max_filesize);
 }
 
 void ChattingDlg::_post_files_premium_finished_callback(void* self, post_files_premium_Ret* record)
 {
-    static_cast<ChattingDlg*>(self)->FinishUpload(record->result, record->files, record->arg.contextId);
+    static_cast<ChattingDlg*>(self)->FinishUpload(record->result, record->files, record->arg.contextId,
+                                                  record->max_filesize);
 }
 
-void ChattingDlg::FinishUpload(int result, const QVector<file_info>& files, qint64 key)
+void ChattingDlg::FinishUpload(int result, const QVector<file_info>& files, qint64 key, qint64 limit)
 {
     if (closing_ || key == 0 || key != uploadKey_)
         return;
     WriteTraceLog(2, QStringLiteral("ChattingDlg::FinishUpload"), "[room:%lld, result:%d]", room_.room,
                   result);
-    ForgetOwnImage(uploadPath_);
+    const QString path = uploadPath_;
     uploadKey_ = 0;
     uploadPath_.clear();
     if (result == 0 && files.isEmpty())
         result = -1;
+    if (result == 413 || (result == 9 && limit > 0)) {
+        // Too large for the service, whatever this program allows (a full
+        // drive names no file size): the limit it named, else the one this
+        // program holds to; the file may still go directly (which forgets a
+        // pasted picture when declined).
+        MarkRowFailed(key);
+        const QString text = tr("%0 is too large for the service, which takes files of up to %1.")
+                                 .arg(QFileInfo(path).fileName(),
+                                      FileSizeText(quint64(limit > 0 ? limit : UploadLimitPerFile())));
+        OfferDirectTransfer({ path }, text, text + QStringLiteral("\n") + tr("try to p2p transmission."));
+        UploadNextFile();
+        return;
+    }
+    ForgetOwnImage(path);
     if (result != 0) {
         if (result == 6) {
             if (merger_->RemovePendingRow(key))
                 RedrawListView();
         } else {
             MarkRowFailed(key);
-            if (result == 9 || result == 413)
+            if (result == 9)
                 informLater(this, tr("You can not upload capacity is insufficient."));
         }
         UploadNextFile();
@@ -4295,8 +4320,8 @@ void ChattingDlg::OnBanishRoomAction()
     if (result != QDialog::Accepted || room_.room != room)
         return;
     if (selected.isEmpty()) {
-        MsgBox::InformationWithIcon(nullptr, appTitle(), tr("There are no members selected."),
-                                    QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
+        MsgBox::InformationWithIcon(this, appTitle(), tr("There are no members selected."), QMessageBox::Ok,
+                                    QMessageBox::NoButton, QPixmap());
         return;
     }
     const int answer = MsgBox::Question(this, appTitle(), tr("Do you want to banish selected members?"));

@@ -295,8 +295,8 @@ private:
     void SetUpAttachStrip();
     void SetUpTabOrder();
     void PaintHeader();
-    void DrawHeader(QPainter* painter, const QString& title, const QPixmap& picture, const QPixmap& icon, int right,
-                    const QString& path, const QString& job, const QString& status);
+    void DrawHeader(QPainter* painter, const QString& title, const QPixmap& picture, const QPixmap& icon,
+                    int right, const QStringList& path, const QString& job, const QString& status);
     bool HeaderEventFilter(QEvent* event);
     void PaintAnswerBar();
     bool HandleInputKey(QKeyEvent* event);
@@ -523,7 +523,10 @@ private:
     void AddNoticeAtEnd(const QString& text);
     void SetAttachButtonsEnabled(bool enabled);
     // The upload of the current file ended (sent, failed or cancelled).
-    void FinishUpload(int result, const QVector<file_info>& files, qint64 key);
+    // The largest file one upload takes, by the team's plan and the edition.
+    qint64 UploadLimitPerFile() const;
+    // limit: the largest file a refusal (413 or 9) named, -1 when it named none.
+    void FinishUpload(int result, const QVector<file_info>& files, qint64 key, qint64 limit = -1);
     // goOn: the next pending file follows, as after a cancelled answer.
     void AbortUpload(bool goOn);
     // A picture this window wrote for the upload goes when its upload ends.

@@ -189,13 +189,13 @@ void LongMsgView::RegisterSelection(const QString& text, bool schedule)
         entry.teamSeq = team_;
         entry.title = text;
         entry.description = SourceLine();
-        Header()->ShowNewScheduleDlg(team_, entry);
+        Header()->ShowNewScheduleDlg(this, team_, entry);
     } else {
         todo_info entry;
         entry.teamSeq = team_;
         entry.title = text;
         entry.describe = SourceLine();
-        Header()->ShowNewTodoDlg(team_, entry);
+        Header()->ShowNewTodoDlg(this, team_, entry);
     }
 }
 

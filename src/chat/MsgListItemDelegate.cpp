@@ -10,6 +10,7 @@
 #include "common/DateTexts.h"
 #include "common/DocumentHighlights.h"
 #include "common/Highlighter.h"
+#include "common/ListTexts.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
@@ -222,7 +223,7 @@ QString voteOptionLine(const msg_info& m)
         else if (option.optionType == QLatin1String("ANONYMOUS"))
             options << Texts::tr("AnonymousVote");
     }
-    return options.join(QStringLiteral(", "));
+    return ListText(options);
 }
 
 using TextSize = MsgTextSize;
@@ -258,7 +259,7 @@ bool plainMessage(const QString& text)
 // The row's text font, as setPlainDocument gives it to a document.
 QFont rowTextFont()
 {
-    return TextScaledFont(AppFont().ToFont());
+    return AppFont().ToFont();
 }
 
 // The message's text, or its first head characters (>= 0).
@@ -318,8 +319,8 @@ template<class Measure> int headWithin(const QString& text, int height, int boun
 void setPlainDocument(QTextDocument* doc, const QString& text, int width)
 {
     doc->setDocumentMargin(0);
+    // The application's font carries the text size already.
     doc->setDefaultFont(AppFont().ToFont());
-    ApplyTextScale(doc);
     doc->setTextWidth(width);
     doc->setPlainText(text);
     InsertEmojiImages(doc, DpiScaled(kEmojiSize), DpiScaled(kEmojiSize));
@@ -1010,6 +1011,21 @@ MsgRowGeometry MsgListItemDelegate::MeasureRow(const msg_info& message, int view
     return g;
 }
 
+int MsgListItemDelegate::RowHeightAt(const QModelIndex& index, int viewportWidth) const
+{
+    const msg_info* record = recordOf(index);
+    if (!record)
+        return -1;
+    const MsgRowGeometry& kept = MsgListModel::LayoutOf(*record);
+    int height = upToDate(kept, *record, viewportWidth) ? kept.height : MeasureRow(*record, viewportWidth).height;
+    if (height < 0)
+        return -1;
+    const QAbstractItemModel* model = index.model();
+    if (index.row() == model->rowCount() - 1 && qobject_cast<MsgListView*>(model->parent()))
+        height += static_cast<MsgListView*>(model->parent())->ExtraBottomSpace();
+    return height;
+}
+
 bool MsgListItemDelegate::upToDate(const MsgRowGeometry& g, const msg_info& m, int width) const
 {
     if (g.width != width || g.textScale != AppFont::TextScale() || g.highlightSerial != highlightSerial_
@@ -1659,7 +1675,7 @@ void MsgListItemDelegate::drawFileBox(QPainter* p, const QRect& bubble, const QS
                                        kStripTextColor, false, true);
     const QRect sizeBounds
         = textBounds(8, false, QRect(0, 0, kTall, kTall), Qt::AlignLeft | Qt::AlignTop, sizeText);
-    const int top = (drawn.isValid() ? drawn.bottom() : nameBox.top()) + DpiScaled(5);
+    const int top = LineBottomBySize(drawn, nameBox.top(), 9, true) + DpiScaled(5);
     const int left = drawn.isValid() ? drawn.left() : nameLeft;
     DrawTextInRect(p, QRect(left, top, sizeBounds.width(), sizeBounds.height()),
                    Qt::AlignRight | Qt::AlignTop, sizeText, 8, false, kSizeTextColor, false, false);

@@ -80,6 +80,11 @@ public:
     const MsgRowGeometry* Geometry(const QModelIndex& index) const;
     // A fresh measure of the record for a viewport width, kept nowhere.
     MsgRowGeometry MeasureRow(const msg_info& message, int viewportWidth) const;
+    // The row's height at a viewport width, as the list lays it out there
+    // (the last row with the list's extra space): the kept layout when it
+    // was measured at that width, else a fresh measure; -1 for a row
+    // without a record.
+    int RowHeightAt(const QModelIndex& index, int viewportWidth) const;
     // A text that is only plain text is measured line by line, without its
     // document; on, every text is measured by its document (the tests
     // compare the two).

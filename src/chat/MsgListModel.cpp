@@ -3,6 +3,7 @@
 #include "chat/MsgKind.h"
 #include "chat/MsgRowGeometry.h"
 #include "common/DateTexts.h"
+#include "common/ListTexts.h"
 #include "common/NameTexts.h"
 #include "common/RichText.h"
 #include "org/TeamPool.h"
@@ -377,16 +378,15 @@ QString MsgListModel::InviteNoticeText(const msg_info& m)
 {
     const QString sir = NameSuffix();
     const QString inviter = nameOf(m, m.user) + sir;
-    QString list;
+    QStringList names;
     int listed = 0;
     for (qint64 id : m.users) {
         if (listed == kMaxListedInvitees)
             break;
-        list += nameOf(m, id) + sir + QStringLiteral(", ");
+        names << nameOf(m, id) + sir;
         ++listed;
     }
-    if (!list.isEmpty())
-        list.chop(2);
+    const QString list = ListText(names);
     if (listed < m.users.size())
         return tr("%0 has invited %1 and %2 others.")
             .arg(inviter, list, QString::number(m.users.size() - listed));
@@ -398,11 +398,10 @@ QString MsgListModel::ExitNoticeText(const msg_info& m)
     const QString sir = NameSuffix();
     if (m.users.isEmpty())
         return tr("%0 quit.").arg(nameOf(m, m.user) + sir);
-    QString list;
+    QStringList names;
     for (qint64 id : m.users)
-        list += nameOf(m, id) + QStringLiteral(", ");
-    list.chop(2);
-    list += sir;
+        names << nameOf(m, id);
+    const QString list = ListText(names) + sir;
     return tr("%0 banish %1.").arg(nameOf(m, m.fromuser) + sir, list);
 }
 

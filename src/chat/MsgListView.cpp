@@ -21,6 +21,7 @@
 #include "common/StyleSheets.h"
 #include "common/TagRange.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
 #include "files/DownloadFolder.h"
 #include "files/DownloadRequest.h"
 #include "files/FileDownloadDlg.h"
@@ -47,12 +48,16 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include <utility>
+
 namespace {
 
 constexpr int kRestMs = 1000;
 constexpr int kMaxThumbnails = 30;
 constexpr int kDeferredMeasureRows = 300; // shorter lists are measured at once
 constexpr int kClickDistance = 10;
+// Pixels above the end that still count as the list's bottom.
+constexpr int kBottomSlack = 4;
 // A wheel line in design pixels (a notch scrolls the desktop's lines of it).
 constexpr int kWheelLine = 20;
 
@@ -1049,36 +1054,71 @@ void MsgListView::scrollContentsBy(int dx, int dy)
 
 void MsgListView::doItemsLayout()
 {
-    ShowScrollBarForOverflow();
-    QListView::doItemsLayout();
+    if (layingOut_) {
+        relayoutOwed_ = true;
+        return;
+    }
+    layingOut_ = true;
+    // Decided once per pass and stable at the width it makes, so a second
+    // pass is owed only when the bar changed during the first.
+    for (int pass = 0; pass < 2; ++pass) {
+        DecideScrollBar();
+        // The resize the bar made is this pass's own.
+        relayoutOwed_ = false;
+        QListView::doItemsLayout();
+        if (!relayoutOwed_)
+            break;
+    }
+    relayoutOwed_ = false;
+    layingOut_ = false;
+    if (std::exchange(bottomOwed_, false))
+        scrollToBottom();
 }
 
-void MsgListView::ShowScrollBarForOverflow()
+bool MsgListView::RowsOverflowAt(int width) const
 {
-    // Laid out at the full width first, every row would be measured there,
-    // then the bar would appear and measure them all again.
-    QScrollBar* bar = verticalScrollBar();
-    if (!isVisible() || !bar || bar->isVisible() || bar->maximum() > bar->minimum()
-        || verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded || !model_ || !itemDelegate())
-        return;
-    const int rows = model_->rowCount();
     const int height = viewport()->height();
-    if (rows <= 0 || height <= 0)
-        return;
-    // The rows down to the first one past the bottom: the bar would show
-    // whatever the others measure.
-    const QStyleOptionViewItem option = viewOptions();
-    int total = 0;
-    for (int row = 0; row < rows && total <= height; ++row) {
+    // From the newest up, only until the rows pass the bottom.
+    int total = spacing();
+    for (int row = model_->rowCount() - 1; row >= 0; --row) {
         if (isRowHidden(row))
             continue;
-        const int rowHeight = itemDelegate()->sizeHint(option, model_->index(row, 0)).height();
-        if (rowHeight < 0)
-            return;
-        total += rowHeight;
+        const int rowHeight = painter_->RowHeightAt(model_->index(row, 0), width);
+        if (rowHeight > 0)
+            total += rowHeight + spacing();
+        if (total > height)
+            return true;
     }
-    if (total > height)
-        bar->setRange(0, total - height);
+    return false;
+}
+
+bool MsgListView::RowsNeedScrollBar() const
+{
+    const QScrollBar* bar = verticalScrollBar();
+    if (!bar || !model_ || model_->rowCount() <= 0 || viewport()->height() <= 0)
+        return false;
+    int extent = 0;
+    if (!style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, bar))
+        extent = bar->sizeHint().width() - style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarOverlap, nullptr, bar);
+    const int withBar = bar->isVisible() ? viewport()->width() : viewport()->width() - extent;
+    if (RowsOverflowAt(withBar))
+        return true;
+    // Pictures are smaller in a narrower list: rows that fit beside the bar
+    // may still overflow without it, and would be cut there.
+    return extent > 0 && RowsOverflowAt(withBar + extent);
+}
+
+void MsgListView::DecideScrollBar()
+{
+    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+    if (policy != ownBarPolicy_ && policy != Qt::ScrollBarAsNeeded)
+        return;
+    // Hidden, it is decided once shown, at the size it has then.
+    if (!isVisible())
+        return;
+    ownBarPolicy_ = RowsNeedScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (policy != ownBarPolicy_)
+        setVerticalScrollBarPolicy(ownBarPolicy_);
 }
 
 void MsgListView::resizeEvent(QResizeEvent* event)
@@ -1095,11 +1135,28 @@ void MsgListView::resizeEvent(QResizeEvent* event)
         if (measureTimerId_ == 0)
             measureTimerId_ = startTimer(0);
     }
+    if (layingOut_) {
+        // The bar shown or hidden inside a layout: the pass is owed to it,
+        // and so is the bottom of a list that was scrolled there.
+        QListView::resizeEvent(event);
+        doItemsLayout();
+        bottomOwed_ = bottomOwed_ || atBottom_;
+        return;
+    }
+    // Read before the range takes the new size: a list at its bottom stays
+    // there, however it got there.
+    const bool atBottom = IsAtBottom();
     QListView::resizeEvent(event);
     doItemsLayout();
-    if (atBottom_)
+    if (atBottom)
         scrollToBottom();
     StartVisibleRowsTimer();
+}
+
+bool MsgListView::IsAtBottom() const
+{
+    const QScrollBar* bar = verticalScrollBar();
+    return !bar || !bar->isVisible() || bar->maximum() <= 0 || bar->value() >= bar->maximum() - kBottomSlack;
 }
 
 bool MsgListView::MeasuringStaleRows() const
@@ -1348,6 +1405,8 @@ void MsgListView::DownloadFile(const msg_info& message, bool openAfterDownload)
         return;
     auto* dialog = new FileDownloadDlg(nullptr);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Over this window: after the folder dialog none may be active.
+    SetAskedFrom(dialog, this);
     Header()->OnClose(dialog, [dialog] { dialog->close(); });
     dialog->SetRequest(request);
     if (dialog->SetTargetFolder(folder))
@@ -1442,6 +1501,7 @@ void MsgListView::OnForwardFile()
     if (!forwardDlg_) {
         auto* dialog = new FileForwardDlg(m.team, nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
+        SetAskedFrom(dialog, this);
         forwardDlg_ = dialog;
     }
     forwardDlg_->SetFiles({ m.file });
@@ -1471,13 +1531,13 @@ void MsgListView::RegisterSelection(bool schedule)
         entry.teamSeq = m.team;
         entry.title = text;
         entry.description = SourceLine(m);
-        Header()->ShowNewScheduleDlg(m.team, entry);
+        Header()->ShowNewScheduleDlg(this, m.team, entry);
     } else {
         todo_info entry;
         entry.teamSeq = m.team;
         entry.title = text;
         entry.describe = SourceLine(m);
-        Header()->ShowNewTodoDlg(m.team, entry);
+        Header()->ShowNewTodoDlg(this, m.team, entry);
     }
 }
 
@@ -1541,6 +1601,7 @@ void MsgListView::ShowLongMessage(const QString& text, qint64 msg, qint64 create
 {
     auto* window = new LongMsgView(nullptr);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    SetAskedFrom(window, this);
     connect(this, &MsgListView::sig_close, window, &QWidget::close);
     connect(window, &QObject::destroyed, this, &MsgListView::OnDestroyedLongMsgView);
     connect(window, &LongMsgView::sig_ShowFeedPage, this, &MsgListView::sig_ShowFeedPage);

@@ -75,6 +75,8 @@ public:
 
     // ---- pictures
     void StartVisibleRowsTimer();
+    // At the end of its rows (within a few pixels), or nothing to scroll.
+    bool IsAtBottom() const;
     bool VisibleRowsTimerRunning() const { return restTimerId_ != 0; }
     void LoadVisibleRows();
     void RefreshImageViewer();
@@ -182,10 +184,16 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    // Rows taller than the viewport at the width without a scroll bar show
-    // the bar before they are laid out, so that they are measured once, at
-    // the width they end at.
-    void ShowScrollBarForOverflow();
+    // Whether the bar shows is decided before the rows are laid out, from
+    // their real heights at the width they get with the bar (and, for rows
+    // that grow with the width, without it): the decision is then the same
+    // with the bar as without it, and it cannot flip back at the width it
+    // makes. The bar is held shown or hidden by its policy so that no range
+    // the layout sets shows or hides it in between. A policy the owner set
+    // (other than as needed) is kept.
+    void DecideScrollBar();
+    bool RowsNeedScrollBar() const;
+    bool RowsOverflowAt(int viewportWidth) const;
     void EnsureMenu();
     void CreateShortcuts();
     void HandleRightRelease(const QPoint& point);
@@ -260,6 +268,12 @@ private:
     bool waitCursor_ = false;
 
     bool atBottom_ = false;
+    // A layout is running; a resize it causes (the bar shown or hidden)
+    // owes one more pass, made when it returns.
+    bool layingOut_ = false;
+    bool relayoutOwed_ = false;
+    bool bottomOwed_ = false;
+    Qt::ScrollBarPolicy ownBarPolicy_ = Qt::ScrollBarAsNeeded;
     int restTimerId_ = 0;
     int measureTimerId_ = 0;
     bool relayoutQueued_ = false;

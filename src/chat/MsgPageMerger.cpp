@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -106,6 +107,9 @@ bool MsgPageMerger::MarkRowFailed(qint64 key)
     if (row < 0)
         return false;
     msg_info* m = model_->MessageAt(model_->index(row));
+    // A failed upload keeps the file's name, not where it lies on this disk.
+    if (m->type != MsgKind::SendingText)
+        m->content = QFileInfo(m->content).fileName();
     m->type = m->type == MsgKind::SendingText ? int(MsgKind::FailedText) : int(MsgKind::FailedUpload);
     const QModelIndex index = model_->index(row);
     emit model_->dataChanged(index, index);

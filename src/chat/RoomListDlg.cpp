@@ -151,12 +151,9 @@ RoomListDlg::RoomListDlg(QWidget* parent) : QWidget(parent), client_(new Zentroa
     AppConfig* config = AppConfig::instance();
     searchContentsBtn_->setVisible(config && config->customType == 3);
     if (config && config->customType == 3) {
-        // The search icon centred; the cell lights up under the pointer as
-        // the new-chat button beside it does.
-        const QPixmap icon = ResourcePixmap(QStringLiteral("icon_search.png"));
-        searchContentsBtn_->SetSkinPixmap(icon, true);
-        searchContentsBtn_->imageSize = icon.size();
-        searchContentsBtn_->hoverBgColor = LightFillColor;
+        // A button's own picture (its four states), drawn as the new-chat
+        // button beside it is: not the pale magnifier of an empty field.
+        searchContentsBtn_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_search.png")), false);
         searchContentsBtn_->setToolTip(tr("Search messages"));
         connect(searchContentsBtn_, &QAbstractButton::clicked, this, &RoomListDlg::OnSearchContents);
     }
@@ -1894,5 +1891,5 @@ void RoomListDlg::StartRoomBackup(QWidget* parent, const QVector<room_item_info>
     QString folder;
     if (!SelectTargetDirectory(parent, &folder) || !owner)
         return;
-    backupDlg_ = Header()->ShowBackupRoomDlg(rooms, folder);
+    backupDlg_ = Header()->ShowBackupRoomDlg(parent, rooms, folder);
 }

@@ -16,6 +16,7 @@
 #include "widgets/QSkinButton.h"
 #include "widgets/RoomMembersText.h"
 #include "widgets/SearchEdit.h"
+#include "widgets/SplitterPaneFit.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -133,6 +134,7 @@ void RoomSearchWidget::BuildForm()
     verticalLayout->addWidget(retWidget_);
 
     splitter_ = new QSplitter(Qt::Horizontal, retWidget_);
+    SplitterPaneFit::Apply(splitter_);
     splitter_->setObjectName(QStringLiteral("splitter"));
     splitter_->setChildrenCollapsible(false);
     searchRetWidget_ = new QWidget(splitter_);

@@ -1,6 +1,7 @@
 #include "chat/SearchRetList.h"
 
 #include "common/StyleSheets.h"
+#include "widgets/ResizeLayoutGuard.h"
 
 #include <QMouseEvent>
 
@@ -38,5 +39,5 @@ void SearchRetList::resizeEvent(QResizeEvent* event)
 {
     ScrollListWidget::resizeEvent(event);
     // The row height follows the viewport's width.
-    doItemsLayout();
+    resizeLayout_.LayOut(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/ResizeLayoutGuard.h"
 #include "widgets/ScrollListWidget.h"
 
 // What the search windows' hit lists share: the query the rows answer (their
@@ -28,4 +29,5 @@ private:
     bool IsControlOnCurrent(QMouseEvent* event) const;
 
     QString keyword_;
+    ResizeLayoutGuard resizeLayout_;
 };

@@ -87,6 +87,7 @@ void SearchRetMsgListItemDelegate::DrawRow(QPainter* painter, const QStyleOption
     QRect name = DrawTextInRect(painter, nameArea, kTextFlags, user.name, 9, true, Qt::black, false, true);
     if (!name.isValid())
         name = QRect(nameArea.topLeft(), QSize(0, 0));
+    name.setBottom(LineBottomBySize(name, nameArea.top(), 9, true));
 
     const QRect departmentArea(QPoint(name.right() + DpiScaled(10), r.top() + DpiScaled(11)),
                                QPoint(r.right() - DpiScaled(10), picture.bottom()));

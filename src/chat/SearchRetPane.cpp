@@ -11,6 +11,7 @@
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/SplitterPaneFit.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -71,6 +72,7 @@ SearchRetPane::~SearchRetPane()
 void SearchRetPane::Split(QWidget* left)
 {
     splitter_ = new QSplitter(Qt::Horizontal, this);
+    SplitterPaneFit::Apply(splitter_);
     splitter_->addWidget(left);
     splitter_->addWidget(searchDetailWidget_);
     splitter_->setCollapsible(0, false);

@@ -119,6 +119,8 @@ SearchWidget::SearchWidget(qint64 team, QWidget* parent) : QWidget(parent), team
     if (Application* app = Application::instance())
         connect(app, &Application::sig_languageChanged, this, &SearchWidget::OnLanguageChanged);
     ScaleWidgetTreeForDpi(this);
+    // What is typed at once is what to search for (not the result view's own filter).
+    searchEdit_->setFocus();
 }
 
 void SearchWidget::RetranslateTitle()

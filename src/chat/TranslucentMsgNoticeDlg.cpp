@@ -18,8 +18,10 @@
 #include <QPropertyAnimation>
 
 namespace {
-// Absolute pixels: the bar keeps one height at every DPI factor.
+// Absolute pixels: the bar's least height at every DPI factor; it grows
+// when its two lines need more (large text, high DPI).
 constexpr int kNoticeHeight = 40;
+constexpr int kLineGap = 3;
 constexpr int kMargin = 5;
 } // namespace
 
@@ -32,7 +34,7 @@ TranslucentMsgNoticeDlg::TranslucentMsgNoticeDlg(QWidget* parent)
 {
     ScaleWidgetTreeForDpi(this);
     // Set after the DPI pass, which would scale it.
-    setMaximumHeight(kNoticeHeight);
+    setMaximumHeight(NoticeHeight());
 }
 
 QRect TranslucentMsgNoticeDlg::NoticeGeometry() const
@@ -46,7 +48,7 @@ QRect TranslucentMsgNoticeDlg::NoticeGeometry() const
     rect.setLeft(kMargin);
     rect.setRight(w - 1 - kMargin - ScrollBarInset(parent));
     rect.setBottom(h - 1 - kMargin);
-    rect.setTop(h - kNoticeHeight - kMargin);
+    rect.setTop(h - NoticeHeight() - kMargin);
     return rect;
 }
 
@@ -135,13 +137,25 @@ void TranslucentMsgNoticeDlg::LineBoxes(QRect* nameBox, QRect* textBox) const
     const int textLeft = 10 + 30 + 7; // right of the avatar
     const int right = r.right() - 30;
     const int nameHeight = QFontMetrics(nameFont_).height();
-    const int textHeight = qMax(QFontMetrics(textFont_).height(), DpiScaled(20));
+    const int textHeight = SummaryLineHeight();
     // Beside the avatar's top; higher when a tall font would run the
     // summary past the bar's bottom edge.
-    const int below = nameHeight + 3 + textHeight;
+    const int below = nameHeight + kLineGap + textHeight;
     const int top = qMax(0, qMin(r.center().y() - 14 - 2, r.height() - below));
     *nameBox = QRect(QPoint(textLeft, top), QPoint(right, top + nameHeight - 1));
-    *textBox = QRect(QPoint(textLeft, nameBox->bottom() + 1 + 3), QSize(right - textLeft, textHeight));
+    *textBox = QRect(QPoint(textLeft, nameBox->bottom() + 1 + kLineGap), QSize(right - textLeft, textHeight));
+}
+
+int TranslucentMsgNoticeDlg::SummaryLineHeight() const
+{
+    return qMax(QFontMetrics(textFont_).height(), DpiScaled(20));
+}
+
+int TranslucentMsgNoticeDlg::NoticeHeight() const
+{
+    // The name and the summary under each other, the gap above them kept.
+    const int lines = QFontMetrics(nameFont_).height() + kLineGap + SummaryLineHeight();
+    return qMax(kNoticeHeight, lines + kLineGap);
 }
 
 QRect TranslucentMsgNoticeDlg::SummaryBox() const

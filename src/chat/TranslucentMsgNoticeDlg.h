@@ -25,8 +25,11 @@ public:
     const msg_info& Message() const { return message_; }
 
     // The bar's rectangle in the parent: 5 px from its left, right and bottom
-    // edges, clear of its vertical scroll bar, 40 px high; empty without a parent.
+    // edges, clear of its vertical scroll bar, NoticeHeight high; empty
+    // without a parent.
     QRect NoticeGeometry() const;
+    // 40 px, or what its two lines need in their fonts when that is more.
+    int NoticeHeight() const;
     // Shows the bar sliding up into NoticeGeometry; the animation deletes
     // itself when it stops.
     QPropertyAnimation* ShowAnimated();
@@ -47,6 +50,7 @@ protected:
 private:
     // The name's line and the summary's below it, in the bar's coordinates.
     void LineBoxes(QRect* nameBox, QRect* textBox) const;
+    int SummaryLineHeight() const;
 
     msg_info message_;
     qint64 team_ = 0;

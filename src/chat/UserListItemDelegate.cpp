@@ -76,8 +76,9 @@ void UserListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const QRect nameBox(QPoint(avatar.right() + 10, row.top() + 5), QPoint(half, row.top() + avatar.height() - 1));
     QRect name = DrawTextInRect(painter, nameBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, user.name, 9,
                                 true, Qt::black, true, true);
-    if (name.isNull())
-        name = QRect(nameBox.topLeft(), QSize(0, QFontMetrics(fontOf(9, true)).height()));
+    if (!name.isValid())
+        name = QRect(nameBox.left(), nameBox.top(), 0, 0);
+    name.setBottom(LineBottomBySize(name, nameBox.top(), 9, true));
 
     if (!user.user_status.isEmpty() && name.right() + 5 < half) {
         const QRect work(QPoint(name.right() + 5, name.top()), QPoint(half, name.bottom()));

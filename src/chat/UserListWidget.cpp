@@ -2,6 +2,7 @@
 
 #include "chat/UserListItemDelegate.h"
 #include "common/StyleSheets.h"
+#include "widgets/ResizeLayoutGuard.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -59,5 +60,5 @@ void UserListWidget::paintEvent(QPaintEvent* event)
 void UserListWidget::resizeEvent(QResizeEvent* event)
 {
     ScrollListWidget::resizeEvent(event);
-    doItemsLayout();
+    resizeLayout_.LayOut(this);
 }

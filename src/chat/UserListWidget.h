@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/ResizeLayoutGuard.h"
 #include "widgets/ScrollListWidget.h"
 
 // The member list of the chat room side panel. A click on a member's
@@ -24,4 +25,5 @@ private:
     QListWidgetItem* AvatarItemAt(const QPoint& point) const;
 
     QRect hoverAvatar_;
+    ResizeLayoutGuard resizeLayout_;
 };

@@ -31,12 +31,6 @@ AppFont& AppFont::SetPointSize(int size, bool scaled)
     return *this;
 }
 
-AppFont& AppFont::ScaleToTextSize()
-{
-    const qreal points = pointSizeF();
-    return points > 0 ? SetPointSize(qRound(points / pointScale), true) : *this;
-}
-
 AppFont& AppFont::SetBold(bool bold)
 {
     setWeight(bold ? 75 : 50);
@@ -62,6 +56,17 @@ QFont AppFont::ToFont() const
 
 void AppFont::SetTextScale(int percent)
 {
+    // The application's font takes the text size, once whatever size it had
+    // from an earlier call: every widget that keeps it (buttons, labels,
+    // fields, menus, drop-downs, place-holders) then grows with the rest.
+    if (percent > 0 && textScalePercent > 0 && percent != textScalePercent
+        && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QFont font = QApplication::font();
+        if (font.pointSizeF() > 0) {
+            font.setPointSizeF(font.pointSizeF() * percent / textScalePercent);
+            QApplication::setFont(font);
+        }
+    }
     textScalePercent = percent;
 }
 

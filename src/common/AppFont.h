@@ -21,15 +21,13 @@ public:
     // are corrected for the screen (PointScale). A result of 0 or less
     // leaves the size as it was.
     AppFont& SetPointSize(int size, bool scaled);
-    // The font's own size under the text-scale setting, as SetPointSize of
-    // the size it stands for would give it.
-    AppFont& ScaleToTextSize();
     AppFont& SetBold(bool bold);
     AppFont& SetStyleStrategy(QFont::StyleStrategy strategy);
     AppFont& SetUnderline(bool underline);
     QFont ToFont() const;
 
-    // The process-wide text-scale percent, 100 until start-up sets it.
+    // The process-wide text-scale percent, 100 until start-up sets it; the
+    // application's font follows it.
     static void SetTextScale(int percent);
     static int TextScale();
     static int ScaledSize(int size, bool scaled);

@@ -119,14 +119,9 @@ QPixmap badgePixmap(int textWidth)
 
 // The count's text and the text that sets the badge's width: one-digit
 // badges all have the width of "N".
-QString countText(int count)
-{
-    return count < 100 ? QString::number(count) : QStringLiteral("99+");
-}
-
 QString countWidthText(int count)
 {
-    return count < 10 ? QStringLiteral("N") : countText(count);
+    return count < 10 ? QStringLiteral("N") : CountBadgeText(count);
 }
 
 // The badge's area at the position: its background's size, or the text's
@@ -242,6 +237,17 @@ int DrawnLineHeight(const QFont& font, const QString& text)
 {
     constexpr int kUnbounded = 1 << 24;
     return TextBoundingRect(font, QRect(0, 0, kUnbounded, kUnbounded), Qt::TextSingleLine, text).height();
+}
+
+int LineBottom(const QRect& drawn, int top, const QFont& font)
+{
+    const int own = top + QFontMetrics(font).height() - 1;
+    return drawn.isValid() ? qMax(drawn.bottom(), own) : own;
+}
+
+int LineBottomBySize(const QRect& drawn, int top, int pointSize, bool bold)
+{
+    return LineBottom(drawn, top, sizedFont(AppFont(), pointSize, bold));
 }
 
 QString ElidedText(const QFont& font, const QString& text, Qt::TextElideMode mode, int width)
@@ -405,11 +411,16 @@ void DrawThreeSlicePixmap(QPainter* painter, const QRect& rect, const QPixmap& p
     painter->restore();
 }
 
+QString CountBadgeText(int count)
+{
+    return count < 100 ? QString::number(count) : QStringLiteral("99+");
+}
+
 void DrawCountBadge(QPainter* painter, int pointSize, const QPoint& position, int count)
 {
     if (!painter || count < 1)
         return;
-    drawBadge(painter, pointSize, position, countText(count), countWidthText(count));
+    drawBadge(painter, pointSize, position, CountBadgeText(count), countWidthText(count));
 }
 
 QSize CountBadgeSize(QPainter* painter, int pointSize, int count)
@@ -477,7 +488,6 @@ void DrawPlainTextDocument(QPainter* painter, const QRect& rect, const QString& 
     document.setIndentWidth(0);
     document.setTextWidth(rect.width());
     buildDocument(&document, font, colour, text, emojiSize, emojiSize);
-    ApplyTextScale(&document);
     drawDocumentAt(painter, &document, rect.topLeft(), QRectF());
 }
 

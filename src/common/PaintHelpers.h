@@ -34,6 +34,14 @@ QRect TextBoundingRectBySize(int pointSize, bool bold, const QRect& rect, int fl
 // lacks (Korean, Japanese, Chinese) come from a fallback font whose line
 // can be taller than the font's own.
 int DrawnLineHeight(const QFont& font, const QString& text);
+// The bottom of a line of text in the font whose top is at top, for the
+// next line to start under: the drawn rectangle's where it is lower (a
+// text that wrapped, a taller fallback font), else the font's own line,
+// also where nothing was drawn (no room left, an empty text: an empty
+// rectangle).
+int LineBottom(const QRect& drawn, int top, const QFont& font);
+// The same in the application font at the scaled point size.
+int LineBottomBySize(const QRect& drawn, int top, int pointSize, bool bold);
 QString ElidedText(const QFont& font, const QString& text, Qt::TextElideMode mode, int width);
 QString ElidedTextBySize(int pointSize, bool bold, const QString& text, Qt::TextElideMode mode, int width);
 // Two texts side by side in a width: each gets what it needs while both
@@ -68,6 +76,8 @@ void DrawThreeSlicePixmap(QPainter* painter, const QRect& rect, const QPixmap& p
 
 // The unread-count badge with its top-left at position; "99+" from 100 on.
 void DrawCountBadge(QPainter* painter, int pointSize, const QPoint& position, int count);
+// The count as that badge writes it ("99+" above 99).
+QString CountBadgeText(int count);
 // The size that badge takes; empty for a count below 1.
 QSize CountBadgeSize(QPainter* painter, int pointSize, int count);
 void DrawTextBadge(QPainter* painter, int pointSize, const QPoint& position, const QString& text);

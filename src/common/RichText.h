@@ -75,7 +75,9 @@ void SetDocumentLineHeight(QTextDocument* document, qreal height, int heightType
 // Margin and indent 0, the font, the plain text wrapped between words (a
 // word longer than the line inside it), all black.
 void SetupPlainTextDocument(QTextDocument* document, const QString& text, const QFont& font);
-// The default font's point size x the user's text-scale percent, truncated.
+// The default font's point size x the user's text-scale percent, truncated:
+// for a font given at its design size (the application's font, and so a
+// document's own default, carries the text size already).
 void ApplyTextScale(QTextDocument* document);
 // The font as ApplyTextScale makes a document's default font of it.
 QFont TextScaledFont(QFont font);

@@ -3,7 +3,9 @@
 #include "platform/KeyState.h"
 #include "platform/Shell.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDataStream>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
@@ -12,6 +14,7 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -127,6 +130,8 @@ public:
         QObject::connect(&frameCheck_, &QTimer::timeout, this, [this] { CheckFrame(); });
     }
 
+    void SetAsker(QWidget* asker) { asker_ = asker; }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != parent())
@@ -134,9 +139,12 @@ public:
         if (event->type() == QEvent::Show) {
             auto* window = static_cast<QWidget*>(watched);
             // The first time, a window the program did not place opens over
-            // the window it was asked from: its parent's, or the active one.
+            // the window it was asked from: its parent's, the asker's (a
+            // window without a parent, asked for when no window may be
+            // active, as after a folder dialog), or the active one.
             if (!placed_ && !window->testAttribute(Qt::WA_Moved)) {
                 QWidget* over = window->parentWidget() ? window->parentWidget()->window()
+                    : asker_                           ? asker_->window()
                                                        : QApplication::activeWindow();
                 if (over && over != window && over->isVisible())
                     PlaceOverParent(window, over);
@@ -226,19 +234,25 @@ private:
     QTimer frameCheck_;
     QMargins fitted_;
     QSize checkedSize_;
+    QPointer<QWidget> asker_;
     bool placed_ = false;
     int waitsLeft_ = 0;
     int stillLeft_ = 0;
 };
 
-// Whether the window's own fitting is already there.
+// The window's own fitting, when it is there.
+ShownWindowFitter* fitterOf(const QWidget* window)
+{
+    for (QObject* child : window->children()) {
+        if (auto* fitter = dynamic_cast<ShownWindowFitter*>(child))
+            return fitter;
+    }
+    return nullptr;
+}
+
 bool hasFitter(const QWidget* window)
 {
-    for (const QObject* child : window->children()) {
-        if (dynamic_cast<const ShownWindowFitter*>(child))
-            return true;
-    }
-    return false;
+    return fitterOf(window) != nullptr;
 }
 
 // Gives every framed top-level window its fitting at its first show. An
@@ -370,6 +384,18 @@ void FitWindowToScreenWhenShown(QWidget* window)
         window->installEventFilter(new ShownWindowFitter(window));
 }
 
+void SetAskedFrom(QWidget* window, QWidget* asker)
+{
+    if (!window)
+        return;
+    ShownWindowFitter* fitter = fitterOf(window);
+    if (!fitter) {
+        fitter = new ShownWindowFitter(window);
+        window->installEventFilter(fitter);
+    }
+    fitter->SetAsker(asker);
+}
+
 void FitEveryWindowToScreen()
 {
     static QPointer<EveryWindowFitter> fitter;
@@ -497,6 +523,53 @@ QMessageBox::StandardButton SimpleMessageBox(int type, const QString& title, con
 bool IsCapsLockOn()
 {
     return platform::IsCapsLockOn();
+}
+
+void FitFixedSizeToText(QWidget* control)
+{
+    auto* label = qobject_cast<QLabel*>(control);
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    if ((!label || label->text().isEmpty()) && (!button || button->text().isEmpty()))
+        return;
+    if (control->property(kElidesOwnText).toBool())
+        return;
+    const bool fixedWidth = control->minimumWidth() == control->maximumWidth();
+    const bool fixedHeight = control->minimumHeight() == control->maximumHeight();
+    if (!fixedWidth && !fixedHeight)
+        return;
+    if (label && label->wordWrap()) {
+        // Its lines at the width it has.
+        if (fixedHeight) {
+            const int needed = label->heightForWidth(control->width());
+            if (needed > control->height())
+                control->setFixedHeight(needed);
+        }
+        return;
+    }
+    QSize needed = control->sizeHint();
+    if (button && !qobject_cast<QCheckBox*>(button) && !qobject_cast<QRadioButton*>(button)) {
+        // A push button's hint has a style's least width; its text needs
+        // its line, its icon and half a character's room each side.
+        const QFontMetrics metrics = button->fontMetrics();
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        needed = QSize(metrics.horizontalAdvance(button->text()) + icon + metrics.averageCharWidth(),
+                       metrics.height() + 2);
+    }
+    if (fixedWidth && needed.width() > control->width())
+        control->setFixedWidth(needed.width());
+    if (fixedHeight && needed.height() > control->height())
+        control->setFixedHeight(needed.height());
+}
+
+void FitFixedSizesToTexts(QWidget* widget)
+{
+    if (!widget)
+        return;
+    FitFixedSizeToText(widget);
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child))
+            FitFixedSizeToText(child);
+    }
 }
 
 int FitLabelColumn(const QList<QLabel*>& labels, int gap, int minimum)

@@ -30,6 +30,11 @@ void FitWindowToScreen(QWidget* widget, const QPoint& screenPoint = QPoint(0, 0)
 // The same each time the window shows, after it has taken its place, and
 // once more when the window manager has framed it.
 void FitWindowToScreenWhenShown(QWidget* window);
+// A window without a parent, asked for from the asker (a widget of the
+// window the user asked in): it first opens over the asker's window, not
+// over whatever is active then (nothing, after a folder dialog), and is
+// fitted as FitWindowToScreenWhenShown does. Before it is first shown.
+void SetAskedFrom(QWidget* window, QWidget* asker);
 // FitWindowToScreenWhenShown for every framed top-level window of the
 // program, from its first show on. Once at start-up.
 void FitEveryWindowToScreen();
@@ -42,6 +47,17 @@ void PlaceOverParent(QWidget* window, QWidget* parent);
 // wide as the widest of them with the gap before the fields, never
 // narrower than they are nor than the minimum. Returns that width.
 int FitLabelColumn(const QList<QLabel*>& labels, int gap = 4, int minimum = 0);
+// A control given a fixed width or height (a label, a button, a check or
+// radio box) grown where its text in its own font needs more: a label that
+// wraps its words as high as its lines at its width, a push button as wide
+// as its text and icon with half a character's room each side, any other
+// as its size hint. Never made smaller. Once it has its text, its font and
+// its scale. A control that elides the text it paints (its property
+// kElidesOwnText set) keeps its size.
+constexpr char kElidesOwnText[] = "elidesOwnText";
+void FitFixedSizeToText(QWidget* control);
+// FitFixedSizeToText for the widget and each such control inside it.
+void FitFixedSizesToTexts(QWidget* widget);
 // A negative number means the widget's own screen.
 void CenterWindowOnScreen(QWidget* widget, int screenNumber);
 bool IsOnLeftHalfOfScreen(QWidget* widget);

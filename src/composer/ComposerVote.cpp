@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
+#include "common/ListTexts.h"
 #include "common/WindowHelpers.h"
 #include "widgets/BoxInfoWidget.h"
 #include "widgets/MsgBox.h"
@@ -48,7 +49,7 @@ void ComposerVote::Show()
             else if (option.optionType == QLatin1String("ANONYMOUS"))
                 options << QCoreApplication::translate("NewNoteWidget", "AnonymousVote");
         }
-        strip_->SetOptionsText(options.join(QStringLiteral(", ")));
+        strip_->SetOptionsText(ListText(options));
     }
     strip_->SetReadOnly(readOnly_);
     area_->show();
@@ -60,8 +61,9 @@ void ComposerVote::Show()
 void ComposerVote::OpenEditor()
 {
     if (!editor_) {
+        // Over the note or post it is written for, as a dialog of it.
         QDialog* editor
-            = Header()->NewVoteEditor(team_, this, [this](const vote_info& vote) { Attach(vote); });
+            = Header()->NewVoteEditor(team_, owner_, [this](const vote_info& vote) { Attach(vote); });
         if (!editor)
             return;
         if (vote_.IsValid())

@@ -9,6 +9,7 @@ const QString ApiErrorInvalidClient = QStringLiteral("invalid_client");
 const QString ApiErrorInvalidToken = QStringLiteral("invalid_token");
 const QString ApiErrorInvalidUsers = QStringLiteral("invalid_users");
 const QString ApiErrorMaxUserCount = QStringLiteral("max_usercount");
+const QString ApiErrorMaxFileSize = QStringLiteral("max_filesize");
 const QString ApiErrorOtpExpired = QStringLiteral("otp_expired");
 const QString ApiErrorOtpMismatch = QStringLiteral("otp_mismatch");
 const QString ApiErrorOtpRequired = QStringLiteral("otp_required");

@@ -16,6 +16,8 @@ extern const QString ApiErrorInvalidToken; // 401
 extern const QString ApiErrorInvalidUsers;
 // A member name only: the member limit of a 413 answer.
 extern const QString ApiErrorMaxUserCount;
+// A member name only: the largest file in bytes an upload's 413 answer takes.
+extern const QString ApiErrorMaxFileSize;
 extern const QString ApiErrorOtpExpired; // 18
 extern const QString ApiErrorOtpMismatch; // 19
 extern const QString ApiErrorOtpRequired; // 17

@@ -76,8 +76,12 @@ void ArimiSelectModeDlg::SetupForm()
 
     logoWidget_ = new QWidget(verticalWidget);
     logoWidget_->setObjectName(QStringLiteral("logoWidget_"));
-    logoWidget_->setSizePolicy(fixedHeightPolicy());
-    logoWidget_->setFixedSize(DpiScaled(264), DpiScaled(116));
+    // Down to half its height where the screen is short (a small screen
+    // with the text enlarged twice over); the logo shrinks with it.
+    logoWidget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    logoWidget_->setFixedWidth(DpiScaled(264));
+    logoWidget_->setMinimumHeight(DpiScaled(116) / 2);
+    logoWidget_->setMaximumHeight(DpiScaled(116));
     auto* horizontalLayout = new QHBoxLayout(logoWidget_);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->setSpacing(0);
@@ -164,9 +168,14 @@ void ArimiSelectModeDlg::paintEvent(QPaintEvent* event)
     if (!logo_.isNull()) {
         const QRect area = logoWidget_->rect();
         const QPoint centre((area.left() + area.right()) / 2, (area.top() + area.bottom()) / 2);
-        QRect target(QPoint(0, 0), logo_.size() / logo_.devicePixelRatio());
+        const QSize own = logo_.size() / logo_.devicePixelRatio();
+        QRect target(QPoint(0, 0),
+                     own.width() <= area.width() && own.height() <= area.height()
+                         ? own
+                         : own.scaled(area.size(), Qt::KeepAspectRatio));
         target.moveCenter(mapFromGlobal(logoWidget_->mapToGlobal(centre)));
-        painter.drawPixmap(target.topLeft(), logo_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(target, logo_);
     }
     painter.end();
     QDialog::paintEvent(event);

@@ -9,6 +9,7 @@
 #include "common/ShellHelpers.h"
 #include "common/TraceLog.h"
 #include "customer/user_extra.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
 #include <QJsonDocument>
@@ -18,9 +19,6 @@
 #include <QUrl>
 
 namespace {
-
-// A refresh waits in nested loops; one started from inside them returns.
-bool refreshing = false;
 
 const char* const kCountPaths[] = {
     "%0/ekp/service/openapi/vesk/IF_MSG_GW_003_unReadMailCount?emp_no=%1&cmp_id=%2",
@@ -126,35 +124,46 @@ void HCustomBtnController_rosbi::ApplyBadges()
 
 void HCustomBtnController_rosbi::ShowButtons()
 {
-    if (refreshing)
+    // One refresh at a time: a click while the counts come asks nothing more.
+    if (refreshing_)
         return;
-    refreshing = true;
-    struct Clear
-    {
-        ~Clear() { refreshing = false; }
-    } clear;
+    refreshing_ = true;
     const QString host = GroupwareHost();
-    if (!host.isEmpty()) {
-        const user_extra* extra = myExtra();
-        const QString empNo = base64(account());
-        const QString cmpId = base64(extra ? extra->companyCode : QString());
-        int* counts[] = { &mailCount_, &noteCount_, &approvalCount_ };
-        const QPointer<HCustomBtnController_rosbi> self(this);
-        for (int i = 0; i < 3; ++i) {
-            QByteArray body;
-            const bool ok
-                = transfer_->Get(QString::fromLatin1(kCountPaths[i]).arg(host, empNo, cmpId), body, 10000, false);
-            // The wait ran the event loop: the session or the controller
-            // may have ended meanwhile.
-            if (!self || !SessionState::SignedIn()) {
-                WriteTraceLog(1, QStringLiteral("HCustomBtnController_rosbi::ShowButtons"), "%s",
-                              "session ended while counting");
-                return;
-            }
-            if (ok)
-                *counts[i] = ReadCount(body);
-        }
+    if (host.isEmpty()) {
+        EndRefresh();
+        return;
     }
+    AskCount(0, host);
+}
+
+void HCustomBtnController_rosbi::AskCount(int index, const QString& host)
+{
+    if (index >= 3) {
+        EndRefresh();
+        return;
+    }
+    const user_extra* extra = myExtra();
+    const QString empNo = base64(account());
+    const QString cmpId = base64(extra ? extra->companyCode : QString());
+    const QString address = QString::fromLatin1(kCountPaths[index]).arg(host, empNo, cmpId);
+    transfer_->Get(address, 10000, [this, index, host](bool ok, const QByteArray& body) {
+        // The session may have ended while the count came.
+        if (!SessionState::SignedIn()) {
+            WriteTraceLog(1, QStringLiteral("HCustomBtnController_rosbi::ShowButtons"), "%s",
+                          "session ended while counting");
+            refreshing_ = false;
+            return;
+        }
+        int* counts[] = { &mailCount_, &noteCount_, &approvalCount_ };
+        if (ok)
+            *counts[index] = ReadCount(body);
+        AskCount(index + 1, host);
+    });
+}
+
+void HCustomBtnController_rosbi::EndRefresh()
+{
+    refreshing_ = false;
     Header()->RequestNoticeCount();
     ApplyBadges();
 }
@@ -162,8 +171,15 @@ void HCustomBtnController_rosbi::ShowButtons()
 void HCustomBtnController_rosbi::OpenLinkPage(const char* pageCode)
 {
     const QString host = GroupwareHost();
-    if (host.isEmpty())
+    if (host.isEmpty()) {
+        // A click that opens nothing says why.
+        const AppConfig* config = AppConfig::instance();
+        MsgBox::Information(Button(0) ? Button(0)->window() : nullptr,
+                            config ? config->ApplicationName() : QString(),
+                            QObject::tr("This page cannot be opened: its address is missing or not a web address."),
+                            QMessageBox::Ok);
         return;
+    }
     // The address carries the enciphered password: it is never logged.
     OpenUrl(LinkPageUrl(host, QLatin1String(pageCode)));
 }

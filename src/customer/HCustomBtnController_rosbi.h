@@ -20,10 +20,13 @@ public:
 
     void SetButtons(const QVector<QPushButton*>& buttons) override;
     void OnClickButton(int index) override;
-    // Refreshes the counts and the badges.
+    // Refreshes the counts (asked one after another, answered to callbacks)
+    // and then the badges.
     void ShowButtons() override;
     QStringList ButtonPurposes() const override;
 
+    // A refresh's counts are on their way (the badges show them once it ends).
+    bool Refreshing() const { return refreshing_; }
     int MailCount() const { return mailCount_; }
     int NoteCount() const { return noteCount_; }
     int ApprovalCount() const { return approvalCount_; }
@@ -37,11 +40,14 @@ public:
     static QString LinkPageUrl(const QString& host, const QString& pageCode);
 
 private:
+    void AskCount(int index, const QString& host);
+    void EndRefresh();
     void ApplyBadges();
     void OpenLinkPage(const char* pageCode);
 
     int mailCount_ = 0;
     int noteCount_ = 0;
     int approvalCount_ = 0;
+    bool refreshing_ = false;
     std::unique_ptr<HttpTransfer> transfer_;
 };

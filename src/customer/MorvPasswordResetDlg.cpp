@@ -35,11 +35,21 @@ QString applicationName()
     return config ? config->ApplicationName() : QCoreApplication::applicationName();
 }
 
+// A field or button of the design's 40 pixels where there is room, lower
+// (down to its text and a margin) where the screen is short, before the
+// rows run into each other.
+void rowHeight(QWidget* row)
+{
+    row->setMinimumHeight(28);
+    row->setMaximumHeight(40);
+    row->setSizePolicy(row->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+}
+
 QLineEdit* fieldEdit(QWidget* parent, const char* name)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
-    edit->setFixedHeight(40);
+    rowHeight(edit);
     edit->setFrame(false);
     edit->setAlignment(Qt::AlignCenter);
     return edit;
@@ -98,7 +108,7 @@ void MorvPasswordResetDlg::SetupForm()
 
     requestButton_ = new QPushButton(tr("Get a verification code"), this);
     requestButton_->setObjectName(QStringLiteral("requestButton_"));
-    requestButton_->setFixedHeight(40);
+    rowHeight(requestButton_);
     requestButton_->setFont(bold);
     requestButton_->setCursor(Qt::PointingHandCursor);
     requestButton_->setStyleSheet(QLatin1String(kBlueButton));
@@ -121,7 +131,7 @@ void MorvPasswordResetDlg::SetupForm()
     confirmButton_ = new QPushButton(tr("Confirm"), this);
     confirmButton_->setObjectName(QStringLiteral("confirmButton_"));
     confirmButton_->setEnabled(false);
-    confirmButton_->setFixedHeight(40);
+    rowHeight(confirmButton_);
     confirmButton_->setCursor(Qt::PointingHandCursor);
     confirmButton_->setStyleSheet(QLatin1String(kBlueButton));
     confirmButton_->setAutoDefault(false);

@@ -40,7 +40,7 @@ PopupNoticeDlg::PopupNoticeDlg(const popup_notice_info& notice, QWidget* parent)
     titleLabel_->setObjectName(QStringLiteral("titleLabel_"));
     titleLabel_->setFixedHeight(25);
     QFont titleFont = titleLabel_->font();
-    titleFont.setPointSizeF(AppFont::PointSize(12, false));
+    titleFont.setPointSizeF(AppFont::PointSize(12, true));
     titleFont.setWeight(75);
     titleLabel_->setFont(titleFont);
     titleLabel_->setStyleSheet(QStringLiteral("QLabel#titleLabel_ { color: white };"));

@@ -44,6 +44,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QPainter>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -191,6 +192,12 @@ AddNewFeedDlg::AddNewFeedDlg(qint64 team, QWidget* parent) : QWidget(parent), te
             return held;
         },
         [this] { return tr("Do you cancel a post?"); }, DraftGuard::Watch::Manual);
+    draftGuard_->SetKeptFields(
+        QStringLiteral("post"),
+        [this] {
+            return QJsonObject { { QStringLiteral("team"), double(teamId) } };
+        },
+        [this] { return QList<QWidget*> { inputEdit_ }; });
 
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
@@ -440,6 +447,9 @@ void AddNewFeedDlg::SetEditMode(int mode)
     // A changed post keeps its vote as it was.
     vote_->SetReadOnly(mode == EditModeModify);
     if (mode == EditModeModify) {
+        // A stored post's changes are not opened again as a new post.
+        if (draftGuard_)
+            draftGuard_->SetKeptFields(QString(), nullptr, nullptr);
         connect(this, &AddNewFeedDlg::sig_PutFeed, this, &AddNewFeedDlg::RefreshAfterModify);
         teamCombo_->hide();
         forcingPushButton_->hide();

@@ -88,6 +88,8 @@ public:
     PreViewDlg* Preview() const;
     MyCloudDlg* DrivePicker() const;
     const vote_info& AttachedVote() const;
+    // The vote the editor carries and its editor.
+    ComposerVote* Vote() const { return vote_.get(); }
     void AttachVote(const vote_info& vote);
 
 signals:

@@ -137,7 +137,8 @@ void DetailReplyInput::SetupForm()
 {
     setObjectName(QStringLiteral("DetailReplyInput"));
     resize(302, 211);
-    setMinimumHeight(140);
+    // No minimum of its own: its rows' (the field, the attachments, the
+    // buttons), lower than which the field would run over the attachments.
     setAutoFillBackground(false);
     setStyleSheet(QString());
 

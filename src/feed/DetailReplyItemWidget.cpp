@@ -266,7 +266,6 @@ void DetailReplyItemWidget::SetupButtons()
         contentsBrowser_->scheduleEntryOn = config->useSchedule;
         contentsBrowser_->todoEntryOn = config->useTodo;
     }
-    ApplyTextScale(contentsBrowser_->document());
     connect(contentsBrowser_, &ContextBrowser::sig_schedule, this,
             &DetailReplyItemWidget::RegisterScheduleFromSelection);
     connect(contentsBrowser_, &ContextBrowser::sig_todo, this,
@@ -739,7 +738,7 @@ void DetailReplyItemWidget::RegisterScheduleFromSelection(const QString& text)
     schedule_info entry;
     entry.title = text;
     entry.description = SourceLine();
-    ::Header()->ShowNewScheduleDlg(qint64(teamId), entry);
+    ::Header()->ShowNewScheduleDlg(this, qint64(teamId), entry);
 }
 
 void DetailReplyItemWidget::RegisterTodoFromSelection(const QString& text)
@@ -747,7 +746,7 @@ void DetailReplyItemWidget::RegisterTodoFromSelection(const QString& text)
     todo_info entry;
     entry.title = text;
     entry.describe = SourceLine();
-    ::Header()->ShowNewTodoDlg(qint64(teamId), entry);
+    ::Header()->ShowNewTodoDlg(this, qint64(teamId), entry);
 }
 
 // ---------------------------------------------------------------- hit rectangles

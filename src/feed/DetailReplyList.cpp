@@ -12,6 +12,7 @@
 #include "org/TeamPool.h"
 #include "widgets/ContentsBrowser.h"
 #include "widgets/MsgBox.h"
+#include "widgets/ResizeLayoutGuard.h"
 #include "widgets/ToolTipHelpers.h"
 
 #include <QMouseEvent>
@@ -499,7 +500,7 @@ void DetailReplyList::mouseReleaseEvent(QMouseEvent* event)
 void DetailReplyList::resizeEvent(QResizeEvent* event)
 {
     QListWidget::resizeEvent(event);
-    doItemsLayout();
+    resizeLayout_.LayOut(this);
 }
 
 void DetailReplyList::OnResizeItem(DetailReplyItemWidget* widget)

@@ -3,6 +3,7 @@
 #include "api/Zentroapi.h"
 #include "api/records/feed_records.h"
 #include "common/TagRange.h"
+#include "widgets/ResizeLayoutGuard.h"
 
 #include <QList>
 #include <QListWidget>
@@ -116,4 +117,5 @@ private:
     QMap<qulonglong, DetailReplyItemWidget*> itemsByReply;
     DetailReplyInput* inlineComposer = nullptr;
     bool relayoutPending = false;
+    ResizeLayoutGuard resizeLayout_;
 };

@@ -4,6 +4,7 @@
 #include "app/HeaderLink.h"
 #include "common/AppFont.h"
 #include "common/ConfigValues.h"
+#include "common/ListTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
@@ -388,9 +389,8 @@ QString FGConfigAutoJoinPage::DepartmentSummary() const
 
 QString FGConfigAutoJoinPage::JobPositionSummary() const
 {
-    return QStringLiteral("%0, %1").arg(
-        QStringLiteral("%0 %1").arg(tr("JobTitle"), pieces(selectedJobTitles.size())),
-        QStringLiteral("%0 %1").arg(tr("Position"), pieces(selectedPositions.size())));
+    return ListText({ QStringLiteral("%0 %1").arg(tr("JobTitle"), pieces(selectedJobTitles.size())),
+                      QStringLiteral("%0 %1").arg(tr("Position"), pieces(selectedPositions.size())) });
 }
 
 bool FGConfigAutoJoinPage::eventFilter(QObject* watched, QEvent* event)

@@ -13,6 +13,7 @@
 #include "common/ConfigValues.h"
 #include "common/DateTexts.h"
 #include "common/DocumentHighlights.h"
+#include "common/ListTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
 #include "common/ShellHelpers.h"
@@ -42,6 +43,7 @@
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
+#include "widgets/SplitterPaneFit.h"
 #include "widgets/ToolTipHelpers.h"
 
 #include <QAction>
@@ -51,6 +53,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -65,6 +68,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -162,7 +166,7 @@ FeedDetailView::FeedDetailView(qint64 feedId, QWidget* parent) : QWidget(parent)
     splitter_->setSizes({ qMax(1, height() - 1), 1 });
     // A reply being written is asked about before a sign-out takes it; the
     // view's own leaving asks through ConfirmLeave.
-    new DraftGuard(
+    auto* guard = new DraftGuard(
         this,
         [this] {
             QStringList held;
@@ -174,6 +178,13 @@ FeedDetailView::FeedDetailView(qint64 feedId, QWidget* parent) : QWidget(parent)
         },
         [] { return DetailReplyInput::tr("Do you want to cancel your comment?"); },
         DraftGuard::Watch::Manual);
+    guard->SetKeptFields(
+        QStringLiteral("reply"),
+        [this] {
+            return QJsonObject { { QStringLiteral("team"), double(TeamId()) },
+                                 { QStringLiteral("feed"), double(FeedId()) } };
+        },
+        [this] { return QList<QWidget*> { replyInput_->Editor() }; });
     if (!parent) {
         backButton_->hide();
         positioner = new DialogPositioner(this, &lastGeometry_);
@@ -239,6 +250,7 @@ void FeedDetailView::SetupForm()
     verticalLayout->addWidget(searchWidget_);
 
     splitter_ = new QSplitter(Qt::Vertical, this);
+    SplitterPaneFit::Apply(splitter_);
     splitter_->setObjectName(QStringLiteral("splitter_"));
     splitter_->setChildrenCollapsible(false);
     scrollArea = new FeedDetailScrollArea(splitter_);
@@ -267,8 +279,11 @@ void FeedDetailView::SetupForm()
     baseInfoWidget_ = new QWidget(contentsBaseWidget_);
     baseInfoWidget_->setObjectName(QStringLiteral("baseInfoWidget_"));
     // The avatar, and under the name the time and read count.
-    baseInfoWidget_->setMinimumHeight(
-        qMax(DpiScaled(40), 2 * QFontMetrics(AppFont().SetPointSize(9, true).ToFont()).height() + 20));
+    // In the design's pixels, as the form is scaled once it is built (the
+    // font's lines are already the screen's): scaled twice, the minimum
+    // passed the row's maximum and the row ran over the post's contents.
+    const int lines = 2 * QFontMetrics(AppFont().SetPointSize(9, true).ToFont()).height();
+    baseInfoWidget_->setMinimumHeight(qMax(40, int(std::ceil(lines / qMax(1.0f, DpiScaleFactor()))) + 20));
     baseInfoWidget_->setMaximumHeight(65);
     auto* info = new QHBoxLayout(baseInfoWidget_);
     info->setSpacing(0);
@@ -1165,7 +1180,7 @@ void FeedDetailView::RegisterTodoFromSelection(const QString& text)
     todo_info entry;
     entry.title = text;
     entry.describe = SourceLine();
-    ::Header()->ShowNewTodoDlg(TeamId(), entry);
+    ::Header()->ShowNewTodoDlg(this, TeamId(), entry);
 }
 
 void FeedDetailView::RegisterScheduleFromSelection(const QString& text)
@@ -1173,7 +1188,7 @@ void FeedDetailView::RegisterScheduleFromSelection(const QString& text)
     schedule_info entry;
     entry.title = text;
     entry.description = SourceLine();
-    ::Header()->ShowNewScheduleDlg(TeamId(), entry);
+    ::Header()->ShowNewScheduleDlg(this, TeamId(), entry);
 }
 
 // ---------------------------------------------------------------- the menu
@@ -1583,7 +1598,7 @@ void FeedDetailView::StartBackup()
     QString folder;
     if (!SelectTargetDirectory(this, &folder) || !self)
         return;
-    backupDialog = ::Header()->ShowBackupFeedDlg(FeedId(), folder);
+    backupDialog = ::Header()->ShowBackupFeedDlg(this, FeedId(), folder);
 }
 
 void FeedDetailView::OnDeleteMenuClicked()
@@ -2588,7 +2603,7 @@ void FeedDetailView::PaintVoteBox()
         else if (o.optionType == QLatin1String("ANONYMOUS"))
             text = tr("AnonymousVote");
         if (!text.isEmpty())
-            options += options.isEmpty() ? text : QStringLiteral(", %0").arg(text);
+            options += options.isEmpty() ? text : ListSeparatorText() + text;
     }
     if (options.isEmpty())
         return;

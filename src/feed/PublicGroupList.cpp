@@ -59,7 +59,7 @@ void PublicGroupList::paintEvent(QPaintEvent* event)
     if (count() == 0 && emptyState != Listing) {
         QPainter painter(viewport());
         QFont font = this->font();
-        font.setPointSizeF(AppFont::PointSize(11, false));
+        font.setPointSizeF(AppFont::PointSize(11, true));
         font.setBold(true);
         painter.setFont(font);
         painter.setPen(QColor(100, 100, 100));

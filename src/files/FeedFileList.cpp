@@ -13,6 +13,7 @@
 #include "files/FileForwardDlg.h"
 #include "image/DpiScale.h"
 #include "widgets/MsgBox.h"
+#include "widgets/ResizeLayoutGuard.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -275,7 +276,7 @@ void FeedFileList::ToggleCheck(const QModelIndex& index)
 void FeedFileList::resizeEvent(QResizeEvent* event)
 {
     QListWidget::resizeEvent(event);
-    doItemsLayout();
+    resizeLayout_.LayOut(this);
 }
 
 void FeedFileList::OnClicked(QPoint point)
@@ -463,6 +464,7 @@ void FeedFileList::OnForwardFile()
     if (!forwardDlg) {
         auto* dialog = new FileForwardDlg(teamIndex, nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
+        SetAskedFrom(dialog, this);
         forwardDlg = dialog;
     }
     forwardDlg->SetFiles({ row->fileInfo });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/file_records.h"
+#include "widgets/ResizeLayoutGuard.h"
 
 #include <QListWidget>
 #include <QPersistentModelIndex>
@@ -100,4 +101,5 @@ private:
     QAction* forwardAction_ = nullptr;
     QPersistentModelIndex contextItem;
     QPointer<FileForwardDlg> forwardDlg;
+    ResizeLayoutGuard resizeLayout_;
 };

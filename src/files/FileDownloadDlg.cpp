@@ -71,7 +71,7 @@ QSkinButton* makeButton(QWidget* parent, const char* name, const QString& text, 
 QFont labelFont(bool bold)
 {
     QFont font = QApplication::font();
-    font.setPointSizeF(AppFont::PointSize(9, false));
+    font.setPointSizeF(AppFont::PointSize(9, true));
     font.setBold(bold);
     return font;
 }

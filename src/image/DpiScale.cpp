@@ -2,6 +2,7 @@
 
 #include "common/AppFont.h"
 #include "common/SystemFacts.h"
+#include "common/WindowHelpers.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -161,6 +162,9 @@ void ScaleWidgetTreeForDpi(QWidget* widget)
     const QList<QWidget*> children = widget->findChildren<QWidget*>();
     for (QWidget* child : children)
         ScaleWidgetForDpi(child);
+    // A fixed size of the design was measured for one language at 96 dpi: a
+    // text that needs more in its own font gets it.
+    FitFixedSizesToTexts(widget);
 }
 
 QRect RectForWidget(const QRect& rect, const QWidget*)

@@ -39,6 +39,8 @@ int DpiScaled(int pixels);
 // margins (never shrinking), and gives scroll areas kinetic scrolling on
 // touch screens. Each call scales again.
 void ScaleWidgetForDpi(QWidget* widget);
+// The same for the widget and its children; then each text control of a
+// fixed size in the tree grows to hold its text (FitFixedSizesToTexts).
 void ScaleWidgetTreeForDpi(QWidget* widget);
 
 // The rectangle as it is: geometry given to a widget is already in screen

@@ -221,7 +221,12 @@ int ImageAttachList::ContentHeight() const
     const QRect cell = visualItemRect(item(0));
     if (!cell.isValid())
         return 0;
-    const int usable = viewport()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 1;
+    // Counted at the width beside the bar, whether it shows now or not: the
+    // height is then the same with it and without it, and the size the
+    // owner gives the list cannot show or hide it in turn.
+    const QScrollBar* bar = verticalScrollBar();
+    const int barWidth = bar->isVisible() ? 0 : bar->sizeHint().width();
+    const int usable = viewport()->width() - barWidth - 1;
     const int perRow = qMax(1, usable / qMax(1, cell.width()));
     const int rows = (count() + perRow - 1) / perRow;
     return rows * (cell.height() + 1);
@@ -285,7 +290,7 @@ void ImageAttachList::paintEvent(QPaintEvent* event)
         painter.fillRect(viewport()->rect(), QColor(242, 242, 242));
         if (count() == 0) {
             QFont font;
-            font.setPointSizeF(AppFont::PointSize(9, false));
+            font.setPointSizeF(AppFont::PointSize(9, true));
             painter.setFont(font);
             painter.setPen(Qt::gray);
             painter.drawText(viewport()->rect(), Qt::AlignCenter,
@@ -299,7 +304,9 @@ void ImageAttachList::resizeEvent(QResizeEvent* event)
 {
     QListWidget::resizeEvent(event);
     doItemsLayout();
-    emit sig_NeedToAdjust();
+    // Only a new width changes the rows; the height is the owner's answer.
+    if (event->oldSize().width() != event->size().width())
+        emit sig_NeedToAdjust();
 }
 
 void ImageAttachList::keyPressEvent(QKeyEvent* event)

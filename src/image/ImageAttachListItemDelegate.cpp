@@ -1,6 +1,7 @@
 #include "image/ImageAttachListItemDelegate.h"
 
 #include "app/AppConfig.h"
+#include "common/AppFont.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
@@ -16,7 +17,7 @@ namespace {
 QFont cellFont()
 {
     QFont font;
-    font.setPointSizeF(8.0 * DpiScaleFactor());
+    font.setPointSizeF(AppFont::PointSize(8, true));
     return font;
 }
 

@@ -7,6 +7,7 @@
 #include "common/ScopedFlag.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
 #include "files/DownloadFolder.h"
 #include "files/DownloadRequest.h"
 #include "files/FileDownloadDlg.h"
@@ -316,6 +317,8 @@ void ServerImageViewer::RunDownload(bool open)
         return;
     auto* dialog = new FileDownloadDlg(nullptr);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Over this window: after the folder dialog none may be active.
+    SetAskedFrom(dialog, this);
     Header()->OnClose(dialog, [dialog] { dialog->close(); });
     dialog->SetRequest(request);
     if (!dialog->SetTargetFolder(folder)) {
@@ -390,6 +393,7 @@ void ServerImageViewer::OnButtonForwardFile()
     if (!forwardDlg_) {
         auto* dialog = new FileForwardDlg(teamId_, nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
+        SetAskedFrom(dialog, this);
         forwardDlg_ = dialog;
     }
     ForwardDialog()->SetFiles({ file_ });

@@ -334,21 +334,33 @@ void LoadingSplash::OnCheckConnectAddress(const QString& host, quint16 port)
     if (settings && settings->GetGetVersionOnSplash()) {
         const QString address = config ? config->VersionInfoUrl(host, port) : QString();
         WriteTraceLog(2, name, "VersionInfo download start [%ls]", qUtf16Printable(address));
-        HttpTransfer transfer;
-        QByteArray body;
-        if (!transfer.Get(address, body, 5000, true)) {
-            WriteTraceLog(2, name, "VersionInfo download fail host[%ls] port[%d] isConnected_[%d]",
-                          qUtf16Printable(host), int(port), int(isConnected_));
-            return;
-        }
-        if (isConnected_)
-            return;
-        WriteTraceLog(2, name, "[%ls, %d] VersionInfo.dat: \n%s\n", qUtf16Printable(host), int(port),
-                      body.constData());
-        if (QJsonDocument::fromJson(body).object().value(QStringLiteral("updateinfo")).toObject().isEmpty())
-            return;
-        VorUpdater::SetPendingVersionInfo(body);
+        // Each address that answers asks on its own; the first with a version wins.
+        auto* transfer = new HttpTransfer(this);
+        transfer->Get(address, 5000, [this, transfer, name, host, port](bool ok, const QByteArray& body) {
+            transfer->deleteLater();
+            if (!ok) {
+                WriteTraceLog(2, name, "VersionInfo download fail host[%ls] port[%d] isConnected_[%d]",
+                              qUtf16Printable(host), int(port), int(isConnected_));
+                return;
+            }
+            if (isConnected_)
+                return;
+            WriteTraceLog(2, name, "[%ls, %d] VersionInfo.dat: \n%s\n", qUtf16Printable(host), int(port),
+                          body.constData());
+            if (QJsonDocument::fromJson(body).object().value(QStringLiteral("updateinfo")).toObject().isEmpty())
+                return;
+            VorUpdater::SetPendingVersionInfo(body);
+            UseAddress(host, port);
+        });
+        return;
     }
+    UseAddress(host, port);
+}
+
+void LoadingSplash::UseAddress(const QString& host, quint16 port)
+{
+    AppConfig* config = AppConfig::instance();
+    GlobalConfig* settings = GlobalConfig::instance();
     isConnected_ = true;
     if (config) {
         config->SetOnPremiseAddresses(host, port);

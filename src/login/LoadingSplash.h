@@ -33,6 +33,8 @@ public:
     void ShowAndWait();
     void ShowLoginProgress();
     void OnCheckConnectAddress(const QString& host, quint16 port);
+    // The address answered (with its version when one is asked): the splash uses it.
+    void UseAddress(const QString& host, quint16 port);
     void RetryConnect();
 
     bool isConnected_ = false;

@@ -1,6 +1,7 @@
 #include "login/LoginDlg.h"
 
 #include "api/ApiRequest.h"
+#include "api/ServiceReach.h"
 #include "api/records/server_records.h"
 #include "api/records/signin_records.h"
 #include "app/AppConfig.h"
@@ -9,6 +10,7 @@
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
 #include "common/AppFont.h"
+#include "common/DelayedCall.h"
 #include "common/ImageFormats.h"
 #include "common/NameTexts.h"
 #include "common/ShellHelpers.h"
@@ -543,8 +545,20 @@ void LoginDlg::FitLinkRow()
 
 // The rows an edition adds (the way to sign in, its guide, its links) fit
 // the screen's height too: the guide wraps within the column, and the empty
-// notice under the logo and then the logo (down to half its height) give
-// way before any row is cut.
+// notice under the logo, then the logo (down to half its height), then the
+// fields and buttons (down to their text's height), the rest of the logo
+// and last the empty line for an error give way before any row is cut: a small screen with the text
+// enlarged twice over (its dpi and the text size) holds the fields whole.
+namespace {
+
+// The least height a field or button keeps: its text and a margin.
+int fieldLeast(const QWidget* field)
+{
+    return qMin(DpiScaled(40), field->fontMetrics().height() + DpiScaled(4));
+}
+
+} // namespace
+
 void LoginDlg::FitRowsToHeight()
 {
     if (fittingRows_ || !layout())
@@ -564,14 +578,62 @@ void LoginDlg::FitRowsToHeight()
     const int fullNotice = DpiScaled(30);
     const int logo = logoWidget_->maximumHeight();
     const int notice = appLockText_->maximumHeight();
+    // The rows of fields and buttons, each with its design height: the
+    // edition's choice of the way to sign in is one row of two buttons.
+    struct FieldRow
+    {
+        QList<QWidget*> widgets;
+        int full;
+        int least = 0;
+    };
+    QList<FieldRow> fields;
+    for (QWidget* field :
+         std::initializer_list<QWidget*> { emailEdit_, passwordEdit_, loginButton_, accountButton_ }) {
+        if (!field->isHidden())
+            fields.append({ { field }, DpiScaled(40) });
+    }
+    if (!widget2_loginStyleWidget_->isHidden())
+        fields.append({ { loginStyleSSOBtn_, loginStyleIDBtn_ }, DpiScaled(30) });
+    int fieldsGave = 0;
+    int fieldsCanGive = 0;
+    for (FieldRow& row : fields) {
+        for (QWidget* field : qAsConst(row.widgets))
+            row.least = qMax(row.least, qMin(row.full, fieldLeast(field)));
+        fieldsGave += row.full - row.widgets.first()->maximumHeight();
+        fieldsCanGive += row.full - row.least;
+    }
     const int spare = height() - layout()->totalMinimumSize().height();
-    const int deficit = qMax(0, (fullLogo - logo) + (fullNotice - notice) - spare);
+    // Last, the line under the fields for a sign-in's error while it is empty.
+    const int fullInfo = DpiScaled(13);
+    const int info = inputInfoText_->maximumHeight();
+    int deficit = qMax(0, (fullLogo - logo) + (fullNotice - notice) + fieldsGave + (fullInfo - info) - spare);
     const int noticeGives = appLockText_->text().isEmpty() ? qMin(deficit, fullNotice) : 0;
-    const int logoGives = qMin(deficit - noticeGives, fullLogo - fullLogo / 2);
+    deficit -= noticeGives;
+    int logoGives = qMin(deficit, fullLogo - fullLogo / 2);
+    deficit -= logoGives;
+    const int fieldsGive = qMin(deficit, fieldsCanGive);
+    deficit -= fieldsGive;
+    const int logoRest = qMin(deficit, fullLogo / 2);
+    logoGives += logoRest;
+    deficit -= logoRest;
+    const int infoGives = inputInfoText_->text().isEmpty() ? qMin(deficit, fullInfo) : 0;
+    if (info != fullInfo - infoGives)
+        inputInfoText_->setFixedHeight(fullInfo - infoGives);
     if (notice != fullNotice - noticeGives)
         appLockText_->setFixedHeight(fullNotice - noticeGives);
     if (logo != fullLogo - logoGives)
         logoWidget_->setFixedHeight(fullLogo - logoGives);
+    // Shared among the rows in proportion to what each can give.
+    for (const FieldRow& row : qAsConst(fields)) {
+        const int can = row.full - row.least;
+        const int gives
+            = fieldsCanGive > 0 ? int(qint64(fieldsGive) * can / fieldsCanGive + (fieldsGive > 0)) : 0;
+        const int height = qMax(row.full - qMin(can, gives), row.least);
+        for (QWidget* field : row.widgets) {
+            if (field->maximumHeight() != height)
+                field->setFixedHeight(height);
+        }
+    }
     fittingRows_ = false;
 }
 
@@ -993,6 +1055,8 @@ void LoginDlg::OnLoginButtonClicked()
     }
     if (client_.PendingRequestCount() > 0 || twoFactor_)
         return;
+    // A sign-in of the user's own ends the wait for the service.
+    StopWaitingForService();
     const QString account = emailEdit_->text().trimmed();
     const QString password = passwordEdit_->text().trimmed();
     const int type = config() ? config()->loginIdType : 0;
@@ -1443,6 +1507,81 @@ void LoginDlg::ClearAutoLoginAndLogOut()
     // Nobody is signed in yet: the form goes back to the password at once.
     if (!SessionState::SignedIn())
         ApplyState(false);
+}
+
+namespace {
+
+// The pauses between the tries, growing to the last, which then repeats.
+constexpr int kServicePauses[] = { 1000, 2000, 3000, 5000 };
+
+} // namespace
+
+void LoginDlg::WaitForService()
+{
+    if (lockMode_ || SessionState::SignedIn())
+        return;
+    WriteTraceLog(1, QStringLiteral("LoginDlg::WaitForService"), "[auto:%d]", int(StoredAutoLoginUsable()));
+    StopWaitingForService();
+    serviceTry_ = 0;
+    serviceSeenAway_ = false;
+    ProbeServiceLater();
+}
+
+void LoginDlg::StopWaitingForService()
+{
+    serviceTry_ = -1;
+    ++serviceRound_;
+    if (probing_) {
+        probing_ = false;
+        probe_.CancelAllRequests();
+    }
+}
+
+void LoginDlg::ProbeServiceLater()
+{
+    const int last = int(sizeof(kServicePauses) / sizeof(kServicePauses[0])) - 1;
+    const int pause = kServicePauses[qMin(serviceTry_, last)];
+    ++serviceTry_;
+    const int round = ++serviceRound_;
+    DelayedCall::Start(pause, this, [this, round] {
+        if (round == serviceRound_ && WaitingForService())
+            ProbeService();
+    });
+}
+
+void LoginDlg::ProbeService()
+{
+    if (SessionState::SignedIn() || lockMode_) {
+        StopWaitingForService();
+        return;
+    }
+    get_server_Arg arg;
+    arg.email = emailEdit_->text().trimmed();
+    probing_ = probe_.get_server(arg, this, &LoginDlg::OnServiceProbe);
+    if (!probing_)
+        ProbeServiceLater();
+}
+
+void LoginDlg::OnServiceProbe(void* self, get_server_Ret* record)
+{
+    auto* dlg = static_cast<LoginDlg*>(self);
+    if (!dlg->probing_)
+        return;
+    dlg->probing_ = false;
+    WriteTraceLog(1, QStringLiteral("LoginDlg::OnServiceProbe"), "[result:%d, try:%d]", record->result,
+                  dlg->serviceTry_);
+    if (!dlg->WaitingForService())
+        return;
+    if (ServiceUnreached(record->result)) {
+        dlg->serviceSeenAway_ = true;
+        dlg->ProbeServiceLater();
+        return;
+    }
+    dlg->StopWaitingForService();
+    if (dlg->StoredAutoLoginUsable())
+        dlg->OnLoginButtonClicked();
+    else if (dlg->serviceSeenAway_)
+        dlg->ShowMessage(tr("The connection to the service is back. Please sign in again."));
 }
 
 void LoginDlg::TryAutoLogin()

@@ -42,6 +42,13 @@ public:
     void LeaveLockMode();
     bool LockMode() const { return lockMode_; }
     void TryAutoLogin();
+    // After a sign-out with the service out of reach: asks the service again
+    // after growing pauses and, once it answers, signs in with the saved
+    // sign-in, or (without one) says that the service is back once it was
+    // found away. Ends at a sign-in, whoever starts it.
+    void WaitForService();
+    void StopWaitingForService();
+    bool WaitingForService() const { return serviceTry_ >= 0; }
 
     void ApplyState(bool hideAccountButton);
     void SetPlaceholders();
@@ -115,6 +122,9 @@ private:
     static void OnTokenSso(void* self, post_token_sso_Ret* record);
     static void OnTokenValidation(void* self, post_token_validation_Ret* record);
     static void OnLockPasswordFlag(void* self, get_enterprise_password_simple_Ret* record);
+    void ProbeService();
+    void ProbeServiceLater();
+    static void OnServiceProbe(void* self, get_server_Ret* record);
 
     int dragX_ = 0;
     int dragY_ = 0;
@@ -169,4 +179,13 @@ private:
     // The user ticked or cleared "Sign in automatically" since the last sign-in.
     bool autoLoginChosen_ = false;
     Zentroapi client_;
+    // The service's return is asked apart from the sign-in's own requests.
+    Zentroapi probe_;
+    // The tries so far while waiting (-1: not waiting); a pause that ends
+    // after the wait was stopped or started again finds another round.
+    int serviceTry_ = -1;
+    int serviceRound_ = 0;
+    bool probing_ = false;
+    // Whether a try met no service: only then is its answer news.
+    bool serviceSeenAway_ = false;
 };

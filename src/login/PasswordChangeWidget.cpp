@@ -5,6 +5,7 @@
 #include "common/AppFont.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
 #include "image/DpiScale.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/MsgBox.h"
@@ -88,6 +89,15 @@ PasswordChangeWidget::PasswordChangeWidget(int mode, QWidget* parent) : QWidget(
                "times in the past) cannot be used\n4. Password change cycle is 90 days\n"));
     }
     ScaleWidgetTreeForDpi(this);
+    FitHeightToTexts();
+}
+
+void PasswordChangeWidget::FitHeightToTexts()
+{
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalMinimumSize().height();
+    setFixedHeight(qMax(minimumHeight(), needed));
 }
 
 void PasswordChangeWidget::SetupForm()
@@ -95,7 +105,10 @@ void PasswordChangeWidget::SetupForm()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("PasswordChangeWidget"));
     setWindowTitle(tr("Account Password Change"));
-    setFixedSize(330, 400);
+    // The design's width; its height is the least it has, its rules wrapped
+    // at that width may need more (FitHeightToTexts).
+    setFixedWidth(330);
+    setMinimumHeight(400);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setStyleSheet(QStringLiteral("QWidget#PasswordChangeWidget {border: 1px solid lightgray;}"));
     auto* outer = new QVBoxLayout(this);
@@ -108,7 +121,7 @@ void PasswordChangeWidget::SetupForm()
     titleLabel_ = new QLabel(tr("Password Change"), row1);
     titleLabel_->setObjectName(QStringLiteral("titleLabel_"));
     QFont bold = titleLabel_->font();
-    bold.setPointSizeF(AppFont::PointSize(10, false));
+    bold.setPointSizeF(AppFont::PointSize(10, true));
     bold.setWeight(75);
     titleLabel_->setFont(bold);
     h1->addStretch();
@@ -169,14 +182,14 @@ void PasswordChangeWidget::SetupForm()
     pwPolicyLabel_->setObjectName(QStringLiteral("pwPolicyLabel_"));
     pwPolicyLabel_->setWordWrap(true);
     QFont small = pwPolicyLabel_->font();
-    small.setPointSizeF(AppFont::PointSize(8, false));
+    small.setPointSizeF(AppFont::PointSize(8, true));
     pwPolicyLabel_->setFont(small);
     pwPolicyLabel_->setStyleSheet(QStringLiteral("color : #F13A6D"));
     v3->addWidget(policyTitleLabel_);
     v3->addWidget(pwPolicyLabel_);
     outer->addWidget(block5);
 
-    outer->addItem(new QSpacerItem(20, 152, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    outer->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     auto* line = new QFrame(this);
     line->setObjectName(QStringLiteral("line"));
     line->setFrameShape(QFrame::HLine);

@@ -39,6 +39,8 @@ private:
     static void OnChangeReply(void* self, common_Ret* record);
     void ShowChangeOutcome(const common_Ret& outcome);
     void SetupForm();
+    // As high as its texts need at its width, its design height at least.
+    void FitHeightToTexts();
 
     QLabel* titleLabel_ = nullptr;
     QLabel* descriptionLabel_ = nullptr;

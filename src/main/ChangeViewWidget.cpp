@@ -33,6 +33,8 @@
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 ChangeViewWidget::Clock pictureClock;
@@ -328,13 +330,22 @@ void ChangeViewWidget::FitViewButtons()
         QString text;
         int badge;
     } tabs[] = { { viewButton1_, tr("Partner"), 0 }, { viewButton2_, tr("Conversation"), badge } };
+    // The widths are the pane's minimum, not the tabs' own: where the
+    // splitter's panes give way on a small screen, the tabs narrow with
+    // the pane (their words elided) instead of running past it. They share
+    // the row in proportion to what each needs, so that at the pane's
+    // minimum each has its own.
+    auto* row = static_cast<QBoxLayout*>(buttonGroupWidget_->layout());
+    const QMargins margins = row->contentsMargins();
+    int needed = margins.left() + margins.right() + row->spacing() * (int(std::size(tabs)) - 1);
     for (const auto& tab : tabs) {
         const int width = edges + icon + metrics.horizontalAdvance(tab.text) + tab.badge;
-        tab.button->setMinimumWidth(width);
+        tab.button->setMinimumWidth(0);
         tab.button->setMaximumWidth(qMax(160, width));
+        row->setStretch(row->indexOf(tab.button), width);
+        needed += width;
     }
-    buttonGroupWidget_->layout()->activate();
-    setMinimumWidth(qMax(DpiScaled(280), buttonGroupWidget_->layout()->minimumSize().width()));
+    setMinimumWidth(qMax(DpiScaled(280), needed));
 }
 
 bool ChangeViewWidget::eventFilter(QObject* watched, QEvent* event)
@@ -392,11 +403,13 @@ void ChangeViewWidget::PaintViewButton(QPushButton* button, bool chat)
     }
     const int iconTop = r.center().y() - icon.height() / 2;
     painter.drawPixmap(iconLeft, iconTop, icon);
-    // A text too wide even then gives way to the badge (elided), never under it.
+    // A text too wide even then gives way to the badge and to the button's
+    // edge (elided), never under them: on a small screen the pane gives way
+    // and the tabs with it.
     const QRect textRect(QPoint(iconLeft + icon.width() + 3, r.top()),
                          QPoint(r.right() - badge.width(), r.bottom()));
     const QRect drawn = DrawTextInRectWithFont(&painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, text,
-                                               font, textColour, badge.width() > 0, true);
+                                               font, textColour, true, true);
     if (countButton) {
         const int badgeLeft = qMax(r.left(), qMin(drawn.right(), r.right() + 1 - badge.width()));
         DrawCountBadge(&painter, 7, QPoint(badgeLeft, r.top()), countButton->count);

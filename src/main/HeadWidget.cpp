@@ -930,8 +930,7 @@ int HeadWidget::FeedTabRowWidth() const
     const QLayout* row = ui_.toolWidget_->layout();
     const QMargins margins = row ? row->contentsMargins() : QMargins();
     const int spacing = row ? qMax(0, row->spacing()) : 0;
-    return shown * qMax(widest, tabs[1]->minimumWidth()) + (shown - 1) * spacing + margins.left()
-        + margins.right();
+    return shown * qMax(widest, DpiScaled(75)) + (shown - 1) * spacing + margins.left() + margins.right();
 }
 
 namespace {
@@ -2438,11 +2437,11 @@ FeedGroupUserDlg* HeadWidget::GetFeedGroupUserDlg() const
 
 // ---------------------------------------------------------------- the note composer
 
-void HeadWidget::ShowNewNote(qint64 team, const QVector<qint64>& to, const QVector<qint64>& cc,
-                             const QVector<qint64>& bcc, int mode, const note_info* source)
+NewNoteWidget* HeadWidget::ShowNewNote(qint64 team, const QVector<qint64>& to, const QVector<qint64>& cc,
+                                       const QVector<qint64>& bcc, int mode, const note_info* source)
 {
     if (team == 0)
-        return;
+        return nullptr;
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowNewNote"), "[team:%lld, to:%d, cc:%d, bcc:%d, mode:%d]",
                   team, int(to.size()), int(cc.size()), int(bcc.size()), mode);
     // The composer follows the header's log-out itself.
@@ -2457,6 +2456,7 @@ void HeadWidget::ShowNewNote(qint64 team, const QVector<qint64>& to, const QVect
     composer->SetCcBcc(cc, bcc);
     composer->SetSourceNote(source, mode);
     composer->show();
+    return composer;
 }
 
 // ---------------------------------------------------------------- header bar set-up
@@ -2469,6 +2469,11 @@ void HeadWidget::InitCustomerButtons()
     if (HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr) {
         // The edition's controller shows the buttons it uses.
         controller->SetButtons(buttons);
+        // The edition's notices button does what the menu's entry does:
+        // when it gives way, that entry carries its count.
+        const int notices = controller->ButtonPurposes().indexOf(QStringLiteral("notices"));
+        if (notices >= 0 && notices < buttons.size())
+            headerOverflow_->SetMenuEntry(buttons.at(notices), noticeAction_);
         controller->ShowButtons();
         // The notification button's count is asked for now, not first when
         // the notification centre opens.
@@ -3684,8 +3689,17 @@ void HeadWidget::OnLeave(void* self, delete_feedgroup_public_join_Ret* record)
 
 namespace {
 
+// The window the user asked in: the active one, else the main window (a
+// click on a notification or on the tray leaves none active).
+QWidget* askedFrom(HeadWidget* head)
+{
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : head->window();
+}
+
 // A window of one item (a note, a to-do, ...): kept in the map under its id
-// while it is open, deleted on close, closed at logout.
+// while it is open, deleted on close, closed at logout, opened over the
+// window it was asked from.
 template<class W>
 W* openItemWindow(HeadWidget* head, QMap<qint64, QPointer<W>>& map, qint64 id,
                   const std::function<W*()>& make, bool* created = nullptr)
@@ -3697,6 +3711,7 @@ W* openItemWindow(HeadWidget* head, QMap<qint64, QPointer<W>>& map, qint64 id,
     }
     W* window = make();
     window->setAttribute(Qt::WA_DeleteOnClose);
+    SetAskedFrom(window, askedFrom(head));
     QObject::connect(head, &HeadWidget::sig_close, window, &QWidget::close);
     // The entry is dropped once the window is gone for good: while it is being
     // destroyed the pointer cannot be read as a W any more.
@@ -3721,6 +3736,7 @@ W* openOnce(HeadWidget* head, QPointer<W>& member, const std::function<W*()>& ma
         return member;
     W* window = make();
     window->setAttribute(Qt::WA_DeleteOnClose);
+    SetAskedFrom(window, askedFrom(head));
     if (closeAtLogout)
         QObject::connect(head, &HeadWidget::sig_close, window, &QWidget::close);
     member = window;

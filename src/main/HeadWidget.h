@@ -34,6 +34,7 @@ class CustomFeedWidget;
 class DebugDlg;
 class GroupFeedWidget;
 class PersonalFeedWidget;
+class NewNoteWidget;
 class NoteBoxDlg;
 class NoteEvents;
 class NoteWidget;
@@ -344,8 +345,8 @@ public:
 
     // ---- the note composer
     // Modes: 1 re-send, 2 reply, 3 forward, other a new note.
-    void ShowNewNote(qint64 team, const QVector<qint64>& to, const QVector<qint64>& cc,
-                     const QVector<qint64>& bcc, int mode, const note_info* source);
+    NewNoteWidget* ShowNewNote(qint64 team, const QVector<qint64>& to, const QVector<qint64>& cc,
+                               const QVector<qint64>& bcc, int mode, const note_info* source);
 
     // ---- header bar set-up after sign-in
     void InitCustomerButtons();

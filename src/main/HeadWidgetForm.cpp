@@ -7,6 +7,7 @@
 #include "people/MyProfileWidget.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
+#include "widgets/SplitterPaneFit.h"
 
 #include <QBoxLayout>
 #include <QMetaObject>
@@ -49,17 +50,22 @@ QWidget* separator(QWidget* parent, const char* name)
     return line;
 }
 
+// A tab's width is its row's to give (the column starts as wide as the
+// row's titles need, HeadWidget::RestoreSplitterSizes): where the column
+// gives way on a small screen, the tabs narrow together and elide their
+// titles instead of running into each other.
 void tabButton(QPushButton* button)
 {
-    button->setMinimumSize(75, 30);
+    button->setMinimumHeight(30);
     button->setMaximumSize(150, 30);
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     button->setCursor(Qt::PointingHandCursor);
 }
 
+// Sharing the column's width as the tabs do (their words painted elided).
 void groupButton(QPushButton* button)
 {
-    button->setMinimumSize(100, 30);
+    button->setMinimumHeight(30);
     button->setMaximumSize(16777215, 30);
     button->setCursor(Qt::PointingHandCursor);
 }
@@ -155,6 +161,7 @@ void HeadWidgetForm::setupUi(QWidget* head)
     horizontalLayout_7->addWidget(miniButtonWidget_);
 
     splitter = named<QSplitter>(contentsWidget_, "splitter");
+    SplitterPaneFit::Apply(splitter);
     // Before the panes: each is polished once under the handle's sheet.
     SetSplitterStyle(splitter);
     splitter->setOrientation(Qt::Horizontal);
@@ -168,7 +175,7 @@ void HeadWidgetForm::setupUi(QWidget* head)
     toolWidget_ = named<QWidget>(toolWidgetBase_0_, "toolWidget_");
     horizontalLayout_5 = layoutOf<QHBoxLayout>(toolWidget_, "horizontalLayout_5", 6, -1, 4, -1, 4);
     groupListBtn_ = named<QSkinButton>(toolWidget_, "groupListBtn_");
-    groupListBtn_->setMinimumSize(75, 30);
+    groupListBtn_->setMinimumHeight(30);
     groupListBtn_->setMaximumSize(150, 30);
     horizontalLayout_5->addWidget(groupListBtn_);
     newsFeedButton_ = named<QPushButton>(toolWidget_, "newsFeedButton_");

@@ -1,5 +1,8 @@
 #include "main/HeaderRowOverflow.h"
 
+#include "common/PaintHelpers.h"
+#include "widgets/QSkinButton.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QBoxLayout>
@@ -9,14 +12,27 @@
 
 #include <algorithm>
 
+namespace {
+
+// The entry's text with the button's badge count, as the badge writes it.
+QString withCount(const QString& text, const QAbstractButton* button)
+{
+    const auto* skin = qobject_cast<const QSkinButton*>(button);
+    if (!skin || skin->count < 1)
+        return text;
+    return QStringLiteral("%0 (%1)").arg(text, CountBadgeText(skin->count));
+}
+
+} // namespace
+
 HeaderRowOverflow::HeaderRowOverflow(QWidget* row, QMenu* menu) : QObject(row), row_(row), menu_(menu)
 {
     row_->installEventFilter(this);
-    // The entries' texts as the buttons' tips are now (the language may
-    // have changed).
+    // The entries' texts and counts as the buttons' tips and badges are
+    // now (the language may have changed).
     if (menu_)
         connect(menu_, &QMenu::aboutToShow, this, [this] {
-            if (!actions_.isEmpty())
+            if (TakeProgramsWord() || !givenWay_.isEmpty() || !actions_.isEmpty())
                 UpdateMenu();
         });
 }
@@ -50,6 +66,44 @@ QList<QAbstractButton*> HeaderRowOverflow::GivenWay() const
             buttons << button;
     }
     return buttons;
+}
+
+void HeaderRowOverflow::SetMenuEntry(QAbstractButton* button, QAction* entry)
+{
+    for (Entry& known : entries_) {
+        if (known.button == button) {
+            known.action = entry;
+            known.text = known.written = entry ? entry->text() : QString();
+            UpdateMenu();
+            return;
+        }
+    }
+    entries_ << Entry { button, entry, entry ? entry->text() : QString(), entry ? entry->text() : QString() };
+    UpdateMenu();
+}
+
+QAction* HeaderRowOverflow::MenuEntry(QAbstractButton* button) const
+{
+    for (const Entry& known : entries_) {
+        if (known.button == button && known.action && menu_ && menu_->actions().contains(known.action)
+            && known.action->isVisible())
+            return known.action;
+    }
+    return nullptr;
+}
+
+bool HeaderRowOverflow::TakeProgramsWord()
+{
+    bool taken = false;
+    for (const QPointer<QAbstractButton>& button : QList<QPointer<QAbstractButton>>(givenWay_)) {
+        // A button given way here is hidden without the program's word (see
+        // Apply): a show() or hide() since has given it again.
+        if (button && button->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            givenWay_.removeAll(button);
+            taken = true;
+        }
+    }
+    return taken;
 }
 
 bool HeaderRowOverflow::eventFilter(QObject* watched, QEvent* event)
@@ -99,6 +153,7 @@ void HeaderRowOverflow::Fit()
     if (fitting_ || !active_)
         return;
     fitting_ = true;
+    const bool taken = TakeProgramsWord();
     // What gives way: the buttons shown (or given way) in the order, until
     // the rest fits.
     QList<QAbstractButton*> shown;
@@ -112,6 +167,8 @@ void HeaderRowOverflow::Fit()
         row_->setMinimumWidth(least);
     // Before the row is laid out its width says nothing.
     if (!row_->isVisible()) {
+        if (taken)
+            UpdateMenu();
         fitting_ = false;
         return;
     }
@@ -122,13 +179,15 @@ void HeaderRowOverflow::Fit()
             break;
         gone << button;
     }
-    Apply(gone);
+    Apply(gone, taken);
     fitting_ = false;
 }
 
-void HeaderRowOverflow::Apply(const QList<QAbstractButton*>& gone)
+void HeaderRowOverflow::Apply(const QList<QAbstractButton*>& gone, bool changed)
 {
-    bool changed = false;
+    // A button the program has hidden since it gave way is not shown again.
+    if (TakeProgramsWord())
+        changed = true;
     for (const QPointer<QAbstractButton>& button : QList<QPointer<QAbstractButton>>(givenWay_)) {
         if (button && !gone.contains(button)) {
             button->show();
@@ -143,6 +202,10 @@ void HeaderRowOverflow::Apply(const QList<QAbstractButton*>& gone)
         if (!givenWay_.contains(button)) {
             givenWay_ << button;
             button->hide();
+            // Hidden without the program's word: its own show() or hide()
+            // sets the flag again, so that its wish is told from this one
+            // and a button it hides meanwhile stays hidden.
+            button->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
             changed = true;
         }
     }
@@ -168,11 +231,12 @@ void HeaderRowOverflow::UpdateMenu()
     auto* box = qobject_cast<QBoxLayout*>(row_->layout());
     for (int i = 0; box && i < box->count(); ++i) {
         auto* button = qobject_cast<QAbstractButton*>(box->itemAt(i)->widget());
-        if (!button || !givenWay_.contains(button))
+        if (!button || !givenWay_.contains(button) || MenuEntry(button))
             continue;
         // The tip as written: an "&" in it (a translation's) marks no shortcut.
-        auto* action
-            = new QAction(QString(button->toolTip()).replace(QLatin1Char('&'), QLatin1String("&&")), menu_);
+        auto* action = new QAction(
+            withCount(QString(button->toolTip()).replace(QLatin1Char('&'), QLatin1String("&&")), button),
+            menu_);
         action->setObjectName(button->objectName() + QStringLiteral("Overflow"));
         const QPointer<QAbstractButton> target(button);
         connect(action, &QAction::triggered, this, [target] {
@@ -183,4 +247,16 @@ void HeaderRowOverflow::UpdateMenu()
         actions_ << action;
     }
     separator_->setVisible(!actions_.isEmpty());
+    // The menu's own entries for buttons that gave way carry their counts.
+    for (Entry& known : entries_) {
+        if (!known.action)
+            continue;
+        // Written by another since (a change of language): that is its text.
+        if (known.action->text() != known.written)
+            known.text = known.action->text();
+        const bool standing = known.button && givenWay_.contains(known.button) && MenuEntry(known.button);
+        known.written = standing ? withCount(known.text, known.button) : known.text;
+        if (known.action->text() != known.written)
+            known.action->setText(known.written);
+    }
 }

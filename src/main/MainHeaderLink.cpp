@@ -9,6 +9,7 @@
 #include "chat/LongMsgView.h"
 #include "chat/RoomListDlg.h"
 #include "chat/room_item_info.h"
+#include "common/WindowHelpers.h"
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
@@ -484,12 +485,13 @@ void MainHeaderLink::StartChattingWithUsers(qint64 team, const QVector<qint64>& 
     ::StartChattingWithUsers(team, users, param);
 }
 
-QDialog* MainHeaderLink::ShowLongMsgView(const QString& title, const QString& subtitle, const QString& text,
-                                         qint64 msg, qint64 time, qint64 team, qint64 author,
-                                         const QColor& background)
+QDialog* MainHeaderLink::ShowLongMsgView(QWidget* asker, const QString& title, const QString& subtitle,
+                                         const QString& text, qint64 msg, qint64 time, qint64 team,
+                                         qint64 author, const QColor& background)
 {
     auto* viewer = new LongMsgView(nullptr);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
+    SetAskedFrom(viewer, asker);
     viewer->SetMessage(title, subtitle, text, msg, time, team, author);
     viewer->SetBackground(background);
     // A post's tag in the text opens the post, as in a long message.
@@ -499,10 +501,12 @@ QDialog* MainHeaderLink::ShowLongMsgView(const QString& title, const QString& su
     return viewer;
 }
 
-QDialog* MainHeaderLink::ShowNewScheduleDlg(qint64 team, const schedule_info& entry, bool show)
+QDialog* MainHeaderLink::ShowNewScheduleDlg(QWidget* asker, qint64 team, const schedule_info& entry,
+                                            bool show)
 {
     auto* editor = new NewScheduleDlg(team, nullptr);
     editor->setAttribute(Qt::WA_DeleteOnClose);
+    SetAskedFrom(editor, asker);
     editor->SetEditMode(0);
     editor->SetScheduleData(entry);
     if (show)
@@ -510,10 +514,11 @@ QDialog* MainHeaderLink::ShowNewScheduleDlg(qint64 team, const schedule_info& en
     return editor;
 }
 
-QDialog* MainHeaderLink::ShowNewTodoDlg(qint64 team, const todo_info& entry, bool show)
+QDialog* MainHeaderLink::ShowNewTodoDlg(QWidget* asker, qint64 team, const todo_info& entry, bool show)
 {
     auto* editor = new AddNewTodoDlg(team, nullptr);
     editor->setAttribute(Qt::WA_DeleteOnClose);
+    SetAskedFrom(editor, asker);
     editor->SetMode(2);
     editor->SetTodo(entry);
     if (show)
@@ -530,27 +535,33 @@ QDialog* MainHeaderLink::ShowChattingBackupDlg(QWidget* parent, const room_info&
     return dialog;
 }
 
-QWidget* MainHeaderLink::ShowBackupRoomDlg(const QVector<room_item_info>& rooms, const QString& folder)
+QWidget* MainHeaderLink::ShowBackupRoomDlg(QWidget* asker, const QVector<room_item_info>& rooms,
+                                           const QString& folder)
 {
+    // Asked for right after the folder dialog, when no window is active.
     auto* dialog = new BackupRoomDlg(rooms, folder);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    SetAskedFrom(dialog, asker);
     dialog->show();
     return dialog;
 }
 
-QWidget* MainHeaderLink::ShowBackupFeedDlg(qint64 feed, const QString& folder)
+QWidget* MainHeaderLink::ShowBackupFeedDlg(QWidget* asker, qint64 feed, const QString& folder)
 {
     auto* dialog = new BackupFeedDlg(feed, folder);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    SetAskedFrom(dialog, asker);
     dialog->show();
     return dialog;
 }
 
-QWidget* MainHeaderLink::ShowBackupNoteDlg(qint64 note, const QString& folder, const QString& title)
+QWidget* MainHeaderLink::ShowBackupNoteDlg(QWidget* asker, qint64 note, const QString& folder,
+                                           const QString& title)
 {
     auto* dialog = new BackupNoteDlg(note, folder);
     dialog->setWindowTitle(title);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    SetAskedFrom(dialog, asker);
     dialog->show();
     return dialog;
 }

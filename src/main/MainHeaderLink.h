@@ -87,15 +87,18 @@ public:
     void ShowDebugDlg() override;
     void StartChattingWithUsers(qint64 team, const QVector<qint64>& users,
                                 const chat_start_param& param) override;
-    QDialog* ShowLongMsgView(const QString& title, const QString& subtitle, const QString& text, qint64 msg,
-                             qint64 time, qint64 team, qint64 author, const QColor& background) override;
+    QDialog* ShowLongMsgView(QWidget* asker, const QString& title, const QString& subtitle,
+                             const QString& text, qint64 msg, qint64 time, qint64 team, qint64 author,
+                             const QColor& background) override;
 
-    QDialog* ShowNewScheduleDlg(qint64 team, const schedule_info& entry, bool show) override;
-    QDialog* ShowNewTodoDlg(qint64 team, const todo_info& entry, bool show) override;
+    QDialog* ShowNewScheduleDlg(QWidget* asker, qint64 team, const schedule_info& entry, bool show) override;
+    QDialog* ShowNewTodoDlg(QWidget* asker, qint64 team, const todo_info& entry, bool show) override;
     QDialog* ShowChattingBackupDlg(QWidget* parent, const room_info& room) override;
-    QWidget* ShowBackupRoomDlg(const QVector<room_item_info>& rooms, const QString& folder) override;
-    QWidget* ShowBackupFeedDlg(qint64 feed, const QString& folder) override;
-    QWidget* ShowBackupNoteDlg(qint64 note, const QString& folder, const QString& title) override;
+    QWidget* ShowBackupRoomDlg(QWidget* asker, const QVector<room_item_info>& rooms,
+                               const QString& folder) override;
+    QWidget* ShowBackupFeedDlg(QWidget* asker, qint64 feed, const QString& folder) override;
+    QWidget* ShowBackupNoteDlg(QWidget* asker, qint64 note, const QString& folder,
+                               const QString& title) override;
 
     void EnsureHeader() override;
     RoomListDlg* GetRoomListDlg() const override;

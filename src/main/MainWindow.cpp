@@ -4,6 +4,7 @@
 #include "api/CustomEventNotify.h"
 #include "api/EdgeConfig.h"
 #include "api/HttpTransfer.h"
+#include "api/ServiceReach.h"
 #include "api/SyncTask.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
@@ -38,6 +39,7 @@
 #include "login/LoginDlg.h"
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
+#include "main/KeptDraftOpeners.h"
 #include "main/TrayManager.h"
 #include "notify/ArimiWidget.h"
 #include "notify/NoticeText.h"
@@ -52,6 +54,7 @@
 #include "storage/P2P_SessionWidget.h"
 #include "widgets/DraftGuard.h"
 #include "widgets/FileTypeIcon.h"
+#include "widgets/KeptDrafts.h"
 #include "widgets/LockedStateMaps.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
@@ -189,6 +192,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), client_(new Zentr
                                 QMetaMethod::fromSignal(&MainWindow::sig_Logout));
     VorUpdater::SetSignedInCheck(&MainWindow::SignedIn);
     SetBrowserFailureNotice(&MainWindow::TellNoBrowser);
+    KeptDraftOpeners::Register();
     CreateShortcuts();
     // Its frame counted once the window manager has put it round the window.
     FitWindowToScreenWhenShown(this);
@@ -688,6 +692,8 @@ void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
     signedIn = true;
     appLocked = false;
     sessionShown = false;
+    // A report of the session before was ended unheard with its requests.
+    presenceInFlight_ = false;
     TrayManager::instance()->RefreshIcon();
     if (!notifyWidget_) {
         auto* notify = new NotifyWidget;
@@ -865,6 +871,7 @@ void MainWindow::RequestMyTeams()
             self->OnTrayShowMainAction();
             QBMessengerUtil::CheckExpiredAccount(self->client_, self);
             if (signedIn && !appLocked) {
+                self->ReopenKeptDrafts();
                 self->GetZentroNotice();
                 QBMessengerUtil::RequestPopupNotice(self->client_, self);
             }
@@ -1519,7 +1526,10 @@ void MainWindow::StartLogOut(int reason)
     WriteTraceLog(1, kStartLogOut, "[reason:%d]", reason);
     busy_ = true;
     // What the user chose to keep was asked about before a sign-out they
-    // asked for; one the session forces closes the editors unasked.
+    // asked for; one the session forces keeps what the editors hold for the
+    // next sign-in of the account, then closes them unasked.
+    if (signedIn && SignsOutByItself(reason))
+        KeepDrafts();
     DraftGuard::ReleaseAll();
     if (QWidget* modal = QApplication::activeModalWidget()) {
         modal->close();
@@ -1548,6 +1558,47 @@ void MainWindow::StartLogOut(int reason)
         ClearSession();
         QuitApplication();
     }
+}
+
+bool MainWindow::SignsOutByItself(int reason)
+{
+    return reason != LogoutQuit && reason != LogoutUser && reason != LogoutModeSwitch;
+}
+
+void MainWindow::KeepDrafts()
+{
+    UserConfig* settings = UserConfig::instance();
+    const QJsonArray drafts = KeptDrafts::Collect();
+    if (drafts.isEmpty() || !settings)
+        return;
+    // A file that cannot be written (a full disk) leaves them in memory, for
+    // a sign-in of the account while the program runs.
+    if (!KeptDrafts::Append(settings->KeptDraftsFile(), drafts)) {
+        if (unwrittenDraftsAccount_ != account_)
+            unwrittenDrafts_ = QJsonArray();
+        unwrittenDraftsAccount_ = account_;
+        unwrittenDrafts_ = KeptDrafts::Joined(unwrittenDrafts_, drafts);
+    }
+    draftsKept_ = true;
+}
+
+void MainWindow::ReopenKeptDrafts()
+{
+    UserConfig* settings = UserConfig::instance();
+    if (!settings)
+        return;
+    const QString file = settings->KeptDraftsFile();
+    QString error;
+    QJsonArray drafts = KeptDrafts::Take(file, &error);
+    if (unwrittenDraftsAccount_ == account_) {
+        drafts = KeptDrafts::Joined(drafts, unwrittenDrafts_);
+        unwrittenDrafts_ = QJsonArray();
+        unwrittenDraftsAccount_.clear();
+    }
+    // What cannot be opened now (its team gone) waits for a later sign-in.
+    KeptDrafts::Append(file, KeptDrafts::Reopen(drafts));
+    if (!error.isEmpty())
+        MsgBox::Information(this, applicationName(), error, QMessageBox::Ok);
 }
 
 void MainWindow::ClearSession()
@@ -1616,7 +1667,17 @@ void MainWindow::AfterLogOut(int reason, const QString& caller)
     client_->CancelAllRequests();
     newsGate_.Clear();
     Start();
-    const QString message = LogoutMessage(reason, GetEdgeConfig().login_session_timeout);
+    QString message = LogoutMessage(reason, GetEdgeConfig().login_session_timeout);
+    if (draftsKept_) {
+        draftsKept_ = false;
+        const QString kept = tr("What you were writing has been kept and will open again when you sign in.");
+        message = message.isEmpty() ? kept : message + QStringLiteral("\n\n") + kept;
+    }
+    // The service out of reach: the sign-in window watches for its return.
+    if (reason == LogoutNetwork) {
+        if (LoginDlg* login = LoginDlg::existingInstance())
+            login->WaitForService();
+    }
     if (!message.isEmpty()) {
         LoginDlg* login = LoginDlg::existingInstance();
         QWidget* parent = login && login->isVisible() ? login : nullptr;
@@ -1682,12 +1743,17 @@ void MainWindow::OnTokenRefreshed(void* self, post_token_refresh_Ret* record)
     auto* window = static_cast<MainWindow*>(self);
     // The reply's parser has stored the new tokens the event channel polls with.
     if (record->result == 0 && !Zentroapi::AccessToken().isEmpty()) {
-        put_events_Arg arg;
-        arg.state = IsUserActive() ? 1 : 0;
-        window->client_->put_events(arg, window, &MainWindow::OnPutEvents);
+        window->ReportPresence(IsUserActive() ? 1 : 0);
         return;
     }
-    WriteTraceLog(1, QStringLiteral("MainWindow::OnTokenRefreshed"), "%s", "[ERROR] GET TOKEN");
+    WriteTraceLog(1, QStringLiteral("MainWindow::OnTokenRefreshed"), "[ERROR] GET TOKEN [result:%d]",
+                  record->result);
+    // A refresh that never reached the service says nothing of the token:
+    // the saved sign-in stays and the session goes on. A call cut off after
+    // its retry ends it as the service out of reach; otherwise the next
+    // refused poll asks for the token again.
+    if (ServiceUnreached(record->result))
+        return;
     if (GlobalConfig* config = GlobalConfig::instance()) {
         config->SetAutoLoginToken(QString());
         config->SetAutoLogin(false);
@@ -1782,19 +1848,33 @@ void MainWindow::CheckUserActivity()
     const bool absent = userAway || sessionLocked || systemSuspended;
     const bool active = IsUserActive();
     // Only changes are reported.
-    if (active == absent) {
-        put_events_Arg arg;
-        arg.state = absent ? 0 : 1;
-        client_->put_events(arg, this, &MainWindow::OnPutEvents);
-    }
+    if (active == absent || presenceInFlight_)
+        ReportPresence(absent ? 0 : 1);
+}
+
+void MainWindow::ReportPresence(int state)
+{
+    // One report at a time: a silent service gets no pile of them, and the
+    // newest state goes when the one on its way ends.
+    presenceWanted_ = state;
+    if (presenceInFlight_)
+        return;
+    put_events_Arg arg;
+    arg.state = state;
+    presenceInFlight_ = client_->put_events(arg, this, &MainWindow::OnPutEvents);
 }
 
 void MainWindow::OnPutEvents(void* self, put_events_Ret* record)
 {
     auto* window = static_cast<MainWindow*>(self);
+    const int requested = record->arg.state;
+    window->presenceInFlight_ = false;
+    // A change while this one was on its way goes now; the same state again
+    // waits for the next check, so a failing service is not asked at once.
+    if (signedIn && window->presenceWanted_ != requested)
+        window->ReportPresence(window->presenceWanted_);
     if (record->result != 0)
         return;
-    const int requested = record->arg.state;
     SetUserActive(requested == 1);
     const QString name = QStringLiteral("MainWindow::OnPutEvents");
     if (requested == 0) {
@@ -1904,8 +1984,7 @@ void MainWindow::OnNoticeUpdate()
 
 void MainWindow::GetZentroNotice()
 {
-    // The wait below runs timers and network events: a tick that comes
-    // meanwhile asks nothing more.
+    // One count is asked at a time: a tick while it comes asks nothing more.
     static bool asking = false;
     AppConfig* config = AppConfig::instance();
     const QString function = QStringLiteral("MainWindow::GetZentroNotice");
@@ -1925,25 +2004,24 @@ void MainWindow::GetZentroNotice()
                        QString::fromLatin1(
                            QUrl::toPercentEncoding(settings ? settings->GetNoticeCheckedTime() : QString())));
     url.setQuery(query);
-    QByteArray body;
-    {
-        asking = true;
-        HttpTransfer transfer;
-        transfer.Get(url.toString(QUrl::FullyEncoded), body, 3000, false);
+    asking = true;
+    auto* transfer = new HttpTransfer(this);
+    transfer->Get(url.toString(QUrl::FullyEncoded), 3000, [transfer, function](bool, const QByteArray& body) {
+        transfer->deleteLater();
         asking = false;
-    }
-    if (body.isEmpty()) {
-        WriteTraceLog(1, function, "%s", "error Data is empty1");
-        return;
-    }
-    const int count = ReadNoticeNewCount(body);
-    if (count < 0) {
-        WriteTraceLog(1, function, "%s", "error Data is empty2");
-        return;
-    }
-    // The session may have ended during the wait.
-    if (signedIn)
-        head->SetNoticeNewCount(count);
+        if (body.isEmpty()) {
+            WriteTraceLog(1, function, "%s", "error Data is empty1");
+            return;
+        }
+        const int count = ReadNoticeNewCount(body);
+        if (count < 0) {
+            WriteTraceLog(1, function, "%s", "error Data is empty2");
+            return;
+        }
+        // The session may have ended while the count came.
+        if (signedIn)
+            HeadWidget::instance()->SetNoticeNewCount(count);
+    });
 }
 
 void MainWindow::OnUpdateNewsCount()

@@ -5,6 +5,7 @@
 #include "common/FetchGate.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QMainWindow>
 #include <QPointer>
 #include <QVariantMap>
@@ -270,6 +271,9 @@ private:
     static void OnLockPasswordFlag(void* self, get_enterprise_password_simple_Ret* record);
     static void OnTokenRefreshed(void* self, post_token_refresh_Ret* record);
     static void OnPutEvents(void* self, put_events_Ret* record);
+    // Reports the presence state (1 active, 0 away) unless a report is on
+    // its way; then the newest state goes when it ends.
+    void ReportPresence(int state);
     static void OnPcStatusSent(void* self, put_user_pcstatus_Ret* record);
     static void OnAllNews(void* self, get_news_team_Ret* record);
     static void OnNews(void* self, get_news_Ret* record);
@@ -288,6 +292,13 @@ private:
     FetchGate newsGate_ { this,
                           [this](const FetchGate::Key& key) { return SendNews(key.first, key.second); } };
     QPointer<NotifyWidget> notifyWidget_;
+    // Whether a sign-out keeps the editors' texts: one the user did not ask for.
+    static bool SignsOutByItself(int reason);
+    void KeepDrafts();
+    void ReopenKeptDrafts();
+    bool draftsKept_ = false;
+    QJsonArray unwrittenDrafts_;
+    QString unwrittenDraftsAccount_;
     int logoutReason_ = 0;
     int lastLogoutReason_ = 0;
     QString account_;
@@ -302,6 +313,8 @@ private:
     static constexpr int kQuitSendWaitMs = 10000;
     bool ssoPending_ = false;
     int presenceTimer_ = 0;
+    bool presenceInFlight_ = false;
+    int presenceWanted_ = -1;
     int noticeTimer_ = 0;
     int activityTimer_ = 0;
     int updateCheckTimer_ = 0;

@@ -27,6 +27,8 @@ SimplePasswordEditDlg::SimplePasswordEditDlg(QWidget* parent) : QDialog(parent)
     connect(applyBtn_, &QAbstractButton::clicked, this, &SimplePasswordEditDlg::OnApplyButtonClicked);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ScaleWidgetTreeForDpi(this);
+    // The account above is only shown: typing starts in the password.
+    inputEdit_->setFocus();
 }
 
 void SimplePasswordEditDlg::SetupForm()

@@ -229,6 +229,9 @@ SwitchTeamDlg::SwitchTeamDlg(QWidget* parent) : QDialog(parent), api_(new Zentro
         + QStringLiteral("QListView { background-color: white; color: black; }\n"));
     teamListWidget_->setResizeMode(QListView::Fixed);
     teamListWidget_->setBatchSize(100);
+    // The list scrolls: on a short screen it gives way down to about one
+    // team's row before the rows above it run into it.
+    teamListWidget_->setMinimumHeight(40);
     layout->addWidget(teamListWidget_);
     teamMakeButton_ = named<QPushButton>(this, "teamMakeButton_");
     teamMakeButton_->setFixedHeight(40);

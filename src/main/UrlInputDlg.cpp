@@ -75,7 +75,6 @@ UrlInputDlg::UrlInputDlg(QWidget* parent) : QDialog(parent)
     layout->addLayout(row);
 
     for (ContextEdit* e : { nameEdit_, urlEdit_ }) {
-        e->setFont(AppFont(e).ScaleToTextSize());
         SetLineEditStyle(e, Qt::white, 5, 0, 5, 0, LineColor);
     }
     styleButton(applyBtn_, Qt::white, QStringLiteral("btn_round_blue.png"));

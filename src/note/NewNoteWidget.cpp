@@ -8,6 +8,7 @@
 #include "app/HeaderLink.h"
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
+#include "common/ListTexts.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
@@ -47,6 +48,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -165,6 +167,24 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
             return held;
         },
         [this] { return tr("Are you sure you want to cancel making note?"); }, DraftGuard::Watch::Manual);
+    draftGuard_->SetKeptFields(
+        QStringLiteral("note"),
+        [this] {
+            // The recipients go with the text, as lists of ids.
+            auto ids = [](const QVector<qint64>& users) {
+                QStringList list;
+                for (qint64 user : users)
+                    list << QString::number(user);
+                return list.join(QLatin1Char(','));
+            };
+            return QJsonObject { { QStringLiteral("team"), double(teamId_) },
+                                 { QStringLiteral("to"), ids(toUsers_) },
+                                 { QStringLiteral("cc"), ids(ccUsers_) },
+                                 { QStringLiteral("bcc"), ids(bccUsers_) } };
+        },
+        [this] {
+            return QList<QWidget*> { titleEdit_, inputEdit_ };
+        });
     auto* escape = new QAction(this);
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(escape, &QAction::triggered, this, &QWidget::close);
@@ -338,7 +358,7 @@ void NewNoteWidget::BuildRows(QVBoxLayout* layout)
             bccOpenButton_->setFlat(true);
             bccOpenButton_->setFixedWidth(20);
             QFont small = bccOpenButton_->font();
-            small.setPointSizeF(AppFont::PointSize(6, false));
+            small.setPointSizeF(AppFont::PointSize(6, true));
             small.setBold(true);
             bccOpenButton_->setFont(small);
             bccOpenButton_->setToolTip(tr("bcc"));
@@ -497,9 +517,7 @@ void NewNoteWidget::BuildToolStrip(QWidget* strip)
     cbSize_ = new QSkinComboBox(strip);
     cbSize_->setObjectName(QStringLiteral("cbSize_"));
     cbSize_->setFixedSize(55, 24);
-    QFont sizeFont = TextScaledFont(cbSize_->font());
-    sizeFont.setPointSizeF(9.0 * sizeFont.pointSizeF() / qMax(1.0, cbSize_->font().pointSizeF()));
-    sizeFont.setBold(true);
+    const QFont sizeFont = AppFont(cbSize_).SetPointSize(9, true).SetBold(true).ToFont();
     cbSize_->setFont(sizeFont);
     QStringList sizes { QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10") };
     for (int size : QFontDatabase::standardSizes()) {
@@ -631,7 +649,7 @@ QString NewNoteWidget::BuildQuoteHeader() const
                 const user_info* user = pool->FindUser(team, quint64(entry.user), 0);
                 shown << (user ? displayText(*user) : entry.name);
             }
-            QString text = shown.join(QStringLiteral(", "));
+            QString text = ListText(shown);
             if (list.size() > shown.size())
                 text += QLatin1Char(' ')
                     + tr("%0 others", nullptr, int(list.size() - shown.size()))

@@ -93,6 +93,8 @@ public:
     BoxInfoWidget* VoteStrip() const { return voteBoxInfoWidget_; }
     QDialog* VoteEditor() const;
     const vote_info& AttachedVote() const;
+    // The vote the editor carries and its editor.
+    ComposerVote* Vote() const { return vote_.get(); }
     // A reservation is in force while its time is shown.
     bool IsReserved() const;
 

@@ -4,6 +4,7 @@
 #include "app/HeaderLink.h"
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
+#include "common/ListTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
@@ -57,7 +58,7 @@ QString NoteSearchListItemDelegate::NamesText(qint64 team, const QVector<qint64>
     int counted = 0;
     for (qint64 id : ids) {
         const QString name = TeamPool::instance()->GetUserName(quint64(team), quint64(id));
-        text += text.isEmpty() ? name : QStringLiteral(", ") + name;
+        text += text.isEmpty() ? name : ListSeparatorText() + name;
         if (++counted >= maximum) {
             text += QStringLiteral("...");
             break;
@@ -125,8 +126,9 @@ void NoteSearchListItemDelegate::paint(QPainter* painter, const QStyleOptionView
     QFont bold = AppFont(painter).SetPointSize(9, true).SetBold(true).ToFont();
     QRect drawn = DrawSearchHighlightedText(painter, names, NamesText(note->team, ids), query, bold,
                                             Qt::black, kMarkColour, 16, false, false);
-    if (drawn.isNull())
-        drawn = QRect(names.left(), names.center().y(), 0, 0);
+    if (!drawn.isValid())
+        drawn = QRect(names.left(), names.top(), 0, 0);
+    drawn.setBottom(LineBottom(drawn, names.top(), bold));
     if (ids.size() == 1) {
         TeamPool* pool = TeamPool::instance();
         const user_info& user = pool->GetUser(quint64(note->team), quint64(ids.first()));

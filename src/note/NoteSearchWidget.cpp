@@ -12,6 +12,7 @@
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/SearchEdit.h"
+#include "widgets/SplitterPaneFit.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -154,6 +155,7 @@ void NoteSearchWidget::BuildForm()
     outer->addWidget(line);
 
     splitter_ = new QSplitter(Qt::Horizontal, this);
+    SplitterPaneFit::Apply(splitter_);
     splitter_->setObjectName(QStringLiteral("splitter"));
     splitter_->setChildrenCollapsible(false);
     auto* listPane = new QWidget(splitter_);

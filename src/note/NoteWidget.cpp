@@ -10,6 +10,7 @@
 #include "common/DateTexts.h"
 #include "common/DocumentHighlights.h"
 #include "common/Highlighter.h"
+#include "common/ListTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
 #include "common/ServiceText.h"
@@ -337,7 +338,7 @@ void NoteWidget::BuildForm()
     title_ = new ContextBrowser(contents);
     title_->setObjectName(QStringLiteral("title_"));
     title_->setFixedHeight(30);
-    title_->setFont(AppFont().SetPointSize(16, false).SetBold(true).ToFont());
+    title_->setFont(AppFont().SetPointSize(16, true).SetBold(true).ToFont());
     title_->viewport()->setCursor(Qt::IBeamCursor);
     title_->setStyleSheet(QStringLiteral("border: none; text-align: left;"));
     title_->setFrameShape(QFrame::NoFrame);
@@ -892,6 +893,9 @@ QVector<note_user_info> NoteWidget::UnreadRecipients(const QVector<note_user_inf
 
 QString NoteWidget::UserNamesText(qint64 team, const QVector<qint64>& ids, int maximum)
 {
+    // Ten names to a line.
+    const QString separator = ListSeparatorText();
+    const QString lineEnd = separator.trimmed() + QLatin1Char('\n');
     QString text;
     int count = 0;
     for (qint64 id : ids) {
@@ -899,7 +903,7 @@ QString NoteWidget::UserNamesText(qint64 team, const QVector<qint64>& ids, int m
         if (!user || user->name.isEmpty())
             continue;
         if (count > 0)
-            text += count % 10 == 0 ? QStringLiteral(",\n") : QStringLiteral(", ");
+            text += count % 10 == 0 ? lineEnd : separator;
         text += user->name;
         ++count;
         if (count == maximum) {
@@ -1160,7 +1164,7 @@ void NoteWidget::StartBackup()
     const bool chosen = folderChooser ? folderChooser(this, &folder) : SelectTargetDirectory(this, &folder);
     if (!chosen)
         return;
-    backupDialog_ = Header()->ShowBackupNoteDlg(note_.note, folder, tr("Backup Note"));
+    backupDialog_ = Header()->ShowBackupNoteDlg(this, note_.note, folder, tr("Backup Note"));
 }
 
 // ---------------------------------------------------------------- attachments
@@ -1405,7 +1409,7 @@ void NoteWidget::RegisterScheduleFromText(const QString& text)
     schedule_info entry;
     entry.title = text;
     entry.description = SourceLine();
-    QDialog* dialog = Header()->ShowNewScheduleDlg(note_.team, entry, !sourceRunner);
+    QDialog* dialog = Header()->ShowNewScheduleDlg(this, note_.team, entry, !sourceRunner);
     if (dialog && sourceRunner)
         sourceRunner(dialog, entry.title, entry.description);
 }
@@ -1415,7 +1419,7 @@ void NoteWidget::RegisterTodoFromText(const QString& text)
     todo_info entry;
     entry.title = text;
     entry.describe = SourceLine();
-    QDialog* dialog = Header()->ShowNewTodoDlg(note_.team, entry, !sourceRunner);
+    QDialog* dialog = Header()->ShowNewTodoDlg(this, note_.team, entry, !sourceRunner);
     if (dialog && sourceRunner)
         sourceRunner(dialog, entry.title, entry.describe);
 }

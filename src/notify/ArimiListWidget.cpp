@@ -8,6 +8,7 @@
 #include "notify/ArimiWidget.h"
 #include "notify/NoticeText.h"
 #include "widgets/MsgBox.h"
+#include "widgets/ResizeLayoutGuard.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -311,5 +312,5 @@ void ArimiListWidget::resizeEvent(QResizeEvent* event)
 {
     // Not the base's: a resize starts no visible-rows report and no paging.
     QListView::resizeEvent(event);
-    doItemsLayout();
+    resizeLayout_.LayOut(this);
 }

@@ -2,6 +2,7 @@
 
 #include "api/records/event_records.h"
 #include "api/records/notice_records.h"
+#include "widgets/ResizeLayoutGuard.h"
 #include "widgets/ScrollListWidget.h"
 
 class ArimiListItem;
@@ -86,4 +87,5 @@ private:
     QAction* deleteUnreadAction_ = nullptr;
     QAction* readAllAction_ = nullptr;
     ArimiListItemDelegate* delegate_ = nullptr;
+    ResizeLayoutGuard resizeLayout_;
 };

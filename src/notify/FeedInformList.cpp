@@ -6,6 +6,7 @@
 #include "common/StyleSheets.h"
 #include "notify/FeedInformListItem.h"
 #include "notify/FeedInformListItemDelegate.h"
+#include "widgets/ResizeLayoutGuard.h"
 
 #include <QAction>
 #include <QMenu>
@@ -154,7 +155,7 @@ void FeedInformList::paintEvent(QPaintEvent* event)
 void FeedInformList::resizeEvent(QResizeEvent* event)
 {
     QListWidget::resizeEvent(event);
-    doItemsLayout();
+    resizeLayout_.LayOut(this);
     StartVisibleRowsTimer();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/ResizeLayoutGuard.h"
 #include <QListWidget>
 #include <QPixmap>
 
@@ -55,4 +56,5 @@ private:
     QAction* deleteAllAction_ = nullptr;
     QPixmap emptyPicture_;
     bool emptyState_ = false;
+    ResizeLayoutGuard resizeLayout_;
 };

@@ -5,6 +5,7 @@
 #include "api/records/server_records.h"
 #include "api/records/user_presence_records.h"
 #include "app/AppConfig.h"
+#include "common/ListTexts.h"
 #include "common/TraceLog.h"
 #include "constants/FeatureConstants.h"
 #include "customer/user_extra.h"
@@ -323,7 +324,7 @@ QString TeamPool::GetUserNames(quint64 team, const QVector<quint64>& ids, int ma
         }
         names.append(u->name);
     }
-    QString text = names.join(QStringLiteral(", "));
+    QString text = ListText(names);
     if (more)
         text += QStringLiteral("...");
     return text;

@@ -26,8 +26,6 @@ constexpr int kMaxLength = 50;
 DepartmentFavoritesNameDlg::DepartmentFavoritesNameDlg(QWidget* parent) : QDialog(parent)
 {
     SetupForm();
-    // The field follows the text-scale setting.
-    nameEdit_->setFont(AppFont(nameEdit_).ScaleToTextSize().ToFont());
     SetLineEditStyle(nameEdit_, Qt::white, 5, 0, 5, 0, QColor(217, 217, 217));
     const struct
     {

@@ -146,16 +146,22 @@ void QuickChatListItemDelegate::PaintUser(QPainter* painter, const QStyleOptionV
     const QRect area(QPoint(avatar.right() + DpiScaled(10), option.rect.top() + DpiScaled(4)),
                      QPoint(option.rect.right() - DpiScaled(10), option.rect.bottom()));
     QRect drawn = DrawTextInRect(painter, area, kTextFlags, user.name, 9, true, Qt::black, true, true);
+    // The first line is as high as its tallest part, whichever had room.
+    int firstBottom = LineBottomBySize(drawn, area.top(), 9, true);
     const auto after = [&](const QRect& previous) {
         return QRect(QPoint(previous.right() + DpiScaled(5), area.top()), area.bottomRight());
     };
     const QString position = positionText(user);
-    if (!position.isEmpty() && drawn.isValid())
+    if (!position.isEmpty() && drawn.isValid()) {
         drawn = DrawTextInRect(painter, after(drawn), kTextFlags, position, 9, false, SecondaryTextColor,
                                true, true);
-    if (!user.user_status.isEmpty() && drawn.isValid())
+        firstBottom = qMax(firstBottom, LineBottomBySize(drawn, area.top(), 9, false));
+    }
+    if (!user.user_status.isEmpty() && drawn.isValid()) {
         drawn = DrawTextInRect(painter, after(drawn), kTextFlags, user.user_status, 9, false, AccentColor,
                                true, true);
+        firstBottom = qMax(firstBottom, LineBottomBySize(drawn, area.top(), 9, false));
+    }
     bool showMessage = true;
     if (UserConfig* config = UserConfig::instance())
         showMessage = config->GetShowStatusMsgDepartmentTree();
@@ -163,14 +169,13 @@ void QuickChatListItemDelegate::PaintUser(QPainter* painter, const QStyleOptionV
         DrawTextInRect(painter, after(drawn), kTextFlags, user.message, 9, false, QColor(150, 150, 150), true,
                        false);
 
-    int top = (drawn.isValid() ? drawn.bottom() : area.top()) + DpiScaled(4);
+    int top = firstBottom + DpiScaled(4);
     const auto line = [&](const QString& text, int right) {
         if (text.trimmed().isEmpty())
             return;
         const QRect box(QPoint(area.left(), top), QPoint(right, area.bottom()));
         const QRect r = DrawTextInRect(painter, box, kTextFlags, text, 9, false, kDetailColour, true, true);
-        if (r.isValid())
-            top = r.bottom() + DpiScaled(4);
+        top = LineBottomBySize(r, top, 9, false) + DpiScaled(4);
     };
     line(user.email, area.right());
     const QStringList path = row.path.isEmpty()
@@ -202,7 +207,7 @@ void QuickChatListItemDelegate::PaintDepartment(QPainter* painter, const QStyleO
                      QPoint(option.rect.right() - DpiScaled(10), avatar.bottom()));
     const QRect name = DrawTextInRect(painter, area, kTextFlags, d.name, 9, true, Qt::black, true, true);
     const QStringList path = TeamPool::instance()->GetDepartmentPath(quint64(d.teamIndex), quint64(d.index));
-    const QRect below(QPoint(area.left(), (name.isValid() ? name.bottom() : area.top()) + DpiScaled(10)),
+    const QRect below(QPoint(area.left(), LineBottomBySize(name, area.top(), 9, true) + DpiScaled(10)),
                       QPoint(area.right(), option.rect.bottom()));
     DrawTextInRect(painter, below, kTextFlags, ElidedDepartmentPathText(9, false, path, area.width()), 9,
                    false, kDetailColour, true, false);

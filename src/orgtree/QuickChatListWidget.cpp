@@ -4,6 +4,7 @@
 #include "image/DpiScale.h"
 #include "orgtree/QuickChatListItem.h"
 #include "orgtree/QuickChatListItemDelegate.h"
+#include "widgets/ResizeLayoutGuard.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -109,7 +110,7 @@ void QuickChatListWidget::resizeEvent(QResizeEvent* event)
 {
     ScrollListWidget::resizeEvent(event);
     // Rows are as wide as the list: lay them out again for the new width.
-    doItemsLayout();
+    resizeLayout_.LayOut(this);
 }
 
 void QuickChatListWidget::mouseReleaseEvent(QMouseEvent* event)

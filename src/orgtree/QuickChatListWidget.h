@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/org_records.h"
+#include "widgets/ResizeLayoutGuard.h"
 #include "widgets/ScrollListWidget.h"
 
 #include <QPoint>
@@ -51,4 +52,5 @@ protected:
 private:
     // Where the click that emits itemClicked was released.
     QPoint releasePos_;
+    ResizeLayoutGuard resizeLayout_;
 };

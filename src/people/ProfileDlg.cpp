@@ -15,6 +15,7 @@
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "image/ProfileImageViewer.h"
@@ -37,6 +38,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -192,6 +194,10 @@ void ProfileDlg::FitActionButtons()
     const int width = qMax(pane, widest + margins);
     leftWidget_->setFixedWidth(width);
     setMinimumWidth(DpiScaled(650) + width - pane);
+    // Widened once shown (the record came in after): still whole on the
+    // screen, which wins over the minimum.
+    if (isVisible())
+        FitWindowToScreen(this);
 }
 
 QVector<QLabel*> ProfileDlg::DirectoryValues() const
@@ -222,6 +228,8 @@ void ProfileDlg::FitInfoHeight()
     setMinimumHeight(height);
     setMaximumHeight(height);
     resize(width(), height);
+    if (isVisible())
+        FitWindowToScreen(this);
 }
 
 void ProfileDlg::KessatalkRefresh()
@@ -263,6 +271,10 @@ void ProfileDlg::UpdateCallButtons()
     callHotLineButton_->setVisible(hotline);
     callMobileButton_->setVisible(mobile);
     callButtonWidget_->setVisible(hotline || mobile);
+    // The gap above the call row goes with it.
+    callGap_->changeSize(20, hotline || mobile ? DpiScaled(20) : 0, QSizePolicy::Minimum,
+                         QSizePolicy::Preferred);
+    leftWidget_->layout()->invalidate();
     FitActionButtons();
 }
 
@@ -370,14 +382,19 @@ void ProfileDlg::SetupForm()
     leftWidget_ = new QWidget(this);
     leftWidget_->setFixedWidth(260);
     auto* left = new QVBoxLayout(leftWidget_);
-    left->setSpacing(20);
+    // The gaps between the photo and the button rows narrow where the screen
+    // is short, before the rows run into each other.
+    left->setSpacing(0);
     left->setContentsMargins(10, 20, 10, 20);
-    left->addItem(new QSpacerItem(20, 70, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    const auto gap
+        = [] { return new QSpacerItem(20, DpiScaled(20), QSizePolicy::Minimum, QSizePolicy::Preferred); };
+    left->addItem(new QSpacerItem(20, 70 + DpiScaled(20), QSizePolicy::Minimum, QSizePolicy::Expanding));
     imageWidget_ = new QWidget(leftWidget_);
     imageWidget_->setFixedHeight(120);
     imageWidget_->setMouseTracking(true);
     imageWidget_->installEventFilter(this);
     left->addWidget(imageWidget_);
+    left->addItem(gap());
     buttonWidget_ = new QWidget(leftWidget_);
     buttonWidget_->setFixedHeight(70);
     auto* buttons = new QHBoxLayout(buttonWidget_);
@@ -394,6 +411,8 @@ void ProfileDlg::SetupForm()
     connect(personalButton_, &QPushButton::clicked, this, &ProfileDlg::OnPersonalButtonClicked);
     connect(videoMeetingButton_, &QPushButton::clicked, this, &ProfileDlg::OnVideoMeetingButtonClicked);
     left->addWidget(buttonWidget_);
+    callGap_ = gap();
+    left->addItem(callGap_);
     callButtonWidget_ = new QWidget(leftWidget_);
     callButtonWidget_->setFixedHeight(70);
     auto* calls = new QHBoxLayout(callButtonWidget_);
@@ -412,7 +431,7 @@ void ProfileDlg::SetupForm()
     connect(callHotLineButton_, &QPushButton::clicked, this, &ProfileDlg::OnCallHotline);
     connect(callMobileButton_, &QPushButton::clicked, this, &ProfileDlg::OnCallMobile);
     left->addWidget(callButtonWidget_);
-    left->addItem(new QSpacerItem(20, 70, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    left->addItem(new QSpacerItem(20, 70 + DpiScaled(20), QSizePolicy::Minimum, QSizePolicy::Expanding));
     layout->addWidget(leftWidget_);
 
     rightWidget_ = new QWidget(this);
@@ -423,6 +442,11 @@ void ProfileDlg::SetupForm()
     nameLabel_ = new QLabel(rightWidget_);
     SetTextColor(nameLabel_, DefaultTextColor);
     nameLabel_->setFixedHeight(30);
+    // As wide as the pane gives it, the name elided to that (on each of its
+    // resizes): its whole words do not widen the dialog past a small
+    // screen beside an edition's wide row of buttons.
+    nameLabel_->setMinimumWidth(1);
+    nameLabel_->installEventFilter(this);
     nameLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetWidgetFont(nameLabel_, 12, true, false);
     right->addWidget(nameLabel_);
@@ -464,7 +488,17 @@ void ProfileDlg::SetupForm()
     if (edition() == kTarvoEdition)
         connect(messageValue_, &ContentsBrowser::sig_TextClicked, this, &ProfileDlg::OnMessageTextClicked);
     infoWidget_->setFixedHeight(210);
-    right->addWidget(infoWidget_);
+    // The rows scroll where the screen is shorter or narrower than they are
+    // (a small screen with the text enlarged twice over, an edition's wide
+    // row of buttons beside them); on the pane's own ground.
+    auto* infoScroll = new QScrollArea(rightWidget_);
+    infoScroll->setObjectName(QStringLiteral("infoScrollArea_"));
+    infoScroll->setFrameShape(QFrame::NoFrame);
+    infoScroll->setWidgetResizable(true);
+    infoScroll->setAutoFillBackground(false);
+    infoScroll->viewport()->setAutoFillBackground(false);
+    infoScroll->setWidget(infoWidget_);
+    right->addWidget(infoScroll);
     right->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     layout->addWidget(rightWidget_);
     setMinimumHeight(360);
@@ -781,6 +815,11 @@ void ProfileDlg::ShowImageViewer(const QPixmap& photo)
 
 bool ProfileDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    // The name elided to the width the pane gives it, each time that changes.
+    if (watched == nameLabel_ && event->type() == QEvent::Resize && record_.index != 0) {
+        SetElided(nameLabel_, NameText());
+        return false;
+    }
     if (watched == imageWidget_) {
         switch (event->type()) {
         case QEvent::Paint: {

@@ -14,6 +14,7 @@
 
 class ContentsBrowser;
 class QLabel;
+class QSpacerItem;
 class QSkinButton;
 class get_user_team_Ret;
 
@@ -147,6 +148,7 @@ private:
     QWidget* buttonWidget_ = nullptr;
     QWidget* rightWidget_ = nullptr;
     QWidget* infoWidget_ = nullptr;
+    QSpacerItem* callGap_ = nullptr; // above the call row, in the left pane
     QSkinButton* chattingButton_ = nullptr;
     QSkinButton* editButton_ = nullptr;
     QSkinButton* noteButton_ = nullptr;

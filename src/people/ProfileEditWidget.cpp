@@ -38,6 +38,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -885,21 +886,6 @@ void ProfileEditWidget::FillRegisteredAlbum()
     if (albumFilled_)
         return;
     albumFilled_ = true;
-    WaitCursor wait(false);
-    // The two photos the QB directory keeps for the user; one that does not
-    // load is left out.
-    if (const user_extra* extra = Header()->MyProfileInfo()) {
-        for (const QString& path : { extra->photoInsa, extra->photoOffice }) {
-            const QString address = PixPool::ResizedImageUrl(path, kAlbumPhotoSize);
-            if (address.isEmpty())
-                continue;
-            QByteArray bytes;
-            HttpTransfer transfer;
-            QImage picture;
-            if (transfer.Get(address, bytes, kAlbumTimeoutMs, false) && picture.loadFromData(bytes))
-                albumItems_.append({ address, picture });
-        }
-    }
     static const int kCharacterLeft[] = { 0, 301, 602, 903, 1204, 1505, 1806, 2107 };
     const QString characters = QStringLiteral("customer/qbmessenger/img_profile_character.png");
     for (int i = 0; i < 8; ++i) {
@@ -907,9 +893,49 @@ void ProfileEditWidget::FillRegisteredAlbum()
         albumItems_.append(
             { QStringLiteral("char%1").arg(i + 1), ResourcePixmap(characters, cell).toImage() });
     }
+    ShowAlbumItems();
+    // The two photos the QB directory keeps for the user, before the
+    // characters as they come; one that does not load is left out.
+    if (const user_extra* extra = Header()->MyProfileInfo()) {
+        for (const QString& path : { extra->photoInsa, extra->photoOffice }) {
+            const QString address = PixPool::ResizedImageUrl(path, kAlbumPhotoSize);
+            if (!address.isEmpty())
+                albumPhotos_.append(address);
+        }
+    }
+    FetchAlbumPhoto(0);
+}
+
+void ProfileEditWidget::FetchAlbumPhoto(int photosShown)
+{
+    if (albumPhotos_.isEmpty())
+        return;
+    const QString address = albumPhotos_.takeFirst();
+    if (!albumTransfer_)
+        albumTransfer_ = new HttpTransfer(this);
+    albumTransfer_->Get(address, kAlbumTimeoutMs, [this, address, photosShown](bool ok, const QByteArray& bytes) {
+        QImage picture;
+        int shown = photosShown;
+        if (ok && picture.loadFromData(bytes)) {
+            albumItems_.insert(shown++, { address, picture });
+            ShowAlbumItems();
+        }
+        FetchAlbumPhoto(shown);
+    });
+}
+
+bool ProfileEditWidget::AlbumLoading() const
+{
+    return !albumPhotos_.isEmpty() || (albumTransfer_ && albumTransfer_->Busy());
+}
+
+void ProfileEditWidget::ShowAlbumItems()
+{
     QVector<ImagePickWidget::Entry> entries;
     for (const ProfileAlbumItem& item : qAsConst(albumItems_))
         entries.append({ item.name, item.image });
+    // Shown again whole as a photo comes.
+    registeredAlbum_->ImageList()->clear();
     registeredAlbum_->SetImages(tr("Profile image setting"), entries);
 }
 

@@ -16,6 +16,7 @@ class ContextEdit;
 class DraftGuard;
 class EmojiPickWidget;
 class EmoticonPickWidget;
+class HttpTransfer;
 class ImagePickWidget;
 class QAction;
 class QMenu;
@@ -70,6 +71,8 @@ public:
     ImagePickWidget* RegisteredAlbum() const { return registeredAlbum_; }
     EmoticonPickWidget* EmoticonAlbum() const { return emoticonAlbum_; }
     const QVector<ProfileAlbumItem>& AlbumItems() const { return albumItems_; }
+    // The album's photos are still coming.
+    bool AlbumLoading() const;
     // The album picture shown (an address or a character key); empty for
     // the loaded photo, none or a file's picture.
     const QString& ShownAlbumName() const { return shownAlbumName_; }
@@ -136,6 +139,10 @@ private:
     void OnChangePhotoClicked(const QPoint& globalPos);
     void OpenRegisteredAlbum();
     void FillRegisteredAlbum();
+    // Fetches the next photo still to come, answered to a callback; the
+    // ones shown so far stand before the characters.
+    void FetchAlbumPhoto(int photosShown);
+    void ShowAlbumItems();
     void OpenEmoticonAlbum();
     void OnAlbumPictureSelected(const QString& name);
     void OnEmoticonPicked(const QString& path);
@@ -207,5 +214,7 @@ private:
     EmoticonPickWidget* emoticonAlbum_ = nullptr;
     QVector<ProfileAlbumItem> albumItems_;
     bool albumFilled_ = false;
+    QStringList albumPhotos_; // the addresses still to fetch, in order
+    HttpTransfer* albumTransfer_ = nullptr;
     QString shownAlbumName_;
 };

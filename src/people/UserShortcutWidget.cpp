@@ -2,6 +2,7 @@
 
 #include "app/HeaderLink.h"
 #include "chat/chat_start_param.h"
+#include "common/ListTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/ServiceText.h"
 #include "common/SkinImages.h"
@@ -143,7 +144,7 @@ void UserShortcutWidget::ShowMissing()
 {
     // The user asked for these: a card without them says so rather than
     // closing unseen.
-    SetPlainLabelText(notice_, tr("%0 could not be found.").arg(missing_.join(QStringLiteral(", "))));
+    SetPlainLabelText(notice_, tr("%0 could not be found.").arg(ListText(missing_)));
     const QMargins margins = layout()->contentsMargins();
     const int width = this->width() - margins.left() - margins.right();
     notice_->show();

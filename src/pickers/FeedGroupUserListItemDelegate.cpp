@@ -137,7 +137,7 @@ void FeedGroupUserListItemDelegate::paint(QPainter* painter, const QStyleOptionV
         badgeAt(tail.right() + DpiScaled(10), tr("admin"), adminLabel);
     }
 
-    const QRect departmentBox(QPoint(left, name.bottom() + DpiScaled(5)),
+    const QRect departmentBox(QPoint(left, LineBottom(name, nameBox.top(), nameFont) + DpiScaled(5)),
                               QPoint(r.right(), r.bottom() - DpiScaled(10)));
     DrawSearchHighlightedText(
         painter, departmentBox,

@@ -2,6 +2,7 @@
 
 #include "common/StyleSheets.h"
 #include "pickers/PeopleListItemDelegate.h"
+#include "widgets/ResizeLayoutGuard.h"
 
 #include <QMouseEvent>
 
@@ -44,5 +45,5 @@ void PeopleListWidget::resizeEvent(QResizeEvent* event)
 {
     // The rows take the new width; no visible-rows report for a resize.
     QListWidget::resizeEvent(event);
-    doItemsLayout();
+    resizeLayout_.LayOut(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/ResizeLayoutGuard.h"
 #include "widgets/ScrollListWidget.h"
 
 #include <QModelIndex>
@@ -31,4 +32,5 @@ private:
     PeopleListItemDelegate* painter_ = nullptr;
     // Where the click that the toolkit reports as itemClicked was released.
     QPoint releasePos_ { -1, -1 };
+    ResizeLayoutGuard resizeLayout_;
 };

@@ -4,6 +4,7 @@
 #include "org/TeamPool.h"
 #include "pickers/UserSelectListItem.h"
 #include "pickers/UserSelectListItemDelegate.h"
+#include "widgets/ResizeLayoutGuard.h"
 
 #include <QMouseEvent>
 
@@ -72,7 +73,7 @@ void UserSelectList::resizeEvent(QResizeEvent* event)
 {
     // The rows take the new width; no visible-rows report for a resize.
     QListWidget::resizeEvent(event);
-    doItemsLayout();
+    resizeLayout_.LayOut(this);
 }
 
 bool UserSelectList::UserMatches(qint64 team, qint64 userId, const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/ResizeLayoutGuard.h"
 #include "widgets/ScrollListWidget.h"
 
 #include <QModelIndex>
@@ -48,4 +49,5 @@ protected:
 private:
     UserSelectListItemDelegate* painter_ = nullptr;
     bool armed_ = false;
+    ResizeLayoutGuard resizeLayout_;
 };

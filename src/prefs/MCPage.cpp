@@ -6,6 +6,7 @@
 #include "common/AppFont.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "prefs/MCPageComboBox.h"
@@ -176,6 +177,8 @@ void MCPage::FitToTexts()
         if (needed > label->width())
             label->setFixedWidth(needed);
     }
+    // A button, check or radio box of a fixed width holds its words.
+    FitFixedSizesToTexts(this);
 }
 
 void MCPage::SetWhiteBackground(QWidget* widget)

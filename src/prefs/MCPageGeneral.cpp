@@ -154,6 +154,9 @@ MCPageGeneral::MCPageGeneral(QWidget* parent) : MCPage(parent), api_(new Zentroa
     textScaleCombo_->setCurrentIndex(
         findDataText(textScaleCombo_, QString::number(global ? global->GetTextScale() : 100)));
     textScaleCombo_->installEventFilter(this);
+    // Edition 4 always draws its texts at 100 %: a choice there would never apply.
+    if (config && config->customType == 4)
+        findChild<QWidget*>(QStringLiteral("textScaleWidget_"))->hide();
 
     if (auto* app = Application::instance())
         connect(app, &Application::sig_languageChanged, this, &MCPageGeneral::OnLanguageChanged);

@@ -28,12 +28,14 @@
 #include <QActionGroup>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -131,6 +133,14 @@ NewScheduleDlg::NewScheduleDlg(qint64 team, QWidget* parent) : QDialog(parent), 
         [this] {
             return mode_ == 1 ? tr("Do you want to discard your changes to this schedule?")
                               : tr("Do you want to discard this schedule?");
+        });
+    draftGuard_->SetKeptFields(
+        QStringLiteral("schedule"),
+        [this] {
+            return QJsonObject { { QStringLiteral("team"), double(team_) } };
+        },
+        [this] {
+            return QList<QWidget*> { titleLineEdit_, locationLineEdit_, descriptionEdit_ };
         });
     ScaleWidgetTreeForDpi(this);
     FitToTexts();
@@ -330,7 +340,17 @@ void NewScheduleDlg::BuildForm()
     descriptionEdit_->setPlaceholderText(tr("Please enter a description about schedule."));
     aboutLayout->addWidget(descriptionEdit_);
     contentsLayout->addWidget(about, 1);
-    layout->addWidget(contents, 1);
+    // The fields scroll where the screen is too short for them (a small
+    // screen with the text enlarged twice over); the buttons stay below.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("contentsScrollArea_"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea#contentsScrollArea_, "
+                                         "QWidget#contentsScrollViewport_ { background-color: white; }"));
+    scroll->viewport()->setObjectName(QStringLiteral("contentsScrollViewport_"));
+    scroll->setWidget(contents);
+    layout->addWidget(scroll, 1);
 
     auto* bottom = new QWidget(this);
     bottom->setObjectName(QStringLiteral("widget_7"));
@@ -351,6 +371,9 @@ void NewScheduleDlg::BuildForm()
 void NewScheduleDlg::SetEditMode(int mode)
 {
     mode_ = mode;
+    // A stored item's changes are not opened again as a new one.
+    if (mode == 1 && draftGuard_)
+        draftGuard_->SetKeptFields(QString(), nullptr, nullptr);
     const QString title = mode == 1 ? tr("Schedule Modify") : tr("Schedule Create");
     setWindowTitle(QStringLiteral("%0 [%1]").arg(title, TeamPool::instance()->GetTeamName(quint64(team_))));
     createButton_->setText(mode == 0 ? tr("Create") : tr("Modify"));

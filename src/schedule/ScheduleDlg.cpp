@@ -119,7 +119,9 @@ void ScheduleDlg::BuildForm()
     rightButton_->imageSize = QSize(DpiScaled(15), DpiScaled(15));
     dateButton_ = new QPushButton(left);
     dateButton_->setObjectName(QStringLiteral("dateButton_"));
-    dateButton_->setFixedSize(200, 30);
+    // Up to the design's 200 pixels; down to its date where the row is short.
+    dateButton_->setFixedHeight(30);
+    dateButton_->setMaximumWidth(200);
     dateButton_->setAutoDefault(false);
     dateButton_->setCursor(Qt::PointingHandCursor);
     dateButton_->setLayoutDirection(Qt::RightToLeft);

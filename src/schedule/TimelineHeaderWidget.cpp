@@ -2,6 +2,7 @@
 
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
+#include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "schedule/ScheduleAlldayDlg.h"
@@ -126,6 +127,7 @@ void TimelineHeaderWidget::OpenAlldayDlg()
     if (!alldayDlg_) {
         alldayDlg_ = new ScheduleAlldayDlg();
         alldayDlg_->setAttribute(Qt::WA_DeleteOnClose);
+        SetAskedFrom(alldayDlg_, this);
         alldayDlg_->SetDate(date_);
         alldayDlg_->SetSchedules(allday_);
     }

@@ -6,6 +6,7 @@
 #include "storage/StorageFileListHeaderView.h"
 #include "storage/StorageFileListItemDelegate.h"
 #include "storage/StorageFileModel.h"
+#include "widgets/ResizeLayoutGuard.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -48,7 +49,9 @@ void StorageFileListView::showEvent(QShowEvent* event)
     if (!initialised_) {
         setAttribute(Qt::WA_StaticContents);
         viewport()->setAttribute(Qt::WA_StaticContents);
-        setMinimumSize(DpiScaled(kTileSide) + 70, DpiScaled(kTileSide));
+        // A tile's width; half its height, the rest scrolled to, so that the
+        // list gives way on a short screen before the rows around it do.
+        setMinimumSize(DpiScaled(kTileSide) + 70, DpiScaled(kTileSide) / 2);
         setSelectionBehavior(QAbstractItemView::SelectRows);
         setSelectionMode(QAbstractItemView::ExtendedSelection);
         setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -104,7 +107,7 @@ void StorageFileListView::resizeEvent(QResizeEvent* event)
         headerView->setMaximumSectionSize(width() / 2);
         headerView->doItemsLayout();
     }
-    doItemsLayout();
+    resizeLayout_.LayOut(this);
     StartScrollTimer();
 }
 

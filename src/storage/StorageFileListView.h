@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/ResizeLayoutGuard.h"
 #include <QListView>
 #include <QPixmap>
 
@@ -83,4 +84,5 @@ private:
     QPixmap smallNoImage_;
     QPixmap noFile_;
     QPixmap smallNoFile_;
+    ResizeLayoutGuard resizeLayout_;
 };

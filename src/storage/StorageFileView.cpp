@@ -16,6 +16,7 @@
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/WaitCursor.h"
+#include "common/WindowHelpers.h"
 #include "customer/DovraFolder.h"
 #include "files/DownloadFolder.h"
 #include "files/DownloadRequest.h"
@@ -34,6 +35,7 @@
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinTabButton.h"
 #include "widgets/SearchEdit.h"
+#include "widgets/SplitterPaneFit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -236,6 +238,7 @@ void StorageFileView::SetupForm()
     root->addWidget(titleWidget_);
 
     splitter_ = new QSplitter(Qt::Horizontal, this);
+    SplitterPaneFit::Apply(splitter_);
     splitter_->setObjectName(QStringLiteral("splitter"));
     splitter_->setOpaqueResize(true);
     splitter_->setChildrenCollapsible(false);
@@ -293,7 +296,7 @@ void StorageFileView::SetupForm()
     usageLayout->setSpacing(3);
     usageLayout->setContentsMargins(10, 5, 10, 5);
     QFont small = font();
-    small.setPointSizeF(AppFont::PointSize(8, false));
+    small.setPointSizeF(AppFont::PointSize(8, true));
     QFont smallBold = small;
     smallBold.setBold(true);
     auto addRow = [&](QLabel*& title, QLabel*& value, const char* titleName, const char* valueName) {
@@ -1202,6 +1205,8 @@ void StorageFileView::DownloadFiles(const QModelIndexList& rows, qint64 team, bo
         return;
     auto* dialog = new FileDownloadDlg(nullptr);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Over this window: after the folder dialog none may be active.
+    SetAskedFrom(dialog, this);
     Header()->OnClose(dialog, [dialog] { dialog->close(); });
     dialog->SetRequest(request);
     if (dialog->SetTargetFolder(folder))

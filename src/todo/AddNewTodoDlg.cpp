@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -120,6 +121,14 @@ AddNewTodoDlg::AddNewTodoDlg(qint64 team, QWidget* parent) : QDialog(parent), te
         [this] {
             return mode_ == 1 ? tr("Do you want to discard your changes to this to-do?")
                               : tr("Do you want to discard this to-do?");
+        });
+    draftGuard_->SetKeptFields(
+        QStringLiteral("todo"),
+        [this] {
+            return QJsonObject { { QStringLiteral("team"), double(team_) } };
+        },
+        [this] {
+            return QList<QWidget*> { titleLineEdit_, descriptionEdit_ };
         });
     setWindowTitle(tr("Todo Create")
                    + QStringLiteral(" [%1]").arg(TeamPool::instance()->GetTeamName(quint64(team_))));
@@ -312,6 +321,9 @@ void AddNewTodoDlg::SetMode(int mode)
 {
     mode_ = mode;
     if (mode == 1) {
+        // A stored item's changes are not opened again as a new one.
+        if (draftGuard_)
+            draftGuard_->SetKeptFields(QString(), nullptr, nullptr);
         createButton_->setText(tr("Modify"));
         setWindowTitle(tr("Todo Modify")
                        + QStringLiteral(" [%1]").arg(TeamPool::instance()->GetTeamName(quint64(team_))));

@@ -29,6 +29,8 @@ ChangeLogCommentEditor::ChangeLogCommentEditor(const qint64& todo, const qint64&
     inputEdit_->setFrameShape(QFrame::NoFrame);
     inputEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     inputEdit_->maxLength = 100;
+    // Tab leaves the field, as in the other editors' plain fields.
+    inputEdit_->setTabChangesFocus(true);
     mainLayout->addWidget(inputEdit_);
     layout->addWidget(main, 1);
     auto* bottom = new QWidget(this);

@@ -3,6 +3,7 @@
 #include "app/HeaderLink.h"
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
+#include "common/ListTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
@@ -123,7 +124,7 @@ QStringList ChangeLogListItemDelegate::ChangeLines(const todo_changelog_info& e)
                         = TeamPool::instance()->FindUser(quint64(list_->Team()), quint64(id), 0);
                     if (!u)
                         continue;
-                    names += names.isEmpty() ? u->name : QStringLiteral(", %1").arg(u->name);
+                    names += names.isEmpty() ? u->name : ListSeparatorText() + u->name;
                 }
                 lines << tr("%0 : %1").arg(tr("Users Update"), names);
                 break;

@@ -7,6 +7,7 @@
 #include "todo/ChangeLogListItem.h"
 #include "todo/ChangeLogListItemDelegate.h"
 #include "widgets/MsgBox.h"
+#include "widgets/ResizeLayoutGuard.h"
 
 #include <QDialog>
 #include <QMouseEvent>
@@ -154,8 +155,8 @@ void ChangeLogListWidget::ShowDescription(ChangeLogListItem* row)
     const qint64 entry = row->entry.changeLogSeq;
     QPointer<QDialog> viewer = viewers_.value(entry);
     if (!viewer) {
-        viewer = Header()->ShowLongMsgView(tr("View contents"), QString(), row->entry.detailDesc, 0, 0, team_,
-                                           0, Qt::white);
+        viewer = Header()->ShowLongMsgView(this, tr("View contents"), QString(), row->entry.detailDesc, 0, 0,
+                                           team_, 0, Qt::white);
         if (!viewer)
             return;
         connect(viewer, &QObject::destroyed, this, [this, entry] { viewers_.remove(entry); });
@@ -191,5 +192,5 @@ void ChangeLogListWidget::mouseMoveEvent(QMouseEvent* event)
 void ChangeLogListWidget::resizeEvent(QResizeEvent* event)
 {
     ScrollListWidget::resizeEvent(event);
-    doItemsLayout();
+    resizeLayout_.LayOut(this);
 }

@@ -2,6 +2,7 @@
 
 #include "api/Zentroapi.h"
 #include "api/records/todo_records.h"
+#include "widgets/ResizeLayoutGuard.h"
 #include "widgets/ScrollListWidget.h"
 
 #include <QMap>
@@ -48,4 +49,5 @@ private:
     qint64 team_ = 0;
     QMap<qint64, QPointer<QDialog>> viewers_; // by entry id, which outlives a reload of the row
     Zentroapi api_;
+    ResizeLayoutGuard resizeLayout_;
 };

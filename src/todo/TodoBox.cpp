@@ -193,7 +193,11 @@ void TodoBox::BuildForm()
     for (int id = 0; id < 5; ++id) {
         auto* tab = new QPushButton(texts.at(id), tabButtonWidget_);
         tab->setObjectName(QLatin1String(names[id]));
-        tab->setFixedSize(100, 50);
+        // As wide as the design's 100 pixels where there is room; narrower
+        // (down to the words) where the screen is small.
+        tab->setFixedHeight(50);
+        tab->setMaximumWidth(100);
+        tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         tab->setCheckable(true);
         tab->setCursor(Qt::PointingHandCursor);
         tab->setAutoDefault(false);

@@ -111,6 +111,8 @@ void TodoChangeLogWidget::showEvent(QShowEvent* event)
         firstShow_ = false;
         SetScrollBarStyle(inputEdit_);
         Load();
+        // What is typed at once is a new comment.
+        inputEdit_->setFocus(Qt::OtherFocusReason);
     }
     QWidget::showEvent(event);
 }

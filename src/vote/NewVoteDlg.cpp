@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,7 +47,7 @@ QLabel* boldLabel(const QString& text, QWidget* parent, const char* name)
     label->setObjectName(QLatin1String(name));
     QFont font = label->font();
     font.setWeight(75);
-    font.setPointSizeF(AppFont::PointSize(9, false));
+    font.setPointSizeF(AppFont::PointSize(9, true));
     label->setFont(font);
     label->setFixedWidth(80);
     return label;
@@ -111,6 +112,21 @@ NewVoteDlg::NewVoteDlg(const qint64& team, QWidget* parent) : QDialog(parent), t
             return held;
         },
         [this] { return tr("Are you sure you want to cancel voting?"); });
+    draftGuard_->SetKeptFields(
+        QStringLiteral("vote"),
+        [this] {
+            return QJsonObject { { QStringLiteral("team"), double(teamId) } };
+        },
+        [this] {
+            QList<QWidget*> fields { titleLineEdit_, descriptionTextEdit_ };
+            for (int i = 0; i < RowCount(); ++i)
+                fields << Row(i)->LineEdit();
+            return fields;
+        },
+        [this](int texts) {
+            while (RowCount() < texts - 2)
+                AddItemRow(vote_item_info(), false);
+        });
 }
 
 NewVoteDlg::~NewVoteDlg()
@@ -677,6 +693,8 @@ void NewVoteDlg::showEvent(QShowEvent* event)
             ResetItems();
             SetDefaultDeadline();
         }
+        // What is typed at once goes into the title.
+        titleLineEdit_->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
 }

@@ -6,6 +6,7 @@
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
@@ -269,7 +270,9 @@ void VoteBoxDlg::FitNotVoteTab()
     int width = kNotVoteTabWidth;
     const int unread = UnreadCount();
     if (unread > 0) {
-        const QFont font = showNotVoteButton_->font();
+        // Bold, as the sheet paints the tab when it is chosen: the wider.
+        QFont font = showNotVoteButton_->font();
+        font.setBold(true);
         // A pixmap measures at the screen's resolution, as the button does.
         QPixmap scratch(1, 1);
         QPainter painter(&scratch);
@@ -297,8 +300,11 @@ bool VoteBoxDlg::eventFilter(QObject* watched, QEvent* event)
         const int unread = UnreadCount();
         if (unread > 0) {
             QPainter painter(showNotVoteButton_);
-            const QRect text = TextBoundingRect(showNotVoteButton_->font(), showNotVoteButton_->rect(),
-                                                Qt::AlignCenter, showNotVoteButton_->text());
+            // The sheet paints the chosen tab bold; its font stays the plain one.
+            QFont font = showNotVoteButton_->font();
+            font.setBold(showNotVoteButton_->isChecked());
+            const QRect text = TextBoundingRect(font, showNotVoteButton_->rect(), Qt::AlignCenter,
+                                                showNotVoteButton_->text());
             DrawCountBadge(&painter, 7, QPoint(text.right() + 5, text.top()), unread);
         }
     }
@@ -478,6 +484,7 @@ void VoteBoxDlg::OnSearchButtonClicked()
     if (!searchDlg) {
         searchDlg = new VoteSearchDlg(teamId);
         searchDlg->setAttribute(Qt::WA_DeleteOnClose);
+        SetAskedFrom(searchDlg, this);
     }
     if (searchDlg->isMinimized())
         searchDlg->showNormal();

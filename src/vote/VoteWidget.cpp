@@ -6,6 +6,7 @@
 #include "common/AppFont.h"
 #include "common/ConfigValues.h"
 #include "common/DateTexts.h"
+#include "common/ListTexts.h"
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
@@ -859,7 +860,7 @@ QString VoteWidget::OptionsText() const
         names << tr("AnonymousVote");
     if (itemAddAllowed)
         names << tr("Optional items Available");
-    return names.join(QStringLiteral(", "));
+    return ListText(names);
 }
 
 bool VoteWidget::event(QEvent* e)
@@ -988,7 +989,10 @@ void VoteWidget::PaintOptions()
 {
     QPainter painter(optionWidget_);
     const QColor grey(119, 119, 119);
-    const QRect area = optionWidget_->rect().adjusted(0, 0, -2 * DpiScaled(16), 0);
+    QRect area = optionWidget_->rect().adjusted(0, 0, -2 * DpiScaled(16), 0);
+    // The deadline ends before the people button (elided where it must).
+    if (!peopleButton_->isHidden())
+        area.setRight(qMin(area.right(), peopleButton_->geometry().left() - DpiScaled(10) - 2));
     // An ended vote says when it ended, not when it ends.
     const QString deadline = fill(voteData.status == VoteModeEnd ? tr("Ended %0") : tr("%0 deadline"),
                                   voteData.endTime ? DateTimeText(voteData.endTime) : QString());

@@ -80,9 +80,12 @@ void AtTagListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     DrawRoundPixmap(painter, photo, picture.isNull() ? defaultPhoto : picture);
 
     const QFont nameFont = AppFont(painter).SetPointSize(9, true).SetBold(true).ToFont();
-    QRect name = row.adjusted(photo.right() + 1 + 8 - row.left(), 10, 0, 10);
-    name = DrawTextInRectWithFont(painter, name, Qt::AlignLeft | Qt::AlignTop, item->name, nameFont,
-                                  Qt::black, false, true);
+    const QRect nameBox = row.adjusted(photo.right() + 1 + 8 - row.left(), 10, 0, 10);
+    QRect name = DrawTextInRectWithFont(painter, nameBox, Qt::AlignLeft | Qt::AlignTop, item->name, nameFont,
+                                        Qt::black, false, true);
+    if (!name.isValid())
+        name = QRect(nameBox.left(), nameBox.top(), 0, 0);
+    name.setBottom(LineBottom(name, nameBox.top(), nameFont));
     const QString job = jobText(user);
     if (!job.isEmpty())
         DrawTextInRect(

@@ -2,6 +2,7 @@
 
 #include "common/StyleSheets.h"
 #include "widgets/AtTagListItemDelegate.h"
+#include "widgets/ResizeLayoutGuard.h"
 
 AtTagListWidget::AtTagListWidget(QWidget* parent) : ScrollListWidget(parent)
 {
@@ -12,5 +13,5 @@ AtTagListWidget::AtTagListWidget(QWidget* parent) : ScrollListWidget(parent)
 void AtTagListWidget::resizeEvent(QResizeEvent* event)
 {
     QListWidget::resizeEvent(event);
-    doItemsLayout();
+    resizeLayout_.LayOut(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/ResizeLayoutGuard.h"
 #include "widgets/ScrollListWidget.h"
 
 // The list of the mention picker. It holds the team of the last search,
@@ -15,4 +16,7 @@ public:
 protected:
     // Lays the rows out again; unlike other lists, no visible-rows report.
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    ResizeLayoutGuard resizeLayout_;
 };

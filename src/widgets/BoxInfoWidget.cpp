@@ -1,6 +1,7 @@
 #include "widgets/BoxInfoWidget.h"
 
 #include "common/DateTexts.h"
+#include "common/ListTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "image/DpiScale.h"
@@ -124,7 +125,7 @@ void BoxInfoWidget::SetVoteInfo(const vote_info& record)
         else if (option.optionType == QLatin1String("ANONYMOUS"))
             names << tr("AnonymousVote");
     }
-    SetOptionsText(names.join(QStringLiteral(", ")));
+    SetOptionsText(ListText(names));
 }
 
 void BoxInfoWidget::SetTitle(const QString& text)

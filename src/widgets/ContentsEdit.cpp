@@ -970,6 +970,15 @@ void ContentsEdit::keyPressEvent(QKeyEvent* event)
             return;
         }
         break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // A field whose Tab moves the focus never types a tab, also where
+        // no other control takes the focus.
+        if (tabChangesFocus() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            event->ignore();
+            return;
+        }
+        break;
     default:
         break;
     }

@@ -9,8 +9,11 @@
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QList>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace {
@@ -125,6 +128,67 @@ void DraftGuard::CloseWithoutAsking(QWidget* window)
             guard->released_ = true;
     }
     window->close();
+}
+
+void DraftGuard::SetKeptFields(const QString& kind, std::function<QJsonObject()> context,
+                               std::function<QList<QWidget*>()> fields, std::function<void(int)> grow)
+{
+    kind_ = kind;
+    context_ = std::move(context);
+    fields_ = std::move(fields);
+    grow_ = std::move(grow);
+}
+
+QStringList DraftGuard::KeptTexts() const
+{
+    QStringList texts;
+    if (!fields_)
+        return texts;
+    for (QWidget* field : fields_()) {
+        if (auto* line = qobject_cast<QLineEdit*>(field))
+            texts << line->text();
+        else if (auto* edit = qobject_cast<QTextEdit*>(field))
+            texts << edit->toPlainText();
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(field))
+            texts << plain->toPlainText();
+        else
+            texts << QString();
+    }
+    return texts;
+}
+
+void DraftGuard::FillKeptTexts(const QStringList& texts)
+{
+    if (!fields_)
+        return;
+    if (grow_)
+        grow_(texts.size());
+    const QList<QWidget*> fields = fields_();
+    for (int i = 0; i < fields.size() && i < texts.size(); ++i) {
+        QWidget* field = fields.at(i);
+        if (texts.at(i).isEmpty())
+            continue;
+        if (auto* line = qobject_cast<QLineEdit*>(field))
+            line->setText(texts.at(i));
+        else if (auto* edit = qobject_cast<QTextEdit*>(field))
+            edit->setPlainText(texts.at(i));
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(field))
+            plain->setPlainText(texts.at(i));
+    }
+}
+
+QList<DraftGuard*> DraftGuard::OpenGuards()
+{
+    return openGuards();
+}
+
+DraftGuard* DraftGuard::Of(const QWidget* window)
+{
+    for (DraftGuard* guard : qAsConst(openGuards())) {
+        if (guard->window_ == window)
+            return guard;
+    }
+    return nullptr;
 }
 
 bool DraftGuard::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QJsonObject>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +25,11 @@ class QWidget;
 // rejecting it unasked. With Watch::Manual the editor calls MayClose from its
 // own closing code. A sign-out the user asked for asks every open editor
 // first (MayCloseAll); one the session forces lets them all go (ReleaseAll).
+//
+// An editor that can be opened again names its kind, what it was opened on
+// (its team, the post it answers) and the fields that hold its texts
+// (SetKeptFields): a sign-out the program makes by itself keeps those texts
+// (KeptDrafts) and the next sign-in opens the editor again with them.
 class DraftGuard : public QObject
 {
     Q_OBJECT
@@ -58,6 +66,21 @@ public:
     // Closes the window without a question (its owner goes, and it with it).
     static void CloseWithoutAsking(QWidget* window);
 
+    // The fields are line edits or text edits, read and filled as plain text;
+    // grow (when given) makes room for that many texts before a fill (the
+    // rows of a vote).
+    void SetKeptFields(const QString& kind, std::function<QJsonObject()> context,
+                       std::function<QList<QWidget*>()> fields, std::function<void(int)> grow = nullptr);
+    QString KeptKind() const { return kind_; }
+    QWidget* Window() const { return window_; }
+    QJsonObject KeptContext() const { return context_ ? context_() : QJsonObject(); }
+    QStringList KeptTexts() const;
+    // Fills the fields in their order; texts past the last field are left.
+    void FillKeptTexts(const QStringList& texts);
+    // The open editors, in the order they were made.
+    static QList<DraftGuard*> OpenGuards();
+    static DraftGuard* Of(const QWidget* window);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -69,6 +92,10 @@ private:
     std::function<QString()> question_;
     std::function<bool()> answer_;
     Watch watch_ = Watch::CloseEvents;
+    QString kind_;
+    std::function<QJsonObject()> context_;
+    std::function<QList<QWidget*>()> fields_;
+    std::function<void(int)> grow_;
     QStringList start_;
     bool started_ = false;
     bool released_ = false;

@@ -37,6 +37,12 @@ const char* const kTarvoAlbums[] = {
     QT_TRANSLATE_NOOP("EmoticonPickWidget", "tarvo_3"), QT_TRANSLATE_NOOP("EmoticonPickWidget", "tarvo_4"),
     QT_TRANSLATE_NOOP("EmoticonPickWidget", "tarvo_5"), QT_TRANSLATE_NOOP("EmoticonPickWidget", "tarvo_6"),
 };
+// The albums every installation ships, named in English on disk: shown in
+// the user's language.
+const char* const kProgramAlbums[] = {
+    QT_TRANSLATE_NOOP("EmoticonPickWidget", "Smileys"),
+    QT_TRANSLATE_NOOP("EmoticonPickWidget", "Moods"),
+};
 const char* const kQbAlbums[] = {
     QT_TRANSLATE_NOOP("EmoticonPickWidget", "qb_1"), QT_TRANSLATE_NOOP("EmoticonPickWidget", "qb_2"),
     QT_TRANSLATE_NOOP("EmoticonPickWidget", "qb_3"), QT_TRANSLATE_NOOP("EmoticonPickWidget", "qb_4"),
@@ -152,6 +158,8 @@ bool EmoticonPickWidget::LoadAlbums(const QString& folder)
         } else if (edition == 4 && isOneOf(album, kQbAlbums)) {
             name = tr(album.toUtf8().constData());
             builtIn = true;
+        } else if (isOneOf(album, kProgramAlbums)) {
+            name = tr(album.toUtf8().constData());
         }
         QPushButton* tab = CreateAlbumTab(tabWidget_, list, name, builtIn, root.filePath(album));
         tabLayout->addWidget(tab);

@@ -1,6 +1,7 @@
 #include "widgets/FGConfigTabButton.h"
 
 #include "common/AppFont.h"
+#include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 
 #include <QPainter>
@@ -8,6 +9,15 @@
 FGConfigTabButton::FGConfigTabButton(QWidget* parent) : QRadioButton(parent)
 {
     setFont(AppFont(this).SetPointSize(9, true).SetBold(true).ToFont());
+    setProperty(kElidesOwnText, true);
+}
+
+QFont FGConfigTabButton::TextFont() const
+{
+    QFont own = font();
+    own.setPointSizeF(AppFont::PointSize(10, true));
+    own.setWeight(75);
+    return own;
 }
 
 void FGConfigTabButton::enterEvent(QEvent* event)
@@ -31,9 +41,10 @@ void FGConfigTabButton::paintEvent(QPaintEvent*)
     painter.setPen(LineColor);
     painter.drawLine(area.left(), bottom, area.right(), bottom);
 
-    painter.setFont(AppFont(&painter).SetPointSize(10, true).SetBold(true).ToFont());
+    painter.setFont(TextFont());
     painter.setPen(isChecked() ? CurrentMainThemeColor : DefaultTextColor);
-    painter.drawText(area, Qt::AlignCenter, text());
+    painter.drawText(area, Qt::AlignCenter,
+                     painter.fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
     if (isChecked()) {
         painter.setPen(QPen(CurrentMainThemeColor, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.drawLine(area.left(), bottom, area.right(), bottom);

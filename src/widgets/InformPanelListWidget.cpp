@@ -6,6 +6,7 @@
 #include "common/StyleSheets.h"
 #include "widgets/InformPanelListItemDelegate.h"
 #include "widgets/InformPanelListWidgetItem.h"
+#include "widgets/ResizeLayoutGuard.h"
 
 #include <QAction>
 #include <QMenu>
@@ -113,5 +114,5 @@ void InformPanelListWidget::paintEvent(QPaintEvent* event)
 void InformPanelListWidget::resizeEvent(QResizeEvent* event)
 {
     ScrollListWidget::resizeEvent(event);
-    doItemsLayout();
+    resizeLayout_.LayOut(this);
 }

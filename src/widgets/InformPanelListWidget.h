@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/ResizeLayoutGuard.h"
 #include "widgets/ScrollListWidget.h"
 
 #include <QPixmap>
@@ -48,4 +49,5 @@ private:
     QAction* deleteAllAction_ = nullptr;
     QPixmap emptyPicture_;
     bool empty_ = false;
+    ResizeLayoutGuard resizeLayout_;
 };

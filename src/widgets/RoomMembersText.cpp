@@ -3,6 +3,7 @@
 #include "api/EdgeBaseLimits.h"
 #include "api/records/chat_records.h"
 #include "app/HeaderLink.h"
+#include "common/ListTexts.h"
 #include "org/TeamPool.h"
 
 #include <QCoreApplication>
@@ -45,11 +46,12 @@ QString RoomMembersText(const room_info& room, QWidget* repaint)
         return QCoreApplication::translate("RoomListDlg", "no chatting member");
     const QStringList names = memberNames(room.team, room.users, repaint);
     const int limit = GetEdgeBaseLimits().room_name_usercount;
+    const QString separator = ListSeparatorText();
     QString text;
     int count = 0;
     for (const QString& name : names) {
         if (count > 0)
-            text += QLatin1Char(',');
+            text += separator;
         text += name;
         if (++count >= limit) {
             text += QStringLiteral("...");
@@ -61,5 +63,5 @@ QString RoomMembersText(const room_info& room, QWidget* repaint)
 
 QString RoomAllMembersText(qint64 team, const QVector<qint64>& members)
 {
-    return memberNames(team, members, nullptr).join(QLatin1Char(','));
+    return ListText(memberNames(team, members, nullptr));
 }

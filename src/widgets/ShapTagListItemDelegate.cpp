@@ -46,9 +46,11 @@ void ShapTagListItemDelegate::paint(QPainter* painter, const QStyleOptionViewIte
         return;
     }
     const QFont bold = AppFont(painter).SetPointSize(9, true).SetBold(true).ToFont();
-    const QRect number
-        = DrawTextInRectWithFont(painter, row.translated(12, 12), Qt::AlignLeft | Qt::AlignTop,
-                                 QStringLiteral("#%0").arg(item->feed), bold, Qt::black, false, true);
+    QRect number = DrawTextInRectWithFont(painter, row.translated(12, 12), Qt::AlignLeft | Qt::AlignTop,
+                                          QStringLiteral("#%0").arg(item->feed), bold, Qt::black, false, true);
+    if (!number.isValid())
+        number = QRect(row.left() + 12, row.top() + 12, 0, 0);
+    number.setBottom(LineBottom(number, row.top() + 12, bold));
     const user_info& user
         = TeamPool::instance()->GetUser(quint64(list->teamId), quint64(item->user), 0, list->viewport());
     QRect nameArea = row.translated(0, 12);

@@ -33,12 +33,16 @@ QRect PaintIndicatorButton(QPainter* painter, const QRect& buttonRect, const QRe
     if (text.isEmpty())
         return indicator;
     const QRect area(QPoint(indicator.right() + 6, buttonRect.top()), buttonRect.bottomRight());
-    QRect box = painter->fontMetrics().boundingRect(area, Qt::AlignLeft | Qt::AlignTop, text);
+    // A text wider than the button shows where it is cut.
+    const QString shown = text.contains(QLatin1Char('\n'))
+        ? text
+        : painter->fontMetrics().elidedText(text, Qt::ElideRight, qMax(0, area.width()));
+    QRect box = painter->fontMetrics().boundingRect(area, Qt::AlignLeft | Qt::AlignTop, shown);
     box.moveTop((buttonRect.top() + buttonRect.bottom()) / 2 - (box.bottom() - box.top()) / 2);
     painter->save();
     if (pen.isValid())
         painter->setPen(pen);
-    painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, shown);
     painter->restore();
     return box;
 }

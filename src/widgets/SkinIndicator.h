@@ -16,7 +16,8 @@ class QPainter;
 QList<QRect> CutIndicatorStrip(const QPixmap& strip);
 int IndicatorCell(bool enabled, bool checked);
 // The indicator cell scaled into its rectangle at the opacity, then the text
-// centred vertically on the button; an invalid pen keeps the painter's. The
+// centred vertically on the button, a line wider than the button elided;
+// an invalid pen keeps the painter's. The
 // text's rectangle as drawn, the indicator's without a text.
 QRect PaintIndicatorButton(QPainter* painter, const QRect& buttonRect, const QRect& indicator,
                            const QPixmap& strip, const QRect& cell, double opacity, const QString& text,

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QSemaphore>
 #include <QThread>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -215,21 +216,25 @@ private slots:
         QVERIFY(receiver_.codes.isEmpty());
     }
 
-    void closedConnectionsDoNotResetTheCount()
+    // A connection closed or reset before the answer is whole is a failed
+    // poll as a refused one is: eleven in a row end the session.
+    void closedConnectionsCountAsFailures_data()
     {
-        QList<TestReply> replies;
-        for (int i = 0; i < 10; ++i)
-            replies << TestReply::raw("{}", 500);
-        // The network layer sends a request once more by itself when the
-        // connection closes before an answer, so two drops make one poll
-        // that ends with result 7.
-        replies << TestReply::dropped() << TestReply::dropped() << TestReply::raw("{}", 500)
-                << TestReply::never();
-        service_->routeSequence("GET", "/v3/events", replies);
+        QTest::addColumn<TestReply>("failure");
+        QTest::newRow("closed") << TestReply::dropped();
+        QTest::newRow("reset") << TestReply::reset();
+    }
+
+    void closedConnectionsCountAsFailures()
+    {
+        QFETCH(TestReply, failure);
+        service_->route("GET", "/v3/events", failure);
         start();
-        QTRY_COMPARE_WITH_TIMEOUT(receiver_.codes, QList<int> { 1 }, 10000);
-        // Neither counted nor reset: the failure after it is the eleventh.
-        QCOMPARE(service_->requestCount(), 13);
+        QTRY_COMPARE_WITH_TIMEOUT(receiver_.codes, QList<int> { 1 }, 15000);
+        QVERIFY(thread_->wait(2000));
+        // The network layer sends a request once more by itself when a kept
+        // connection closes before its answer: at least one request a poll.
+        QVERIFY(service_->requestCount() >= 11);
     }
 
     // The pause the loop takes after each kind of answer: the poll pause
@@ -240,7 +245,7 @@ private slots:
         QTest::addColumn<TestReply>("reply");
         QTest::addColumn<int>("pauseMs"); // 0: none
         QTest::newRow("empty answer: poll pause") << TestReply::empty(204) << 1000;
-        QTest::newRow("closed connection: poll pause") << TestReply::dropped() << 1000;
+        QTest::newRow("closed connection: error pause") << TestReply::dropped() << 600;
         QTest::newRow("failure: error pause") << TestReply::raw("{}", 500) << 600;
         QTest::newRow("events: no pause") << events(R"({"type":"chat.message","chat":{"room":1}})") << 0;
     }
@@ -334,6 +339,96 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(offline_.size() >= 2, 10000);
         QCOMPARE(offline_.mid(0, 2), QList<bool>({ true, false }));
         QTRY_COMPARE(seen_, QStringList({ "refresh", "room:1" }));
+        QVERIFY(receiver_.codes.isEmpty());
+    }
+
+    // Every way a poll ends unheard by the service: marked offline at the
+    // second such poll in a row (a poll that waited its whole wait at the
+    // first), the mark gone with the first answer, and no sign-out on the
+    // way. A gateway's 502, 503 or 504 is no answer of the service.
+    void offlineAtTheSecondFailedPoll_data()
+    {
+        QTest::addColumn<TestReply>("failure"); // Normal with status 0: refused
+        QTest::addColumn<int>("pausesBefore");
+        const QByteArray body = R"({"events":[{"type":"chat.message","chat":{"room":3}}]})";
+        QTest::newRow("refused") << TestReply::empty(0) << 1;
+        QTest::newRow("closed before the head") << TestReply::dropped() << 1;
+        QTest::newRow("reset before the head") << TestReply::reset() << 1;
+        QTest::newRow("reset mid-head") << TestReply::reset("HTTP/1.1 200 OK\r\nContent-Le") << 1;
+        QTest::newRow("closed mid-body") << TestReply::droppedMidBody(body, 9) << 1;
+        QTest::newRow("stalled") << TestReply::never() << 0;
+        QTest::newRow("502") << TestReply::raw("<html>Bad Gateway</html>", 502, "text/html") << 1;
+        QTest::newRow("503") << TestReply::raw("<html>Service Unavailable</html>", 503, "text/html") << 1;
+        QTest::newRow("504") << TestReply::empty(504) << 1;
+    }
+
+    void offlineAtTheSecondFailedPoll()
+    {
+        QFETCH(TestReply, failure);
+        QFETCH(int, pausesBefore);
+        const bool refused = failure.kind == TestReply::Normal && failure.status == 0;
+        Zentroapi::SetPollTimings(0, 1);
+        // The failed polls wait after the mark until the service answers again.
+        QSemaphore back;
+        ResponseEventThread::SetPauseHook([&](int ms) {
+            int taken = 0;
+            {
+                QMutexLocker lock(&pausesMutex_);
+                pauses_ << ms;
+                taken = pauses_.size();
+            }
+            if (taken == pausesBefore + 1)
+                back.tryAcquire(1, 15000);
+            return 1;
+        });
+        const auto release = qScopeGuard([&back] { back.release(); });
+        if (refused)
+            UseOnlyServer(ApiServer::Api, *service_);
+        else
+            service_->route("GET", "/v3/events", failure);
+        start();
+        QTRY_VERIFY_WITH_TIMEOUT(!offline_.isEmpty(), 15000);
+        QCOMPARE(offline_.first(), true);
+        QCOMPARE(pausesAtOffline_.first(), pausesBefore);
+        QCOMPARE(seenAtOffline_.first(), 0);
+        if (refused) {
+            const ServerInfo s { false, service_->hostAndPort() };
+            Zentroapi::SetServers(false, s, s, s, s, s);
+        }
+        service_->routeSequence("GET", "/v3/events",
+                                { events(R"({"type":"chat.message","chat":{"room":7}})"), TestReply::never() });
+        back.release();
+        QTRY_VERIFY_WITH_TIMEOUT(offline_.size() >= 2, 10000);
+        QCOMPARE(offline_, QList<bool>({ true, false }));
+        QTRY_COMPARE(seen_, QStringList({ "refresh", "room:1" }));
+        QVERIFY(receiver_.codes.isEmpty());
+    }
+
+    // Shown offline, the mark goes with the answer of any other request to
+    // the service, and the poll goes out again at once: one that hangs on a
+    // connection the network took with it does not hold the mark.
+    void anotherAnswerEndsTheMarkAndSendsThePollAgain()
+    {
+        Zentroapi::SetPollTimings(0, 30);
+        ResponseEventThread::SetPauses(60000, 20);
+        service_->routeSequence("GET", "/v3/events",
+                                { TestReply::reset(), TestReply::reset(), TestReply::never(),
+                                  events(R"({"type":"chat.message","chat":{"room":7}})"), TestReply::never() });
+        ResponseEventThread::SetPauseHook([](int ms) { return ms == 60000 ? 1 : ms; });
+        start();
+        QTRY_VERIFY_WITH_TIMEOUT(!offline_.isEmpty(), 10000);
+        QCOMPARE(offline_, QList<bool>({ true }));
+        // The third poll hangs, as one on a dead link would, for its whole wait.
+        QTRY_COMPARE(service_->requestCount(), 3);
+        service_->route("GET", "/", TestReply::raw(R"({"version":"1"})"));
+        Zentroapi other;
+        get_event_base_Arg arg;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(other.get_event_base(arg, this, [](void*, get_event_base_Ret*) {}));
+        QTRY_COMPARE(offline_, QList<bool>({ true, false }));
+        QTRY_COMPARE(seen_, QStringList({ "refresh", "room:1" }));
+        QVERIFY2(clock.elapsed() < 10000, QByteArray::number(clock.elapsed()));
         QVERIFY(receiver_.codes.isEmpty());
     }
 

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -65,7 +66,7 @@ private slots:
         service_.route("GET", "/version", reply);
         HttpTransfer transfer;
         QByteArray out("before");
-        QCOMPARE(transfer.Get(service_.url("/version").toString(), out, 5000, true), ok);
+        QCOMPARE(transfer.GetAndWait(service_.url("/version").toString(), out, 5000, true), ok);
         QCOMPARE(out, buffer);
         QCOMPARE(service_.lastRequest().header("User-Agent").left(13), QByteArray("Zentro/4.1.6."));
         QVERIFY(!service_.lastRequest().hasHeader("Authorization"));
@@ -77,7 +78,7 @@ private slots:
     {
         HttpTransfer transfer;
         QByteArray out;
-        QVERIFY(!transfer.Get(QString(), out, 1000, false));
+        QVERIFY(!transfer.GetAndWait(QString(), out, 1000, false));
         QVERIFY(readLog().contains("[ERROR]Source url is empty_"));
     }
 
@@ -88,7 +89,7 @@ private slots:
         QByteArray out("keep");
         QElapsedTimer t;
         t.start();
-        QVERIFY(!transfer.Get(service_.url("/slow").toString(), out, 200, false));
+        QVERIFY(!transfer.GetAndWait(service_.url("/slow").toString(), out, 200, false));
         QVERIFY(t.elapsed() >= 190);
         QCOMPARE(out, QByteArray("keep"));
     }
@@ -100,7 +101,7 @@ private slots:
         service_.route("GET", "/c", TestReply::raw("final"));
         HttpTransfer transfer;
         QByteArray out;
-        QVERIFY(transfer.Get(service_.url("/a").toString(), out, 5000, true));
+        QVERIFY(transfer.GetAndWait(service_.url("/a").toString(), out, 5000, true));
         QCOMPARE(out, QByteArray("final"));
         QCOMPARE(service_.requestCount(), 3);
         QVERIFY(readLog().contains("RedirectURL: /b"));
@@ -111,12 +112,12 @@ private slots:
         service_.route("GET", "/loop", redirect("/loop"));
         HttpTransfer transfer;
         QByteArray out("keep");
-        QVERIFY(!transfer.Get(service_.url("/loop").toString(), out, 5000, true));
+        QVERIFY(!transfer.GetAndWait(service_.url("/loop").toString(), out, 5000, true));
         QCOMPARE(service_.requestCount(), HttpTransfer::kMaxRedirects + 1);
         QCOMPARE(out, QByteArray("keep"));
         service_.clearRequests();
         QVERIFY(
-            !transfer.Download(service_.url("/loop").toString(), dir_.path(), "loop.bin", nullptr, false));
+            !transfer.DownloadAndWait(service_.url("/loop").toString(), dir_.path(), "loop.bin", nullptr));
         QCOMPARE(service_.requestCount(), HttpTransfer::kMaxRedirects + 1);
     }
 
@@ -130,9 +131,9 @@ private slots:
         tls.route("GET", "/ok", TestReply::raw("secure body"));
         HttpTransfer transfer;
         QByteArray out("keep");
-        QVERIFY(transfer.Get(tls.url("/ok").toString(), out, 5000, true));
+        QVERIFY(transfer.GetAndWait(tls.url("/ok").toString(), out, 5000, true));
         QCOMPARE(out, QByteArray("secure body"));
-        QVERIFY(!transfer.Get(tls.url("/secure").toString(), out, 5000, true));
+        QVERIFY(!transfer.GetAndWait(tls.url("/secure").toString(), out, 5000, true));
         QCOMPARE(service_.requestCount(), 0);
         QVERIFY(readLog().contains("redirect from https refused"));
     }
@@ -144,7 +145,7 @@ private slots:
         service_.route("GET", "/go", redirect("/setup.exe"));
         QProgressBar bar;
         HttpTransfer transfer;
-        QVERIFY(transfer.Download(service_.url("/go").toString(), dir_.path(), "setup.exe", &bar, false));
+        QVERIFY(transfer.DownloadAndWait(service_.url("/go").toString(), dir_.path(), "setup.exe", &bar));
         QCOMPARE(readFile(dir_.filePath("setup.exe")), data);
         QCOMPARE(bar.maximum(), data.size());
         QCOMPARE(bar.value(), data.size());
@@ -155,14 +156,13 @@ private slots:
         service_.route("GET", "/gone", TestReply::raw("error page", 404, "text/html"));
         HttpTransfer transfer;
         QVERIFY(
-            !transfer.Download(service_.url("/gone").toString(), dir_.path(), "gone.bin", nullptr, false));
+            !transfer.DownloadAndWait(service_.url("/gone").toString(), dir_.path(), "gone.bin", nullptr));
         QCOMPARE(readFile(dir_.filePath("gone.bin")), QByteArray());
-        QVERIFY(!transfer.Download(service_.url("/gone").toString(), dir_.filePath("missing"), "x.bin",
-                                   nullptr, false));
+        QVERIFY(!transfer.DownloadAndWait(service_.url("/gone").toString(), dir_.filePath("missing"), "x.bin", nullptr));
         QVERIFY(readLog().contains("[ERROR]Open file fail_("));
-        QVERIFY(!transfer.Download(QString(), dir_.path(), "x", nullptr, false));
-        QVERIFY(!transfer.Download("http://x", QString(), "x", nullptr, false));
-        QVERIFY(!transfer.Download("http://x", dir_.path(), QString(), nullptr, false));
+        QVERIFY(!transfer.DownloadAndWait(QString(), dir_.path(), "x", nullptr));
+        QVERIFY(!transfer.DownloadAndWait("http://x", QString(), "x", nullptr));
+        QVERIFY(!transfer.DownloadAndWait("http://x", dir_.path(), QString(), nullptr));
         const QByteArray log = readLog();
         QVERIFY(log.contains("[ERROR]Source url is empty_"));
         QVERIFY(log.contains("[ERROR]Dest directory path is empty_"));
@@ -177,7 +177,7 @@ private slots:
                        TestReply::raw(QByteArray(20, 'r'), 206, "application/octet-stream")
                            .withHeader("Content-Range", "bytes 0-19/10"));
         HttpTransfer transfer;
-        QVERIFY(!transfer.Download(service_.url("/range.bin").toString(), dir_.path(), "range.bin", nullptr, false));
+        QVERIFY(!transfer.DownloadAndWait(service_.url("/range.bin").toString(), dir_.path(), "range.bin", nullptr));
         QVERIFY(!QFileInfo::exists(dir_.filePath("range.bin")));
         QVERIFY(readLog().contains("[ERROR] body of another length than announced"));
     }
@@ -190,7 +190,7 @@ private slots:
         QElapsedTimer t;
         t.start();
         QVERIFY(
-            !transfer.Download(service_.url("/stall").toString(), dir_.path(), "stall.bin", nullptr, false));
+            !transfer.DownloadAndWait(service_.url("/stall").toString(), dir_.path(), "stall.bin", nullptr));
         QVERIFY(t.elapsed() < 5000);
         QVERIFY(readLog().contains("no data for 200 ms"));
     }
@@ -227,10 +227,89 @@ private slots:
             service_.route("GET", "/f", redirect("/f"));
         HttpTransfer transfer;
         QVERIFY(
-            !transfer.Download(service_.url("/f").toString(), folder.path(), "setup.exe", nullptr, false));
+            !transfer.DownloadAndWait(service_.url("/f").toString(), folder.path(), "setup.exe", nullptr));
         HttpTransfer::SetStallTimeout(30000);
         QCOMPARE(readFile(folder.filePath("setup.exe")), original);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "setup.exe" });
+    }
+
+    // The helper asks for the file as the server keeps it: an answer in a
+    // content coding it did not ask for fails, whatever the body holds (a
+    // real gzip or deflate body, a bomb, plain bytes mislabelled), and
+    // leaves no file; the same body labelled identity is the file.
+    void downloadRefusesCodingsNotAskedFor_data()
+    {
+        QTest::addColumn<TestReply>("reply");
+        QTest::addColumn<bool>("ok");
+        const QByteArray json = R"({"plain":"json"})";
+        QByteArray zlib = qCompress(QByteArray(64 * 1024, 'z'));
+        zlib.remove(0, 4); // qCompress's length prefix: the rest is a zlib stream
+        // A gzip member: header, the raw deflate of the zlib stream, trailer (unchecked here).
+        const QByteArray gzip = QByteArray::fromHex("1f8b0800000000000003") + zlib.mid(2, zlib.size() - 6)
+            + QByteArray(8, '\0');
+        QTest::newRow("gzip") << TestReply::raw(gzip, 200, "application/octet-stream")
+                                     .withHeader("Content-Encoding", "gzip")
+                              << false;
+        QTest::newRow("deflate") << TestReply::raw(zlib, 200, "application/octet-stream")
+                                        .withHeader("Content-Encoding", "deflate")
+                                 << false;
+        QTest::newRow("mislabelled") << TestReply::raw(json).withHeader("Content-Encoding", "gzip") << false;
+        QTest::newRow("a list, in capitals")
+            << TestReply::raw(json).withHeader("Content-Encoding", "identity, GZIP") << false;
+        QTest::newRow("a gigabyte labelled gzip")
+            << TestReply::generated(1024LL * 1024 * 1024).withHeader("Content-Encoding", "x-gzip") << false;
+        QTest::newRow("identity") << TestReply::raw(json).withHeader("Content-Encoding", "identity") << true;
+    }
+
+    void downloadRefusesCodingsNotAskedFor()
+    {
+        QFETCH(TestReply, reply);
+        QFETCH(bool, ok);
+        QTemporaryDir folder;
+        service_.route("GET", "/coded", reply);
+        HttpTransfer transfer;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(transfer.DownloadAndWait(service_.url("/coded").toString(), folder.path(), "coded.bin", nullptr),
+                 ok);
+        QVERIFY(clock.elapsed() < 10000);
+        QCOMPARE(service_.lastRequest().header("Accept-Encoding"), QByteArray("identity"));
+        if (ok) {
+            QCOMPARE(readFile(folder.filePath("coded.bin")), reply.body);
+            return;
+        }
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(readLog().contains("[ERROR] content coding not asked for"));
+    }
+
+    // A request is answered to its callback from the event loop, never
+    // within the call, and the thread goes on meanwhile; one begun while
+    // another is on its way abandons that one unheard.
+    void answersComeToCallbacks()
+    {
+        service_.route("GET", "/slow", TestReply::raw("late").withDelay(300));
+        service_.route("GET", "/fast", TestReply::raw("fast"));
+        HttpTransfer transfer;
+        QStringList heard;
+        transfer.Get(QString(), 1000, [&](bool ok, const QByteArray&) { heard << QString("empty %1").arg(ok); });
+        QVERIFY(heard.isEmpty());
+        QTRY_COMPARE(heard, QStringList { "empty 0" });
+        heard.clear();
+        transfer.Get(service_.url("/slow").toString(), 5000,
+                     [&](bool, const QByteArray& body) { heard << QString::fromLatin1(body); });
+        QVERIFY(transfer.Busy());
+        transfer.Get(service_.url("/fast").toString(), 5000,
+                     [&](bool, const QByteArray& body) { heard << QString::fromLatin1(body); });
+        QTRY_COMPARE(heard, QStringList { "fast" });
+        bool downloaded = false;
+        service_.routeDownload("/file", "file body");
+        transfer.Download(service_.url("/file").toString(), dir_.path(), "cb.bin", nullptr,
+                          [&](bool ok) { downloaded = ok; });
+        QVERIFY(!downloaded);
+        QTRY_VERIFY(downloaded);
+        QCOMPARE(readFile(dir_.filePath("cb.bin")), QByteArray("file body"));
+        QVERIFY(service_.catchUp());
+        QCOMPARE(heard, QStringList { "fast" });
     }
 
     void successReplacesFile()
@@ -245,7 +324,7 @@ private slots:
         service_.route("GET", "/go", redirect("/new"));
         HttpTransfer transfer;
         QVERIFY(
-            transfer.Download(service_.url("/go").toString(), folder.path(), "setup.exe", nullptr, false));
+            transfer.DownloadAndWait(service_.url("/go").toString(), folder.path(), "setup.exe", nullptr));
         QCOMPARE(readFile(folder.filePath("setup.exe")), QByteArray("new setup"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "setup.exe" });
     }
@@ -257,7 +336,7 @@ private slots:
         service_.route("GET", "/held", TestReply::never());
         QTimer::singleShot(100, &transfer, &HttpTransfer::Abort);
         QByteArray out;
-        QVERIFY(!transfer.Get(service_.url("/held").toString(), out, 5000, true));
+        QVERIFY(!transfer.GetAndWait(service_.url("/held").toString(), out, 5000, true));
     }
 
 private:

@@ -7,6 +7,7 @@
 
 #include "CallTestKit.h"
 #include "HeldCommit.h"
+#include "HttpRequestParser.h"
 #include "ProcessMemory.h"
 #include "SanitizerSlack.h"
 #include "Settle.h"
@@ -54,7 +55,8 @@ void onProgress(void* data, QString, qint64 done, qint64 total, bool* cancel)
 
 // The large local files, written once for the tests that share them.
 constexpr qint64 kBig = 64 * 1024 * 1024;
-constexpr qint64 kLarge = 100 * 1024 * 1024;
+// Past the test service's body limit.
+constexpr qint64 kLarge = HttpRequestParser::MaxBodyBytes + 1024 * 1024;
 
 const QByteArray kFilesAnswer = R"({"files":[{"id":"f1","type":"normal","name":"a.bin","size":5}]})";
 

@@ -19,6 +19,7 @@
 #include "TestService.h"
 #include "api/ApiReply.h"
 #include "api/CurlReply.h"
+#include "api/HttpTransfer.h"
 #include "api/ThreadNetworkManager.h"
 #include "api/records/chat_records.h"
 #include "api/records/file_records.h"
@@ -540,22 +541,63 @@ private slots:
     // bound in memory together, and the call fails once. Lowered to 8 MiB.
     // A download's read buffer holds from the first byte: the request goes
     // out at once, and a body that comes while the caller's thread is held
-    // (a loaded machine) is neither taken whole nor failed as too large.
+    // (a loaded machine) is neither taken whole nor failed as too large. So
+    // for a request made here, and for the downloads of the service calls
+    // and of the file helper, which must hand the buffer over with the
+    // request (set afterwards, it came too late: the answer failed as too
+    // large).
+    void readBufferHoldsFromTheFirstByte_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("transport") << "transport";
+        QTest::newRow("service download") << "call";
+        QTest::newRow("file helper") << "helper";
+    }
+
     void readBufferHoldsFromTheFirstByte()
     {
+        QFETCH(QString, road);
         constexpr qint64 kBound = 8 * 1024 * 1024;
-        const qint64 size = 160 * 1024 * 1024;
+        const qint64 size = road == "transport" ? 160 * 1024 * 1024 : 48 * 1024 * 1024;
         CurlReply::SetMaxAnswerBytes(kBound);
         const auto restore = qScopeGuard([] { CurlReply::SetMaxAnswerBytes(0); });
         service_ = std::make_unique<TestService>();
         service_->moveToOwnThread();
         QVERIFY(service_->listen());
         service_->route("GET", "/v3/big", TestReply::generated(size));
-        QNetworkRequest request(QUrl(QStringLiteral("http://%1/v3/big").arg(service_->hostAndPort())));
+        service_->route("GET", "/v3/file/{team}/{id}", TestReply::generated(size));
+        const QString path = dir_.filePath(QStringLiteral("first-byte-%1.bin").arg(road));
+        if (road == "call") {
+            useServer(service_->hostAndPort());
+            get_file_Arg arg;
+            arg.team = 9;
+            arg.fileId = "f";
+            arg.msg = 1;
+            arg.savePath = path;
+            Received received;
+            QVERIFY(client_->get_file(arg, nullptr, nullptr, &received, &Received::Keep<get_file_Ret>));
+            QThread::msleep(1500);
+            QVERIFY(WaitFor([&] { return !received.results.isEmpty(); }, 60000));
+            QCOMPARE(received.results, QList<int> { 0 });
+            QCOMPARE(QFileInfo(path).size(), size);
+            return;
+        }
+        const QUrl url(QStringLiteral("http://%1/v3/big").arg(service_->hostAndPort()));
+        if (road == "helper") {
+            HttpTransfer transfer;
+            int ok = -1;
+            transfer.Download(url.toString(), dir_.path(), QFileInfo(path).fileName(), nullptr,
+                              [&ok](bool done) { ok = done; });
+            QThread::msleep(1500);
+            QVERIFY(WaitFor([&] { return ok >= 0; }, 60000));
+            QCOMPARE(ok, 1);
+            QCOMPARE(QFileInfo(path).size(), size);
+            return;
+        }
+        QNetworkRequest request(url);
         request.setAttribute(CurlReply::ReadBufferAttribute, ApiReply::DownloadBufferBytes);
         std::unique_ptr<QNetworkReply> reply(ThreadNetworkManager::ForThisThread()->get(request));
-        // The caller's thread held while the body comes (set afterwards,
-        // the buffer came too late: the answer failed as too large).
+        // The caller's thread held while the body comes.
         QThread::msleep(1500);
         qint64 read = 0;
         connect(reply.get(), &QNetworkReply::readyRead, this, [&] { read += reply->readAll().size(); });
@@ -564,6 +606,7 @@ private slots:
         QCOMPARE(reply->error(), QNetworkReply::NoError);
         QCOMPARE(read, size);
     }
+
     void batchedCallSharesTheBound()
     {
         constexpr qint64 kBound = 8 * 1024 * 1024;

@@ -8,7 +8,10 @@
 #include "app/AppConfig.h"
 #include "backup/BackupRoomDlg.h"
 #include "chat/MsgListModel.h"
+#include "platform/DataFolders.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -111,6 +114,62 @@ private slots:
         m.content = content;
         m.isTruncated = cut;
         QCOMPARE(BackupRoomDlg::MessageLine(m), MsgListModel::TextMessageLine(m));
+    }
+
+    // A file's line names the file and its size; a sticker (a picture of an
+    // album beside the program) is written as the chat shows it.
+    void fileAndStickerLines_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("sizeDelta");
+        QTest::addColumn<bool>("sticker");
+        QTest::newRow("sticker") << "02.png" << 0 << true;
+        QTest::newRow("a file of another size") << "02.png" << 1 << false;
+        QTest::newRow("a file") << "report.pdf" << 0 << false;
+    }
+
+    void fileAndStickerLines()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, sizeDelta);
+        QFETCH(bool, sticker);
+        const QString folder = platform::ProgramDataPath(QStringLiteral("image/custom"));
+        const bool made = !QFileInfo::exists(folder);
+        const auto removeMade = qScopeGuard([folder, made] {
+            if (made)
+                QDir(folder).removeRecursively();
+        });
+        const QString album = folder + QStringLiteral("/Backup test album");
+        QVERIFY(QDir().mkpath(album));
+        QFile picture(album + QStringLiteral("/02.png"));
+        const bool planted = !picture.exists();
+        const auto removePlanted = qScopeGuard([&picture, planted] {
+            if (planted) {
+                picture.remove();
+                QDir().rmdir(QFileInfo(picture).path());
+            }
+        });
+        if (planted) {
+            QVERIFY(picture.open(QIODevice::WriteOnly));
+            QCOMPARE(picture.write(QByteArray(3789, 'x')), qint64(3789));
+            picture.close();
+        }
+        msg_info m;
+        m.type = 2;
+        m.team = kTeam;
+        m.user = 1003;
+        m.created = 1700000000;
+        m.file.name = name;
+        m.file.type = 2;
+        m.file.size = QFileInfo(picture.fileName()).size() + sizeDelta;
+        const QString line = BackupRoomDlg::MessageLine(m);
+        if (sticker) {
+            QVERIFY2(line.endsWith(QLatin1String("] ") + QCoreApplication::translate("QObject", "Sticker")),
+                     qPrintable(line));
+            QVERIFY(!line.contains(name));
+        } else {
+            QCOMPARE(line, MsgListModel::FileMessageLine(m));
+        }
     }
 
     // Under the English catalogue, as users run, a line's time reads as the

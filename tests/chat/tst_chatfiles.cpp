@@ -360,6 +360,72 @@ private slots:
         QCOMPARE(uploads(), 0);
     }
 
+    // A file the program allows but the service refuses (413): the words
+    // say it is too large for the service and name its limit, the one the
+    // answer gives or else the program's own; the failed row shows the
+    // file's name, and the direct transfer is offered.
+    void tooLargeForTheService_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("the service names its limit")
+            << QByteArray(R"({"error":"size_limit_exceeded","max_filesize":1048576})") << qint64(1048576);
+        QTest::newRow("no limit named") << QByteArray() << kMiB100;
+        QTest::newRow("no number") << QByteArray(R"({"error":"too_large","max_filesize":"1"})") << kMiB100;
+    }
+
+    void tooLargeForTheService()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(qint64, limit);
+        AppConfig::instance()->p2pPort = 1413;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("recording.bin"));
+        QVERIFY(makeFile(file, 2 * 1024 * 1024));
+        chat_.session.service->route("POST", QStringLiteral("/v3/files/%1").arg(chat_.team),
+                                     TestReply::raw(body, 413, "application/json"));
+        open();
+        MsgBox::AnswerNext(QMessageBox::No);
+        dlg_->AttachFiles({ file });
+        const QString text
+            = ChattingDlg::tr("%0 is too large for the service, which takes files of up to %1.")
+                  .arg(QStringLiteral("recording.bin"), FileSizeText(quint64(limit)));
+        QTRY_COMPARE_WITH_TIMEOUT(notices(), QStringList { text }, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(MsgBox::PendingAnswers(), 0, 15000);
+        QCOMPARE(MsgBox::ShownBoxes().last().text,
+                 ChattingDlg::tr("Do you want to send the files directly to the members of this room?"));
+        QCOMPARE(rowsOfKind(MsgKind::FailedUpload), 1);
+        for (int i = 0; i < model().rowCount(); ++i) {
+            if (model().MessageAtRow(i)->type == MsgKind::FailedUpload)
+                QCOMPARE(model().MessageAtRow(i)->content, QStringLiteral("recording.bin"));
+        }
+        QVERIFY(!dlg_->IsUploading());
+        QCOMPARE(relays(), 0);
+    }
+
+    // The demo takes a file of 50 MB, as the program allows up to 100 MiB.
+    void demoTakesALargeFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("large.bin"));
+        QVERIFY(makeFile(file, 50 * 1000 * 1000));
+        open();
+        dlg_->AttachFiles({ file });
+        QVERIFY(waitIdle(dlg_, 1));
+        QCOMPARE(fileMessages(room_).size(), 1);
+        QVERIFY(notices().isEmpty());
+        DemoRoom room;
+        QVERIFY(chat_.store().room(room_, &room));
+        qint64 size = 0;
+        for (const DemoMessage& m : room.messages) {
+            if (m.type == 2)
+                size = m.attached.value("file").toObject().value("size").toVariant().toLongLong();
+        }
+        QCOMPARE(size, qint64(50 * 1000 * 1000));
+    }
+
     // Another batch while one uploads is refused with a notice.
     void oneBatchAtATime()
     {

@@ -34,6 +34,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -668,8 +669,46 @@ private slots:
         QTest::newRow("400 x 300") << QSize(400, 300) << false << 100 << QRect(5, 255, 390, 40);
         QTest::newRow("400 x 300, scroll bar") << QSize(400, 300) << true << 100 << QRect(5, 255, 390, 40);
         QTest::newRow("700 x 500") << QSize(700, 500) << false << 100 << QRect(5, 455, 690, 40);
-        QTest::newRow("400 x 300 at 150 %: not scaled")
-            << QSize(400, 300) << false << 150 << QRect(5, 255, 390, 40);
+    }
+
+    // The bar's two lines, the sender's name and the summary under it, are
+    // whole in it at every enlargement of the text: 40 px at 96 dpi and
+    // 100 %, taller where the lines need more (at 150 % or 144 dpi they
+    // need about 51).
+    void noticeLinesWhole_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("96 dpi, 100 %") << 96 << 100;
+        QTest::newRow("96 dpi, 150 %") << 96 << 150;
+        QTest::newRow("144 dpi, 100 %") << 144 << 100;
+        QTest::newRow("144 dpi, 150 %") << 144 << 150;
+    }
+
+    void noticeLinesWhole()
+    {
+        QFETCH(int, dpi);
+        QFETCH(int, percent);
+        SetDpiScaleFactor(float(dpi) / 96.0f);
+        MultiplyDpiFactor(percent);
+        AppFont::SetTextScale(percent);
+        AppFont::SetPointScale(dpi / 96.0);
+        const auto restore = qScopeGuard([] { AppFont::SetPointScale(1.0); });
+        auto view = makeList(QSize(400, 300), false);
+        auto* notice = new TranslucentMsgNoticeDlg(view.get());
+        notice->show();
+        QCOMPARE(notice->geometry(), notice->NoticeGeometry());
+        const QRect summary = notice->SummaryBox();
+        const int nameHeight = QFontMetrics(AppFont().SetPointSize(8, true).ToFont()).height();
+        const int textHeight = QFontMetrics(AppFont().SetPointSize(9, true).ToFont()).height();
+        QVERIFY2(notice->rect().contains(summary),
+                 qPrintable(QStringLiteral("summary %1 px from %2 in a bar of %3")
+                                .arg(summary.height()).arg(summary.top()).arg(notice->height())));
+        QVERIFY(summary.height() >= textHeight);
+        // The name's line above it, whole.
+        QVERIFY(summary.top() >= nameHeight);
+        if (dpi == 96 && percent == 100)
+            QCOMPARE(notice->height(), 40);
     }
 
     void noticeGeometry()

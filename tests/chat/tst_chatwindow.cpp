@@ -403,8 +403,15 @@ private slots:
         const QFontMetrics metrics(small);
         const int department = metrics.horizontalAdvance(shown.at(0));
         const int line = department + metrics.horizontalAdvance(shown.at(1));
-        QVERIFY2(shown.at(0) == path || department * 5 >= line * 2,
+        // The whole path, its share of the line, or at least the colleague's
+        // own department whole.
+        const QStringList names = pool->GetDepartmentPath(quint64(team_), quint64(user.department_index));
+        QVERIFY2(shown.at(0) == path || department * 5 >= line * 2 || shown.at(0).endsWith(names.last()),
                  qPrintable(shown.join(QStringLiteral(" | "))));
+        // Cut by whole department names ("..." for those left out), never
+        // inside a name.
+        for (const QString& part : shown.at(0).split(QStringLiteral(" > ")))
+            QVERIFY2(part == QLatin1String("...") || names.contains(part), qPrintable(shown.at(0)));
         if (job.size() < 10)
             QCOMPARE(shown.at(1), job);
     }

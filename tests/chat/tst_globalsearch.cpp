@@ -33,6 +33,7 @@
 #include "widgets/SearchEdit.h"
 #include "widgets/TeamComboBox.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScopeGuard>
@@ -682,8 +683,27 @@ private slots:
         if (!offered)
             return;
         QVERIFY(!button->SkinPixmap().isNull());
+        // Drawn as dark as the new-chat button beside it, not as the pale
+        // magnifier of an empty field, which looks disabled.
+        const auto darkest = [](QWidget* w) {
+            const QImage shot = w->grab().toImage();
+            int least = 255;
+            for (int y = 0; y < shot.height(); ++y) {
+                for (int x = 0; x < shot.width(); ++x)
+                    least = qMin(least, qGray(shot.pixel(x, y)));
+            }
+            return least;
+        };
+        QVERIFY2(
+            darkest(button) <= darkest(rooms.CreateButton()) + 12,
+            qPrintable(
+                QStringLiteral("%1 against %2").arg(darkest(button)).arg(darkest(rooms.CreateButton()))));
         QVERIFY(!button->toolTip().isEmpty());
         QVERIFY(rooms.CreateButton()->geometry().right() < button->geometry().left());
+        const QString shots = qEnvironmentVariable("ZENTRO_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(rooms.grab(QRect(0, 0, rooms.width(), 120))
+                        .save(QDir(shots).filePath(QStringLiteral("edition-tarvo-room-search.png"))));
         QTest::mouseClick(button, Qt::LeftButton);
         QPointer<SearchWidget> w = findWindow();
         QVERIFY(w);

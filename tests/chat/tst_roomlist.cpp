@@ -277,9 +277,9 @@ private slots:
         QTest::addColumn<int>("members"); // ids 5001 up
         QTest::addColumn<QString>("expected");
         QTest::newRow("named") << 2 << "Planning" << 3 << "Planning";
-        QTest::newRow("twelve") << 2 << "" << 12 << "N01,N02,N03,N04,N05,N06,N07,N08,N09,N10...";
-        QTest::newRow("ten") << 2 << "" << 10 << "N03,N04,N05,N06,N07,N08,N09,N10,N11,N12...";
-        QTest::newRow("nine") << 2 << "" << 9 << "N04,N05,N06,N07,N08,N09,N10,N11,N12";
+        QTest::newRow("twelve") << 2 << "" << 12 << "N01, N02, N03, N04, N05, N06, N07, N08, N09, N10...";
+        QTest::newRow("ten") << 2 << "" << 10 << "N03, N04, N05, N06, N07, N08, N09, N10, N11, N12...";
+        QTest::newRow("nine") << 2 << "" << 9 << "N04, N05, N06, N07, N08, N09, N10, N11, N12";
         QTest::newRow("one-to-one") << 1 << "" << 1 << "N12";
         QTest::newRow("nobody") << 2 << "" << 0 << "No other members";
         QTest::newRow("own room") << 0 << "" << 0 << "(me)";

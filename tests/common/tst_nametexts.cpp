@@ -1,14 +1,18 @@
 #include "SourceTexts.h"
 #include "TestMain.h"
 #include "api/records/file_records.h"
+#include "api/records/todo_records.h"
 #include "common/AppFont.h"
+#include "common/ListTexts.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "image/DpiScale.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -329,6 +333,45 @@ private slots:
         QFETCH(bool, email);
         QCOMPARE(ContainsHangul(text), hangul);
         QCOMPARE(LooksLikeEmail(text), email);
+    }
+
+    // Every list is joined with the catalogue's separator: the names of a
+    // room's members and an update's kinds alike, in each language.
+    void listsInTheCatalogueSeparator_data()
+    {
+        QTest::addColumn<QString>("language"); // empty: the English catalogue the tests run with
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("en") << ""
+                            << ", ";
+        QTest::newRow("ko") << "ko"
+                            << ", ";
+        QTest::newRow("ja") << "ja" << QStringLiteral("\u3001");
+        QTest::newRow("zh") << "zh" << QStringLiteral("\u3001");
+        QTest::newRow("zh-TW") << "zh-TW" << QStringLiteral("\u3001");
+    }
+
+    void listsInTheCatalogueSeparator()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, separator);
+        QTranslator own;
+        if (!language.isEmpty()) {
+            QVERIFY(own.load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&own);
+        }
+        const auto removed = qScopeGuard([&own] { QCoreApplication::removeTranslator(&own); });
+        QCOMPARE(ListSeparatorText(), separator);
+        QCOMPARE(ListText({ "Aisha Bello", "Chloe Martin", "Mina Park" }),
+                 QStringList({ "Aisha Bello", "Chloe Martin", "Mina Park" }).join(separator));
+        QCOMPARE(ListText({ "Aisha Bello" }), QStringLiteral("Aisha Bello"));
+        QCOMPARE(ListText({}), QString());
+        // A name holding the placeholders stays as it is.
+        QCOMPARE(ListText({ "%1", "%0" }), QStringLiteral("%1") + separator + QStringLiteral("%0"));
+        todo_inform_info update;
+        update.detailType = { 1, 2 };
+        QCOMPARE(update.DetailText(),
+                 QCoreApplication::translate("QObject", "Todo Modification") + separator
+                     + QCoreApplication::translate("QObject", "Status Modification"));
     }
 
     void containsAnyOf()

@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -263,16 +264,17 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, width);
         QFETCH(int, scale);
+        // The application's font carries the text size, as the message
+        // rows' documents take it.
         AppFont::SetTextScale(scale);
+        const auto restore = qScopeGuard([] { AppFont::SetTextScale(100); });
         QTextDocument document;
         document.setDocumentMargin(0);
         document.setDefaultFont(AppFont().ToFont());
-        ApplyTextScale(&document);
         document.setTextWidth(width);
         document.setPlainText(text);
         QVERIFY(IsPlainLayoutText(text));
         const QSizeF size = PlainTextLayoutSize(text, document.defaultFont(), width);
-        AppFont::SetTextScale(100);
         QCOMPARE(size.height(), document.size().height());
         QCOMPARE(QRectF(QPointF(0, 0), size).toRect(), DocumentUsedRect(&document));
     }

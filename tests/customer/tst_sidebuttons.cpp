@@ -17,9 +17,11 @@
 #include "image/DpiScale.h"
 #include "login/OnPremiseCheck.h"
 #include "platform/Shell.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTimer>
@@ -62,6 +64,33 @@ QByteArray countReply(const QJsonValue& data)
 {
     return QJsonDocument(QJsonObject { { "data", data } }).toJson();
 }
+
+// Saves the next message box as it is shown into ZENTRO_SCREENSHOT_DIR.
+class BoxPhotographer : public QObject
+{
+public:
+    explicit BoxPhotographer(const QString& name)
+        : path_(name.isEmpty() || qEnvironmentVariableIsEmpty("ZENTRO_SCREENSHOT_DIR")
+                    ? QString()
+                    : QDir(qEnvironmentVariable("ZENTRO_SCREENSHOT_DIR")).filePath(name))
+    {
+        if (!path_.isEmpty())
+            qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<MsgBox*>(watched)) {
+            qApp->removeEventFilter(this);
+            static_cast<QWidget*>(watched)->grab().save(path_);
+        }
+        return false;
+    }
+
+private:
+    QString path_;
+};
 
 } // namespace
 
@@ -365,8 +394,22 @@ private slots:
         header_.extra.companyCode = "C01";
         HCustomBtnController_rosbi controller;
         controller.SetButtons(buttons(6));
+        MsgBox::ClearShownBoxes();
+        if (taken.isEmpty())
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        // The box, photographed as it shows, where screenshots are asked for.
+        BoxPhotographer photographer(host == QLatin1String("gw.vesk.example")
+                                         ? QStringLiteral("edition-rosbi-no-address.png")
+                                         : QString());
         controller.OnClickButton(1);
         QCOMPARE(opened_.size(), taken.isEmpty() ? 0 : 1);
+        // Nothing opened: a box says why.
+        QStringList boxes;
+        for (const MsgBox::ShownBox& box : MsgBox::ShownBoxes())
+            boxes << box.text;
+        QCOMPARE(boxes, taken.isEmpty() ? QStringList { QObject::tr("This page cannot be opened: its address is "
+                                                                    "missing or not a web address.") }
+                                        : QStringList());
     }
 
     void rosbiCountReplies_data()
@@ -401,6 +444,10 @@ private slots:
         HCustomBtnController_rosbi controller;
         controller.SetButtons(buttons(6));
         controller.ShowButtons();
+        // Asked without waiting: the counts come to callbacks.
+        QVERIFY(controller.Refreshing());
+        QCOMPARE(controller.MailCount(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.Refreshing(), 15000);
         QCOMPARE(controller.MailCount(), 3);
         QCOMPARE(controller.NoteCount(), 0);
         QCOMPARE(controller.ApprovalCount(), 0); // a failure keeps the count
@@ -427,18 +474,21 @@ private slots:
         header_.extra.companyHost = service.url().toString();
         HCustomBtnController_rosbi controller;
         controller.SetButtons(buttons(6));
-        // A click on Refresh while the first count waits starts nothing.
-        QTimer::singleShot(100, &controller, [&controller] { controller.OnClickButton(0); });
+        // A click on Refresh while the first count comes starts nothing.
         controller.ShowButtons();
+        QVERIFY(controller.Refreshing());
+        controller.OnClickButton(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.Refreshing(), 15000);
         QCOMPARE(service.requests().size(), 3);
         QCOMPARE(header_.calls, QStringList { "notice count" });
 
-        // The session ends while the first count waits: nothing more is
+        // The session ends while the first count comes: nothing more is
         // asked and the badges are not touched.
         header_.calls.clear();
         static_cast<QSkinButton*>(buttons_[1])->count = -5;
-        QTimer::singleShot(100, &controller, [] { SessionState::MainWindowValues().signedIn = false; });
         controller.ShowButtons();
+        SessionState::MainWindowValues().signedIn = false;
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.Refreshing(), 15000);
         QCOMPARE(service.requests().size(), 4);
         QVERIFY(header_.calls.isEmpty());
         QCOMPARE(static_cast<QSkinButton*>(buttons_[1])->count, -5);

@@ -217,17 +217,25 @@ private slots:
         QVERIFY(testkit::settle(*service_));
     }
 
-    // Like events wait for the load; a reply removal applies at any time.
+    // Like events wait for the load: one that comes while the post loads
+    // has it loaded once more after (the first answer may predate it), and
+    // events wait for that load too. A reply removal applies at any time.
     void eventsWhileLoading()
     {
         service_->route("GET", "/v3/feed/90",
                         TestReply::json(postJson(90, 1, "post", replies(2),
                                                  QJsonArray { QJsonObject { { "user", kJonas } } }))
                             .withDelay(300));
+        // The group's answer in a later event poll than the post's, as on
+        // a loaded machine.
+        service_->route("GET", "/v3/feedgroup/{group}", TestReply::json(groupJson()).withDelay(200));
         auto v = view(90);
         v->RequestFeed(true);
         v->OnEventAddLike(kMe);
-        QTRY_VERIFY(v->IsLoaded());
+        // The load it owes goes out as the first ends, at its group's answer:
+        // wait for it, the events below are for the post as it leaves it.
+        QTRY_COMPARE_WITH_TIMEOUT(countRequests(*service_, "GET", QStringLiteral("/v3/feed/90")), 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(v->IsLoaded(), 10000);
         QTRY_VERIFY(v->ContentText().contains("post"));
         QCOMPARE(v->FeedRecord().feed.likecount, 1);
         QVERIFY(!v->FeedRecord().feed.liked);

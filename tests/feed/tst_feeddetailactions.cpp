@@ -53,9 +53,9 @@ private:
 class BackupHeader : public MeHeader
 {
 public:
-    QWidget* ShowBackupFeedDlg(qint64 feed, const QString& folder) override
+    QWidget* ShowBackupFeedDlg(QWidget* asker, qint64 feed, const QString& folder) override
     {
-        return program_.ShowBackupFeedDlg(feed, folder);
+        return program_.ShowBackupFeedDlg(asker, feed, folder);
     }
 
 private:

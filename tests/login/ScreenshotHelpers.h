@@ -130,10 +130,14 @@ public:
     {
         // The desktop's default size of the font: the offscreen platform has
         // no theme and would give 12 points, so the pictures would not show
-        // what a user sees.
+        // what a user sees. It is the desktop's before the program starts:
+        // the text size chosen is applied again after it, as at a start.
+        const int textScale = AppFont::TextScale();
+        AppFont::SetTextScale(100);
         QFont font = QApplication::font();
         font.setPointSizeF(AppFont::PointSize(9, false));
         QApplication::setFont(font);
+        AppFont::SetTextScale(textScale);
         auto* app = QCoreApplication::instance();
         auto* config = new AppConfig(app);
         if (edition != 0) {

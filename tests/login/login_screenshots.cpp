@@ -11,8 +11,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
+
+#include <memory>
 
 using namespace screenshots;
 
@@ -55,6 +61,25 @@ int main(int argc, char* argv[])
         ++failures;
     }
     waitFor([login] { return login->PasswordChange() == nullptr; });
+
+    // Morv: a password re-issued through the texted code is temporary; the
+    // sign-in with it goes on to the change form.
+    {
+        QNetworkAccessManager web;
+        std::unique_ptr<QNetworkReply> reissue(
+            web.get(QNetworkRequest(setup.service.url("/v1/password_proxy/otp/demo@zentro.example/123456"))));
+        waitFor([&reissue] { return reissue->isFinished(); });
+        const QString temporary
+            = QJsonDocument::fromJson(reissue->readAll()).object().value("temp_password").toString();
+        signIn(QStringLiteral("demo@zentro.example"), temporary);
+        if (!temporary.isEmpty() && waitFor([login] { return login->PasswordChange() != nullptr; })) {
+            failures += !save(login->PasswordChange(), out.filePath("edition-morv-temporary-password.png"));
+            login->PasswordChange()->close();
+        } else {
+            ++failures;
+        }
+        waitFor([login] { return login->PasswordChange() == nullptr; });
+    }
     AppConfig::instance()->customType = 0;
 
     // The lock screen is taken with the session (mainwindow_screenshots).

@@ -9,6 +9,7 @@
 
 #include "../support/XvfbDisplay.h"
 #include "PaintedTexts.h"
+#include "PaneOverlap.h"
 #include "Settle.h"
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
@@ -20,12 +21,18 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
@@ -432,11 +439,61 @@ inline QString waitForFrame(const QPointer<QWidget>& shown, const QRect& xArea, 
     return QString();
 }
 
-// The shown window fits the screen: its frame inside the work area, no text
-// painted over another or into an icon, its contents within it (what its
+// At a text size other than 100 %, no text of the window stands at the
+// application font's 100 % size where the text size makes it another: each
+// widget that shows a text (a label, button, check box, field, drop-down,
+// spin box, list) has the scaled font's pixels or a size of its own.
+inline QString textAtTheUnscaledSize(QWidget* shown)
+{
+    const int percent = AppFont::TextScale();
+    // The system's font as the program takes it at 100 %: corrected for
+    // the screen alone.
+    QFont unscaled = QApplication::font();
+    const qreal points = QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF();
+    if (percent == 100 || points <= 0)
+        return QString();
+    unscaled.setPointSizeF(points * AppFont::PointScale());
+    QFont scaled = unscaled;
+    scaled.setPointSizeF(unscaled.pointSizeF() * percent / 100);
+    const int small = QFontInfo(unscaled).pixelSize();
+    if (small == QFontInfo(scaled).pixelSize())
+        return QString();
+    const auto shownText = [](QWidget* w) -> QString {
+        if (auto* label = qobject_cast<QLabel*>(w))
+            return label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            return button->text();
+        if (auto* box = qobject_cast<QComboBox*>(w))
+            return box->currentText().isEmpty() ? QStringLiteral("(a drop-down)") : box->currentText();
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            return edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+        if (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractItemView*>(w))
+            return widgetName(w);
+        return QString();
+    };
+    for (QWidget* w : shown->findChildren<QWidget*>()) {
+        if (w->window() != shown || !w->isVisibleTo(shown))
+            continue;
+        const QString text = shownText(w);
+        if (text.trimmed().isEmpty() || QFontInfo(w->font()).pixelSize() != small)
+            continue;
+        return QStringLiteral("%1 \"%2\" at the 100 % size (%3 px) at text size %4 % (the application font %5 pt, its own %6 pt)")
+            .arg(widgetName(w), text)
+            .arg(small)
+            .arg(percent)
+            .arg(QApplication::font().pointSizeF())
+            .arg(w->font().pointSizeF());
+    }
+    return QString();
+}
+
+// The shown window fits the screen: its frame inside the work area, no pane
+// over its neighbour, no text painted over another or into an icon, its
+// contents within it (what its
 // layout needs: smaller, the window cuts them instead of giving way), its
 // buttons outside a scrolled area whole on the screen, its drop-downs and
-// fixed labels holding their words (cut by a width of the 96-dpi design).
+// fixed labels holding their words (cut by a width of the 96-dpi design),
+// no text at the 100 % size where the text size is another.
 // painted: the texts of that part alone against each other (a list laid
 // over other widgets), when given.
 inline void verifyFits(QWidget* shown, const XWindowFacts& facts, const QRect& area, const QRect& xArea,
@@ -448,8 +505,12 @@ inline void verifyFits(QWidget* shown, const XWindowFacts& facts, const QRect& a
                             .arg(shown->minimumWidth())
                             .arg(shown->minimumHeight())
                             .arg(rectText(shown->frameGeometry()))));
+    const QString panes = overlappingPanes(shown);
+    QVERIFY2(panes.isEmpty(), qPrintable(panes));
     const QString overlap = overlappingTexts(paintedBoxes(shown, painted));
     QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
+    const QString unscaled = textAtTheUnscaledSize(shown);
+    QVERIFY2(unscaled.isEmpty(), qPrintable(unscaled));
     if (QLayout* layout = shown->layout()) {
         const QSize needed = layout->totalMinimumSize();
         QVERIFY2(needed.width() <= shown->width() && needed.height() <= shown->height(),

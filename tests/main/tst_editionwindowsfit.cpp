@@ -1,7 +1,9 @@
 // The customer editions' windows on the small screens where they did not
 // fit: 1280x720 with a 26-pixel panel (usable 1280x694) at 144 dpi, at Text
 // size 150 % and at 144 dpi with QT_SCALE_FACTOR=1.5, and 1366x768 with the
-// panel at QT_SCALE_FACTOR=1.5. Each edition runs on its own (an edition is
+// panel at QT_SCALE_FACTOR=1.5; and both screens with the panel at 144 dpi
+// with Text size 150 % and at 144 dpi with QT_SCALE_FACTOR=1.5 (two
+// enlargements met). Each edition runs on its own (an edition is
 // set at the program's start), one after another on each screen's display:
 // its main window with the side buttons of its header, its sign-in, a
 // colleague's profile, and the windows the edition adds (QB's mode choice
@@ -43,6 +45,12 @@ const ScreenCase kScreens[] = {
     { "1280x720 with a panel at text size 150 %", "1280x720x24", 96, 150, true, nullptr, "1280x720-150" },
     { "1366x768 with a panel at QT_SCALE_FACTOR=1.5", "1366x768x24", 96, 100, true, "1.5", nullptr },
     { "1280x720 with a panel at 144 dpi and QT_SCALE_FACTOR=1.5", "1280x720x24", 144, 100, true, "1.5",
+      nullptr },
+    { "1280x720 with a panel at 144 dpi and text size 150 %", "1280x720x24", 144, 150, true, nullptr,
+      "1280x720-144-150" },
+    { "1366x768 with a panel at 144 dpi and text size 150 %", "1366x768x24", 144, 150, true, nullptr,
+      nullptr },
+    { "1366x768 with a panel at 144 dpi and QT_SCALE_FACTOR=1.5", "1366x768x24", 144, 100, true, "1.5",
       nullptr },
 };
 
@@ -87,6 +95,9 @@ struct Picture
 const Picture kPictures[] = {
     { "1280x720-150", 1, "main window", "fit-edition-rosbi-main" },
     { "1280x720-144", 4, "sign-in", "fit-edition-qb-sign-in" },
+    { "1280x720-144-150", 4, "mode choice", "fit-edition-qb-mode-choice" },
+    { "1280x720-144-150", 6, "profile", "fit-edition-morv-profile" },
+    { "1280x720-144-150", 6, "password reset", "fit-edition-morv-password-reset" },
 };
 
 constexpr qint64 kKenji = 1011; // in the demo user's own department

@@ -2,14 +2,22 @@
 // editor, closed with Escape, with the close box or by the user's own
 // sign-out, asks only when something was typed, and the question's default
 // answer (Return) keeps the editor and its text; Settings with changes not
-// applied asks at the sign-out whether to apply them. Against the demo
-// service, signed in as the demo user.
+// applied asks at the sign-out whether to apply them. A sign-out the program
+// makes by itself keeps what each editor holds and opens it again at the
+// next sign-in. Against the demo service, signed in as the demo user.
 
 #include "../login/LoginFixture.h"
 #include "TestMain.h"
 
+#include "api/ResponseEventThread.h"
 #include "app/UserConfig.h"
+#include "composer/ComposerVote.h"
+#include "demo/DemoEvents.h"
+#include "demo/DemoRecords.h"
+#include "demo/DemoStore.h"
 #include "feed/AddNewFeedDlg.h"
+#include "feed/DetailReplyInput.h"
+#include "feed/FeedDetailView.h"
 #include "feed/FeedGroupNameDlg.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
@@ -24,11 +32,14 @@
 #include "widgets/ContextEdit.h"
 #include "widgets/DraftGuard.h"
 #include "widgets/EmojiPickWidget.h"
+#include "widgets/KeptDrafts.h"
 #include "widgets/MsgBox.h"
 #include "widgets/SimpleTextEditDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSettings>
@@ -100,16 +111,61 @@ class TestEditorClosing : public QObject
     Fixture f_;
 
     static qint64 team() { return MainWindow::CurrentTeamId(); }
+    qint64 demoUser() const { return f_.demo->store().userIdByAccount(kDemo); }
+    // A post of the demo's seed the reply field is opened on.
+    static constexpr qint64 kPost = 9002;
+
+    // The editor of the kind that holds the text, opened again.
+    static QWidget* keptEditor(const QString& kind, const QString& text)
+    {
+        for (DraftGuard* guard : DraftGuard::OpenGuards()) {
+            if (guard->KeptKind() == kind && guard->KeptTexts().join('\n').contains(text)
+                && guard->Window()->isVisible())
+                return guard->Window();
+        }
+        return nullptr;
+    }
+
+    // Ends the session as the cause has it, the way each reaches the
+    // program: a call that fails after its retry, the polls failing, the
+    // tokens refused and the service ending the session.
+    void signOutBy(const QString& cause)
+    {
+        MainWindow* window = MainWindow::instance();
+        if (cause == "failed call") {
+            // The answers of the user's settings are cut off before a head.
+            f_.service->route("GET", "/v3/user/{which}", TestReply::dropped());
+            window->RequestUserAlert();
+        } else if (cause == "failed polls") {
+            ResponseEventThread::SetPauses(20, 20);
+            f_.service->route("GET", "/v3/{family}", TestReply::empty(500));
+            // The poll the service holds ends now, the next ones meet the 500.
+            f_.service->wake(DemoEvents::holdKey(demoUser()));
+        } else if (cause == "tokens refused") {
+            Zentroapi::SetTokens(Zentroapi::TokenType(), Zentroapi::AccessToken(), "no-such-refresh-token",
+                                 600);
+            window->OnToken();
+        } else if (cause == "kick") {
+            QVERIFY(f_.demo->kick(demoUser(), "drop"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 30000);
+        f_.service->removeRoute("GET", "/v3/user/{which}");
+        f_.service->removeRoute("GET", "/v3/{family}");
+        ResponseEventThread::SetPauses(3000, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->PendingLogoutReason() == 0, 15000);
+    }
 
     Editor open(const QString& name)
     {
         Editor e;
         HeadWidget* head = HeadWidget::instance();
-        if (name == "New to-do") {
+        if (name == "New to-do" || name == "New to-do's description") {
             auto* w = new AddNewTodoDlg(team());
             w->setAttribute(Qt::WA_DeleteOnClose);
-            e = { w, w->findChild<QLineEdit*>("titleLineEdit_"),
-                  AddNewTodoDlg::tr("Do you want to discard this to-do?"), true };
+            QWidget* field = name == "New to-do"
+                ? static_cast<QWidget*>(w->findChild<QLineEdit*>("titleLineEdit_"))
+                : w->findChild<ContentsEdit*>("descriptionEdit_");
+            e = { w, field, AddNewTodoDlg::tr("Do you want to discard this to-do?"), true };
         } else if (name == "New schedule") {
             auto* w = new NewScheduleDlg(team());
             w->setAttribute(Qt::WA_DeleteOnClose);
@@ -120,6 +176,17 @@ class TestEditorClosing : public QObject
             auto* w = new NewVoteDlg(team());
             w->setAttribute(Qt::WA_DeleteOnClose);
             e = { w, w->TitleEdit(), NewVoteDlg::tr("Are you sure you want to cancel voting?"), false };
+        } else if (name == "Vote of a note") {
+            // The vote editor over the note it is written for.
+            auto* note = new NewNoteWidget(team());
+            note->show();
+            if (!QTest::qWaitForWindowExposed(note))
+                qWarning("the note did not show");
+            note->Vote()->OpenEditor();
+            auto* w = qobject_cast<NewVoteDlg*>(note->Vote()->Editor());
+            if (!w)
+                return e;
+            e = { w, w->TitleEdit(), NewVoteDlg::tr("Are you sure you want to cancel voting?"), true };
         } else if (name == "Note") {
             auto* w = new NewNoteWidget(team());
             e = { w, w->TitleEdit(), NewNoteWidget::tr("Are you sure you want to cancel making note?"),
@@ -137,6 +204,15 @@ class TestEditorClosing : public QObject
             w->setWindowFlags(Qt::Window);
             w->setAttribute(Qt::WA_DeleteOnClose);
             e = { w, w->MessageEdit(), DraftGuard::tr("Do you want to discard your changes?"), false };
+        } else if (name == "Reply") {
+            head->ShowFeedDetail(kPost, 0, false);
+            FeedDetailView* w = head->FindFeedDetailWindow(kPost);
+            if (!w || !QTest::qWaitForWindowExposed(w))
+                return e;
+            if (!QTest::qWaitFor([w] { return w->IsLoaded(); }, 15000))
+                qWarning("the post did not load");
+            e = { w, w->ReplyInput()->Editor(), DetailReplyInput::tr("Do you want to cancel your comment?"),
+                  true };
         } else if (name == "New group feed") {
             auto* w = new FeedGroupNameDlg(head);
             w->setAttribute(Qt::WA_DeleteOnClose);
@@ -189,8 +265,12 @@ private slots:
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("typed");
-        const QStringList editors { "New to-do", "New schedule", "New vote", "Note",
-                                    "Post",      "Room name",    "Profile",  "New group feed" };
+        // The to-do's description is typed into alone: what the title does
+        // not hold is asked about too.
+        const QStringList editors {
+            "New to-do", "New to-do's description", "New schedule", "New vote", "Note", "Post", "Room name",
+            "Profile",   "New group feed"
+        };
         for (const QString& editor : editors) {
             for (const char* how : { "Escape", "close box", "sign-out" }) {
                 for (bool typed : { true, false }) {
@@ -253,6 +333,69 @@ private slots:
         QTRY_VERIFY(closed(e.window));
         QVERIFY(f_.settle());
         QVERIFY(MsgBox::ShownBoxes().isEmpty());
+    }
+
+    // A sign-out the program makes by itself asks nothing and keeps the text
+    // of each editor: the next sign-in of the account opens the editor again
+    // with it, and the sign-out's message says so.
+    void keptAtASignOutByItself_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("cause");
+        const QList<QPair<QString, QString>> editors {
+            { "New to-do", "todo" }, { "New schedule", "schedule" }, { "Note", "note" },
+            { "Post", "post" },      { "Vote of a note", "vote" },   { "Reply", "reply" }
+        };
+        for (const auto& editor : editors) {
+            for (const char* cause : { "failed call", "failed polls", "tokens refused", "kick" }) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(editor.first, cause)))
+                    << editor.first << editor.second << QString(cause);
+            }
+        }
+    }
+
+    void keptAtASignOutByItself()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, kind);
+        QFETCH(QString, cause);
+        Editor e = open(editor);
+        QVERIFY(e.window && e.field);
+        const QString typed = QStringLiteral("kept %1 lunch").arg(QString(QTest::currentDataTag()).size());
+        QTest::keyClicks(e.field, typed);
+        QVERIFY(fieldText(e.field).contains(typed));
+        const QVector<qint64> to { f_.demo->colleague().userId() };
+        if (auto* note = qobject_cast<NewNoteWidget*>(e.window.data()))
+            note->SetRecipients(to);
+        const QString file = UserConfig::instance()->KeptDraftsFile();
+
+        // Each box is read and answered (the sign-out's message, the
+        // service being back).
+        BoxAnswerer answerer(false);
+        signOutBy(cause);
+        QTRY_VERIFY(closed(e.window));
+        // No editor asked; the message told what was kept.
+        const QString kept
+            = MainWindow::tr("What you were writing has been kept and will open again when you sign in.");
+        QTRY_VERIFY(!answerer.texts.isEmpty());
+        QVERIFY2(answerer.texts.filter(kept).size() == 1, qPrintable(answerer.texts.join(" | ")));
+        QVERIFY2(!answerer.texts.contains(e.question), qPrintable(answerer.texts.join(" | ")));
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(QFileInfo(file).permissions() & 0x0FFF, QFileDevice::ReadUser | QFileDevice::WriteUser);
+
+        f_.signInToDemoSession();
+        QWidget* reopened = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((reopened = keptEditor(kind, typed)) != nullptr, 15000);
+        QVERIFY(!QFile::exists(file));
+        // Opened again, it holds typed text: its close asks.
+        QVERIFY(DraftGuard::Of(reopened)->HoldsTyped());
+        if (auto* note = qobject_cast<NewNoteWidget*>(reopened))
+            QCOMPARE(note->ToUsers(), to);
+        DraftGuard::CloseWithoutAsking(reopened);
+        if (kind == "vote" && reopened->parentWidget())
+            DraftGuard::CloseWithoutAsking(reopened->parentWidget()->window());
+        QVERIFY(f_.settle());
     }
 
     // Settings with a change not applied, at the user's own sign-out: the

@@ -2,19 +2,37 @@
 // field for the next control instead of typing a tab, and every date box
 // that opens a calendar on a click takes the focus, opens it with Space,
 // Return or Enter (Escape closes it again), and moves its date with the
-// arrow keys. Against the demo
-// service, signed in as the demo user.
+// arrow keys. Every window that takes typing has its first field ready
+// when it opens, and Tab walks only the controls a user sees. Against the
+// demo service, signed in as the demo user.
 
 #include "../login/LoginFixture.h"
 #include "TestMain.h"
 
+#include "chat/SearchWidget.h"
+#include "feed/AddNewFeedDlg.h"
+#include "feed/FeedGroupNameDlg.h"
+#include "feed/ReplyModificationDlg.h"
+#include "login/PasswordChangeWidget.h"
+#include "login/PasswordResetDlg.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
+#include "main/SimplePasswordEditDlg.h"
+#include "main/UrlInputDlg.h"
+#include "note/NewNoteWidget.h"
+#include "note/NoteSearchWidget.h"
+#include "org/ColleagueSearchDlg.h"
+#include "orgtree/DepartmentFavoritesNameDlg.h"
 #include "people/ProfileEditWidget.h"
 #include "schedule/NewScheduleDlg.h"
+#include "schedule/ScheduleSearchDlg.h"
 #include "todo/AddNewTodoDlg.h"
+#include "todo/ChangeLogCommentEditor.h"
+#include "todo/TodoChangeLogWidget.h"
+#include "todo/TodoSearchWidget.h"
 #include "vote/NewVoteDlg.h"
 #include "vote/VoteListItemWidget.h"
+#include "vote/VoteSearchDlg.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/DatePickWidget.h"
 #include "widgets/DraftGuard.h"
@@ -79,6 +97,44 @@ class TestEditorKeys : public QObject
             HeadWidget* head = HeadWidget::instance();
             w = new ProfileEditWidget(head->FindMyTeamUser(team()), head);
             w->setWindowFlags(Qt::Window);
+        } else if (name == "New note") {
+            w = new NewNoteWidget(team());
+        } else if (name == "New post") {
+            w = MainWindow::NewPostEditor(team(), 0);
+        } else if (name == "To-do comments") {
+            w = new TodoChangeLogWidget(team(), 0);
+        } else if (name == "Comment edit") {
+            w = new ChangeLogCommentEditor(0, 0);
+        } else if (name == "Note search") {
+            w = new NoteSearchWidget(team());
+        } else if (name == "Vote search") {
+            w = new VoteSearchDlg(team());
+        } else if (name == "Schedule search") {
+            w = new ScheduleSearchDlg(team());
+        } else if (name == "To-do search") {
+            w = new TodoSearchWidget(team());
+        } else if (name == "Chat search") {
+            w = new SearchWidget(team());
+        } else if (name == "Colleague search") {
+            w = new ColleagueSearchDlg;
+        } else if (name == "Unlock password") {
+            w = new SimplePasswordEditDlg;
+        } else if (name == "Password reset") {
+            w = new PasswordResetDlg;
+        } else if (name == "Link") {
+            w = new UrlInputDlg;
+        } else if (name == "Favourite group name") {
+            w = new DepartmentFavoritesNameDlg;
+        } else if (name == "Reply edit") {
+            reply_info reply;
+            reply.reply = 1;
+            w = new ReplyModificationDlg(team(), 0, QStringLiteral("Release crew"), 1, reply);
+        } else if (name == "Password change") {
+            w = new PasswordChangeWidget(1);
+        } else if (name == "New group feed") {
+            auto* dialog = new FeedGroupNameDlg(HeadWidget::instance());
+            dialog->SetTeam(team());
+            w = dialog;
         }
         if (!w)
             return nullptr;
@@ -138,6 +194,13 @@ private slots:
         QTest::newRow("profile memo") << "Profile"
                                       << "etcEdit_"
                                       << "";
+        QTest::newRow("to-do comment") << "To-do comments"
+                                       << "inputEdit_"
+                                       << "";
+        // Its one other control hands the focus back to the field.
+        QTest::newRow("to-do comment edit") << "Comment edit"
+                                            << "inputEdit_"
+                                            << "inputEdit_";
     }
 
     void tabLeavesThePlainFields()
@@ -156,10 +219,86 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Tab);
         QCOMPARE(edit->toPlainText(), QStringLiteral("Plan"));
         QWidget* focus = QApplication::focusWidget();
-        QVERIFY(focus && focus != edit);
+        QVERIFY(focus);
         QVERIFY(w->isAncestorOf(focus));
-        if (!next.isEmpty())
+        if (next.isEmpty())
+            QVERIFY(focus != edit);
+        else
             QCOMPARE(focus->objectName(), next);
+    }
+
+    // Typed at once after the window opens, the text arrives in its first
+    // field; Tab from there reaches only controls that are shown, and comes
+    // back round to the field.
+    void typingAtOnce_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("field");
+        for (const auto& [editor, field] : {
+                 std::pair<const char*, const char*> { "New vote", "titleLineEdit_" },
+                 { "New to-do", "titleLineEdit_" },
+                 { "New schedule", "titleLineEdit_" },
+                 { "New note", "titleEdit_" },
+                 { "New post", "inputEdit_" },
+                 { "To-do comments", "inputEdit_" },
+                 { "Comment edit", "inputEdit_" },
+                 { "Room name", "inputEdit_" },
+                 { "Profile", "messageEdit_" },
+                 { "Note search", "searchEdit_" },
+                 { "Vote search", "searchEdit_" },
+                 { "Schedule search", "searchEdit_" },
+                 { "To-do search", "searchEdit_" },
+                 { "Chat search", "inputWidget_/searchEdit_" },
+                 { "Colleague search", "searchEdit_" },
+                 { "Unlock password", "inputEdit_" },
+                 { "Password reset", "accountEdit_" },
+                 { "Link", "nameEdit_" },
+                 { "Favourite group name", "nameEdit_" },
+                 { "New group feed", "nameEdit_" },
+                 { "Reply edit", "inputEdit_" },
+                 { "Password change", "pwLineEdit_" },
+             })
+            QTest::newRow(editor) << QString(editor) << QString(field);
+    }
+
+    void typingAtOnce()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, field);
+        QWidget* w = open(editor);
+        QVERIFY(w);
+        // "a/b": b inside a, where the window holds more than one b.
+        QWidget* first = w;
+        for (const QString& name : field.split(QLatin1Char('/')))
+            first = first ? first->findChild<QWidget*>(name) : nullptr;
+        QVERIFY(first);
+        const auto text = [first] {
+            if (auto* line = qobject_cast<QLineEdit*>(first))
+                return line->text();
+            if (auto* edit = qobject_cast<QTextEdit*>(first))
+                return edit->toPlainText();
+            return QString();
+        };
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Pizza or pasta"));
+        QVERIFY2(
+            text().contains(QStringLiteral("Pizza or pasta")),
+            qPrintable(QStringLiteral("the focus was on %1").arg(QApplication::focusWidget()->objectName())));
+
+        // Round the chain, or up to a control that keeps Tab (a rich text
+        // body, a list that Tab reaches from the search field).
+        QStringList walked;
+        for (int i = 0; i < 60; ++i) {
+            QWidget* before = QApplication::focusWidget();
+            QTest::keyClick(before, Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            walked << focus->objectName();
+            QVERIFY2(focus->isVisible() && w->isAncestorOf(focus),
+                     qPrintable(walked.join(QLatin1String(" > "))));
+            if (focus == first || focus == before)
+                break;
+        }
     }
 
     // The deadline boxes of the to-do and the vote and a vote's date item:

@@ -5,6 +5,7 @@
 // handful, and what shows at the end is the newest state, also what came
 // while a fetch was on its way.
 
+#include "../chat/ChatWindowKit.h"
 #include "HeaderTestKit.h"
 #include "Settle.h"
 #include "TestClock.h"
@@ -16,6 +17,7 @@
 #include "app/GlobalConfig.h"
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
+#include "chat/TranslucentMsgNoticeDlg.h"
 #include "common/FetchGate.h"
 #include "common/TraceLog.h"
 #include "feed/DetailReplyItemWidget.h"
@@ -58,6 +60,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <functional>
@@ -921,6 +926,155 @@ private slots:
         QFETCH(QString, place);
         QFETCH(int, heldAnswers);
         runBurst(place, heldAnswers, &TestEventBursts::openGatedPlace);
+    }
+
+    // A colleague writes 1,000 messages into the open room, its events
+    // coming as they are written. A list at its bottom follows them to the
+    // newest, however it got there: a wheel turned down at the bottom
+    // before or during the burst, the End key, the new-message bar clicked,
+    // the bar dragged to (nearly) its end and the list made lower then.
+    // A window that is not active, with more than three unread, stops where
+    // the user was and names the newest in the new-message bar.
+    void chatFollowsABurstToTheNewest_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("wheel turned at the bottom before the burst") << "wheel before";
+        QTest::newRow("wheel during the burst") << "wheel during";
+        QTest::newRow("End key") << "end key";
+        QTest::newRow("new-message bar clicked") << "notice";
+        QTest::newRow("bar dragged to the end, the list made lower") << "dragged";
+        QTest::newRow("window not active") << "inactive";
+    }
+
+    void chatFollowsABurstToTheNewest()
+    {
+        QFETCH(QString, way);
+        constexpr int kBurst = 1000;
+        constexpr int kPerPoll = 10;
+        chatwin::DemoChat chat;
+        const auto restore = qScopeGuard([this, &chat] {
+            chat.stop();
+            QVERIFY(serveClient(service_));
+            user_info writer;
+            writer.index = kWriter;
+            writer.teamIndex = kTeam;
+            writer.name = QStringLiteral("Writer");
+            TeamPool::instance()->AddUser(writer);
+        });
+        QVERIFY(chat.start());
+        const qint64 room = chat.makeRoom({ chat.colleague });
+        const QVector<qint64> earlier = chat.write(room, 30, 0, QStringLiteral("earlier"));
+        chat.store().markRead(room, chat.me, earlier.last());
+        QPointer<ChattingDlg> dlg = chatwin::openWindow(chat.row(room));
+        const auto closeWindow = qScopeGuard([&dlg] {
+            if (dlg)
+                dlg->close();
+        });
+        QVERIFY(dlg);
+        // Offscreen, a window closed elsewhere can leave none active.
+        QApplication::setActiveWindow(dlg);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->PagingEnabled(), 15000);
+        QVERIFY(chat.settle());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        MsgListView* view = dlg->ListView();
+        QScrollBar* bar = view->verticalScrollBar();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0 && dlg->IsListAtBottom(), 15000);
+
+        const auto wheel = [view](int notches) {
+            // Turned with the pointer over the rows.
+            const QPoint at = view->viewport()->rect().center();
+            QTest::mouseMove(view->viewport(), at);
+            QWheelEvent event(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view->viewport(), &event);
+        };
+        QWidget other;
+        if (way == "wheel before") {
+            wheel(-5);
+        } else if (way == "end key") {
+            wheel(3);
+            QVERIFY(!dlg->IsListAtBottom());
+            view->setFocus();
+            QTest::keyClick(view, Qt::Key_End);
+            QVERIFY(dlg->IsListAtBottom());
+        } else if (way == "notice") {
+            wheel(3);
+            QVERIFY(!dlg->IsListAtBottom());
+            chat.write(room, 5, 0, QStringLiteral("while up"));
+            dlg->OnEventUpdateRecentMsgs(quint64(chat.colleague));
+            QTRY_VERIFY_WITH_TIMEOUT(dlg->MsgNotice() && dlg->MsgNotice()->isVisible(), 15000);
+            TranslucentMsgNoticeDlg* notice = dlg->MsgNotice();
+            QTRY_COMPARE_WITH_TIMEOUT(notice->geometry(), notice->NoticeGeometry(), 5000);
+            QTest::mouseClick(notice, Qt::LeftButton, Qt::NoModifier, notice->rect().center());
+            QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible() && dlg->IsListAtBottom(), 15000);
+        } else if (way == "dragged") {
+            // A drag ends a pixel or two short of the end: at the bottom still.
+            wheel(3);
+            bar->setValue(bar->maximum() - 2);
+            QVERIFY(dlg->IsListAtBottom());
+            // The input pane dragged taller: the list is made lower.
+            auto* splitter = qobject_cast<QSplitter*>(view->parentWidget());
+            QVERIFY(splitter);
+            QList<int> sizes = splitter->sizes();
+            const int at = splitter->indexOf(view);
+            QVERIFY(at >= 0 && sizes.size() == 2);
+            const int before = view->height();
+            sizes[at] -= 60;
+            sizes[1 - at] += 60;
+            splitter->setSizes(sizes);
+            QTRY_VERIFY_WITH_TIMEOUT(view->height() < before, 5000);
+        } else if (way == "inactive") {
+            other.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&other));
+            QApplication::setActiveWindow(&other);
+            QTRY_VERIFY_WITH_TIMEOUT(!dlg->isActiveWindow(), 5000);
+        }
+        QVERIFY(chat.settle());
+        const bool followed = way != "inactive";
+        QCOMPARE(dlg->IsListAtBottom(), true);
+
+        QVector<qint64> burst;
+        for (int written = 0; written < kBurst; written += kPerPoll) {
+            const QVector<qint64> poll = chat.write(room, kPerPoll, 0, QStringLiteral("burst"));
+            burst += poll;
+            if (!followed) {
+                // The room list counts them unread.
+                room_item_info unread;
+                unread.room = room;
+                unread.newcount = burst.size();
+                unread.newmsg = burst.first();
+                unread.update_mask = ROOM_FIELD_UNREAD;
+                dlg->ApplyRoomUpdate(unread);
+            }
+            for (int i = 0; i < poll.size(); ++i)
+                dlg->OnEventUpdateRecentMsgs(quint64(chat.colleague));
+            if (way == "wheel during" && written == kBurst / 2)
+                wheel(-5);
+            // The next poll's answer comes after the pages asked for this one.
+            QVERIFY(chat.settle());
+        }
+        QCOMPARE(burst.size(), kBurst);
+        const MsgListModel& model = *view->Model();
+        if (followed) {
+            QTRY_COMPARE_WITH_TIMEOUT(model.LastMessage(false)->msg, burst.last(), 60000);
+            QVERIFY(chat.settle());
+            QTRY_VERIFY_WITH_TIMEOUT(dlg->IsListAtBottom(), 15000);
+            const QModelIndex newest = model.IndexOfMessage(burst.last());
+            QVERIFY(view->viewport()->rect().intersects(view->visualRect(newest)));
+            QVERIFY(!dlg->MsgNotice() || !dlg->MsgNotice()->isVisible());
+            return;
+        }
+        // Stopped short of the newest, which the bar names, where the user
+        // was; the first unread is in the list below.
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->MsgNotice() && dlg->MsgNotice()->isVisible(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(dlg->MsgNotice()->Message().msg, burst.last(), 15000);
+        QVERIFY(chat.settle());
+        QVERIFY(model.IndexOfMessage(burst.first()).isValid());
+        QVERIFY(!model.IndexOfMessage(burst.last()).isValid());
+        // The user's place kept: the last message read still in sight.
+        const QModelIndex seen = model.IndexOfMessage(earlier.last());
+        QVERIFY(view->viewport()->rect().intersects(view->visualRect(seen)));
+        QVERIFY(!dlg->IsListAtBottom());
     }
 };
 

@@ -1,11 +1,13 @@
 // The header row's buttons on a row too narrow for them: they give way in
-// their order and stand in the menu by their tips, where choosing one
-// clicks the button; they come back as the row widens, the menu losing
-// them; a button the program hid stays hidden; the row's minimum is what
-// it needs with every such button gone.
+// their order and stand in the menu by their tips and counts, where choosing
+// one clicks the button; they come back as the row widens, the menu losing
+// them; a button the program hid, before or while it stood in the menu,
+// stays hidden; one whose work a menu entry does stands there once; the
+// row's minimum is what it needs with every such button gone.
 
 #include "TestMain.h"
 #include "main/HeaderRowOverflow.h"
+#include "widgets/QSkinButton.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -40,7 +42,7 @@ class TestHeaderOverflow : public QObject
     {
         QWidget widget;
         QMenu menu;
-        QList<QPushButton*> buttons;
+        QList<QSkinButton*> buttons;
         HeaderRowOverflow* overflow = nullptr;
 
         Row()
@@ -52,7 +54,7 @@ class TestHeaderOverflow : public QObject
             title->setFixedSize(100, kSide);
             layout->addWidget(title);
             for (const char* name : { "A", "B", "C", "D", "E", "F" }) {
-                auto* button = new QPushButton(&widget);
+                auto* button = new QSkinButton(&widget);
                 button->setObjectName(QLatin1String(name));
                 button->setToolTip(QStringLiteral("Open %1").arg(QLatin1String(name)));
                 button->setFixedSize(kSide, kSide);
@@ -93,7 +95,7 @@ private slots:
         QCOMPARE(row.widget.minimumWidth(), Row::widthFor(2));
         row.widget.resize(qMax(Row::widthFor(shown), row.widget.minimumWidth()), kSide);
         QTRY_COMPARE(entryTexts(row.menu), entries);
-        for (QPushButton* button : row.buttons)
+        for (QSkinButton* button : row.buttons)
             QCOMPARE(button->isHidden(), entries.contains(button->toolTip()));
         // Choosing an entry clicks its button.
         if (entries.size() > 1) {
@@ -108,7 +110,7 @@ private slots:
         // Wide again, every button is back and the menu has its own entry.
         row.widget.resize(Row::widthFor(6), kSide);
         QTRY_COMPARE(entryTexts(row.menu), QStringList { "Settings" });
-        for (QPushButton* button : row.buttons)
+        for (QSkinButton* button : row.buttons)
             QVERIFY(!button->isHidden());
     }
 
@@ -141,10 +143,111 @@ private slots:
         QTRY_COMPARE(row.overflow->GivenWay().size(), 3);
         row.overflow->SetActive(false);
         QCOMPARE(entryTexts(row.menu), QStringList { "Settings" });
-        for (QPushButton* button : row.buttons)
+        for (QSkinButton* button : row.buttons)
             QVERIFY(!button->isHidden());
         row.overflow->SetActive(true);
         QTRY_COMPARE(row.overflow->GivenWay().size(), 3);
+    }
+
+    // Each entry carries its button's count as the badge writes it, and
+    // the count the button has when the menu opens.
+    void entriesCarryCounts_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("no count") << 0 << "Open F";
+        QTest::newRow("one") << 1 << "Open F (1)";
+        QTest::newRow("notes") << 20 << "Open F (20)";
+        QTest::newRow("above the badge's room") << 150 << "Open F (99+)";
+    }
+
+    void entriesCarryCounts()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, entry);
+        Row row;
+        QVERIFY(QTest::qWaitForWindowExposed(&row.widget));
+        row.buttons[3]->count = 27;
+        row.buttons[4]->count = 12;
+        row.buttons[5]->count = count;
+        row.widget.resize(Row::widthFor(3), kSide);
+        QTRY_COMPARE(entryTexts(row.menu), (QStringList { "Open D (27)", "Open E (12)", entry, "Settings" }));
+        // Read again as the menu opens.
+        row.buttons[4]->count = 0;
+        row.buttons[3]->count = 3;
+        row.menu.popup(QPoint(0, 0));
+        row.menu.hide();
+        QCOMPARE(entryTexts(row.menu), (QStringList { "Open D (3)", "Open E", entry, "Settings" }));
+    }
+
+    // A button whose work the menu's own entry does stands there once, the
+    // entry carrying its count while it has given way, under the entry's
+    // text of the moment.
+    void menuEntryStandsOnce()
+    {
+        Row row;
+        QAction* notices = row.menu.addAction(QStringLiteral("Notices"));
+        row.overflow->SetMenuEntry(row.buttons[5], notices);
+        QVERIFY(QTest::qWaitForWindowExposed(&row.widget));
+        row.buttons[5]->count = 3;
+        row.widget.resize(Row::widthFor(4), kSide);
+        QTRY_COMPARE(entryTexts(row.menu), (QStringList { "Open E", "Settings", "Notices (3)" }));
+        // Triggered, the entry does its own work: the button is not clicked.
+        QSignalSpy clicked(row.buttons[5], &QAbstractButton::clicked);
+        notices->trigger();
+        QCOMPARE(clicked.count(), 0);
+        // A new language's text, with the count.
+        notices->setText(QStringLiteral("Avisos"));
+        row.menu.popup(QPoint(0, 0));
+        row.menu.hide();
+        QCOMPARE(entryTexts(row.menu), (QStringList { "Open E", "Settings", "Avisos (3)" }));
+        row.widget.resize(Row::widthFor(6), kSide);
+        QTRY_COMPARE(entryTexts(row.menu), (QStringList { "Settings", "Avisos" }));
+        QVERIFY(!row.buttons[5]->isHidden());
+        // Without its entry in the menu the button has one of its own.
+        row.menu.removeAction(notices);
+        row.widget.resize(Row::widthFor(5), kSide);
+        QTRY_COMPARE(entryTexts(row.menu), (QStringList { "Open F (3)", "Settings" }));
+    }
+
+    // The program hides or shows a button while it stands in the menu: a
+    // hidden one leaves the menu and stays hidden when the row widens; a
+    // shown one stands in one place, the row or the menu.
+    void programsWordWhileGivenWay_data()
+    {
+        QTest::addColumn<bool>("hide");
+        QTest::newRow("hidden") << true;
+        QTest::newRow("shown") << false;
+    }
+
+    void programsWordWhileGivenWay()
+    {
+        QFETCH(bool, hide);
+        Row row;
+        QVERIFY(QTest::qWaitForWindowExposed(&row.widget));
+        row.widget.resize(Row::widthFor(4), kSide);
+        QTRY_COMPARE(entryTexts(row.menu), (QStringList { "Open E", "Open F", "Settings" }));
+        if (hide) {
+            row.buttons[4]->hide();
+            QTRY_COMPARE(entryTexts(row.menu), (QStringList { "Open F", "Settings" }));
+        } else {
+            row.buttons[4]->show();
+            // No room yet: it gives way again.
+            QTRY_VERIFY(row.buttons[4]->isHidden());
+            QCOMPARE(entryTexts(row.menu), (QStringList { "Open E", "Open F", "Settings" }));
+        }
+        row.widget.resize(Row::widthFor(6), kSide);
+        QTRY_COMPARE(entryTexts(row.menu), QStringList { "Settings" });
+        QVERIFY(!row.buttons[5]->isHidden());
+        QCOMPARE(row.buttons[4]->isHidden(), hide);
+        // Turned off (the mini mode) while it stands in the menu: the same.
+        row.buttons[4]->show();
+        row.widget.resize(Row::widthFor(4), kSide);
+        QTRY_COMPARE(entryTexts(row.menu), (QStringList { "Open E", "Open F", "Settings" }));
+        row.buttons[4]->setVisible(!hide);
+        row.overflow->SetActive(false);
+        QCOMPARE(row.buttons[4]->isHidden(), hide);
+        QVERIFY(!row.buttons[5]->isHidden());
     }
 };
 

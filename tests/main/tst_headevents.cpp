@@ -37,10 +37,12 @@
 #include "widgets/QSkinButton.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSemaphore>
 #include <QWebFrame>
 #include <QWebView>
@@ -332,6 +334,72 @@ private slots:
     }
 
     // ---- an event about an item whose window is open
+
+    // A window the header opens while no window is active (a click on a
+    // notification or on the tray) opens over the main window, not at the
+    // screen's corner or middle.
+    void windowOpensOverTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* window : { "todo", "vote", "note", "calendar" })
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+
+    void windowOpensOverTheMainWindow()
+    {
+        QFETCH(QString, window);
+        signInToSession();
+        HeadWidget* head = HeadWidget::instance();
+        QWidget* main = head->window();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        // Away from the screen's middle.
+        main->showNormal();
+        main->move(area.left() + area.width() / 4, area.top() + area.height() / 5);
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(!QApplication::activeWindow());
+        QPointer<QWidget> opened;
+        if (window == "todo") {
+            head->ShowTodo(kTeam, 8001);
+            opened = head->FindTodoWidget(8001);
+        } else if (window == "vote") {
+            vote_info vote;
+            vote.voteSeq = 1;
+            vote.team = kTeam;
+            head->ShowVote(vote);
+            opened = head->FindVoteWidget(1);
+        } else if (window == "note") {
+            head->ShowNote(1);
+            opened = head->FindNoteWidget(1);
+        } else {
+            head->ShowScheduleDlg(kTeam);
+            opened = head->GetScheduleDlg();
+        }
+        QVERIFY(opened);
+        const auto closeIt = qScopeGuard([&opened] {
+            if (opened)
+                opened->close();
+        });
+        QTRY_VERIFY(opened->isVisible());
+        const QRect mainFrame = main->frameGeometry();
+        QRect expected(QPoint(0, 0), opened->frameGeometry().size().boundedTo(area.size()));
+        expected.moveCenter(mainFrame.center());
+        expected.moveRight(qMin(expected.right(), area.right()));
+        expected.moveLeft(qMax(expected.left(), area.left()));
+        expected.moveBottom(qMin(expected.bottom(), area.bottom()));
+        expected.moveTop(qMax(expected.top(), area.top()));
+        // Within a few pixels: the offscreen frame and the rounding of centres.
+        QVERIFY2((opened->frameGeometry().center() - expected.center()).manhattanLength() <= 6,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 over %5,%6 %7x%8")
+                                .arg(opened->frameGeometry().x())
+                                .arg(opened->frameGeometry().y())
+                                .arg(opened->frameGeometry().width())
+                                .arg(opened->frameGeometry().height())
+                                .arg(mainFrame.x())
+                                .arg(mainFrame.y())
+                                .arg(mainFrame.width())
+                                .arg(mainFrame.height())));
+    }
 
     void eventOnAnOpenWindow_data()
     {

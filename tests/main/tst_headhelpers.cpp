@@ -18,6 +18,7 @@
 #include "common/FetchGate.h"
 #include "common/TraceLog.h"
 #include "feed/BookFeedWidget.h"
+#include "feed/DetailReplyInput.h"
 #include "feed/FeedDetailView.h"
 #include "feed/GroupFeedWidget.h"
 #include "feed/GroupListWidget.h"
@@ -719,8 +720,11 @@ private slots:
         QVERIFY(!head->CloseFeedDetailView());
         QCOMPARE(head->GetFeedDetailView(), view);
         QCOMPARE(head->FeedDetailHistory(), QVector<qint64> { 5 });
+        // The words of the sign-out's question about the same reply.
         QCOMPARE(MsgBox::ShownBoxes().last().text,
                  FeedDetailView::tr("There is comments in progress. Do you want to continue?"));
+        QCOMPARE(MsgBox::ShownBoxes().last().text,
+                 DetailReplyInput::tr("Do you want to cancel your comment?"));
         MsgBox::AnswerNext(QMessageBox::No);
         head->ShowBookmarkFeed();
         QVERIFY(!head->GetBookFeedWidget());

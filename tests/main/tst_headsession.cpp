@@ -152,16 +152,20 @@ private slots:
     // offline as soon as a request would be told (the second refusal, or a
     // poll's whole wait unanswered), and the tray's tool tip says so; the
     // polls go on, and the first answer takes the mark away.
+    // A session that ends while the mark is up takes the mark with it.
     void offlineMarkWhileThePollMeetsNoService_data()
     {
         QTest::addColumn<bool>("refused");
-        QTest::newRow("refused") << true;
-        QTest::newRow("no answer") << false;
+        QTest::addColumn<bool>("signedOut");
+        QTest::newRow("refused") << true << false;
+        QTest::newRow("no answer") << false << false;
+        QTest::newRow("refused, then signed out") << true << true;
     }
 
     void offlineMarkWhileThePollMeetsNoService()
     {
         QFETCH(bool, refused);
+        QFETCH(bool, signedOut);
         constexpr int kErrorPauseMs = 1000;
         constexpr int kPollWaitS = 2;
         // Far from the eleventh failure, which ends the session.
@@ -199,12 +203,43 @@ private slots:
         QVERIFY(TrayManager::instance()->TrayIcon()->toolTip().endsWith(why));
         QVERIFY(MainWindow::SignedIn());
         QVERIFY(MsgBox::ShownBoxes().isEmpty());
+        if (signedOut) {
+            Fixture::signOut();
+            QVERIFY(!MainWindow::SignedIn());
+            QVERIFY(!head->OfflineShown());
+            QVERIFY(mark->isHidden());
+            QVERIFY(!TrayManager::instance()->TrayIcon()->toolTip().contains(why));
+            Zentroapi::SetServers(false, live, live, live, live, live);
+            return;
+        }
         if (refused)
             Zentroapi::SetServers(false, live, live, live, live, live);
         QTRY_VERIFY_WITH_TIMEOUT(!head->OfflineShown(), 15000);
         QVERIFY(mark->isHidden());
         QVERIFY(!TrayManager::instance()->TrayIcon()->toolTip().contains(why));
         QVERIFY(MainWindow::SignedIn());
+    }
+
+    // A refetch events asked for, still unanswered when the session ends,
+    // does not hold back the same refetch in the next session.
+    void eventFetchesStartAfreshAfterASignOut()
+    {
+        const QString group = QStringLiteral("/v3/feedgroup/4242");
+        auto asked = [this, group] {
+            int count = 0;
+            for (const TestRequest& r : service_->requests())
+                count += r.path == group ? 1 : 0;
+            return count;
+        };
+        service_->route("GET", group, TestReply::never());
+        HeadWidget* head = HeadWidget::instance();
+        head->RequestFeedGroupInfo(4242);
+        QTRY_COMPARE(asked(), 1);
+        Fixture::signOut();
+        service_->route("GET", group, TestReply::raw(R"({"error":"not_found"})", 404));
+        f_.signInToDemoSession();
+        head->RequestFeedGroupInfo(4242);
+        QTRY_COMPARE_WITH_TIMEOUT(asked(), 2, 10000);
     }
 
     void passwordChangeLogsOut()

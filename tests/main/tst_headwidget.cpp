@@ -12,6 +12,7 @@
 #include "api/Zentroapi.h"
 #include "api/records/feed_response_records.h"
 #include "app/AppConfig.h"
+#include "app/HCustomBtnController_base.h"
 #include "app/VersionDlg.h"
 #include "chat/RoomListDlg.h"
 #include "common/AppFont.h"
@@ -95,6 +96,29 @@ int countColour(const QImage& image, const QColor& colour)
     }
     return n;
 }
+
+// An edition's side buttons as the rosbi edition has them, the fifth the
+// notices, all shown.
+class NoticesButtons : public HCustomBtnController_base
+{
+public:
+    void SetButtons(const QVector<QPushButton*>& buttons) override
+    {
+        SetButtonList(buttons);
+        const char* const tips[] = { "Refresh", "E-mail", "Note", "Approval", "Notices", "Talk" };
+        for (int i = 0; i < ButtonCount(); ++i) {
+            Button(i)->setToolTip(QLatin1String(tips[i]));
+            Button(i)->show();
+        }
+    }
+    void OnClickButton(int) override { }
+    void ShowButtons() override { }
+    QStringList ButtonPurposes() const override
+    {
+        return { QStringLiteral("refresh"),  QStringLiteral("mail"),    QStringLiteral("note"),
+                 QStringLiteral("approval"), QStringLiteral("notices"), QStringLiteral("messenger") };
+    }
+};
 
 } // namespace
 
@@ -361,6 +385,45 @@ private slots:
         QCOMPARE(service.requests("GET", "/v3/feedgroups/{team}").size(), fetches);
     }
 
+    // On a row too narrow for them the buttons stand in the menu with their
+    // counts; the edition's notices button stands there once, in the menu's
+    // own notices entry, with its count, and that entry is its own again
+    // when the button is back.
+    void givenWayButtonsKeepTheirCounts()
+    {
+        config_->SetButtonController(new NoticesButtons);
+        auto head = freshHeader();
+        head->InitCustomerButtons();
+        const HeadWidgetForm& ui = head->Form();
+        ui.customerBtn5_->count = 3;
+        ui.noteButton_->count = 20;
+        ui.voteButton_->count = 27;
+        head->resize(1100, 650);
+        head->show();
+        QVERIFY(QTest::qWaitForWindowExposed(head.get()));
+        auto* notices = head->findChild<QAction*>("noticeAction_");
+        const QString noticesText = notices->text();
+        QVERIFY(!ui.customerBtn5_->isHidden());
+        head->resize(head->minimumWidth(), 650);
+        QTRY_VERIFY(ui.customerBtn5_->isHidden());
+        head->MainMenu()->popup(QPoint(0, 0));
+        head->MainMenu()->hide();
+        const QStringList texts = menuTexts(head->MainMenu());
+        QVERIFY2(texts.contains(ui.noteButton_->toolTip() + " (20)"), qPrintable(texts.join('|')));
+        QVERIFY2(texts.contains(ui.voteButton_->toolTip() + " (27)"), qPrintable(texts.join('|')));
+        QVERIFY2(texts.contains(ui.todoButton_->toolTip()), qPrintable(texts.join('|')));
+        QCOMPARE(notices->text(), noticesText + " (3)");
+        // No entry of its own beside the menu's.
+        for (QAction* action : head->MainMenu()->actions())
+            QVERIFY2(action == notices || !action->text().startsWith(ui.customerBtn5_->toolTip()),
+                     qPrintable(action->text()));
+        head->resize(1100, 650);
+        QTRY_VERIFY(!ui.customerBtn5_->isHidden());
+        QCOMPARE(notices->text(), noticesText);
+        head.reset();
+        config_->SetButtonController(nullptr);
+    }
+
     void menuEntries_data()
     {
         QTest::addColumn<QStringList>("texts"); // the header's source texts, "-" a separator
@@ -578,8 +641,9 @@ private slots:
         QCOMPARE(head->SelectedTabButton(), static_cast<QWidget*>(ui.bookMarkButton_));
         QVERIFY(countColour(ui.bookMarkButton_->grab().toImage(), AccentColor) > 100);
         QVERIFY(countColour(ui.newsFeedButton_->grab().toImage(), AccentColor) < 10);
-        // The mini feed list button follows the selected tab.
-        QTest::mouseClick(ui.groupListBtn_, Qt::LeftButton);
+        // The mini feed list button follows the selected tab (the group
+        // list's tab is hidden in this edition, with no width to click in).
+        ui.groupListBtn_->click();
         QFile::remove(TraceLogFilePath());
         ui.miniFeedListBtn_->click();
         QVERIFY(readLog().contains("HeadWidget::SetMinimodePage : [page:1]"));

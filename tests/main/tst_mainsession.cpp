@@ -35,10 +35,12 @@
 #include "widgets/ContentsEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/QSkinCheckButton.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -48,6 +50,9 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 using namespace login_test;
 
@@ -502,6 +507,41 @@ private slots:
         window->CheckUserActivity();
         QTRY_COMPARE(window->LastPcStatus(), QString("on_line"));
         QVERIFY(!window->AwaySince().isValid());
+        QVERIFY(f_.settle());
+        QCOMPARE(presenceSent(), QList<int>({ 0, 1 }));
+    }
+
+    // A report the service holds unanswered is the only one on its way,
+    // however often the activity check runs; the newest state goes once it
+    // ends, and the same state is not sent again.
+    void presenceReportWaitsForTheOneOnItsWay()
+    {
+        signInToSession();
+        MainWindow* window = MainWindow::instance();
+        QVERIFY(testkit::startCounting(*f_.service));
+        const QString key = QStringLiteral("held presence");
+        auto hold = std::make_shared<std::atomic<bool>>(true);
+        f_.service->route("PUT", "/v3/events/{state}", [key, hold](const TestRequest& request) {
+            if (!hold->load() || request.path.endsWith("/1"))
+                return TestReply::raw(request.path.endsWith("/1") ? R"({"state":1})" : R"({"state":0})");
+            return TestReply::held(key, 60000, TestReply::empty(504),
+                                   [] { return TestReply::raw(R"({"state":0})"); }, [] { return false; });
+        });
+        idleNow = 180;
+        for (int i = 0; i < 10; ++i)
+            window->CheckUserActivity();
+        QTRY_COMPARE(f_.service->heldCount(key), 1);
+        QVERIFY(f_.service->catchUp());
+        QCOMPARE(presenceSent(), QList<int>({ 0 }));
+        // Back while it waits: the change goes after it, once.
+        idleNow = 2;
+        for (int i = 0; i < 10; ++i)
+            window->CheckUserActivity();
+        hold->store(false);
+        QVERIFY(f_.service->wake(key));
+        QTRY_VERIFY(IsUserActive());
+        for (int i = 0; i < 10; ++i)
+            window->CheckUserActivity();
         QVERIFY(f_.settle());
         QCOMPARE(presenceSent(), QList<int>({ 0, 1 }));
     }
@@ -989,18 +1029,44 @@ private slots:
 
     // A refused token refresh ends the session as expired and forgets the
     // saved sign-in.
+    // A refresh the service refused forgets the saved sign-in; one that
+    // never reached the service (cut off before an answer, twice) says
+    // nothing of the token and keeps it.
+    void failedTokenRefresh_data()
+    {
+        QTest::addColumn<bool>("reached");
+        QTest::newRow("refused by the service") << true;
+        QTest::newRow("never reached it") << false;
+    }
+
     void failedTokenRefresh()
     {
+        QFETCH(bool, reached);
         signInToSession();
-        GlobalConfig::instance()->SetAutoLogin(true);
-        Zentroapi::SetTokens(Zentroapi::TokenType(), Zentroapi::AccessToken(), "no-such-refresh-token", 600);
+        GlobalConfig* config = GlobalConfig::instance();
+        config->SetAutoLogin(true);
+        config->SetAutoLoginToken(QStringLiteral("saved-refresh-token"));
+        if (reached)
+            Zentroapi::SetTokens(Zentroapi::TokenType(), Zentroapi::AccessToken(), "no-such-refresh-token",
+                                 600);
+        else
+            f_.service->route("POST", "/oauth2/{grant}", TestReply::dropped());
+        const auto restore = qScopeGuard([this] { f_.service->removeRoute("POST", "/oauth2/{grant}"); });
         MsgBox::AnswerNext(QMessageBox::Ok);
         MainWindow::instance()->OnToken();
         QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 10000);
-        QCOMPARE(MainWindow::instance()->LastLogoutReason(), int(MainWindow::LogoutTokenExpired));
-        QVERIFY(!GlobalConfig::instance()->GetAutoLogin());
-        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains("Your session has expired. Please sign in again."),
-                                 10000);
+        QCOMPARE(MainWindow::instance()->LastLogoutReason(),
+                 int(reached ? MainWindow::LogoutTokenExpired : MainWindow::LogoutNetwork));
+        QCOMPARE(config->GetAutoLogin(), !reached);
+        QCOMPARE(config->GetAutoLoginToken().isEmpty(), reached);
+        const QString told = reached
+            ? QStringLiteral("Your session has expired. Please sign in again.")
+            : QStringLiteral("You are offline.\nPlease check your internet connection.");
+        QTRY_VERIFY2_WITH_TIMEOUT(shownTexts().contains(told), qPrintable(shownTexts().join(" | ")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->PendingLogoutReason() == 0, 10000);
+        LoginDlg::instance()->StopWaitingForService();
+        config->SetAutoLogin(false);
+        config->SetAutoLoginToken(QString());
     }
 
     // A logout while a modal box is open closes the box first and goes on
@@ -1077,6 +1143,66 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 15000);
         QCOMPARE(window->InputEdit()->toPlainText(), QStringLiteral("half a thought"));
         window->InputEdit()->clear();
+    }
+
+    // The service goes away past the sign-out (the polls meet nobody) and
+    // comes back: with the saved sign-in the sign-in window asks again after
+    // growing pauses and signs in by itself, no password typed; without it,
+    // it keeps the account and says that the service is back.
+    void signInAgainWhenTheServiceReturns_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("sign in automatically") << true;
+        QTest::newRow("without it") << false;
+    }
+
+    void signInAgainWhenTheServiceReturns()
+    {
+        QFETCH(bool, automatic);
+        LoginDlg* login = LoginDlg::instance();
+        Fixture::showForm();
+        if (automatic) {
+            MsgBox::AnswerNext(QMessageBox::Ok); // the privacy note of the box
+            QTest::mouseClick(child<QSkinCheckButton>(login, "autoCheckBox_"), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(5, 5));
+        }
+        signInToSession();
+        QCOMPARE(GlobalConfig::instance()->GetAutoLogin(), automatic);
+        MsgBox::ClearShownBoxes();
+
+        const quint16 port = f_.service->port();
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        f_.service->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 30000);
+        QCOMPARE(MainWindow::instance()->LastLogoutReason(), int(MainWindow::LogoutNetwork));
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->PendingLogoutReason() == 0, 15000);
+        QVERIFY(login->isVisible());
+        QVERIFY(login->WaitingForService());
+        // The token that was never refreshed stays saved.
+        QCOMPARE(GlobalConfig::instance()->GetAutoLogin(), automatic);
+        QCOMPARE(GlobalConfig::instance()->GetAutoLoginToken().isEmpty(), !automatic);
+        // Nobody answers for a while: the window keeps asking, saying nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(readLog().count("LoginDlg::OnServiceProbe") >= 3, 30000);
+        QVERIFY(!MainWindow::SignedIn());
+        QCOMPARE(MsgBox::ShownBoxes().size(), 1);
+
+        if (!automatic)
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(f_.service->listen(port));
+        QElapsedTimer back;
+        back.start();
+        if (automatic) {
+            QTRY_VERIFY_WITH_TIMEOUT(MainWindow::SignedIn(), 20000);
+            QVERIFY2(back.elapsed() < 15000, qPrintable(QString::number(back.elapsed())));
+            QVERIFY(passwordEdit()->text().isEmpty());
+            QCOMPARE(MsgBox::ShownBoxes().size(), 1);
+        } else {
+            const QString told = LoginDlg::tr("The connection to the service is back. Please sign in again.");
+            QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains(told), 20000);
+            QVERIFY(!MainWindow::SignedIn());
+            QCOMPARE(emailEdit()->text(), kDemo);
+        }
+        QVERIFY(!login->WaitingForService());
     }
 
     void signOutAndBackIn()

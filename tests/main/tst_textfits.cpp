@@ -23,6 +23,7 @@
 #include "files/FeedFileListItemDelegate.h"
 #include "image/DpiScale.h"
 #include "image/FeedImageViewer.h"
+#include "login/PasswordChangeWidget.h"
 #include "main/ChangeViewWidget.h"
 #include "main/CoachMarkWidget.h"
 #include "note/NewNoteWidget.h"
@@ -75,8 +76,8 @@ const char* const kLanguages[] = { "en", "ko", "ja", "zh", "zh_TW" };
 // The program in a language at a resolution: the English catalogue and the
 // language's on top of it ("en": English alone), the DPI factor and the
 // text scale, and the application's font as the program sets it (its
-// family and fallbacks) grown with them, as a screen of that resolution
-// gives it.
+// family and fallbacks; the text scale grows it), as a screen of that
+// resolution gives it.
 class AtResolution
 {
 public:
@@ -90,9 +91,7 @@ public:
             if (ownLoaded_)
                 QCoreApplication::installTranslator(own_.get());
         }
-        QFont grown = Application::ProgramFont(font_);
-        grown.setPointSizeF(font_.pointSizeF() * percent / 100.0);
-        QApplication::setFont(grown);
+        QApplication::setFont(Application::ProgramFont(font_));
     }
     ~AtResolution()
     {
@@ -446,6 +445,42 @@ class TestTextFits : public QObject
             }
             return tightest;
         }
+        if (what == "password change: the rules, their height") {
+            // The forced change after sign-in, its rules wrapped at its width.
+            auto* form = keep(new PasswordChangeWidget(0));
+            form->show();
+            if (!QTest::qWaitForWindowExposed(form))
+                return {};
+            auto* rules = child<QLabel>(form, "pwPolicyLabel_");
+            const int needed = rules->heightForWidth(rules->width());
+            const QRect shown = QRect(rules->mapTo(form, QPoint(0, 0)), rules->size()) & form->rect();
+            Fit fit { QString::number(needed), rules->font(), shown.height(), true };
+            return fit;
+        }
+        if (what == "settings: the notices page's animation choices") {
+            auto* settings = keep(new MainConfigDlg);
+            settings->show();
+            if (!QTest::qWaitForWindowExposed(settings))
+                return {};
+            QTest::mouseClick(settings->NoticeButton(), Qt::LeftButton);
+            QWidget* page = settings->CurrentPage();
+            // Each choice's words after its indicator and gap of 6, in the
+            // button's width.
+            Fit tightest;
+            int slack = INT_MAX;
+            for (const char* name : { "animation1Button_", "animation2Button_" }) {
+                auto* radio = child<QSkinRadioButton>(page, name);
+                if (!radio)
+                    return { QString::fromLatin1(name) + QStringLiteral(" is missing"), {}, -1 };
+                const Fit fit { radio->text(), radio->font(),
+                                radio->width() - radio->IndicatorRect().right() - 1 - 6 };
+                if (fit.room - widthOf(fit) < slack) {
+                    slack = fit.room - widthOf(fit);
+                    tightest = fit;
+                }
+            }
+            return tightest;
+        }
         if (what == "coach mark: the title, its height") {
             auto* mark = keep(new CoachMarkWidget);
             auto* title = child<QLabel>(mark, "titleLabel_");
@@ -502,7 +537,9 @@ private slots:
                                      "view tabs: Conversations",
                                      "profile: the tightest of its action buttons",
                                      "coach mark: the title, its height",
-                                     "coach mark: its words, their height" };
+                                     "coach mark: its words, their height",
+                                     "password change: the rules, their height",
+                                     "settings: the notices page's animation choices" };
         for (const char* language : kLanguages) {
             for (const char* row : rows) {
                 for (int percent : { 100, 150, 200 })
@@ -524,7 +561,8 @@ private slots:
         const Fit fit = measure(what);
         QVERIFY2(!fit.text.isEmpty(), "nothing measured");
         int needed = fit.vertical ? lineHeight(fit.text, fit.font) : widthOf(fit);
-        if (what.startsWith(QLatin1String("coach mark: its words")))
+        if (what.startsWith(QLatin1String("coach mark: its words"))
+            || what.startsWith(QLatin1String("password change: the rules")))
             needed = fit.text.toInt();
         QVERIFY2(
             needed <= fit.room,

@@ -3,7 +3,9 @@
 // (openbox, for the frames and the work area) and, where the case has one,
 // a 26-pixel panel (trayer): 1280x720 at 96 dpi, 1366x768 at Text size 150 %
 // and at 144 dpi (Xft.dpi), 1366x768 at QT_SCALE_FACTOR=1.5, and 1280x720 at
-// 144 dpi, at Text size 150 % and at 144 dpi with QT_SCALE_FACTOR=1.5. Each
+// 144 dpi, at Text size 150 % and at 144 dpi with QT_SCALE_FACTOR=1.5, and
+// both 1280x720 and 1366x768 with the panel at 144 dpi with Text size 150 %
+// and at 144 dpi with QT_SCALE_FACTOR=1.5 (two enlargements met). Each
 // window the demo account opens (the main window, the sign-in, the boxes,
 // the editors, Search, Profile settings, the item windows) lies, its frame
 // as X has it included, inside the work area, and over the window it was
@@ -25,6 +27,7 @@
 #include "common/PaintHelpers.h"
 #include "feed/AddNewFeedDlg.h"
 #include "feed/FeedDetailView.h"
+#include "image/DpiScale.h"
 #include "login/LoginDlg.h"
 #include "main/SwitchTeamDlg.h"
 #include "note/NewNoteWidget.h"
@@ -59,6 +62,12 @@ const ScreenCase kScreens[] = {
     { "1280x720 with a panel at text size 150 %", "1280x720x24", 96, 150, true, nullptr, nullptr },
     { "1280x720 with a panel at 144 dpi and QT_SCALE_FACTOR=1.5", "1280x720x24", 144, 100, true, "1.5",
       nullptr },
+    { "1280x720 with a panel at 144 dpi and text size 150 %", "1280x720x24", 144, 150, true, nullptr,
+      "1280x720-144-150" },
+    { "1366x768 with a panel at 144 dpi and text size 150 %", "1366x768x24", 144, 150, true, nullptr,
+      nullptr },
+    { "1366x768 with a panel at 144 dpi and QT_SCALE_FACTOR=1.5", "1366x768x24", 144, 100, true, "1.5",
+      nullptr },
 };
 
 // The pictures the screens that take them write: screen, window, file.
@@ -70,9 +79,17 @@ struct Picture
 };
 
 const Picture kPictures[] = {
-    { "1366x768-150", "main window", "fit-main-window" }, { "1366x768-150", "settings", "fit-settings" },
-    { "1366x768-150", "new to-do", "fit-todo-editor" },   { "1366x768-150", "new vote", "fit-vote-editor" },
-    { "1280x720-144", "main window", "fit-main-window" }, { "1280x720-144", "calendar", "fit-calendar" },
+    { "1366x768-150", "main window", "fit-main-window" },
+    { "1366x768-150", "settings", "fit-settings" },
+    { "1366x768-150", "new to-do", "fit-todo-editor" },
+    { "1366x768-150", "new vote", "fit-vote-editor" },
+    { "1280x720-144", "main window", "fit-main-window" },
+    { "1280x720-144", "calendar", "fit-calendar" },
+    { "1280x720-144-150", "main window", "fit-main-window" },
+    { "1280x720-144-150", "sign-in", "fit-sign-in" },
+    { "1280x720-144-150", "schedule editor", "fit-schedule-editor" },
+    { "1280x720-144-150", "to-do box", "fit-todo-box" },
+    { "1280x720-144-150", "vote box", "fit-vote-box" },
 };
 
 const ScreenCase& currentCase()
@@ -291,8 +308,11 @@ private slots:
         verifyFits(shown, facts, area_, xArea_);
         if (QTest::currentTestFailed())
             return;
-        // The month's days hold their two schedules (3 December), not "See more".
-        if (window == QLatin1String("calendar")) {
+        // The month's days hold their two schedules (3 December), not "See
+        // more", at one enlargement; enlarged twice over (2.25 times on a
+        // 720- or 768-pixel screen) a day's cell is as high as its date and
+        // one schedule's row, and "See more" tells of the second.
+        if (window == QLatin1String("calendar") && DpiScaleFactor() < 2.0f) {
             // Once the month's schedules are in and laid out.
             const auto bothShown = [&] {
                 if (!shown)

@@ -89,18 +89,18 @@ public:
     }
     // The editors and the backup window are recorded; each answer is a bare
     // dialog the test may close.
-    QDialog* ShowNewScheduleDlg(qint64 team, const schedule_info& entry, bool show) override
+    QDialog* ShowNewScheduleDlg(QWidget*, qint64 team, const schedule_info& entry, bool show) override
     {
         calls
             << QStringLiteral("schedule %1 %2|%3 %4").arg(team).arg(entry.title, entry.description).arg(show);
         return opened = new QDialog;
     }
-    QDialog* ShowNewTodoDlg(qint64 team, const todo_info& entry, bool show) override
+    QDialog* ShowNewTodoDlg(QWidget*, qint64 team, const todo_info& entry, bool show) override
     {
         calls << QStringLiteral("todo %1 %2|%3 %4").arg(team).arg(entry.title, entry.describe).arg(show);
         return opened = new QDialog;
     }
-    QWidget* ShowBackupNoteDlg(qint64 note, const QString& folder, const QString& title) override
+    QWidget* ShowBackupNoteDlg(QWidget*, qint64 note, const QString& folder, const QString& title) override
     {
         calls << QStringLiteral("backup %1 %2 %3").arg(note).arg(folder, title);
         opened = new QDialog;

@@ -402,20 +402,29 @@ private slots:
     }
 
     // Return on the selected hit, or a double click on it, locates the
-    // person in the tree and adds them, ticked.
+    // person in the tree and adds them, ticked: a colleague the service
+    // found, and a favourite (a row of the tree itself).
     void pickingAHitAddsThePerson_data()
     {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("person");
+        QTest::addColumn<bool>("favourite");
         QTest::addColumn<bool>("doubleClick");
-        QTest::newRow("Return") << false;
-        QTest::newRow("double click") << true;
+        QTest::newRow("colleague, Return") << "Kenji" << kKenji << false << false;
+        QTest::newRow("colleague, double click") << "Kenji" << kKenji << false << true;
+        QTest::newRow("favourite, Return") << "Mina" << kMina << true << false;
+        QTest::newRow("favourite, double click") << "Mina" << kMina << true << true;
     }
 
     void pickingAHitAddsThePerson()
     {
+        QFETCH(QString, text);
+        QFETCH(qint64, person);
+        QFETCH(bool, favourite);
         QFETCH(bool, doubleClick);
         JoinOtherDlg* dlg = openPicker();
         QVERIFY(dlg);
-        search(QStringLiteral("Kenji"));
+        search(text);
         QuickChatListWidget* list = dlg->SearchResultList();
         QTRY_VERIFY(list->isVisible());
         // No row selected: Enter does nothing, and searches nothing again.
@@ -427,6 +436,7 @@ private slots:
         QCOMPARE(dlg->ChosenList()->count(), 0);
 
         list->setCurrentRow(0);
+        QCOMPARE(!QuickChatListItem::From(list->item(0))->treeKey.IsNull(), favourite);
         if (doubleClick) {
             // A real double click: a click, then the second press as a double click.
             const QPoint hit = list->visualItemRect(list->item(0)).center();
@@ -436,10 +446,15 @@ private slots:
             QTest::keyClick(dlg->SearchField(), Qt::Key_Return);
         }
         QTRY_VERIFY(!list->isVisible());
-        QCOMPARE(dlg->Tree()->currentItem(), treeRow(kLtd, kKenji));
+        // The favourite's own row, or the colleague's row in the team.
+        QTreeWidgetItem* current = dlg->Tree()->currentItem();
+        const DepartmentTreeItem* row = DepartmentTreeItem::From(current);
+        QVERIFY(row && row->info.kind == DepartmentTreeItem::User && row->info.id == person);
+        if (!favourite)
+            QCOMPARE(current, treeRow(kLtd, person));
         QVERIFY(dlg->Tree()->hasFocus());
-        QTRY_COMPARE(chosenIds(dlg->ChosenList()), QVector<qint64> { kKenji });
-        QCOMPARE(treeRow(kLtd, kKenji)->checkState(0), Qt::Checked);
+        QTRY_COMPARE(chosenIds(dlg->ChosenList()), QVector<qint64> { person });
+        QCOMPARE(current->checkState(0), Qt::Checked);
         QCOMPARE(org_.Requests("GET", kSearchRoute), 1);
         QCOMPARE(calls_.analytics, QStringList({ "05_Search/0501_Search/050101_Colleagues" }));
         MsgBox::ClearShownBoxes();

@@ -556,12 +556,14 @@ private slots:
         auto* dlg = new ProfileDlg(kLtd, kDaniel, 0);
         dlg->setAttribute(Qt::WA_DeleteOnClose);
         QPointer<ProfileDlg> guard(dlg);
-        // Wide enough that no line is cut short.
-        dlg->resize(900, dlg->height());
         dlg->show();
         QVERIFY(testkit::settle(*demo.service));
         QVERIFY(guard);
         QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        // Wide enough that no line is cut short, once the record is in (the
+        // dialog, widened then for the edition's buttons, is kept within the
+        // test's 800-pixel screen).
+        dlg->resize(1000, dlg->height());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCOMPARE(dlg->NameLabel()->text(), name);
         QCOMPARE(shownButtons(dlg), buttons);

@@ -641,6 +641,8 @@ private slots:
         editor->RegisteredAlbumAction()->trigger();
         QVERIFY(editor->RegisteredAlbum()->isVisible());
         QCOMPARE(editor->RegisteredAlbum()->Title(), ProfileEditWidget::tr("Profile image setting"));
+        // The album opens at once; the photos come to callbacks.
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->AlbumLoading(), 15000);
         // The photo that did not load is left out; the eight characters follow.
         QStringList names;
         for (const ProfileAlbumItem& item : editor->AlbumItems())

@@ -28,6 +28,7 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace prefskit;
@@ -519,6 +520,32 @@ private slots:
             items << box->itemText(i) + "=" + box->itemData(i).toString();
         QCOMPARE(items,
                  QStringList({ "한국어=ko", "English=en", "日本語=ja", "中文简体=zh", "中文繁體=zh-TW" }));
+    }
+
+    // The text size is offered where it applies: not in edition 4, whose
+    // texts are always drawn at 100 %.
+    void textSizeOfferedWhereItApplies_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("offered");
+        for (int edition : { 0, 1, 3, 4, 6 })
+            QTest::newRow(qPrintable(QString::number(edition))) << edition << (edition != 4);
+    }
+
+    void textSizeOfferedWhereItApplies()
+    {
+        QFETCH(int, edition);
+        QFETCH(bool, offered);
+        AppConfig::instance()->customType = edition;
+        const auto back = qScopeGuard([] { AppConfig::instance()->customType = 0; });
+        PageArea<MCPageGeneral> page;
+        QWidget* row = page->findChild<QWidget*>(QStringLiteral("textScaleWidget_"));
+        QVERIFY(row);
+        QCOMPARE(row->isVisibleTo(page.page), offered);
+        QCOMPARE(combo(page.page, "textScaleCombo_")->isVisibleTo(page.page), offered);
+        const QString shots = qEnvironmentVariable("ZENTRO_SCREENSHOT_DIR");
+        if (!shots.isEmpty() && edition == 4)
+            QVERIFY(page.area->grab().save(QDir(shots).filePath(QStringLiteral("edition-qb-text-size.png"))));
     }
 
     // The restart note comes with a stored new size, never for a pick alone.

@@ -199,6 +199,32 @@ private slots:
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
     }
+
+    // The to-do's first state is the to-do's own word in Japanese, not the
+    // calendar's ("予定", a schedule), wherever the state is shown.
+    void japaneseToDoStateWord_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("editor") << "AddNewTodoDlg"
+                                << "Plan";
+        QTest::newRow("box") << "TodoBox"
+                             << "Plan";
+        QTest::newRow("box tree") << "TodoBoxTreeWidget"
+                                  << "Plan";
+        QTest::newRow("history") << "ChangeLogListItemDelegate"
+                                 << "plan";
+    }
+
+    void japaneseToDoStateWord()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QTranslator own;
+        QVERIFY(own.load(QStringLiteral(":/Zentro/Zentro_ja.qm")));
+        QCOMPARE(own.translate(context.toUtf8().constData(), source.toUtf8().constData()),
+                 QStringLiteral("\u672a\u7740\u624b"));
+    }
 };
 
 ZENTRO_TEST_MAIN(TestCatalogue)

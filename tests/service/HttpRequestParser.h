@@ -15,7 +15,8 @@ public:
     enum Status { NeedMore, Ready, Failed };
 
     static constexpr int MaxHeaderBytes = 64 * 1024;
-    static constexpr qint64 MaxBodyBytes = 64 * 1024 * 1024;
+    // Room for the largest upload the program sends (100 MiB) and its form.
+    static constexpr qint64 MaxBodyBytes = qint64(112) * 1024 * 1024;
 
     // Asked once a request's head is in: true makes its body a sink's, which
     // is counted and dropped as it arrives (no size bound), keeping its head.

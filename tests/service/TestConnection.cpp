@@ -4,6 +4,9 @@
 
 #include <QHash>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <sys/socket.h>
 
 namespace {
 
@@ -240,6 +243,23 @@ void TestConnection::send(const TestReply& reply)
         emit m_service->requestAnswered(m_current, reply.status);
         m_socket->write(reply.body);
         closeAfterWrite();
+        return;
+    case TestReply::Reset:
+        emit m_service->requestAnswered(m_current, 0);
+        m_state = Closing;
+        m_timer.stop();
+        m_timeLimit.stop();
+        m_socket->write(reply.body);
+        m_socket->flush();
+        // The bytes reach the peer before the reset, which would drop them from the buffer.
+        QTimer::singleShot(reply.body.isEmpty() ? 0 : 50, this, [this] {
+            if (m_state == Closed)
+                return;
+            const linger hard { 1, 0 };
+            setsockopt(int(m_socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+            m_socket->abort();
+            cleanUp();
+        });
         return;
     case TestReply::Normal:
     case TestReply::DropMidBody:

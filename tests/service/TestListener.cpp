@@ -41,7 +41,7 @@ bool TestListener::start(quint16 port, Mode mode)
             return false;
         }
     }
-    return listen(QHostAddress::LocalHost, port);
+    return listen(m_address, port);
 }
 
 void TestListener::stop()

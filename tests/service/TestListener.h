@@ -22,6 +22,7 @@ public:
     ~TestListener() override;
 
     bool start(quint16 port, Mode mode);
+    QHostAddress m_address = QHostAddress::LocalHost; // set before start()
     void stop(); // stops listening and drops every connection
     void answerHeld(quint64 connectionId, const TestReply& reply);
     // answer() runs only when the connection still holds its request.

@@ -53,6 +53,14 @@ TestReply TestReply::rawAnswer(const QByteArray& bytes)
     return reply;
 }
 
+TestReply TestReply::reset(const QByteArray& bytesBefore)
+{
+    TestReply reply;
+    reply.kind = Reset;
+    reply.body = bytesBefore;
+    return reply;
+}
+
 TestReply TestReply::never()
 {
     TestReply reply;

@@ -19,7 +19,8 @@ struct TestReply
         DropMidBody, // announce the full body, send sendBytesBeforeDrop bytes of it, close
         NeverAnswer, // hold the request until the client goes away
         Hold, // a handler's long poll: see held()
-        RawAnswer // body holds the whole answer, head included, sent as it stands; then close
+        RawAnswer, // body holds the whole answer, head included, sent as it stands; then close
+        Reset // send body as it stands (nothing, part of a head), then reset the connection
     };
 
     Kind kind = Normal;
@@ -47,6 +48,9 @@ struct TestReply
     static TestReply dropped();
     static TestReply droppedMidBody(const QByteArray& body, int sendBytes, int status = 200);
     static TestReply never();
+    // The connection reset (a TCP reset, not a close) after these bytes,
+    // which may be nothing or a part of an answer.
+    static TestReply reset(const QByteArray& bytesBefore = QByteArray());
     // The bytes as the whole answer, status line and headers included (a
     // broken or unusual server); the connection closes after them.
     static TestReply rawAnswer(const QByteArray& bytes);

@@ -122,6 +122,12 @@ bool TestService::startListening(quint16 port, int mode)
     return ok;
 }
 
+void TestService::setListenAddress(const QHostAddress& address)
+{
+    m_host = address.toString();
+    runOnServerThread([this, address] { m_listener->m_address = address; });
+}
+
 bool TestService::listen(quint16 port)
 {
     return startListening(port, TestListener::Plain);
@@ -155,7 +161,7 @@ bool TestService::isTls() const
 
 QString TestService::hostAndPort() const
 {
-    return QStringLiteral("127.0.0.1:%1").arg(port());
+    return QStringLiteral("%1:%2").arg(m_host).arg(port());
 }
 
 QUrl TestService::url(const QString& pathAndQuery) const

@@ -5,6 +5,7 @@
 #include "TestRoute.h"
 
 #include <QAtomicInt>
+#include <QHostAddress>
 #include <QMutex>
 #include <QObject>
 #include <QSslCertificate>
@@ -34,6 +35,9 @@ public:
     ~TestService() override;
 
     bool listen(quint16 port = 0); // plain HTTP; 0 picks a free port
+    // The address to listen on in place of 127.0.0.1 (a test host of the
+    // test's own); before listen*().
+    void setListenAddress(const QHostAddress& address);
     bool listenTls(quint16 port = 0); // HTTPS, certificate signed by the test CA
     bool listenTlsUntrusted(quint16 port = 0); // HTTPS, self-signed certificate
     void close(); // stops listening and drops every connection
@@ -162,4 +166,5 @@ private:
     void connectionOpened();
     std::atomic<int> m_requestTimeLimit { 0 };
     std::atomic<bool> m_recording { true };
+    QString m_host = QStringLiteral("127.0.0.1");
 };

@@ -2,6 +2,7 @@
 // time limit, the body limit, a flood of connections, the log, and the
 // program's options.
 
+#include "HttpRequestParser.h"
 #include "RawClient.h"
 #include "TestMain.h"
 #include "TestService.h"
@@ -219,11 +220,14 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("malformed request line") << QByteArray("GET /v3 config HTTP/1.1\r\n\r\n") << 400;
         QTest::newRow("no request line at all") << QByteArray("\x01\x02\x03\r\n\r\n") << 400;
-        QTest::newRow("body over 64 MB")
-            << QByteArray("POST /oauth2/token HTTP/1.1\r\nContent-Length: 67108865\r\n\r\n") << 413;
-        QTest::newRow("chunks over 64 MB")
-            << QByteArray("POST /oauth2/token HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n4000001\r\n")
-            << 413;
+        // One byte past the body limit, as a length and as a chunk's size.
+        const QByteArray past = QByteArray::number(HttpRequestParser::MaxBodyBytes + 1);
+        const QByteArray pastHex = QByteArray::number(HttpRequestParser::MaxBodyBytes + 1, 16);
+        QTest::newRow("body past the limit")
+            << QByteArray("POST /oauth2/token HTTP/1.1\r\nContent-Length: " + past + "\r\n\r\n") << 413;
+        QTest::newRow("chunks past the limit") << QByteArray(
+            "POST /oauth2/token HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + pastHex + "\r\n")
+                                               << 413;
     }
 
     void unreadableRequests()

@@ -15,6 +15,8 @@
 #include "demo/DemoStore.h"
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QtTest>
@@ -197,6 +199,69 @@ private slots:
             web.get(QNetworkRequest(QUrl(base + "/answer?user=agreement%40zentro.example&agree=true"))));
         QTRY_VERIFY_WITH_TIMEOUT(agree->isFinished(), 10000);
         QCOMPARE(signIn("agreement@zentro.example", "zentro-demo-5").result, 0);
+    }
+
+    // A password re-issued through the texted code is temporary: a sign-in
+    // with it is refused as such until it is changed.
+    void reissuedPasswordMustBeChanged()
+    {
+        get_password_proxy_otp_account_Arg reissue;
+        reissue.account = kDemo;
+        reissue.verificationCode = QStringLiteral("123456");
+        const get_password_proxy_otp_account_Ret issued
+            = answer(*client_, &Zentroapi::get_password_proxy_otp_account, reissue);
+        QCOMPARE(issued.status, QStringLiteral("success"));
+        QVERIFY(!issued.temp_password.isEmpty());
+        QCOMPARE(signIn(kDemo, kDemoPassword).result, 10);
+        QCOMPARE(signIn(kDemo, issued.temp_password).result, 21);
+        QVERIFY(Zentroapi::AccessToken().isEmpty());
+        post_enterprise_password_Arg change;
+        change.account = kDemo;
+        change.password = issued.temp_password;
+        change.new_password = QStringLiteral("zentro-demo-new");
+        QCOMPARE(answer(*client_, &Zentroapi::post_enterprise_password, change).result, 0);
+        QCOMPARE(signIn(kDemo, QStringLiteral("zentro-demo-new")).result, 0);
+    }
+
+    // The rosbi edition's groupware buttons: the demo user's company host is
+    // the demo itself, which answers the unread counts and the pages.
+    void groupwareOfTheRosbiEdition()
+    {
+        QCOMPARE(signIn(kDemo, kDemoPassword).result, 0);
+        QNetworkAccessManager web;
+        const auto get = [&web](const QUrl& url, const QByteArray& token) {
+            QNetworkRequest request(url);
+            if (!token.isEmpty())
+                request.setRawHeader("Authorization", "Bearer " + token);
+            std::unique_ptr<QNetworkReply> reply(web.get(request));
+            if (!QTest::qWaitFor([&reply] { return reply->isFinished(); }, 10000))
+                return std::make_pair(0, QByteArray());
+            return std::make_pair(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                                  reply->readAll());
+        };
+        const auto me = get(QUrl(service_->url().toString() + "/v1/user"), Zentroapi::AccessToken().toUtf8());
+        QCOMPARE(me.first, 200);
+        const QString host = QJsonDocument::fromJson(me.second)
+                                 .object()
+                                 .value("extra")
+                                 .toObject()
+                                 .value("vesk")
+                                 .toObject()
+                                 .value("company_host")
+                                 .toString();
+        QCOMPARE(host, service_->url().toString());
+        const QString base = host + "/ekp/service/openapi/vesk/";
+        for (const char* count : { "IF_MSG_GW_003_unReadMailCount", "IF_MSG_GW_003_unReadNoteCount",
+                                   "IF_MSG_GW_003_SyncCount" }) {
+            const auto answer = get(QUrl(base + count + "?emp_no=x&cmp_id=y"), QByteArray());
+            QCOMPARE(answer.first, 200);
+            QVERIFY(!QJsonDocument::fromJson(answer.second).object().value("data").toString().isEmpty());
+        }
+        for (const char* page : { "PM", "PN", "PA" }) {
+            const auto answer = get(QUrl(base + "IF_MSG_GW_004_LinkPageSSO?page=" + page), QByteArray());
+            QCOMPARE(answer.first, 200);
+            QVERIFY(answer.second.contains("<h1>"));
+        }
     }
 
     void twoStepSignIn()

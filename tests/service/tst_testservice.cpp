@@ -1220,10 +1220,13 @@ void TestServiceTest::malformedRequests_data()
     QTest::newRow("header too large") << "GET / HTTP/1.1\r\nX-Big: " + QByteArray(70 * 1024, 'a') + "\r\n\r\n"
                                       << 431;
     QTest::newRow("head never ends") << "GET / HTTP/1.1\r\n" + QByteArray(70 * 1024, 'a') << 431;
-    QTest::newRow("body too large") << QByteArray("POST / HTTP/1.1\r\nContent-Length: 67108865\r\n\r\n")
+    // One byte past the body limit, as a length and as a chunk's size.
+    const QByteArray past = QByteArray::number(HttpRequestParser::MaxBodyBytes + 1);
+    const QByteArray pastHex = QByteArray::number(HttpRequestParser::MaxBodyBytes + 1, 16);
+    QTest::newRow("body too large") << QByteArray("POST / HTTP/1.1\r\nContent-Length: " + past + "\r\n\r\n")
                                     << 413;
     QTest::newRow("chunks too large")
-        << QByteArray("POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n4000001\r\n") << 413;
+        << QByteArray("POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + pastHex + "\r\n") << 413;
     QTest::newRow("huge chunk size") << QByteArray(
         "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nffffffffffffffffffff\r\n")
                                      << 400;

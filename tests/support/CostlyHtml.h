@@ -241,7 +241,9 @@ inline QList<CostlyHtml> shapes()
               return repeated(QStringLiteral("<p>before</p>"), QStringLiteral("<xmp><b>x</b></xmp>"),
                               QStringLiteral("<p>after</p>"), n);
           },
-          after, QStringLiteral("<xmp"), 240000 },
+          after, QStringLiteral("<xmp"), 240000,
+          // The same blocks as pre elements of their markup.
+          [](int n) { return blocks(QStringLiteral("<p>before</p>"), QStringLiteral("<pre><b>x</b></pre>"), n); } },
         { "<frameset> in a body",
           [](int n) {
               return repeated(QStringLiteral("<p>before</p>"), QStringLiteral("<frameset>"),

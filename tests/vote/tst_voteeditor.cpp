@@ -231,8 +231,18 @@ private slots:
         QVERIFY(dlg->Row(0)->GetItemTitle().isEmpty());
     }
 
+    // The Create button and Ctrl+S from the title field both check the
+    // form: without items it says so.
+    void removingEveryRow_data()
+    {
+        QTest::addColumn<bool>("ctrlS");
+        QTest::newRow("Create") << false;
+        QTest::newRow("Ctrl+S") << true;
+    }
+
     void removingEveryRow()
     {
+        QFETCH(bool, ctrlS);
         NewVoteDlg* dlg = openEditor();
         QVERIFY(dlg);
         const int oneRow = dlg->ItemList()->item(0)->sizeHint().height();
@@ -242,7 +252,14 @@ private slots:
         QCOMPARE(dlg->ItemList()->height(), oneRow);
         dlg->TitleEdit()->setText(QStringLiteral("Lunch"));
         MsgBox::AnswerNext(QMessageBox::Ok);
-        QTest::mouseClick(dlg->CreateButton(), Qt::LeftButton);
+        if (ctrlS) {
+            dlg->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dlg));
+            dlg->TitleEdit()->setFocus();
+            QTest::keyClick(dlg->TitleEdit(), Qt::Key_S, Qt::ControlModifier);
+        } else {
+            QTest::mouseClick(dlg->CreateButton(), Qt::LeftButton);
+        }
         QCOMPARE(lastMessage(), NewVoteDlg::tr("Input at least 2 votes."));
     }
 

@@ -146,7 +146,7 @@ private slots:
             { 3, ChannelSelectListWidget::tr("Create chat"), 0, false, "" },
             { 1, "Me", 100, false, "/profile/13.png" },
             { 1, "Kim", 101, false, "/profile/11.png" },
-            { 1, "Kim,Lee", 102, false, "" }, // two members: no picture
+            { 1, "Kim, Lee", 102, false, "" }, // two members: no picture
             { 2, "Team room", 103, false, "" }, // a group room never has one
             { 1, "Lee", 104, true, "/profile/12.png" },
             { 1, QCoreApplication::translate("RoomListDlg", "no chatting member"), 105, false, "" },

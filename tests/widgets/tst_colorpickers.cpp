@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -224,6 +226,45 @@ private slots:
             QCOMPARE(cell.size(), QSize(40, 40));
             QCOMPARE(cell.toImage(), strip.copy(82, 0, 40, 40).toImage());
         }
+    }
+
+    // The albums every installation ships are shown in the user's language,
+    // in every edition.
+    void programAlbumsInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("folder");
+        for (const char* language : { "ko", "ja", "zh", "zh-TW" }) {
+            for (const char* folder : { "Smileys", "Moods" }) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(language, folder)))
+                    << QString(language) << 0 << QString(folder);
+            }
+        }
+        QTest::newRow("ja Moods, Tarvo") << "ja" << 3 << "Moods";
+        QTest::newRow("ja Moods, QB") << "ja" << 4 << "Moods";
+    }
+
+    void programAlbumsInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, edition);
+        QFETCH(QString, folder);
+        config_->customType = edition;
+        SetSkinFolder(edition == 4 ? QStringLiteral("customer/qbmessenger/") : QString());
+        QTranslator own;
+        QVERIFY(own.load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(language)));
+        const QString name = own.translate("EmoticonPickWidget", folder.toUtf8().constData());
+        QVERIFY(!name.isEmpty() && name != folder);
+        QCoreApplication::installTranslator(&own);
+        const auto removed = qScopeGuard([&own] { QCoreApplication::removeTranslator(&own); });
+        QTemporaryDir root;
+        makeAlbum(root.path(), folder);
+        EmoticonPickWidget picker;
+        picker.albumFolder = root.path();
+        showAndLoad(&picker);
+        QCOMPARE(picker.AlbumTabs().first()->text(), name);
+        QCOMPARE(picker.Title(), name);
     }
 
     void picturesAndDoubleClick()

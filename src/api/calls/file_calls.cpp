@@ -3,11 +3,16 @@
 
 #include "api/ApiCall.h"
 #include "api/MultipartFileBody.h"
+#include "api/RefusalReaders.h"
 #include "api/records/storage_records.h"
+#include "constants/ApiErrorCodes.h"
 
 #include <QFileInfo>
+#include <QJsonValue>
 #include <QMimeDatabase>
 #include <QUrl>
+
+#include <cmath>
 
 namespace {
 
@@ -105,7 +110,8 @@ bool Zentroapi::post_files(post_files_Arg& arg, void* progressUserData, Progress
     ApiRequest r(__func__, ApiServer::File, ApiMethod::Post, QString());
     if (!prepareUpload(r, "/v3/files/%1", arg, progressUserData, progress))
         return false;
-    return Send<nullptr, &Zentroapi::post_files_finished>(r, arg, userData, callback);
+    return Send<nullptr, &Zentroapi::post_files_finished, &RefusalReaders::Upload<post_files_Ret>>(
+        r, arg, userData, callback);
 }
 
 bool Zentroapi::post_files_premium(post_files_premium_Arg& arg, void* progressUserData,
@@ -115,8 +121,28 @@ bool Zentroapi::post_files_premium(post_files_premium_Arg& arg, void* progressUs
     ApiRequest r(__func__, ApiServer::File, ApiMethod::Post, QString());
     if (!prepareUpload(r, "/v3/files/premium/%1", arg, progressUserData, progress))
         return false;
-    return Send<nullptr, &Zentroapi::post_files_premium_finished>(r, arg, userData, callback);
+    return Send<nullptr, &Zentroapi::post_files_premium_finished,
+                &RefusalReaders::Upload<post_files_premium_Ret>>(r, arg, userData, callback);
 }
+
+namespace RefusalReaders {
+
+// A file too large for the service: the size it takes, when the answer
+// says (a whole number of bytes above 0). The answer may be classified by
+// its status (413) or by its error word ("size_limit_exceeded", 9).
+template<class Ret> void Upload(const QJsonObject& reply, Ret* record)
+{
+    if (record->result != 413 && record->result != 9)
+        return;
+    const QJsonValue v = reply.value(ApiErrorMaxFileSize);
+    const double size = v.toDouble(-1);
+    if (v.isDouble() && size >= 1 && size < 9e15 && size == std::floor(size))
+        record->max_filesize = qint64(size);
+}
+template void Upload<post_files_Ret>(const QJsonObject& reply, post_files_Ret* record);
+template void Upload<post_files_premium_Ret>(const QJsonObject& reply, post_files_premium_Ret* record);
+
+} // namespace RefusalReaders
 
 void Zentroapi::post_files_finished(const QJsonObject& reply, post_files_Ret* record)
 {

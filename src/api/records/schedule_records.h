@@ -2,6 +2,7 @@
 
 #include "api/records/common_Ret.h"
 #include "api/records/todo_records.h"
+#include "common/ListTexts.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -116,7 +117,7 @@ struct schedule_inform_info
             if (text)
                 parts << QCoreApplication::translate("QObject", text);
         }
-        return parts.join(QStringLiteral(", "));
+        return ListText(parts);
     }
 };
 

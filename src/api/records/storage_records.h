@@ -60,6 +60,7 @@ class post_files_Ret : public common_Ret
 {
 public:
     QVector<file_info> files;
+    qint64 max_filesize = -1; // the largest file a refusal (413 or 9) names; -1 when none
     post_files_Arg arg;
 };
 
@@ -71,6 +72,7 @@ class post_files_premium_Ret : public common_Ret
 {
 public:
     QVector<file_info> files;
+    qint64 max_filesize = -1; // as in post_files_Ret
     post_files_premium_Arg arg;
 };
 

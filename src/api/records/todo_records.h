@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/common_Ret.h"
+#include "common/ListTexts.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -78,7 +79,7 @@ struct todo_inform_info
         // One arg() for both: a name holding "%1" is not filled again.
         return QCoreApplication::translate("QObject", sentence).arg(userName, title);
     }
-    // What an update changed, joined with ", ".
+    // What an update changed, joined as every list is (ListText).
     QString DetailText() const
     {
         QStringList parts;
@@ -107,7 +108,7 @@ struct todo_inform_info
             if (text)
                 parts << QCoreApplication::translate("QObject", text);
         }
-        return parts.join(QStringLiteral(", "));
+        return ListText(parts);
     }
 };
 

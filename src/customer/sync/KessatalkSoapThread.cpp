@@ -125,7 +125,8 @@ void KessatalkSoapThread::run()
         QByteArray body;
         {
             HttpTransfer transfer;
-            transfer.Get(url, body, settings_.callTimeoutMs, false);
+            // This worker has nothing else to do meanwhile.
+            transfer.GetAndWait(url, body, settings_.callTimeoutMs);
         }
         const QString reply = QString::fromUtf8(body);
         WriteTraceLog(1, QStringLiteral("KessatalkSoapThread::run"),

@@ -11,6 +11,7 @@
 #include "feed/list/FeedGroupListItemDelegate.h"
 #include "org/TeamPool.h"
 #include "widgets/LockedStateMaps.h"
+#include "widgets/ResizeLayoutGuard.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -521,7 +522,7 @@ void FeedGroupListWidget::resizeEvent(QResizeEvent* event)
 {
     // Every row takes the new width; the panel restarts the visible-rows timer.
     QListWidget::resizeEvent(event);
-    doItemsLayout();
+    resizeLayout_.LayOut(this);
 }
 
 void FeedGroupListWidget::paintEvent(QPaintEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/feed_group_records.h"
+#include "widgets/ResizeLayoutGuard.h"
 #include "widgets/ScrollListWidget.h"
 
 #include <QPixmap>
@@ -99,4 +100,5 @@ private:
     // made by the list itself has none and so never lands on a button.
     QPoint clickPos_;
     bool hasClickPos_ = false;
+    ResizeLayoutGuard resizeLayout_;
 };

@@ -3,6 +3,7 @@
 #include "app/UserConfig.h"
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
+#include "common/ListTexts.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
@@ -337,9 +338,15 @@ bool FeedListItemDelegate::Layout(const QRect& card, const QModelIndex& index, P
             post->newWindow.moveBottomRight(QPoint(card.right() - 15, card.bottom() - 10));
         }
         const int end = f.feed != 0 ? post->newWindow.left() - DpiScaled(5) : card.right() - 15;
-        const int likeWidth = CounterWidth(Pics().likeOff, tr("like"), f.likecount);
-        const int replyWidth = CounterWidth(Pics().reply, tr("reply"), f.replycount);
+        int likeWidth = CounterWidth(Pics().likeOff, tr("like"), f.likecount);
+        int replyWidth = CounterWidth(Pics().reply, tr("reply"), f.replycount);
         const int start = base.left() + likeWidth + 10 + replyWidth > end ? post->photo.left() : base.left();
+        // Narrower still, the counters keep their icons and numbers and
+        // leave out their words (PaintCounter reads that from the width).
+        if (start + likeWidth + 10 + replyWidth > end) {
+            likeWidth = CounterWidth(Pics().likeOff, QString(), f.likecount);
+            replyWidth = CounterWidth(Pics().reply, QString(), f.replycount);
+        }
         post->like = QRect(start, base.bottom() + 10, likeWidth, Pics().likeOff.height());
         post->reply = QRect(post->like.right() + 10, post->like.top(), replyWidth, Pics().reply.height());
         if (f.feed != 0) {
@@ -528,11 +535,17 @@ void FeedListItemDelegate::PaintPost(QPainter* painter, const QStyleOptionViewIt
     if (!post.alarm.isNull())
         painter->drawPixmap(post.alarm.topLeft(), Pics().alarm);
     if (!post.like.isNull()) {
-        PaintCounter(painter, post.like, f.liked ? Pics().likeOn : Pics().likeOff, tr("like"), f.likecount,
+        const QString label = post.like.width() >= CounterWidth(Pics().likeOff, tr("like"), f.likecount)
+            ? tr("like")
+            : QString();
+        PaintCounter(painter, post.like, f.liked ? Pics().likeOn : Pics().likeOff, label, f.likecount,
                      hover && post.like.adjusted(-1, -1, 1, 1).contains(cursor));
     }
     if (!post.reply.isNull()) {
-        PaintCounter(painter, post.reply, Pics().reply, tr("reply"), f.replycount,
+        const QString label = post.reply.width() >= CounterWidth(Pics().reply, tr("reply"), f.replycount)
+            ? tr("reply")
+            : QString();
+        PaintCounter(painter, post.reply, Pics().reply, label, f.replycount,
                      hover && post.reply.adjusted(-1, -1, 1, 1).contains(cursor));
     }
     if (!post.feedNumber.isNull()) {
@@ -636,7 +649,7 @@ void FeedListItemDelegate::PaintVoteBox(QPainter* painter, const QRect& box, con
         else if (o.optionType == QLatin1String("ANONYMOUS"))
             options << tr("AnonymousVote");
     }
-    const QString joined = options.join(QStringLiteral(", "));
+    const QString joined = ListText(options);
     if (joined.isEmpty() || drawn.isNull())
         return;
     const int x = drawn.right() + DpiScaled(10);
@@ -825,8 +838,9 @@ void FeedListItemDelegate::PaintGroupCard(QPainter* painter, const QStyleOptionV
     const QRect titleArea(QPoint(coverRect.left(), coverRect.bottom() + DpiScaled(10)), band.bottomRight());
     QRect title = DrawTextInRectWithFont(painter, titleArea, Qt::AlignLeft | Qt::AlignTop, group.groupname,
                                          cardTitleFont_, Qt::white, true, true);
-    if (title.isNull())
-        title = QRect(titleArea.topLeft(), QSize(0, QFontMetrics(cardTitleFont_).height()));
+    if (!title.isValid())
+        title = QRect(titleArea.left(), titleArea.top(), 0, 0);
+    title.setBottom(LineBottom(title, titleArea.top(), cardTitleFont_));
     const QRect subscribe = CardSubscribeRect(row, index);
     QRect last = title;
     if (!group.description.isEmpty()) {

@@ -79,11 +79,12 @@ qint64 DemoAuthRoutes::signingIn(const QHash<QString, QString>& form, DemoUser* 
                                  TestReply* refused) const
 {
     const qint64 id = matching(form.value("username"), form.value("password"), user);
-    const char* reason = !id    ? "id_pw_not_match"
-        : !user->active         ? "inactive_account"
-        : user->accountExpired  ? "expired_account"
-        : user->passwordExpired ? "expired_password"
-                                : nullptr;
+    const char* reason = !id      ? "id_pw_not_match"
+        : !user->active           ? "inactive_account"
+        : user->accountExpired    ? "expired_account"
+        : user->passwordExpired   ? "expired_password"
+        : user->passwordTemporary ? "temp_password"
+                                  : nullptr;
     if (reason) {
         *refused = DemoService::error(reason, 400);
         return 0;
@@ -349,7 +350,7 @@ void DemoAuthRoutes::installPasswordResets()
         if (request.params.value("code") != user.code)
             return TestReply::json(QJsonObject { { "status", "otp auth fail" } });
         const QString temporary = QStringLiteral("temp-") + randomText().left(8);
-        m_store.setPassword(id, temporary);
+        m_store.setPassword(id, temporary, true);
         return TestReply::json(
             QJsonObject { { "status", "success" }, { "result", "issued" }, { "temp_password", temporary } });
     });

@@ -102,6 +102,7 @@ struct DemoUser
     bool twoStep = false; // a password sign-in asks for the texted code
     bool active = true;
     bool passwordExpired = false;
+    bool passwordTemporary = false; // issued by the password re-issue: a sign-in must change it
     bool accountExpired = false; // past the account's end date: no sign-in at all
     bool privacyPending = false; // a sign-in first asks for the privacy agreement
     bool bot = false; // answers its rooms' messages with its next question

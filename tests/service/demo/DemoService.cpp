@@ -267,7 +267,17 @@ void DemoService::routeSignedIn(const QByteArray& method, const QString& pattern
 {
     route(method, pattern, [this, handler](const TestRequest& request) {
         const qint64 user = m_sessions.userOfRequest(request);
-        return user ? handler(user, request) : error("invalid_token", 401);
+        if (!user)
+            return error("invalid_token", 401);
+        TestReply reply = handler(user, request);
+        // A seed names the demo's own web pages (a groupware's address) by
+        // "{demo}": the address the client reached the demo at. Only small
+        // answers are records that may hold it.
+        static const QByteArray own = QByteArrayLiteral("{demo}");
+        const QByteArray host = request.header("Host");
+        if (reply.body.size() < 4 * 1024 * 1024 && !host.isEmpty() && reply.body.contains(own))
+            reply.body.replace(own, (request.tls ? "https://" : "http://") + host);
+        return reply;
     });
 }
 

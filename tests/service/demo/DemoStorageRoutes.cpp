@@ -436,8 +436,12 @@ TestReply DemoStorageRoutes::upload(qint64 user, const TestRequest& request, boo
     const qint64 team = pathNumber(request, "team");
     if (team <= 0 || !isMember(user, team))
         return DemoService::error("not_member", 403);
-    if (request.body.size() > MaxUploadBytes)
-        return DemoService::error("size_limit_exceeded", 413);
+    for (const TestRequest::Part& part : request.parts) {
+        if (!part.fileName.isEmpty() && part.data.size() > MaxUploadBytes)
+            return TestReply::json(QJsonObject { { "error", "size_limit_exceeded" },
+                                                 { "max_filesize", double(MaxUploadBytes) } },
+                                   413);
+    }
     const bool stash = request.query.queryItemValue("stash") == QLatin1String("1");
     // A file whose name begins "full" finds the drive full (result 9); one
     // beginning "blank" is answered without its file record. Neither is kept.

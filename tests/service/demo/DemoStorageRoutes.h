@@ -32,8 +32,10 @@ public:
     // it: its name, kind and size; false when no drive holds the id.
     bool listedFile(const QString& id, DemoFeedFile* out) const;
 
-    // An upload larger than this is refused with 413 "size_limit_exceeded".
-    static constexpr int MaxUploadBytes = 32 * 1024 * 1024;
+    // A file larger than this, the largest the program sends in one upload,
+    // is refused with 413 "size_limit_exceeded" and the limit as
+    // "max_filesize".
+    static constexpr qint64 MaxUploadBytes = qint64(100) * 1024 * 1024;
     // A chat file larger than this does not fit the drive: saving it is
     // refused with 413 "size_limit_exceeded". A chat file with the id "AA"
     // has expired: 406 "expired_file".

@@ -159,7 +159,7 @@ qint64 DemoStore::groupRoom() const
     return m_data.groupRoom;
 }
 
-bool DemoStore::setPassword(qint64 user, const QString& password)
+bool DemoStore::setPassword(qint64 user, const QString& password, bool temporary)
 {
     QMutexLocker lock(&m_mutex);
     DemoUser* u = findUser(user);
@@ -167,6 +167,7 @@ bool DemoStore::setPassword(qint64 user, const QString& password)
         return false;
     u->password = password;
     u->passwordExpired = false;
+    u->passwordTemporary = temporary;
     return true;
 }
 

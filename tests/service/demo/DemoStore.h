@@ -42,7 +42,9 @@ public:
     qint64 groupWriter() const;
     qint64 groupRoom() const;
 
-    bool setPassword(qint64 user, const QString& password);
+    // A password the user chose; a temporary one (re-issued) must be
+    // changed at the next sign-in.
+    bool setPassword(qint64 user, const QString& password, bool temporary = false);
     bool setLockPassword(qint64 user, const QString& password);
     bool setCodeSent(qint64 user, qint64 whenMs);
     bool setPrivacyAgreed(qint64 user);

@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 struct Page
@@ -51,6 +53,22 @@ TestReply composePage(const TestRequest& request)
                                QStringLiteral("The demo's groupware sends no mail.") });
 }
 
+// The rosbi edition's groupware (its users' company host is the demo): the
+// unread counts, and the mail, note and approval pages its buttons open.
+TestReply groupwarePage(const TestRequest& request)
+{
+    const QString page = request.query.queryItemValue(QStringLiteral("page"));
+    if (page == QLatin1String("PM"))
+        return DemoService::page(QStringLiteral("Mail"),
+                                 { QStringLiteral("The demo's groupware mail box.") });
+    if (page == QLatin1String("PN"))
+        return DemoService::page(QStringLiteral("Notes"), { QStringLiteral("The demo's groupware notes.") });
+    if (page == QLatin1String("PA"))
+        return DemoService::page(QStringLiteral("Approvals"),
+                                 { QStringLiteral("The demo's groupware approvals.") });
+    return DemoService::notFound();
+}
+
 // The sign-on page goes on to its target when that is a page of this service.
 TestReply signOn(const TestRequest& request)
 {
@@ -81,6 +99,18 @@ void DemoWebRoutes::install()
     }
     m_demo.route("GET", QStringLiteral("/common/integration/mail/goMailWrite.hm"), composePage);
     m_demo.route("GET", QStringLiteral("/web/sso/{token}"), signOn);
+    const QString groupware = QStringLiteral("/ekp/service/openapi/vesk/");
+    const std::pair<const char*, const char*> counts[] = {
+        { "IF_MSG_GW_003_unReadMailCount", "2" },
+        { "IF_MSG_GW_003_unReadNoteCount", "1" },
+        { "IF_MSG_GW_003_SyncCount", "3" },
+    };
+    for (const auto& [name, count] : counts) {
+        const QJsonObject reply { { "data", QLatin1String(count) } };
+        m_demo.route("GET", groupware + QLatin1String(name),
+                     [reply](const TestRequest&) { return TestReply::json(reply); });
+    }
+    m_demo.route("GET", groupware + QStringLiteral("IF_MSG_GW_004_LinkPageSSO"), groupwarePage);
     for (const char* base : { "/web/notice", "/home/notice" }) {
         const QString page = QLatin1String(base);
         m_demo.route("GET", page, [this](const TestRequest&) { return notices(); });
