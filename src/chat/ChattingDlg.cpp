@@ -27,6 +27,7 @@
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/DebugDlg.h"
+#include "common/DelayedCall.h"
 #include "common/LocalFileName.h"
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
@@ -1150,7 +1151,7 @@ void ChattingDlg::ClearMessageList()
     // The pages asked for the old list are dropped when they come; the
     // reload that follows asks afresh.
     bottomPageAsked_ = false;
-    bottomGate_.Clear();
+    bottomPageGathering_ = false;
     followingNewest_ = false;
     newerRowsMissing_ = false;
     newerPageLost_ = false;
@@ -1297,8 +1298,6 @@ bool ChattingDlg::SendGetMessages(int count, int direction, qint64 anchor, bool 
     if (first || direction != 1) {
         bottomPageAsked_ = true;
         followingNewest_ = false;
-        if (!sendingOwedPage_)
-            bottomGate_.Began(kBottomPage);
     }
     return true;
 }
@@ -1329,12 +1328,11 @@ void ChattingDlg::RequestRecentMessages(bool scroll, bool first)
         SendGetMessages(kPageSize, 2, last ? last->msg : 0, scroll, true);
         return;
     }
-    if (!sendingOwedPage_ && bottomGate_.Busy(kBottomPage)) {
+    if (bottomPageAsked_ || bottomPageGathering_) {
         // The page asked ends where this one would start: one page is asked
         // when it is in, from its last row, not one per caller from this row.
         newerPageOwed_ = true;
         owedPageScroll_ = owedPageScroll_ || scroll;
-        bottomGate_.Ask(kBottomPage);
         return;
     }
     SendNewerPage(scroll, !NewestKnownDiffers());
@@ -1368,7 +1366,6 @@ bool ChattingDlg::BottomPageIn(bool answered, bool fullAndAdvanced)
     const bool following = followingNewest_;
     bottomPageAsked_ = false;
     followingNewest_ = false;
-    bottomGate_.Done(kBottomPage);
     if (!following)
         return false;
     if (!answered) {
@@ -1384,24 +1381,33 @@ bool ChattingDlg::BottomPageIn(bool answered, bool fullAndAdvanced)
 
 void ChattingDlg::AskAfterBottomPage(bool follow, bool scroll)
 {
-    // The end of the list may have asked already. What comes during the
-    // gathering delay after this page waits for its end with what waited
-    // already (the gate): a burst of events asks one page per delay,
-    // however the event poll splits it.
-    if (closing_ || bottomPageAsked_ || !follow)
+    // The end of the list may have asked already.
+    if (closing_ || bottomPageAsked_ || bottomPageGathering_)
         return;
-    // The next page follows at once, until one is not full.
-    const bool owedScroll
-        = (newerPageOwed_ && owedPageScroll_) || (eventOwed_ && EventScroll(IsListAtBottom(), owedEventOwn_));
-    SendNewerPage(scroll || owedScroll, true);
+    if (follow) {
+        // The next page follows at once, until one is not full.
+        const bool owedScroll = (newerPageOwed_ && owedPageScroll_)
+            || (eventOwed_ && EventScroll(IsListAtBottom(), owedEventOwn_));
+        SendNewerPage(scroll || owedScroll, true);
+        return;
+    }
+    // What comes during the gathering delay after this page waits for its
+    // end, with what waited already: a burst of events asks one page per
+    // delay, however the event poll splits it.
+    bottomPageGathering_ = true;
+    const int generation = listGeneration_;
+    DelayedCall::Start(FetchGate::kGatherMs, this, [this, generation] {
+        if (generation != listGeneration_)
+            return;
+        bottomPageGathering_ = false;
+        AskOwedBottomPage();
+    });
 }
 
-bool ChattingDlg::SendOwedBottomPage()
+void ChattingDlg::AskOwedBottomPage()
 {
     if (closing_ || bottomPageAsked_)
-        return false;
-    // The page sent here is the gate's own.
-    sendingOwedPage_ = true;
+        return;
     if (newerPageOwed_) {
         SendNewerPage(owedPageScroll_ || (eventOwed_ && owedEventOwn_), !NewestKnownDiffers());
     } else if (eventOwed_) {
@@ -1410,8 +1416,6 @@ bool ChattingDlg::SendOwedBottomPage()
         owedEventOwn_ = false;
         FollowMessageEvent(own);
     }
-    sendingOwedPage_ = false;
-    return bottomPageAsked_;
 }
 
 void ChattingDlg::RequestLatestMessages(bool scroll, bool first)
@@ -1485,12 +1489,11 @@ void ChattingDlg::OnEventUpdateRecentMsgs(quint64 user)
     if (!firstShown_ || closing_)
         return;
     const bool own = user != 0 && qint64(user) == myUserId();
-    if (bottomGate_.Busy(kBottomPage)) {
+    if (bottomPageAsked_ || bottomPageGathering_) {
         // Decided when the page asked is in: its last row is where the list
         // then ends. A burst of events asks one page at a time.
         eventOwed_ = true;
         owedEventOwn_ = owedEventOwn_ || own;
-        bottomGate_.Ask(kBottomPage);
         return;
     }
     FollowMessageEvent(own);

@@ -324,9 +324,9 @@ private:
     bool BottomPageIn(bool answered, bool fullAndAdvanced);
     void AskAfterBottomPage(bool follow, bool scroll);
     // What waited for the last bottom page, asked once its gathering delay is over.
-    bool SendOwedBottomPage();
-    bool SendReadStatus();
+    void AskOwedBottomPage();
     bool SendNewestMessageRequest();
+    bool SendReadStatus();
     void FollowMessageEvent(bool own);
     bool EventScroll(bool atBottom, bool own) const;
     // Rows the service has below the list's last one are still to come: a
@@ -394,9 +394,11 @@ private:
     bool readConfirmPending_ = false;
     // One page that merges at the list's bottom is asked at a time (a first
     // load, the latest page or a newer page): a newer page or a message event
-    // that comes meanwhile, or in the gathering delay after it (the gate), is
-    // served once the delay is over, from its last row.
+    // that comes meanwhile, or in the gathering delay after it
+    // (FetchGate::kGatherMs), is served once the delay is over, from its
+    // last row.
     bool bottomPageAsked_ = false;
+    bool bottomPageGathering_ = false;
     bool followingNewest_ = false; // the page asked is a following one (SendNewerPage)
     bool newerRowsMissing_ = false; // an event told of rows the list does not hold yet
     bool newerPageLost_ = false; // the following page failed or could not be asked
@@ -404,9 +406,6 @@ private:
     bool owedPageScroll_ = false;
     bool eventOwed_ = false;
     bool owedEventOwn_ = false;
-    static constexpr FetchGate::Key kBottomPage { 0, 0 };
-    bool sendingOwedPage_ = false; // within the gate's send
-    FetchGate bottomGate_ { this, [this](const FetchGate::Key&) { return SendOwedBottomPage(); } };
     // The same for the count-1 page of the room's newest message.
     FetchGate newestGate_ { this, [this](const FetchGate::Key&) { return SendNewestMessageRequest(); } };
     QPixmap defaultUserPixmap_;
