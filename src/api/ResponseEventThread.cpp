@@ -370,8 +370,9 @@ void ResponseEventThread::DispatchRoom(const get_events_Ret& answer)
             break;
         case EventType::ChatRead:
             emit sig_UpdateRoomReadCount(e);
-            FollowUpInChatWindow(e->room, SIGNAL(sig_UpdateReadCount()), SLOT(OnEventUpdateReadCount()),
-                                 [this] { emit sig_UpdateReadCount(); });
+            FollowUpInChatWindow(e->room, SIGNAL(sig_UpdateReadCount(quint64, quint64)),
+                                 SLOT(OnEventUpdateReadCount(quint64, quint64)),
+                                 [this, e] { emit sig_UpdateReadCount(quint64(e->user), quint64(e->msg)); });
             break;
         case EventType::ChatDetach:
         case EventType::ChatJoin:

@@ -61,7 +61,7 @@ signals:
     void sig_Token();
     void sig_UpdateRetrieveMsg(quint64 team, quint64 room, quint64 msg);
     void sig_UpdateRecentMsgs(quint64 user);
-    void sig_UpdateReadCount();
+    void sig_UpdateReadCount(quint64 user, quint64 msg);
     void sig_UpdateRoomMsgEvent(const get_events_Ret::Event_Chat* e);
     void sig_UpdateRoomReadCount(const get_events_Ret::Event_Chat* e);
     void sig_UpdateRoomStateEvent(const get_events_Ret::Event_Chat* e);

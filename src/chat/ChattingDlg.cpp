@@ -1010,17 +1010,6 @@ bool ChattingDlg::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void ChattingDlg::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() == readStatusTimerId_) {
-        killTimer(readStatusTimerId_);
-        readStatusTimerId_ = 0;
-        RequestReadStatus(false);
-        return;
-    }
-    QWidget::timerEvent(event);
-}
-
 void ChattingDlg::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -1968,28 +1957,48 @@ void ChattingDlg::SendReadConfirmation()
     get_messages_status_Arg arg;
     arg.room = room_.room;
     arg.readConfirm = true;
-    api_->get_messages_status(arg, this, &ChattingDlg::_get_messages_status_finished_callback);
+    if (!api_->get_messages_status(arg, this, &ChattingDlg::_get_messages_status_finished_callback))
+        return;
+    // The service reads the room up to its newest: the read event that
+    // follows is this window's own, and the answer tells what it would.
+    confirmedUpTo_ = qMax(confirmedUpTo_, room_.msg);
+    readGate_.Began(kReadStatus);
 }
 
 void ChattingDlg::RequestReadStatus(bool read)
 {
-    if (room_.state == 0)
+    if (read) {
+        SendReadConfirmation();
         return;
+    }
+    if (SendReadStatus())
+        readGate_.Began(kReadStatus);
+}
+
+bool ChattingDlg::SendReadStatus()
+{
+    if (room_.state == 0)
+        return false;
     if (room_.roomtype == 0) {
         get_messages_status_Ret empty;
         empty.arg.room = room_.room;
         ApplyReadStatus(empty, false);
-        return;
+        return false;
     }
     get_messages_status_Arg arg;
     arg.room = room_.room;
-    arg.readConfirm = read;
-    api_->get_messages_status(arg, this, &ChattingDlg::_get_messages_status_finished_callback);
+    return api_->get_messages_status(arg, this, &ChattingDlg::_get_messages_status_finished_callback);
+}
+
+bool ChattingDlg::IsOwnReadEcho(qint64 user, qint64 msg) const
+{
+    return user != 0 && user == myUserId() && msg != 0 && quint64(msg) <= quint64(confirmedUpTo_);
 }
 
 void ChattingDlg::_get_messages_status_finished_callback(void* self, get_messages_status_Ret* record)
 {
     auto* dlg = static_cast<ChattingDlg*>(self);
+    dlg->readGate_.Done(kReadStatus);
     if (dlg->closing_ || record->result != 0)
         return;
     dlg->ApplyReadStatus(*record, record->arg.readConfirm);
@@ -2010,11 +2019,11 @@ void ChattingDlg::ApplyReadStatus(const get_messages_status_Ret& status, bool cl
     RedrawListView();
 }
 
-void ChattingDlg::OnEventUpdateReadCount()
+void ChattingDlg::OnEventUpdateReadCount(quint64 user, quint64 msg)
 {
-    if (!firstShown_ || readStatusTimerId_ != 0)
+    if (!firstShown_ || IsOwnReadEcho(qint64(user), qint64(msg)))
         return;
-    readStatusTimerId_ = startTimer(1000, Qt::CoarseTimer);
+    readGate_.Ask(kReadStatus);
 }
 
 void ChattingDlg::OnEventRetrieveMsg(quint64 team, quint64 room, quint64 msg)

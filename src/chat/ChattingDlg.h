@@ -126,6 +126,8 @@ public:
     void RefreshAfterRoomChange();
     void SendReadConfirmation();
     void RequestReadStatus(bool read);
+    // A read event of the user up to msg that this window's confirmation caused.
+    bool IsOwnReadEcho(qint64 user, qint64 msg) const;
     bool IsListAtBottom() const;
     int AddNoticeRow(const QString& text, int position);
     int AddDateRow(const QString& text, int position);
@@ -231,7 +233,10 @@ signals:
 public slots:
     void OnEventRetrieveMsg(quint64 team, quint64 room, quint64 msg);
     void OnEventUpdateRecentMsgs(quint64 user);
-    void OnEventUpdateReadCount();
+    // Another's read (or one of the own elsewhere): the read status once
+    // more, one request at a time (FetchGate). The echo of this window's own
+    // confirmation asks nothing: its answer told the same.
+    void OnEventUpdateReadCount(quint64 user = 0, quint64 msg = 0);
 
     void RedrawListView();
     // A vote posted in this room was deleted or ended elsewhere: its message
@@ -270,7 +275,6 @@ public slots:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -322,6 +326,7 @@ private:
     // What waited for the last bottom page, asked once its gathering delay is over.
     void AskOwedBottomPage();
     bool SendNewestMessageRequest();
+    bool SendReadStatus();
     void FollowMessageEvent(bool own);
     bool EventScroll(bool atBottom, bool own) const;
     // Rows the service has below the list's last one are still to come: a
@@ -428,7 +433,9 @@ private:
     QStringList headerLineShown_;
     Zentroapi* api_ = nullptr;
     QString windowTitleText_;
-    int readStatusTimerId_ = 0;
+    static constexpr FetchGate::Key kReadStatus { 0, 0 };
+    qint64 confirmedUpTo_ = 0; // the room's newest when the last confirmation went
+    FetchGate readGate_ { this, [this](const FetchGate::Key&) { return SendReadStatus(); } };
     int closeRetries_ = 0;
     DialogPositioner* positioner_ = nullptr;
     int listGeneration_ = 0;

@@ -1029,8 +1029,12 @@ void RoomListDlg::OnEventUpdateReadCount(const get_events_Ret::Event_Chat* e)
 {
     if (!e)
         return;
-    if (e->user == myUserId() || e->user == 0)
-        RefetchRoom(e->room);
+    if (e->user != myUserId() && e->user != 0)
+        return;
+    // The open window's own confirmation: its answer told the row already.
+    if (ChattingDlg* window = FindChattingDlg(e->room); window && window->IsOwnReadEcho(e->user, e->msg))
+        return;
+    RefetchRoom(e->room);
 }
 
 void RoomListDlg::OnEventUpdateRoomState(const get_events_Ret::Event_Chat* e)

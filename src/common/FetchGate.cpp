@@ -26,19 +26,41 @@ void FetchGate::Ask(const Key& key)
     Start(key);
 }
 
+void FetchGate::AskNow(const Key& key)
+{
+    const auto it = keys_.find(key);
+    if (it == keys_.end() || it->running == 0) {
+        Start(key);
+        return;
+    }
+    if (!std::exchange(it->asked, true))
+        ++waiting_;
+    it->now = true;
+}
+
+void FetchGate::Began(const Key& key)
+{
+    ++keys_[key].running;
+}
+
 void FetchGate::Done(const Key& key)
 {
     const auto it = keys_.find(key);
-    if (it == keys_.end() || !it->running)
+    if (it == keys_.end() || it->running == 0)
         return;
+    if (--it->running > 0)
+        return;
+    if (it->asked && it->now) {
+        Start(key);
+        return;
+    }
     // Whether or not anything was asked meanwhile, the next fetch of the key
     // waits for the gathering delay: a poll answer that comes after this
     // one's reply does not start one at once either.
-    it->running = false;
     const quint64 generation = generation_;
     DelayedCall::Start(kGatherMs, context_, [this, key, generation] {
         const auto gathering = keys_.find(key);
-        if (generation != generation_ || gathering == keys_.end() || gathering->running)
+        if (generation != generation_ || gathering == keys_.end() || gathering->running > 0)
             return;
         if (gathering->asked)
             Start(key);
@@ -63,7 +85,8 @@ void FetchGate::Forget()
 void FetchGate::Start(const Key& key)
 {
     State& state = keys_[key];
-    state.running = true;
+    state.running = 1;
+    state.now = false;
     if (std::exchange(state.asked, false))
         --waiting_;
     if (!send_(key))

@@ -14,6 +14,9 @@ class QObject;
 // clock), is kept, and one more fetch goes out for all of them once the
 // delay is over. A burst of events so costs the service a number of
 // fetches bounded by how long it lasts, however the event poll splits it.
+// A fetch of the key sent elsewhere (a page of a list, a reload after the
+// user's own change) goes through the gate too, so that its answer does
+// not end the turn of the gate's own fetch, nor two run at once.
 // GUI thread; lives no longer than its context.
 class FetchGate
 {
@@ -30,7 +33,15 @@ public:
     FetchGate& operator=(const FetchGate&) = delete;
 
     void Ask(const Key& key);
-    // The running fetch of the key has its answer (or failed).
+    // What the user's own change asks: it goes at once, also within a
+    // gathering delay; while a fetch of the key runs, at once after its
+    // answer (that fetch may have left before the change).
+    void AskNow(const Key& key);
+    // A fetch of the key that the gate did not send left (a page of the
+    // list): what is asked meanwhile waits for it as for the gate's own.
+    // Its Done follows. Not from within the gate's Send of the same key.
+    void Began(const Key& key);
+    // A running fetch of the key has its answer (or failed).
     void Done(const Key& key);
     // A fetch of the key runs, or the gathering delay after one is not over.
     bool Busy(const Key& key) const { return keys_.contains(key); }
@@ -43,8 +54,9 @@ public:
 private:
     struct State
     {
-        bool running = false; // else the gathering delay after it
+        int running = 0; // fetches of the key on their way; none: the gathering delay
         bool asked = false; // since the running fetch went out
+        bool now = false; // asked by the user's change: no gathering delay
     };
     void Start(const Key& key);
     void Forget();

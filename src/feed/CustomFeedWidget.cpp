@@ -245,15 +245,12 @@ void CustomFeedWidget::RequestNewerFeeds()
 
 bool CustomFeedWidget::SendNewerPage()
 {
-    // The first page on its way may be older than what was asked for: the
-    // newer page follows it, from its first row.
-    if (firstPageRunning_) {
-        newerAfterFirst_ = true;
-        return true;
-    }
     if (const feed_item* first = Model()->FirstFeedItem())
         return RequestPage(2, PageKey(*first));
+    // This first page is the gate's own.
+    sendingNewer_ = true;
     RequestFeeds();
+    sendingNewer_ = false;
     return firstPageRunning_;
 }
 
@@ -285,6 +282,10 @@ void CustomFeedWidget::StartFirstPage(bool cover)
         ResetFeedModel();
     }
     firstPageRunning_ = RequestPage(0, 0);
+    // A first page on its way may be older than what newer pages would
+    // ask for: they wait for it, and follow from its first row.
+    if (firstPageRunning_ && !sendingNewer_)
+        newerGate_.Began({ 0, 0 });
 }
 
 void CustomFeedWidget::RequestSent(bool sent)
@@ -306,13 +307,6 @@ void CustomFeedWidget::PageAnswered(int direction, int rows, unsigned pageSize)
 {
     if (direction == 0)
         firstPageRunning_ = false;
-    if (direction == 0 && newerAfterFirst_) {
-        newerAfterFirst_ = false;
-        // The gate's page, sent now; its answer ends it.
-        if (!SendNewerPage())
-            newerGate_.Done({ 0, 0 });
-        return;
-    }
     if (direction != 0 && direction != 2)
         return;
     newerGate_.Done({ 0, 0 });
@@ -392,7 +386,6 @@ void CustomFeedWidget::ResetForLogout()
     reloadOnShow_ = true;
     newerGate_.Clear();
     firstPageRunning_ = false;
-    newerAfterFirst_ = false;
     CloseModalAbove(this);
     ResetFeedModel();
 }

@@ -202,7 +202,6 @@ private:
     int requestsInFlight_ = 0;
     int scrolledToTop_ = 0;
     bool firstPageRunning_ = false;
-    // A newer page asked while the first page was on its way: sent once it is in.
-    bool newerAfterFirst_ = false;
+    bool sendingNewer_ = false; // within the gate's send
     FetchGate newerGate_ { this, [this](const FetchGate::Key&) { return SendNewerPage(); } };
 };

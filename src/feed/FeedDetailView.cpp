@@ -199,6 +199,7 @@ FeedDetailView::~FeedDetailView()
     // No reply may reach a half-destroyed view; no question is asked from
     // here, the post being edited goes with its view.
     api.CancelAllRequests();
+    loadApi.CancelAllRequests();
     if (modifyDialog)
         modifyDialog->forceClose();
     CloseChildWindows();
@@ -637,6 +638,16 @@ bool FeedDetailView::RequestFeed(bool clearUi)
 {
     if (FeedId() == 0)
         return false;
+    // The same post once more: one load at a time, as its events ask.
+    if (!clearUi) {
+        reloadGate_.AskNow({ FeedId(), 0 });
+        return true;
+    }
+    return LoadFeed(true);
+}
+
+bool FeedDetailView::LoadFeed(bool clearUi)
+{
     if (clearUi) {
         replyInput_->Editor()->HideTagPopups();
         for (QWidget* w : { static_cast<QWidget*>(contentsBrowser_), static_cast<QWidget*>(fileList_),
@@ -661,21 +672,28 @@ bool FeedDetailView::RequestFeed(bool clearUi)
         arg.query = searchText;
     // A reply of an earlier load (another post, or the same one before a
     // change) must not fill this one; the load brings every reply anew.
-    api.CancelAllRequests();
+    // What the user asked of the same post (a like, a save, the readers)
+    // still gets its answer.
+    loadApi.CancelAllRequests();
     thumbApi.CancelAllRequests();
     replyGate_.Clear();
     replyScrolls_.clear();
     // Another post: nothing asked for the one before is of use.
     if (clearUi) {
+        api.CancelAllRequests();
+        saveWait.Restore();
+        likeWait.Restore();
+        readWait.Restore();
         reloadGate_.Clear();
-        reloadOwed_ = false;
     }
-    loadRunning_ = api.get_feed(arg, this, &FeedDetailView::OnFeedReply);
+    loadRunning_ = loadApi.get_feed(arg, this, &FeedDetailView::OnFeedReply);
     if (!loadRunning_) {
         loading = false;
         loaded = true;
-        reloadOwed_ = false;
+        reloadGate_.Clear();
         GoBack();
+    } else if (clearUi) {
+        reloadGate_.Began({ FeedId(), 0 });
     }
     return true;
 }
@@ -684,10 +702,6 @@ void FeedDetailView::RefreshFeed()
 {
     if (FeedId() == 0)
         return;
-    if (loadRunning_) {
-        reloadOwed_ = true;
-        return;
-    }
     reloadGate_.Ask({ FeedId(), 0 });
 }
 
@@ -696,7 +710,7 @@ bool FeedDetailView::SendReload(qint64 feed)
     // Another post is shown by now: nothing of the old one to reload.
     if (feed != FeedId())
         return false;
-    RequestFeed(false);
+    LoadFeed(false);
     return loadRunning_;
 }
 
@@ -705,15 +719,18 @@ void FeedDetailView::LoadEnded(bool ok)
     if (!loadRunning_)
         return;
     loadRunning_ = false;
-    reloadGate_.Done({ FeedId(), 0 });
-    if (std::exchange(reloadOwed_, false) && ok)
-        reloadGate_.Ask({ FeedId(), 0 });
+    // What an event asked during a failed load is not asked again: the
+    // view goes back.
+    if (ok)
+        reloadGate_.Done({ FeedId(), 0 });
+    else
+        reloadGate_.Clear();
 }
 
 bool FeedDetailView::TakesEvent()
 {
     if (!loaded && loadRunning_)
-        reloadOwed_ = true;
+        reloadGate_.Ask({ FeedId(), 0 });
     return loaded;
 }
 
@@ -804,7 +821,7 @@ void FeedDetailView::RequestFeedMarkup()
 {
     get_feed_markup_Arg arg;
     arg.feed = FeedId();
-    if (!api.get_feed_markup(arg, this, &FeedDetailView::OnMarkupReply)) {
+    if (!loadApi.get_feed_markup(arg, this, &FeedDetailView::OnMarkupReply)) {
         loading = false;
         loaded = true;
         LoadEnded(false);
@@ -867,7 +884,7 @@ void FeedDetailView::RequestFeedGroup()
     arg.feedgroup = GroupId();
     arg.pin = 1;
     arg.context = loadNumber;
-    if (!api.get_feedgroup(arg, this, &FeedDetailView::OnGroupReply)) {
+    if (!loadApi.get_feedgroup(arg, this, &FeedDetailView::OnGroupReply)) {
         loaded = true;
         LoadEnded(false);
         ShowLoadError(0);
@@ -1852,7 +1869,7 @@ bool FeedDetailView::SendReplyRefresh(qint64 reply)
     arg.feed = FeedId();
     arg.feedgroup = GroupId();
     arg.showReply = replyScrolls_.remove(reply);
-    return api.get_feed_reply(arg, this, &FeedDetailView::OnReplyRefreshed);
+    return loadApi.get_feed_reply(arg, this, &FeedDetailView::OnReplyRefreshed);
 }
 
 void FeedDetailView::OnReplyRefreshed(void* self, get_feed_reply_Ret* record)

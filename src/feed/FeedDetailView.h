@@ -84,7 +84,8 @@ public:
     int ViewMode() const { return viewMode; }
 
     // ---- loading
-    // With clearUi the view first forgets what it showed. False without a post.
+    // With clearUi the view first forgets what it showed; without, the same
+    // post once more, through the gate of its reloads. False without a post.
     bool RequestFeed(bool clearUi);
     bool IsLoading() const { return loading; }
     bool IsLoaded() const { return loaded; }
@@ -346,6 +347,7 @@ public:
 private:
     void StartBackup();
     bool SendReload(qint64 feed);
+    bool LoadFeed(bool clearUi);
     // The load is over (its group answered, or it failed): the next reload
     // may go, and the one an event owed.
     void LoadEnded(bool ok);
@@ -355,14 +357,14 @@ private:
     bool SendReplyRefresh(qint64 reply);
     QPixmap bookmarkImage;
     QPixmap bookmarkedImage;
-    Zentroapi api;
+    Zentroapi api; // what the user asks: a reload leaves it running
+    Zentroapi loadApi; // the post's load and its refreshes
     Zentroapi thumbApi;
     quint64 tipFeedId = 0;
     QString tipText;
     bool loading = false;
     bool loaded = false;
     bool loadRunning_ = false; // from the post's request to its group's answer
-    bool reloadOwed_ = false; // an event came while it ran
     FetchGate reloadGate_ { this, [this](const FetchGate::Key& key) { return SendReload(key.first); } };
     FetchGate replyGate_ { this, [this](const FetchGate::Key& key) { return SendReplyRefresh(key.first); } };
     QSet<qint64> replyScrolls_; // replies to scroll to once their refresh is in

@@ -219,6 +219,17 @@ void GroupListWidget::resizeEvent(QResizeEvent* event)
 
 void GroupListWidget::RequestFeedGroups(qint64 openGroup)
 {
+    if (SendFeedGroups(openGroup))
+        refreshGate_.Began({ 0, 0 });
+}
+
+void GroupListWidget::RefreshFeedGroups()
+{
+    refreshGate_.Ask({ 0, 0 });
+}
+
+bool GroupListWidget::SendFeedGroups(qint64 openGroup)
+{
     ++requestCount_;
     list_->ClearForReload();
     newMark_ = false;
@@ -227,13 +238,13 @@ void GroupListWidget::RequestFeedGroups(qint64 openGroup)
     arg.openGroup = openGroup;
     WriteTraceLog(1, QStringLiteral("GroupListWidget::RequestFeedGroups"), "[team:%lld, open:%lld, count:%d]",
                   arg.team, openGroup, requestCount_);
-    if (arg.team != 0)
-        api_->get_feedgroups(arg, this, &GroupListWidget::OnFeedGroupsLoaded);
+    return arg.team != 0 && api_->get_feedgroups(arg, this, &GroupListWidget::OnFeedGroupsLoaded);
 }
 
 void GroupListWidget::OnFeedGroupsLoaded(void* self, get_feedgroups_Ret* record)
 {
     auto* panel = static_cast<GroupListWidget*>(self);
+    panel->refreshGate_.Done({ 0, 0 });
     // The team may have changed while the answer was on its way.
     if (record->result != 0 || record->arg.team != SessionState::CurrentTeamId()) {
         WriteTraceLog(1, QStringLiteral("GroupListWidget::OnFeedGroupsLoaded"), "[result:%d, team:%lld]",
@@ -405,6 +416,7 @@ void GroupListWidget::UpdateNewMark()
 void GroupListWidget::Reset()
 {
     api_->CancelAllRequests();
+    refreshGate_.Clear();
     list_->clear();
     list_->ClearForReload();
     list_->SetOpenFeedGroup(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/feed_group_records.h"
+#include "common/FetchGate.h"
 #include "feed/list/FeedGroupListItem.h"
 
 #include <QModelIndex>
@@ -48,6 +49,9 @@ public:
     // Asks for the current team's groups anew; the group is opened once they
     // arrive (0 = none). The rows stay until the answer replaces them.
     void RequestFeedGroups(qint64 openGroup = 0);
+    // What events ask (a group joined): one request at a time (FetchGate),
+    // what they ask meanwhile comes with one more after it.
+    void RefreshFeedGroups();
     void RequestStarTags();
     // Only in editions with fixed groups.
     void RequestFixedFeedGroups();
@@ -121,6 +125,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    bool SendFeedGroups(qint64 openGroup);
     static void OnFeedGroupsLoaded(void* self, get_feedgroups_Ret* record);
     static void OnStarTagsLoaded(void* self, get_feedgroups_star_tag_Ret* record);
     static void OnFixedFeedGroupsLoaded(void* self, get_feedgroups_freeze_Ret* record);
@@ -141,4 +146,5 @@ private:
     bool firstShow_ = true;
     bool newMark_ = false;
     int requestCount_ = 0;
+    FetchGate refreshGate_ { this, [this](const FetchGate::Key&) { return SendFeedGroups(0); } };
 };

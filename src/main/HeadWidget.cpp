@@ -119,7 +119,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTimer>
-#include <QTimerEvent>
 #include <QUrlQuery>
 #include <functional>
 
@@ -1003,16 +1002,6 @@ void HeadWidget::DrawGroupButton(QPushButton* button, const QPixmap& background,
 }
 
 // ---------------------------------------------------------------- Qt events
-
-void HeadWidget::timerEvent(QTimerEvent* event)
-{
-    if (groupListTimerId_ != 0 && event->timerId() == groupListTimerId_) {
-        killTimer(groupListTimerId_);
-        groupListTimerId_ = 0;
-        ui_.groupListWidget_->RequestFeedGroups(0);
-    }
-    QWidget::timerEvent(event);
-}
 
 void HeadWidget::moveEvent(QMoveEvent* event)
 {
@@ -2304,10 +2293,7 @@ void HeadWidget::ScheduleFeedGroupsRefresh(qint64 group)
 {
     if (ui_.groupListWidget_->HasFeedGroup(group))
         return;
-    // A burst of requests reloads the list once, after the last one.
-    if (groupListTimerId_ != 0)
-        killTimer(groupListTimerId_);
-    groupListTimerId_ = startTimer(1500, Qt::CoarseTimer);
+    ui_.groupListWidget_->RefreshFeedGroups();
 }
 
 void HeadWidget::RefreshGroupFeedWidget()

@@ -330,8 +330,8 @@ public:
     // The group list's new-post mark of the group.
     void SetFeedGroupNewCount(qint64 group, int count);
     void RepaintFeedGroups();
+    // A group the list does not hold joined: the list anew, one request at a time.
     void ScheduleFeedGroupsRefresh(qint64 group);
-    int FeedGroupsTimerId() const { return groupListTimerId_; }
     void RefreshGroupFeedWidget();
     void RequestFeedGroupInfo(qint64 group);
     // Out of the favourites, or into them through the ordering window.
@@ -468,7 +468,6 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -621,7 +620,6 @@ private:
     QPointer<DebugDlg> debugDlg_;
     QPointer<VersionDlg> versionDlg_;
     QPointer<QWidget> searchWindow_;
-    int groupListTimerId_ = 0;
     int noticeNewCount_ = 0;
     Zentroapi* api_ = nullptr;
     QPointer<NoteBoxDlg> noteBoxDlg_;

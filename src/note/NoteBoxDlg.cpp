@@ -307,7 +307,6 @@ void NoteBoxDlg::ResetList()
     pageRequest_ = 0;
     ++pageSerial_;
     newerGate_.Clear();
-    newerWanted_ = false;
     noteListWidget_->clear();
     noNewer_ = false;
     noOlder_ = false;
@@ -333,11 +332,6 @@ void NoteBoxDlg::RequestNewerNotes()
 
 bool NoteBoxDlg::SendNewerNotes()
 {
-    if (pageRequest_ != 0) {
-        // It is asked for once the page under way has arrived.
-        newerWanted_ = true;
-        return true;
-    }
     return RequestPage(false);
 }
 
@@ -355,21 +349,17 @@ bool NoteBoxDlg::RequestPage(bool older)
                                                      : &NoteBoxDlg::OnNewerNotesReceived);
     if (sent)
         pageRequest_ = older ? 1 : 2;
+    // Newer notes asked while an older page is on its way go once it is in,
+    // from the list it leaves.
+    if (sent && older)
+        newerGate_.Began({ 0, 0 });
     return sent;
 }
 
 void NoteBoxDlg::PageEnded()
 {
-    const bool newer = pageRequest_ == 2;
     pageRequest_ = 0;
-    if (std::exchange(newerWanted_, false)) {
-        // The gate's page, sent now; its answer ends it.
-        if (!RequestPage(false))
-            newerGate_.Done({ 0, 0 });
-        return;
-    }
-    if (newer)
-        newerGate_.Done({ 0, 0 });
+    newerGate_.Done({ 0, 0 });
 }
 
 namespace {

@@ -132,7 +132,6 @@ private:
     // drop a scroll to the end or a new note. 0 none, 1 older, 2 newer.
     int pageRequest_ = 0;
     int pageSerial_ = 0; // a reset makes the answers of earlier pages stale
-    bool newerWanted_ = false; // newer notes asked while an older page was on its way
     FetchGate newerGate_ { this, [this](const FetchGate::Key&) { return SendNewerNotes(); } };
 
     static QSize lastSize_;

@@ -221,7 +221,7 @@ void ScheduleDetailDlg::showEvent(QShowEvent* event)
 {
     if (firstShow_) {
         firstShow_ = false;
-        RequestSchedule();
+        reloadGate_.AskNow({ 0, 0 });
     }
     QDialog::showEvent(event);
 }

@@ -127,6 +127,7 @@ StorageFileView::StorageFileView(QWidget* parent)
     : QDialog(parent),
       api_(std::make_unique<Zentroapi>()),
       saveApi_(std::make_unique<Zentroapi>()),
+      trashApi_(std::make_unique<Zentroapi>()),
       listWait_(std::make_unique<WaitCursor>(true)),
       saveWait_(std::make_unique<WaitCursor>(true))
 {
@@ -209,6 +210,7 @@ StorageFileView::~StorageFileView()
     saveWait_->Restore();
     api_->CancelAllRequests();
     saveApi_->CancelAllRequests();
+    trashApi_->CancelAllRequests();
     model_->Clear();
     model_->ClearThumbnails();
 }
@@ -1323,7 +1325,7 @@ void StorageFileView::OnDeleteFile()
     arg.ids = ids;
     listWait_->Set();
     fileList_->setEnabled(false);
-    if (!api_->post_storage_trash(arg, this, &StorageFileView::OnTrashReply)) {
+    if (!trashApi_->post_storage_trash(arg, this, &StorageFileView::OnTrashReply)) {
         listWait_->Restore();
         fileList_->setEnabled(true);
         MsgBox::Information(this, applicationName(), tr("It failed to delete files."), QMessageBox::Ok);
@@ -1344,7 +1346,7 @@ void StorageFileView::OnTrashReply(void* self, post_storage_trash_Ret* reply)
     view->trashedIds_ = reply->arg.ids;
     delete_storage_trash_Arg arg;
     arg.team = reply->arg.team;
-    if (view->api_->delete_storage_trash(arg, view, &StorageFileView::OnTrashDeleteReply)) {
+    if (view->trashApi_->delete_storage_trash(arg, view, &StorageFileView::OnTrashDeleteReply)) {
         view->listWait_->Set();
         view->fileList_->setEnabled(false);
     }

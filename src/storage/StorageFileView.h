@@ -177,6 +177,8 @@ private:
     QList<QString> trashedIds_;
     std::unique_ptr<Zentroapi> api_;
     std::unique_ptr<Zentroapi> saveApi_;
+    // The move to the trash and its emptying: a reload of the list leaves them running.
+    std::unique_ptr<Zentroapi> trashApi_;
     std::unique_ptr<WaitCursor> listWait_;
     std::unique_ptr<WaitCursor> saveWait_;
 

@@ -274,6 +274,7 @@ int TodoBox::CurrentOrderType() const
 void TodoBox::Reload()
 {
     api_.CancelAllRequests();
+    refreshGate_.Clear();
     ++generation_;
     todoBoxTreeWidget_->Clear();
     end_ = false;
@@ -294,6 +295,53 @@ void TodoBox::RequestTodos()
     arg.way = arg.start != 0 ? 2 : 0;
     if (!api_.get_todo_box(arg, this, &TodoBox::OnTodos))
         WriteTraceLog(1, QStringLiteral("TodoBox::RequestTodos"), "[team:%lld] not sent", team_);
+}
+
+bool TodoBox::SendRefresh()
+{
+    // A page further down continues the list this one replaces.
+    api_.CancelAllRequests();
+    ++generation_;
+    get_todo_box_Arg arg;
+    arg.team = team_;
+    arg.todoType = filter_;
+    arg.orderBy = CurrentOrderType();
+    arg.sort = CurrentSortType();
+    arg.count = kPageSize;
+    if (api_.get_todo_box(arg, this, &TodoBox::OnRefreshed))
+        return true;
+    WriteTraceLog(1, QStringLiteral("TodoBox::SendRefresh"), "[team:%lld] not sent", team_);
+    return false;
+}
+
+void TodoBox::OnRefreshed(void* userData, get_todo_box_Ret* record)
+{
+    auto* self = static_cast<TodoBox*>(userData);
+    self->refreshGate_.Done({ 0, 0 });
+    if (record->result != 0) {
+        self->noticeLabel_->setText(tr("The to-dos could not be loaded. Please try again."));
+        self->noticeLabel_->show();
+        return;
+    }
+    QVector<quint64> writers;
+    writers.reserve(record->todoList.size());
+    for (const todo_info& t : record->todoList)
+        writers << quint64(t.userSeq);
+    QPointer<TodoBox> guard(self);
+    const int generation = self->generation_;
+    const QVector<todo_info> rows = record->todoList;
+    TeamPool::LoadContext context;
+    context.receiver = self;
+    TeamPool::instance()->LoadUsers(quint64(record->arg.team), writers, context,
+                                    [guard, generation, rows](TeamPool::LoadContext&) {
+                                        if (!guard || guard->generation_ != generation)
+                                            return;
+                                        // The rows change in one go: the list never shows empty between.
+                                        guard->todoBoxTreeWidget_->Clear();
+                                        guard->todoBoxTreeWidget_->AddTodos(rows);
+                                        guard->end_ = rows.isEmpty();
+                                        guard->ShowEmptyState();
+                                    });
 }
 
 void TodoBox::OnTodos(void* userData, get_todo_box_Ret* record)
@@ -430,7 +478,7 @@ void TodoBox::RefreshTeam(qint64 team)
 {
     if (team != team_)
         return;
-    Reload();
+    refreshGate_.Ask({ 0, 0 });
     if (informPanel_)
         informPanel_->RefreshInforms();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/Zentroapi.h"
+#include "common/FetchGate.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -33,7 +34,9 @@ public:
 
     qint64 TeamId() const { return team_; }
     void RequestTodos();
-    // A new to-do of the team: the list starts again from its first page.
+    // A new to-do of the team: the list's first page afresh, one request at
+    // a time (FetchGate: what comes meanwhile, one more after it); the rows
+    // shown stay until it is in.
     void RefreshTeam(qint64 team);
     void UpdateItem(const todo_info& todo);
     void RefreshItem(qint64 todo);
@@ -79,6 +82,8 @@ private:
     void OpenInformPanel();
     void ShowEmptyState();
     static void OnTodos(void* userData, get_todo_box_Ret* record);
+    bool SendRefresh();
+    static void OnRefreshed(void* userData, get_todo_box_Ret* record);
 
     qint64 team_ = 0;
     Zentroapi api_;
@@ -94,6 +99,7 @@ private:
     // Counts the list's resets: a continuation of an earlier tab, sort or
     // order adds nothing.
     int generation_ = 0;
+    FetchGate refreshGate_ { this, [this](const FetchGate::Key&) { return SendRefresh(); } };
     QPointer<TodoSearchWidget> searchWidget_;
     QPointer<TodoInformWidget> informPanel_;
 

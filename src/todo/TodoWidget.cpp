@@ -275,7 +275,7 @@ void TodoWidget::showEvent(QShowEvent* event)
         SetScrollBarStyle(scrollArea_);
         positioner_->Position(QByteArray());
         deleteButton_->hide();
-        RequestTodo();
+        reloadGate_.AskNow({ 0, 0 });
     }
     QDialog::showEvent(event);
 }

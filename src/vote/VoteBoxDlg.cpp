@@ -24,7 +24,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -337,8 +336,6 @@ void VoteBoxDlg::ResetList()
     api.CancelAllRequests();
     // The first page that follows brings the newest.
     newerGate_.Clear();
-    newerAfterPage_ = false;
-    pageRunning_ = false;
     listWidget_->clear();
     listWidget_->setMaximumHeight(kNoMaximumHeight);
     noVotesMsg_->hide();
@@ -356,27 +353,15 @@ void VoteBoxDlg::RequestNewerVotes()
 
 bool VoteBoxDlg::SendNewerVotes()
 {
-    // A page of the list on its way may be older than what was asked for:
-    // the newer votes are asked once it is in, from its first row.
-    if (pageRunning_) {
-        newerAfterPage_ = true;
-        return true;
-    }
     return SendRequest(true);
-}
-
-void VoteBoxDlg::AfterPage()
-{
-    if (!std::exchange(newerAfterPage_, false))
-        return;
-    if (!SendRequest(true))
-        newerGate_.Done({ 0, 0 });
 }
 
 bool VoteBoxDlg::SendRequest(bool newer)
 {
     // One page at a time: a scroll meanwhile is dropped (the end of the
-    // list asks again). Newer votes go one at a time through the gate.
+    // list asks again). Newer votes go one at a time through the gate; a
+    // page of the list on its way may be older than what they would ask
+    // for, so they wait for it there too.
     if (!newer && api.PendingRequestCount() > 0)
         return false;
     get_vote_box_Arg arg;
@@ -388,7 +373,8 @@ bool VoteBoxDlg::SendRequest(bool newer)
     arg.start = newer ? listWidget_->FirstVoteSeq() : listWidget_->LastVoteSeq();
     arg.way = arg.start == 0 ? 0 : (newer ? 1 : 2);
     if (api.get_vote_box(arg, this, newer ? &VoteBoxDlg::OnGetNewerVotes : &VoteBoxDlg::OnGetVotes)) {
-        pageRunning_ = pageRunning_ || !newer;
+        if (!newer)
+            newerGate_.Began({ 0, 0 });
         return true;
     }
     WriteTraceLog(1, QStringLiteral("VoteBoxDlg::SendRequest"), "[team:%lld] not sent", teamId);
@@ -398,8 +384,7 @@ bool VoteBoxDlg::SendRequest(bool newer)
 void VoteBoxDlg::OnGetVotes(void* self, get_vote_box_Ret* record)
 {
     auto* box = static_cast<VoteBoxDlg*>(self);
-    box->pageRunning_ = false;
-    const auto after = qScopeGuard([box] { box->AfterPage(); });
+    box->newerGate_.Done({ 0, 0 });
     if (record->result != 0) {
         box->ShowFailure();
         return;

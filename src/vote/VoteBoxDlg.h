@@ -81,8 +81,6 @@ private:
     void RequestNewerVotes();
     bool SendNewerVotes();
     bool SendRequest(bool newer);
-    // The newer votes asked while a page was on its way go out after it.
-    void AfterPage();
     void UpdateEmptyMessage(int tab);
     void ShowFailure();
     void Resort();
@@ -100,8 +98,6 @@ private:
     QAction* orderDescending = nullptr;
     QPointer<VoteSearchDlg> searchDlg;
     bool firstShow = true;
-    bool pageRunning_ = false; // a page of the list, not of newer votes
-    bool newerAfterPage_ = false;
     FetchGate newerGate_ { this, [this](const FetchGate::Key&) { return SendNewerVotes(); } };
     static QSize lastSize_;
 

@@ -291,7 +291,7 @@ void VoteWidget::Reload()
 void VoteWidget::ReloadVote()
 {
     myPicks.clear();
-    RequestVote();
+    reloadGate_.AskNow({ 0, 0 });
 }
 
 void VoteWidget::OnGetVote(void* self, get_vote_Ret* record)
@@ -684,7 +684,7 @@ void VoteWidget::OnEndVoteResult(void* self, put_vote_end_Ret* record)
         MsgBox::Information(w, ConfiguredApplicationName(), tr("Unknown error has occurred."));
         return;
     }
-    w->RequestVote();
+    w->reloadGate_.AskNow({ 0, 0 });
     w->TellSource(false);
 }
 
@@ -820,7 +820,7 @@ void VoteWidget::OnPostVoteItemResult(void* self, post_vote_item_Ret* record)
         MsgBox::Information(w, ConfiguredApplicationName(), tr("Fail to add vote item."));
     else
         w->SetItemEditorHidden(true);
-    w->RequestVote();
+    w->reloadGate_.AskNow({ 0, 0 });
 }
 
 void VoteWidget::RequestThumbnails()
@@ -1151,7 +1151,7 @@ void VoteWidget::showEvent(QShowEvent* e)
     shownOnce = true;
     SetScrollBarStyle(scrollArea_);
     positioner->Position(QByteArray());
-    RequestVote();
+    reloadGate_.AskNow({ 0, 0 });
 }
 
 void VoteWidget::closeEvent(QCloseEvent* e)

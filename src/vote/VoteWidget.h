@@ -43,7 +43,8 @@ public:
     // A reload the vote's events ask for: one request at a time (FetchGate),
     // what changes meanwhile comes with one more after it.
     void Reload();
-    // A fresh load after an answer: the picks come from the reply.
+    // A fresh load after the user's own change: at once, through the gate of
+    // the events' reloads (one request at a time); the picks come from the reply.
     void ReloadVote();
     qint64 GetVoteSeq() const { return voteSeq; }
     qint64 VoteId() const { return voteSeq; }

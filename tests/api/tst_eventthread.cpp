@@ -46,7 +46,7 @@ public:
 
 public slots:
     void OnEventUpdateRecentMsgs(quint64 user) { recent << user; }
-    void OnEventUpdateReadCount() { ++readCounts; }
+    void OnEventUpdateReadCount(quint64, quint64) { ++readCounts; }
     void OnEventRetrieveMsg(quint64, quint64, quint64 msg) { retrieved << msg; }
 };
 

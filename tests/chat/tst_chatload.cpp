@@ -591,25 +591,31 @@ private slots:
         QCOMPARE(count(record), 1);
     }
 
-    // Read events within a second ask once; the own room never asks.
+    // Read events ask one request at a time: the first at once, those that
+    // come while it is out or within the gathering delay after it once more.
+    // The echo of the window's own confirmation asks nothing; the own room
+    // never asks.
     void readCountsCoalesce()
     {
         const qint64 room = chat_.makeRoom({ chat_.colleague });
-        chat_.write(room, 2);
+        const QVector<qint64> written = chat_.write(room, 2);
         dlg_ = openWindow(chat_.row(room));
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
         const QString status = QStringLiteral("/v3/messages/status/{room}/{flag}");
         QTRY_VERIFY_WITH_TIMEOUT(chat_.requests("GET", status) >= 1, 15000);
         QVERIFY(chat_.settle());
         const int before = chat_.requests("GET", status);
-        dlg_->OnEventUpdateReadCount();
-        dlg_->OnEventUpdateReadCount();
-        dlg_->OnEventUpdateReadCount();
-        QTRY_COMPARE_WITH_TIMEOUT(chat_.requests("GET", status), before + 1, 15000);
-        // One more: its request, a second after, comes after any the burst
-        // would have caused besides.
-        dlg_->OnEventUpdateReadCount();
-        QTRY_VERIFY_WITH_TIMEOUT(chat_.requests("GET", status) >= before + 2, 15000);
+        for (int i = 0; i < 3; ++i)
+            dlg_->OnEventUpdateReadCount(quint64(chat_.colleague), quint64(written.last()));
+        QVERIFY(chat_.settle());
+        QCOMPARE(chat_.requests("GET", status), before + 1);
+        dlg_->OnEventUpdateReadCount(quint64(chat_.colleague), quint64(written.last()));
+        QVERIFY(chat_.settle());
+        QCOMPARE(chat_.requests("GET", status), before + 2);
+        // The window, active, confirmed the room read up to its newest: the
+        // event that tells so asks nothing more.
+        QVERIFY(dlg_->IsOwnReadEcho(chat_.me, written.last()));
+        dlg_->OnEventUpdateReadCount(quint64(chat_.me), quint64(written.last()));
         QVERIFY(chat_.settle());
         QCOMPARE(chat_.requests("GET", status), before + 2);
         delete dlg_.data();

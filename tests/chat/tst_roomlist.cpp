@@ -774,6 +774,85 @@ private slots:
         }
     }
 
+    // A colleague's messages one at a time, each read in its open window
+    // once it is in: the room costs one fetch of the room per message, and
+    // its window the read status of the page and the confirmation, whose
+    // answer shows the read. The read event that confirmation causes asks
+    // nothing more, of the room list nor of the window. (The window is not
+    // the active one, so that the test confirms each read itself.)
+    void steadyTrafficCostsOneFetchEachMessage()
+    {
+        constexpr int kMessages = 6;
+        DemoStore& store = f_.demo->store();
+        const qint64 colleague = store.colleague();
+        QVector<qint64> refused;
+        const qint64 room = store.createRoom(team_, me_, { colleague }, QStringLiteral("Steady"), &refused);
+        QVERIFY(room);
+        // No toast takes the window's activation (or opens a window first).
+        QVERIFY(store.changeRoom(room, me_, QString(), 0));
+        QVERIFY(store.postMessage(room, colleague, QStringLiteral("hello")));
+        QTRY_VERIFY_WITH_TIMEOUT(list()->HasRoom(room), 15000);
+        QPointer<ChattingDlg> window = list()->OpenChatWindow(*list()->FindRoomItem(room), false, chat_start_param());
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(window->PagingEnabled(), 15000);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(f_.settle());
+        f_.clock.setMode(testkit::TestClock::Manual);
+        const QString held = DemoEvents::holdKey(me_);
+        const auto quiet = [&] {
+            // The poll has taken what came, its answer is applied and the
+            // next poll waits; what the answer asked for is answered.
+            return f_.demo->events().queued(me_).isEmpty() && service().heldCount(held) == 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(quiet(), 15000);
+        QVERIFY(testkit::settle(service()));
+        f_.clock.advance(2 * FetchGate::kGatherMs);
+        QVERIFY(testkit::settle(service()));
+        QVERIFY(testkit::startCounting(service()));
+        const QString roomPath = QStringLiteral("/v3/room/%1").arg(room);
+        const QString statusPath = QStringLiteral("/v3/messages/status/%1/").arg(room);
+        for (int i = 0; i < kMessages; ++i) {
+            const qint64 msg = store.postMessage(room, colleague, QStringLiteral("steady %1").arg(i));
+            QVERIFY(msg);
+            // The window shows it; read, as an activation confirms it; the read event is in.
+            QTRY_VERIFY_WITH_TIMEOUT(window->RoomItem().msg == msg, 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(quiet(), 15000);
+            QVERIFY(testkit::settle(service()));
+            QVERIFY(!window->isActiveWindow());
+            window->SendReadConfirmation();
+            QTRY_VERIFY_WITH_TIMEOUT(window->RoomItem().newcount == 0, 15000);
+            DemoRoom state;
+            QTRY_VERIFY_WITH_TIMEOUT(store.room(room, &state) && state.seats.value(me_).lastRead == msg, 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(quiet(), 15000);
+            QVERIFY(testkit::settle(service()));
+            // Steady, not a burst: each message after the gathering delays,
+            // and whatever they let go.
+            for (int tries = 0; tries < 20 && f_.clock.pending() > 0; ++tries) {
+                f_.clock.advance(FetchGate::kGatherMs);
+                QTRY_VERIFY_WITH_TIMEOUT(quiet(), 15000);
+                QVERIFY(testkit::settle(service()));
+            }
+        }
+        f_.clock.setMode(testkit::TestClock::Automatic);
+        QVERIFY(f_.settle());
+        int fetches = 0;
+        int statuses = 0;
+        for (const TestRequest& r : service().requests()) {
+            fetches += r.path == roomPath;
+            statuses += r.path.startsWith(statusPath);
+        }
+        qInfo("%d messages: %d room fetches, %d read status requests", kMessages, fetches, statuses);
+        QCOMPARE(fetches, kMessages);
+        QCOMPARE(statuses, 2 * kMessages);
+        QVERIFY(window);
+        QCOMPARE(list()->FindRoomItem(room)->newcount, 0);
+        QCOMPARE(list()->FindRoomItem(room)->content, QStringLiteral("steady %1").arg(kMessages - 1));
+        window->close();
+    }
+
     // A room that a state event brings in counts towards the total at once.
     void stateEventAddsRoomWithTotals()
     {

@@ -30,8 +30,9 @@ class TestFetchGate : public QObject
     Q_OBJECT
 
 private slots:
-    // Steps: 'a' ask, 'd' the running fetch is done, 't' the gathering delay
-    // passes, 'c' the gate is cleared; sent: the fetches out after each step.
+    // Steps: 'a' ask, 'n' the user's own ask, 'b' a fetch sent elsewhere
+    // begins, 'd' a running fetch is done, 't' the gathering delay passes,
+    // 'c' the gate is cleared; sent: the gate's fetches out after each step.
     void asksAndFetches_data()
     {
         QTest::addColumn<QString>("steps");
@@ -45,6 +46,16 @@ private slots:
             << "adta" << QVector<int> { 1, 1, 1, 2 };
         QTest::newRow("a cleared gate sends nothing of before") << "aadct" << QVector<int> { 1, 1, 1, 1, 1 };
         QTest::newRow("a cleared gate sends the next ask at once") << "adca" << QVector<int> { 1, 1, 1, 2 };
+        QTest::newRow("the user's ask in the delay goes at once") << "adn" << QVector<int> { 1, 1, 2 };
+        QTest::newRow("the user's ask while one runs: at once after its answer")
+            << "anad" << QVector<int> { 1, 1, 1, 2 };
+        QTest::newRow("asks while a page runs wait for it and the delay")
+            << "badt" << QVector<int> { 0, 0, 0, 1 };
+        QTest::newRow("the turn ends with the last of two running")
+            << "abdatdt" << QVector<int> { 1, 1, 1, 1, 1, 1, 2 };
+        QTest::newRow("a page in the delay holds what waits") << "adbtdt" << QVector<int> { 1, 1, 1, 1, 1, 1 };
+        QTest::newRow("a page in the delay, asked meanwhile")
+            << "adbatdt" << QVector<int> { 1, 1, 1, 1, 1, 1, 2 };
     }
 
     void asksAndFetches()
@@ -57,6 +68,10 @@ private slots:
         for (const QChar step : steps) {
             if (step == 'a')
                 counting.gate.Ask(key);
+            else if (step == 'n')
+                counting.gate.AskNow(key);
+            else if (step == 'b')
+                counting.gate.Began(key);
             else if (step == 'd')
                 counting.gate.Done(key);
             else if (step == 't')

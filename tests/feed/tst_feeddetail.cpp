@@ -5,11 +5,13 @@
 // and opens nothing.
 #include "DarkPalette.h"
 #include "FeedDetailKit.h"
+#include "Settle.h"
 #include "TestMain.h"
 #include "feed/DetailReplyItemWidget.h"
 #include "feed/DetailReplyList.h"
 #include "feed/FeedContentsBrowser.h"
 #include "files/FeedFileList.h"
+#include "pickers/PeopleDetailView.h"
 #include "platform/Shell.h"
 #include "widgets/ContentsBrowser.h"
 #include "widgets/MsgBox.h"
@@ -165,6 +167,54 @@ private slots:
         QVERIFY(v->ContentText().contains("second post"));
         QCOMPARE(v->ReplyList()->count(), 1);
         QVERIFY(!v->ReplyList()->ItemWidgetOf(201));
+    }
+
+    // What the user asked of the post (a like, the readers list) gets its
+    // answer when an event reloads the post meanwhile: the reload cancels
+    // only its own request, and the button takes clicks again.
+    void userRequestsOutliveAReload_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("a like") << "like";
+        QTest::newRow("the readers list") << "readers";
+    }
+    void userRequestsOutliveAReload()
+    {
+        QFETCH(QString, action);
+        const bool like = action == "like";
+        service_->route("GET", "/v3/feed/95", TestReply::json(postJson(95, 1, "post", replies(1))));
+        const QString key = QStringLiteral("the user's request");
+        const TestReply answer = like
+            ? TestReply::empty(201)
+            : TestReply::json(QJsonObject { { "users", QJsonArray { QJsonObject { { "user", kJonas } } } } });
+        service_->route(like ? "POST" : "GET", like ? "/v3/feed/like/95" : "/v3/feedgroup/users/{group}",
+                        [key, answer](const TestRequest&) {
+                            return TestReply::held(
+                                key, 30000, TestReply::empty(504), [answer] { return answer; },
+                                [] { return false; });
+                        });
+        auto v = view(95);
+        v->RequestFeed(true);
+        QTRY_VERIFY(v->IsLoaded());
+        if (like)
+            v->LikeButton()->click();
+        else
+            v->OnShowFeedReadUsers();
+        QTRY_COMPARE_WITH_TIMEOUT(service_->heldCount(key), 1, 10000);
+        const int loads = countRequests(*service_, "GET", QStringLiteral("/v3/feed/95"));
+        // What an event that the post was edited asks of the view.
+        v->RefreshFeed();
+        QTRY_COMPARE_WITH_TIMEOUT(countRequests(*service_, "GET", QStringLiteral("/v3/feed/95")), loads + 1,
+                                  10000);
+        QTRY_VERIFY(v->IsLoaded());
+        service_->wake(key);
+        if (like) {
+            QTRY_VERIFY_WITH_TIMEOUT(v->FeedRecord().feed.liked, 10000);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(v->ReadList(), 10000);
+            v->ReadList()->close();
+        }
+        QVERIFY(testkit::settle(*service_));
     }
 
     // Like events wait for the load: one that comes while the post loads

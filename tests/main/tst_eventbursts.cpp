@@ -39,6 +39,8 @@
 #include "schedule/ScheduleDlg.h"
 #include "schedule/ScheduleInformWidget.h"
 #include "todo/TodoBox.h"
+#include "todo/TodoBoxTreeWidget.h"
+#include "todo/TodoBoxTreeWidgetItem.h"
 #include "todo/TodoInformWidget.h"
 #include "todo/TodoWidget.h"
 #include "vote/VoteBoxDlg.h"
@@ -65,6 +67,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -338,9 +341,27 @@ class TestEventBursts : public QObject
             return TestReply::json(
                 QJsonArray { QJsonObject { { "path", QStringLiteral("/Crew %1/").arg(version) } } });
         });
-        service_.route(
-            "GET", "/v3/todo/box",
-            TestReply::json(QJsonObject { { "result", QJsonObject { { "todoList", QJsonArray() } } } }));
+        // To-dos 6000 and up, the newest first; groups 700 and up.
+        serve("GET", "/v3/todo/box", [](const TestRequest& r, int version) {
+            QJsonArray todos;
+            for (qint64 id : pageOf(6000, 6000 + version, queryInt(r, "count", 20), 0, 0))
+                todos.append(QJsonObject { { "todoSeq", id },
+                                           { "teamSeq", kTeam },
+                                           { "title", QStringLiteral("To-do %1").arg(id) },
+                                           { "userSeq", kWriter },
+                                           { "todoType", "PROGRESS" },
+                                           { "lastUpdate", 1765600000 } });
+            return TestReply::json(QJsonObject { { "result", QJsonObject { { "todoList", todos } } } });
+        });
+        serve("GET", "/v3/feedgroups/{team}", [](const TestRequest&, int version) {
+            QJsonArray groups;
+            for (qint64 id = 700; id <= 700 + version; ++id)
+                groups.append(QJsonObject { { "feedgroup", id },
+                                            { "team", kTeam },
+                                            { "groupname", QStringLiteral("Group %1").arg(id) },
+                                            { "issubscribed", 1 } });
+            return TestReply::json(QJsonObject { { "feedgroups", groups } });
+        });
         service_.route("GET", "/v3/user/schedule",
                        TestReply::json(QJsonObject { { "result", QJsonArray() } }));
         service_.route("GET", "/v3/schedule/holiday", TestReply::empty(204));
@@ -355,6 +376,8 @@ class TestEventBursts : public QObject
         std::function<QString()> shown;
         std::function<QString(int version)> newest;
         int most = 3; // fetches the burst may cost
+        // What must hold after every answer of the poll (the rows never go empty).
+        std::function<bool()> steady;
     };
 
     bool openPlace(const QString& name, HeadWidget* head, Place* place)
@@ -446,7 +469,15 @@ class TestEventBursts : public QObject
                 box->AlarmButton()->click();
                 panel = box->InformPanel();
                 counted_ = fromPath(QStringLiteral("/v3/todo/inform"));
-                place->fire = [box](int) { box->OnTodoAdded(kTeam); };
+                // A new to-do's event: the box's first page and its panel, each through its gate.
+                place->fire = [head](int version) {
+                    get_events_Ret::Event_Todo e;
+                    e.EventType = EventType::TodoCreated;
+                    e.team = kTeam;
+                    e.todo = 6000 + version;
+                    e.user = kWriter;
+                    head->OnTodoEvent(&e);
+                };
             }
             QPointer<InformPanelWidget> guard(panel);
             const auto list = [guard] { return guard->findChild<InformPanelListWidget*>(); };
@@ -635,9 +666,152 @@ class TestEventBursts : public QObject
         return false;
     }
 
+    // The places whose fetches went around the gate: each driven by its
+    // events, or by the user's own change in the middle of a burst.
+    bool openGatedPlace(const QString& name, HeadWidget* head, Place* place)
+    {
+        const auto fromPath = [](const QString& path) {
+            return [path](const TestRequest& r) { return r.method == "GET" && r.path == path; };
+        };
+        if (name == "to-do box") {
+            head->ShowTodoBox(kTeam);
+            QPointer<TodoBox> box = head->GetTodoBox();
+            const auto first = [box] {
+                TodoBoxTreeWidget* list = box ? box->List() : nullptr;
+                for (int i = 0; list && i < list->topLevelItemCount(); ++i) {
+                    if (!list->Row(i)->isDateRow)
+                        return QString::number(list->Row(i)->todo.todoSeq);
+                }
+                return QString();
+            };
+            if (!box || !QTest::qWaitFor([first] { return first() == "6000"; }, 10000))
+                return false;
+            counted_ = fromPath(QStringLiteral("/v3/todo/box"));
+            place->fire = [head](int version) {
+                get_events_Ret::Event_Todo e;
+                e.EventType = EventType::TodoCreated;
+                e.team = kTeam;
+                e.todo = 6000 + version;
+                e.user = kWriter;
+                head->OnTodoEvent(&e);
+            };
+            place->shown = first;
+            place->newest = [](int version) { return QString::number(6000 + version); };
+            place->steady = [first] { return !first().isEmpty(); };
+            return true;
+        }
+        if (name == "group list") {
+            GroupListWidget* groups = head->Form().groupListWidget_;
+            const auto newest = [groups] {
+                qint64 id = 0;
+                for (const GroupListWidget::Row& row : groups->Rows())
+                    id = qMax(id, row.record.feedgroup);
+                return QString::number(id);
+            };
+            groups->RequestFeedGroups(0);
+            if (!QTest::qWaitFor([newest] { return newest() == "700"; }, 10000))
+                return false;
+            counted_ = fromPath(QStringLiteral("/v3/feedgroups/%1").arg(kTeam));
+            place->fire = [head](int version) {
+                get_events_Ret::Event_FeedGroup e;
+                e.EventType = EventType::FeedGroupJoin;
+                e.team = kTeam;
+                e.feedgroup = 700 + version;
+                head->OnEventFeedGroupConfigChange(&e);
+            };
+            place->shown = newest;
+            place->newest = [](int version) { return QString::number(700 + version); };
+            return true;
+        }
+        if (name == "vote window, the user's change") {
+            vote_info vote;
+            vote.voteSeq = 62;
+            vote.team = kTeam;
+            head->ShowVote(vote);
+            QPointer<VoteWidget> window = head->FindVoteWidget(62);
+            if (!window || !QTest::qWaitFor([window] { return window->IsLoaded(); }, 10000))
+                return false;
+            counted_ = fromPath(QStringLiteral("/v3/vote"));
+            VoteEvents* events = head->GetVoteEvents();
+            place->fire = [events, window](int version) {
+                // The user's own pick is answered while the first fetch,
+                // which went before it, is out.
+                if (version == kPerAnswer + 2 && window) {
+                    window->ReloadVote();
+                    return;
+                }
+                get_events_Ret::Event_Vote e;
+                e.EventType = EventType::VoteItemAdd;
+                e.team = kTeam;
+                e.vote = 62;
+                events->OnEventNewVoteItemAdd(&e);
+            };
+            place->shown = [window] { return window ? window->VoteData().title : QString(); };
+            place->newest = [](int version) { return QStringLiteral("Vote v%1").arg(version); };
+            // No older answer lands after a newer one: one fetch at a time.
+            auto seen = std::make_shared<int>(0);
+            place->steady = [window, seen] {
+                const int shown = window ? window->VoteData().title.mid(6).toInt() : -1;
+                return shown >= std::exchange(*seen, qMax(*seen, shown));
+            };
+            place->most = 4;
+            return true;
+        }
+        return false;
+    }
+
     qint64 unknownGroup_ = 900;
     std::unique_ptr<NotifyWidget> notify_;
     std::unique_ptr<DepartmentDlg> panel_;
+
+    using Opener = bool (TestEventBursts::*)(const QString&, HeadWidget*, Place*);
+
+    void runBurst(const QString& place, int heldAnswers, Opener open)
+    {
+        // The news counts and the views ask only in a session.
+        SessionState::MainWindowValues().signedIn = true;
+        const auto signedOut = qScopeGuard([] { SessionState::MainWindowValues().signedIn = false; });
+        testkit::TestClock clock;
+        auto head = shownHeader();
+        QVERIFY(head);
+        Place at;
+        QVERIFY2((this->*open)(place, head.get(), &at), qPrintable(place));
+        // The gathering delays of the first loads are over.
+        for (int i = 0; i < 100 && clock.pending() > 0; ++i) {
+            clock.runNext();
+            QVERIFY(testkit::settle(service_));
+        }
+        QCOMPARE(at.shown(), at.newest(0));
+        clock.setMode(testkit::TestClock::Manual);
+        QVERIFY(testkit::startCounting(service_));
+        holding_ = true;
+        for (int answer = 0; answer < kAnswers; ++answer) {
+            for (int i = 0; i < kPerAnswer; ++i)
+                at.fire(++version_);
+            if (answer == 0)
+                QTRY_COMPARE_WITH_TIMEOUT(service_.heldCount(kHold), 1, 10000);
+            QVERIFY(testkit::settle(service_, 10000, service_.heldCount(kHold)));
+            if (at.steady)
+                QVERIFY2(at.steady(), qPrintable(QStringLiteral("after answer %1").arg(answer)));
+            // The held fetch is answered with what it found: the events
+            // since are not in it. (A fetch the client gave up is gone.)
+            if (answer + 1 == heldAnswers) {
+                service_.wake(kHold);
+                QVERIFY(testkit::settle(service_));
+                if (at.steady)
+                    QVERIFY2(at.steady(), "after the held fetch's answer");
+            }
+        }
+        for (int i = 0; i < 100 && clock.pending() > 0; ++i) {
+            clock.advance(FetchGate::kGatherMs);
+            QVERIFY(testkit::settle(service_));
+        }
+        const int fetches = countedRequests();
+        qInfo("%s: %d events in %d answers, %d fetches, showing %s of %s", qPrintable(place), kEvents, kAnswers,
+              fetches, qPrintable(at.shown()), qPrintable(at.newest(version_)));
+        QCOMPARE(at.shown(), at.newest(version_));
+        QVERIFY2(fetches <= at.most, qPrintable(QStringLiteral("%1 fetches").arg(fetches)));
+    }
 
 private slots:
     void initTestCase()
@@ -727,45 +901,31 @@ private slots:
     {
         QFETCH(QString, place);
         QFETCH(int, heldAnswers);
-        // The news counts and the views ask only in a session.
-        SessionState::MainWindowValues().signedIn = true;
-        const auto signedOut = qScopeGuard([] { SessionState::MainWindowValues().signedIn = false; });
-        testkit::TestClock clock;
-        auto head = shownHeader();
-        QVERIFY(head);
-        Place at;
-        QVERIFY2(openPlace(place, head.get(), &at), qPrintable(place));
-        // The gathering delays of the first loads are over.
-        for (int i = 0; i < 100 && clock.pending() > 0; ++i) {
-            clock.runNext();
-            QVERIFY(testkit::settle(service_));
+        runBurst(place, heldAnswers, &TestEventBursts::openPlace);
+    }
+
+    // The places that went around the gate, through their event handlers:
+    // the same burst costs them a few fetches and ends at the newest.
+    void gatedPlacesThroughTheirEvents_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<int>("heldAnswers");
+        const QPair<const char*, const char*> places[] = {
+            { "to-do box: new to-dos", "to-do box" },
+            { "group list: groups joined", "group list" },
+            { "vote window: items added and the user's own pick", "vote window, the user's change" },
+        };
+        for (const auto& place : places) {
+            QTest::addRow("%s, a fetch out at its start", place.first) << place.second << kHeldAnswers;
+            QTest::addRow("%s, a fetch out to its end", place.first) << place.second << kAnswers;
         }
-        QCOMPARE(at.shown(), at.newest(0));
-        clock.setMode(testkit::TestClock::Manual);
-        QVERIFY(testkit::startCounting(service_));
-        holding_ = true;
-        for (int answer = 0; answer < kAnswers; ++answer) {
-            for (int i = 0; i < kPerAnswer; ++i)
-                at.fire(++version_);
-            if (answer == 0)
-                QTRY_COMPARE_WITH_TIMEOUT(service_.heldCount(kHold), 1, 10000);
-            QVERIFY(testkit::settle(service_, 10000, service_.heldCount(kHold)));
-            // The held fetch is answered with what it found: the events
-            // since are not in it. (A fetch the client gave up is gone.)
-            if (answer + 1 == heldAnswers) {
-                service_.wake(kHold);
-                QVERIFY(testkit::settle(service_));
-            }
-        }
-        for (int i = 0; i < 100 && clock.pending() > 0; ++i) {
-            clock.advance(FetchGate::kGatherMs);
-            QVERIFY(testkit::settle(service_));
-        }
-        const int fetches = countedRequests();
-        qInfo("%s: %d events in %d answers, %d fetches, showing %s of %s", qPrintable(place), kEvents, kAnswers,
-              fetches, qPrintable(at.shown()), qPrintable(at.newest(version_)));
-        QCOMPARE(at.shown(), at.newest(version_));
-        QVERIFY2(fetches <= at.most, qPrintable(QStringLiteral("%1 fetches").arg(fetches)));
+    }
+
+    void gatedPlacesThroughTheirEvents()
+    {
+        QFETCH(QString, place);
+        QFETCH(int, heldAnswers);
+        runBurst(place, heldAnswers, &TestEventBursts::openGatedPlace);
     }
 
     // A colleague writes 1,000 messages into the open room, its events

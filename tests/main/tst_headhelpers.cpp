@@ -1078,9 +1078,10 @@ private slots:
         QTest::addColumn<qint64>("team");
         QTest::addColumn<int>("rows"); // the box's rows after the event
         QTest::addColumn<bool>("windowOpen");
-        // A new to-do reloads the box from its first page; a change was
-        // written into its row by the editor and reloads only the window.
-        QTest::newRow("new") << 54 << true << kTeam << 0 << true;
+        // A new to-do asks the box's first page afresh, its rows kept until
+        // the page is in; a change was written into its row by the editor
+        // and reloads only the window.
+        QTest::newRow("new") << 54 << true << kTeam << 1 << true;
         QTest::newRow("removed") << 55 << true << kTeam << 0 << false;
         QTest::newRow("changed") << 56 << true << kTeam << 1 << true;
         QTest::newRow("another kind") << 57 << true << kTeam << 1 << true;

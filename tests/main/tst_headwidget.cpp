@@ -6,6 +6,7 @@
 #include "../common/EnglishAtScale.h"
 #include "HeaderTestKit.h"
 #include "Settle.h"
+#include "TestClock.h"
 #include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
@@ -15,6 +16,7 @@
 #include "app/VersionDlg.h"
 #include "chat/RoomListDlg.h"
 #include "common/AppFont.h"
+#include "common/FetchGate.h"
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
 #include "customer/user_extra.h"
@@ -343,35 +345,44 @@ private slots:
         QCOMPARE(groups->RequestCount(), 2);
     }
 
+    // Joins of groups the list does not hold reload it one request at a
+    // time: the first at once, what comes while it is out or within the
+    // gathering delay after it once more. Joins that keep coming (one each
+    // 100 ms for 3 s) cost about one request per delay, not none until they
+    // stop, nor one each.
     void groupListRefreshIsCoalesced()
     {
+        TestService service;
+        QVERIFY(serveClient(service));
+        service.route("GET", "/v3/feedgroups/{team}",
+                      TestReply::json(QJsonObject { { "feedgroups", QJsonArray() } }));
+        testkit::TestClock clock(testkit::TestClock::Manual);
+        MainWindow::SetCurrentTeamId(4, false);
         auto head = freshHeader();
         GroupListWidget* groups = head->Form().groupListWidget_;
+        QVERIFY(testkit::settle(service));
+        const int before = groups->RequestCount();
+        QVERIFY(testkit::startCounting(service));
         head->ScheduleFeedGroupsRefresh(5);
-        const int first = head->FeedGroupsTimerId();
-        QVERIFY(first != 0);
-        head->ScheduleFeedGroupsRefresh(6);
-        const int second = head->FeedGroupsTimerId();
-        QVERIFY(second != 0);
-        QCOMPARE(groups->RequestCount(), 0);
-        // Another timer's event changes nothing.
-        QTimerEvent other(second + 1000);
-        QCoreApplication::sendEvent(head.get(), &other);
-        QCOMPARE(head->FeedGroupsTimerId(), second);
-        QCOMPARE(groups->RequestCount(), 0);
-        QTimerEvent due(second);
-        QCoreApplication::sendEvent(head.get(), &due);
-        QCOMPARE(head->FeedGroupsTimerId(), 0);
-        QCOMPARE(groups->RequestCount(), 1);
+        QCOMPARE(groups->RequestCount(), before + 1);
+        constexpr int kJoins = 30;
+        for (int i = 0; i < kJoins; ++i) {
+            head->ScheduleFeedGroupsRefresh(6 + i);
+            QVERIFY(testkit::settle(service));
+            clock.advance(100);
+        }
+        clock.advance(FetchGate::kGatherMs);
+        QVERIFY(testkit::settle(service));
+        const int fetches = service.requests("GET", "/v3/feedgroups/{team}").size();
+        QCOMPARE(groups->RequestCount() - before, fetches);
+        QVERIFY2(fetches >= 3 && fetches <= 2 + kJoins * 100 / FetchGate::kGatherMs,
+                 qPrintable(QString::number(fetches)));
         // A group the list already holds as joined asks for nothing.
-        groups->SetFeedGroups(groupRecords(0, { 7 }), 0, 0);
+        groups->SetFeedGroups(groupRecords(4, { 7 }), 4, 0);
+        clock.advance(FetchGate::kGatherMs);
         head->ScheduleFeedGroupsRefresh(7);
-        QCOMPARE(head->FeedGroupsTimerId(), 0);
-        // The real timer fires once for a burst.
-        head->ScheduleFeedGroupsRefresh(8);
-        head->ScheduleFeedGroupsRefresh(9);
-        QTRY_COMPARE_WITH_TIMEOUT(groups->RequestCount(), 2, 10000);
-        QCOMPARE(head->FeedGroupsTimerId(), 0);
+        QVERIFY(testkit::settle(service));
+        QCOMPARE(service.requests("GET", "/v3/feedgroups/{team}").size(), fetches);
     }
 
     // On a row too narrow for them the buttons stand in the menu with their

@@ -13,6 +13,7 @@
 #include "widgets/MsgBox.h"
 
 #include <QClipboard>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 using namespace storagekit;
@@ -132,21 +133,32 @@ private slots:
     }
 
     // Edition 4 deletes: a move the service made empties the trash and
-    // marks the files sent; a refused one (403) is a failure and empties nothing.
+    // marks the files sent; a refused one (403) is a failure and empties
+    // nothing. A reload of the list while the move is out leaves it running.
     void deleteByTrash_data()
     {
         QTest::addColumn<int>("status");
-        QTest::newRow("moved") << 200;
-        QTest::newRow("refused") << 403;
+        QTest::addColumn<bool>("reload");
+        QTest::newRow("moved") << 200 << false;
+        QTest::newRow("refused") << 403 << false;
+        QTest::newRow("moved, the list reloaded meanwhile") << 200 << true;
     }
 
     void deleteByTrash()
     {
         QFETCH(int, status);
+        QFETCH(bool, reload);
         config_->customType = 4;
+        const QString held = QStringLiteral("trash move");
         if (status != 200)
             session_.service->route("POST", "/v3/storage/trash/{team}",
                                     TestReply::raw(R"({"error":"forbidden"})", status));
+        else if (reload)
+            session_.service->route("POST", "/v3/storage/trash/{team}", [held](const TestRequest&) {
+                return TestReply::held(
+                    held, 30000, TestReply::empty(504), [] { return TestReply::json(QJsonObject {}); },
+                    [] { return false; });
+            });
         auto view = openView(0, kReleaseRoom);
         QVERIFY(waitFor([&] { return view->Model()->rowCount() == 4; }));
         const int mine = 0;
@@ -156,6 +168,14 @@ private slots:
         if (status != 200)
             MsgBox::AnswerNext(QMessageBox::Ok);
         view->OnDeleteFile();
+        if (reload) {
+            QVERIFY(waitFor([&] { return session_.service->heldCount(held) == 1; }));
+            const int lists = session_.service->requests().size();
+            view->OnRefresh();
+            QVERIFY(waitFor([&] { return session_.service->requests().size() > lists; }));
+            QVERIFY(testkit::settle(*session_.service, 10000, 1));
+            session_.service->wake(held);
+        }
         QVERIFY(waitFor([&] { return view->FileList()->isEnabled() && MsgBox::PendingAnswers() == 0; }));
         QVERIFY(testkit::settle(*session_.service));
         QCOMPARE(count("POST", "/v3/storage/trash/1"), 1);
