@@ -529,7 +529,6 @@ void FeedDetailView::SetupConnections()
     connect(closeButton_, &QSkinButton::clicked, this, &QWidget::close);
     connect(menuButton_, &QSkinButton::clicked, this, &FeedDetailView::ShowMoreMenu);
     connect(bookmarkButton_, &QSkinButton::clicked, this, &FeedDetailView::OnBookmarkButtonClicked);
-    connect(scrollArea, &FeedDetailScrollArea::sig_ScrollShowHide, this, &FeedDetailView::OnScrollShowHide);
     connect(scrollArea, &FeedDetailScrollArea::sig_ScrollVisibleRect, this,
             &FeedDetailView::OnScrollVisibleRect);
     connect(contentsBrowser_, &QTextBrowser::anchorClicked, this, &FeedDetailView::OnContentsAnchorClicked);
@@ -2013,11 +2012,6 @@ void FeedDetailView::OnMoreReplyButtonClicked()
     baseWidget_->adjustSize();
     // The older rows open above: the rows the user was reading stay put.
     scrollArea->verticalScrollBar()->setValue(value + replyList_->height() - before);
-}
-
-void FeedDetailView::OnScrollShowHide()
-{
-    AdjustControl();
 }
 
 void FeedDetailView::OnScrollVisibleRect(QRect viewRC)

@@ -229,7 +229,6 @@ protected slots:
     void OnReplyModificationButtonClicked(reply_info& replyInfo);
     void OnFeedNumberClicked();
     void OnNewWindowClicked();
-    void OnScrollShowHide();
     void OnScrollVisibleRect(QRect viewRC);
     void OnFeedThumbClicked(const ImgRect& img);
     void OnUserIconClicked();

@@ -147,7 +147,6 @@ NoteWidget::NoteWidget(QWidget* parent) : QDialog(parent), thumbPlaceholder_(500
         connect(browser, &ContextBrowser::sig_schedule, this, &NoteWidget::RegisterScheduleFromText);
         connect(browser, &ContextBrowser::sig_todo, this, &NoteWidget::RegisterTodoFromText);
     }
-    connect(scrollArea_, &FeedDetailScrollArea::sig_ScrollShowHide, this, &NoteWidget::OnScrollShowHide);
     connect(scrollArea_, &FeedDetailScrollArea::sig_ScrollVisibleRect, this,
             &NoteWidget::OnScrollVisibleRect);
     connect(readWidget_, &QPushButton::clicked, this, &NoteWidget::OnShowReadUsersWidget);
@@ -1494,14 +1493,6 @@ void NoteWidget::resizeEvent(QResizeEvent* event)
     UpdateToRow();
     UpdateCcRow();
     UpdateBccRow();
-    FitContentsHeight();
-    FitImageStrip();
-    FitFileList();
-}
-
-void NoteWidget::OnScrollShowHide()
-{
-    UpdateTitle();
     FitContentsHeight();
     FitImageStrip();
     FitFileList();

@@ -145,7 +145,6 @@ public slots:
     void OnContentsAnchorClicked(const QUrl& link);
     void OnTagClicked(const TagRange& tag);
     void OnTagOver(const QPoint& pos, const TagRange& tag);
-    void OnScrollShowHide();
     void OnScrollVisibleRect(const QRect& viewRC);
     void OnImageClicked(QListWidgetItem* item);
     void OnSaveCloudFiles(QVector<file_info>& files);

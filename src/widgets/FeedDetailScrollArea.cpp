@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimerEvent>
 
 namespace {
@@ -33,6 +34,8 @@ FeedDetailScrollArea::FeedDetailScrollArea(QWidget* parent) : QScrollArea(parent
         connect(action, &QAction::triggered, this, k.slot);
         addAction(action);
     }
+    // Styled once: its width is the margin that takes its place.
+    SetScrollBarStyle(verticalScrollBar());
     // The bar also comes and goes when only the contents change size.
     verticalScrollBar()->installEventFilter(this);
 }
@@ -43,9 +46,61 @@ void FeedDetailScrollArea::CheckScrollBar()
     if (!bar || bar->isVisibleTo(this) == scrollBarShown_)
         return;
     scrollBarShown_ = bar->isVisibleTo(this);
-    if (scrollBarShown_)
-        SetScrollBarStyle(bar);
     emit sig_ScrollShowHide();
+}
+
+int FeedDetailScrollArea::BarExtent() const
+{
+    const QScrollBar* bar = verticalScrollBar();
+    if (style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, bar))
+        return 0;
+    return bar->sizeHint().width();
+}
+
+int FeedDetailScrollArea::ContentsHeight() const
+{
+    const QWidget* contents = widget();
+    if (!contents)
+        return 0;
+    if (!widgetResizable())
+        return contents->height();
+    int height = contents->hasHeightForWidth() ? contents->heightForWidth(viewport()->width()) : -1;
+    if (height < 0)
+        height = contents->minimumSizeHint().height();
+    return qMax(height, contents->minimumHeight());
+}
+
+void FeedDetailScrollArea::DecideScrollBar()
+{
+    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+    if (deciding_ || !isVisible() || (policy != ownBarPolicy_ && policy != Qt::ScrollBarAsNeeded))
+        return;
+    deciding_ = true;
+    // The contents have the width beside the bar in either case, so their
+    // height here is their height with the bar and without it.
+    const bool show = ContentsHeight() > viewport()->height();
+    ownBarPolicy_ = show ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    const int margin = show ? 0 : BarExtent();
+    if (show) {
+        if (policy != ownBarPolicy_)
+            setVerticalScrollBarPolicy(ownBarPolicy_);
+        setViewportMargins(0, 0, margin, 0);
+    } else {
+        setViewportMargins(0, 0, margin, 0);
+        if (policy != ownBarPolicy_)
+            setVerticalScrollBarPolicy(ownBarPolicy_);
+    }
+    deciding_ = false;
+    CheckScrollBar();
+}
+
+bool FeedDetailScrollArea::event(QEvent* event)
+{
+    const bool handled = QScrollArea::event(event);
+    // The contents' size changed: the bar is decided for their new height.
+    if (event->type() == QEvent::LayoutRequest)
+        DecideScrollBar();
+    return handled;
 }
 
 bool FeedDetailScrollArea::eventFilter(QObject* watched, QEvent* event)
@@ -106,8 +161,15 @@ void FeedDetailScrollArea::scrollContentsBy(int dx, int dy)
 void FeedDetailScrollArea::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
+    DecideScrollBar();
     CheckScrollBar();
     StartScrollTimer();
+}
+
+void FeedDetailScrollArea::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    DecideScrollBar();
 }
 
 void FeedDetailScrollArea::timerEvent(QTimerEvent* event)

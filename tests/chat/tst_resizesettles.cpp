@@ -8,14 +8,18 @@
 // of resizes of the viewport (no layout run away); for the message list and
 // the grid the bar stays as it is when laid out again, a hidden bar leaves
 // every row whole in view and a shown one has somewhere to scroll or keeps
-// rows from being cut. Rows at Qt's scale factor run in a child of this
-// test started with it.
+// rows from being cut. The detail scroll area of a post and a note, with an
+// owner that fits its text's height to the width from its resize and when
+// the bar comes or goes, as theirs did: it settles, fitted again its bar
+// stays, a hidden bar leaves the contents whole and the text is never cut.
+// Rows at Qt's scale factor run in a child of this test started with it.
 
 #include "ChatListKit.h"
 #include "TestMain.h"
 #include "common/AppFont.h"
 #include "image/DpiScale.h"
 #include "image/ImageAttachList.h"
+#include "widgets/FeedDetailScrollArea.h"
 #include "widgets/FileTypeIcon.h"
 #include "widgets/ResizeLayoutGuard.h"
 
@@ -23,6 +27,8 @@
 #include <QProcess>
 #include <QStyledItemDelegate>
 #include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 
 using namespace chatkit;
 
@@ -95,6 +101,65 @@ protected:
 
 private:
     ResizeLayoutGuard guard_;
+};
+
+// The shape of the post's and the note's detail: a text whose height is
+// fitted to its width inside the detail scroll area, fitted again when the
+// owner is resized and when the area's bar comes or goes.
+class DetailOwner : public QWidget
+{
+public:
+    static constexpr int kMargin = 15;
+
+    DetailOwner()
+    {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        area = new FeedDetailScrollArea(this);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setWidgetResizable(true);
+        auto* contents = new QWidget;
+        auto* inner = new QVBoxLayout(contents);
+        inner->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+        browser = new QTextBrowser(contents);
+        browser->setFrameShape(QFrame::NoFrame);
+        browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        browser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        inner->addWidget(browser);
+        inner->addStretch(1);
+        area->setWidget(contents);
+        column->addWidget(area);
+        connect(area, &FeedDetailScrollArea::sig_ScrollShowHide, this, &DetailOwner::Fit);
+    }
+
+    void Fit()
+    {
+        QTextDocument* doc = browser->document();
+        doc->setTextWidth(browser->width());
+        browser->setFixedHeight(qCeil(doc->size().height()));
+    }
+
+    // The contents' height with the text at the width the viewport gives it.
+    int HeightAt(int viewportWidth) const
+    {
+        QTextDocument* doc = browser->document();
+        const qreal was = doc->textWidth();
+        doc->setTextWidth(viewportWidth - 2 * kMargin);
+        const int height = qCeil(doc->size().height()) + 2 * kMargin;
+        doc->setTextWidth(was);
+        return height;
+    }
+
+    FeedDetailScrollArea* area = nullptr;
+    QTextBrowser* browser = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        Fit();
+    }
 };
 
 // Everything posted so far handled: a zero timer posted after it fired.
@@ -170,7 +235,8 @@ private slots:
         QTest::addColumn<int>("dpi");
         QTest::addColumn<double>("qtScale");
         QTest::addColumn<int>("width");
-        for (const char* widget : { "message list", "attachment list", "list laid out on resize" }) {
+        for (const char* widget :
+             { "message list", "attachment list", "list laid out on resize", "detail scroll area" }) {
             for (int width : { 260, 420 }) {
                 for (int dpi : { 96, 144 }) {
                     for (double scale : { 1.0, 1.5 }) {
@@ -208,6 +274,10 @@ private slots:
         QFETCH(int, width);
         if (widget == QLatin1String("attachment list")) {
             attachmentsSettle(width);
+            return;
+        }
+        if (widget == QLatin1String("detail scroll area")) {
+            detailSettles(width);
             return;
         }
         if (widget == QLatin1String("list laid out on resize")) {
@@ -269,6 +339,76 @@ private slots:
     }
 
 private:
+    // A text whose height beside the bar differs from its height without
+    // it, in an area resized from below the lower to above the higher: its
+    // owner fits the text again from the resizes and from the bar coming
+    // and going.
+    void detailSettles(int width)
+    {
+        DetailOwner owner;
+        owner.resize(width, 200);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        settle();
+        FeedDetailScrollArea* area = owner.area;
+        QScrollBar* bar = area->verticalScrollBar();
+        const int extent = bar->sizeHint().width();
+        // Words of lengths that the bar's width moves to the next line.
+        int wide = 0;
+        int narrow = 0;
+        QStringList words;
+        for (int i = 0; i < 200 && (wide == narrow || i < 16); ++i) {
+            words << QStringLiteral("settle").left(1 + (i * 7) % 6);
+            owner.browser->setPlainText(words.join(QLatin1Char(' ')));
+            wide = owner.HeightAt(width);
+            narrow = owner.HeightAt(width - extent);
+        }
+        QVERIFY2(narrow != wide, qPrintable(QStringLiteral("%1 and %2 (bar %3)").arg(wide).arg(narrow).arg(extent)));
+        owner.Fit();
+        const int line = QFontMetrics(owner.browser->font()).lineSpacing();
+        int resizes = 0;
+        int steps = 0;
+        // Taller step by step past both, then back: the bar goes, then comes.
+        QVector<int> heights;
+        for (int height = qMin(wide, narrow) - line; height <= qMax(wide, narrow) + line; ++height)
+            heights << height;
+        for (int i = heights.size() - 2; i >= 0; --i)
+            heights << heights.at(i);
+        for (int height : qAsConst(heights)) {
+            ++steps;
+            ResizeWatch watch(area->viewport());
+            owner.resize(width, height);
+            settle();
+            const QString at
+                = QStringLiteral("at %1 px (contents %2 wide, %3 narrow)").arg(height).arg(wide).arg(narrow);
+            QVERIFY2(!watch.ranAway, qPrintable(QStringLiteral("layout ran away ") + at));
+            // Where the bar comes or goes, its place and the margin that
+            // takes it are laid out one after the other.
+            QVERIFY2(watch.count <= 6, qPrintable(QStringLiteral("%1 resizes ").arg(watch.count) + at));
+            resizes += watch.count;
+            // The text whole at the width it has.
+            const int textHeight = qCeil(owner.HeightAt(area->viewport()->width())) - 2 * DetailOwner::kMargin;
+            QVERIFY2(owner.browser->height() >= textHeight,
+                     qPrintable(QStringLiteral("the text cut (%1 of %2) ").arg(owner.browser->height()).arg(textHeight) + at));
+            const bool shown = bar->isVisible();
+            // Fitted again, the bar stays.
+            owner.Fit();
+            settle();
+            QVERIFY2(bar->isVisible() == shown, qPrintable(QStringLiteral("the bar flipped ") + at));
+            QVERIFY2(!watch.ranAway, qPrintable(QStringLiteral("layout ran away ") + at));
+            const int contents = area->widget()->minimumSizeHint().height();
+            if (shown)
+                QVERIFY2(contents > area->viewport()->height() && bar->maximum() > 0,
+                         qPrintable(QStringLiteral("a bar for nothing ") + at));
+            else
+                QVERIFY2(contents <= area->viewport()->height(),
+                         qPrintable(QStringLiteral("the contents cut without a bar ") + at));
+        }
+        QVERIFY(steps > 0);
+        QVERIFY2(resizes <= steps + 8,
+                 qPrintable(QStringLiteral("%1 resizes in %2 steps").arg(resizes).arg(steps)));
+    }
+
     // Three picture rows, whose height is the viewport's at about the
     // width without the bar, resized across it: laid out from the resize
     // itself, as the lists were, the resizes and layouts ran into each
