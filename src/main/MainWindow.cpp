@@ -1605,7 +1605,9 @@ void MainWindow::ReopenKeptDrafts()
         unwrittenDraftsAccount_.clear();
     }
     // What cannot be opened now (its team gone) waits for a later sign-in.
-    KeptDrafts::Append(file, KeptDrafts::Reopen(drafts));
+    KeptDrafts::Append(file, KeptDrafts::Reopen(drafts, nullptr, [file](const QJsonArray& left) {
+                           KeptDrafts::Append(file, left);
+                       }));
     if (!error.isEmpty())
         MsgBox::Information(this, applicationName(), error, QMessageBox::Ok);
 }
