@@ -17,6 +17,7 @@
 #include "demo/DemoStore.h"
 #include "feed/AddNewFeedDlg.h"
 #include "feed/DetailReplyInput.h"
+#include "feed/DetailReplyItemWidget.h"
 #include "feed/DetailReplyList.h"
 #include "feed/FeedDetailView.h"
 #include "feed/FeedGroupNameDlg.h"
@@ -222,14 +223,13 @@ class TestEditorClosing : public QObject
             if (!w || !QTest::qWaitFor([w] { return w->IsLoadedOnce(); }, 15000))
                 return e;
             DetailReplyInput* composer = nullptr;
-            if (!QTest::qWaitFor([w] { return !w->FeedRecord().replies.isEmpty(); }, 15000))
+            QList<DetailReplyItemWidget*> rows;
+            if (!QTest::qWaitFor(
+                    [w, &rows] { return !(rows = w->ReplyList()->findChildren<DetailReplyItemWidget*>()).isEmpty(); },
+                    15000))
                 qWarning("the replies did not come");
-            for (const reply_info& reply : w->FeedRecord().replies) {
-                if (w->ReplyList()->ItemWidgetOf(qulonglong(reply.reply))) {
-                    composer = w->ReplyList()->OpenComposerUnder(qulonglong(reply.reply));
-                    break;
-                }
-            }
+            if (!rows.isEmpty())
+                composer = w->ReplyList()->OpenComposerUnder(qulonglong(rows.first()->Reply().reply));
             if (!composer)
                 return e;
             e = { w, composer->Editor(), DetailReplyInput::tr("Do you want to cancel your comment?"), true };
@@ -378,7 +378,7 @@ private slots:
                                                        { "Post", "post" },
                                                        { "Vote of a note", "vote" },
                                                        { "Reply", "reply" },
-                                                       { "Editing a post", "post edit" } };
+                                                       { "Editing a post", "post edit" }, { "Reply to a reply", "reply" } };
         for (const auto& editor : editors) {
             for (const char* cause : { "failed call", "failed polls", "tokens refused", "kick" }) {
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(editor.first, cause)))
