@@ -447,9 +447,15 @@ void AddNewFeedDlg::SetEditMode(int mode)
     // A changed post keeps its vote as it was.
     vote_->SetReadOnly(mode == EditModeModify);
     if (mode == EditModeModify) {
-        // A stored post's changes are not opened again as a new post.
+        // A stored post's changes open again over that post, not as a new one.
         if (draftGuard_)
-            draftGuard_->SetKeptFields(QString(), nullptr, nullptr);
+            draftGuard_->SetKeptFields(
+                QStringLiteral("post edit"),
+                [this] {
+                    return QJsonObject { { QStringLiteral("team"), double(teamId) },
+                                         { QStringLiteral("feed"), double(sourceFeed.feed) } };
+                },
+                [this] { return QList<QWidget*> { inputEdit_ }; });
         connect(this, &AddNewFeedDlg::sig_PutFeed, this, &AddNewFeedDlg::RefreshAfterModify);
         teamCombo_->hide();
         forcingPushButton_->hide();

@@ -418,9 +418,14 @@ void DetailReplyList::OnReplyButtonClicked(DetailReplyItemWidget* widget)
     if (!ConfirmComposerLoss() || !self)
         return;
     // The box ran an event loop: the row may have gone meanwhile.
+    OpenComposerUnder(id);
+}
+
+DetailReplyInput* DetailReplyList::OpenComposerUnder(qulonglong id)
+{
     DetailReplyItemWidget* w = itemsByReply.value(id);
     if (!w)
-        return;
+        return nullptr;
     HideInlineComposer();
     w->AttachComposer();
     inlineComposer->ResetComposer();
@@ -432,6 +437,13 @@ void DetailReplyList::OnReplyButtonClicked(DetailReplyItemWidget* widget)
     QTimer::singleShot(200, inlineComposer, &DetailReplyInput::SetEditFocus);
     w->UpdateReplyButtons();
     w->UpdateHeight();
+    return inlineComposer;
+}
+
+qulonglong DetailReplyList::ComposerTarget() const
+{
+    const auto* holder = qobject_cast<DetailReplyItemWidget*>(inlineComposer->parentWidget());
+    return holder && !inlineComposer->isHidden() ? qulonglong(holder->Reply().reply) : 0;
 }
 
 void DetailReplyList::OnReplyCancelButtonClicked(DetailReplyItemWidget* widget)

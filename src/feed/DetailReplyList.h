@@ -56,6 +56,11 @@ public:
     void UpdateHiddenRows();
 
     DetailReplyInput* InlineComposer() const { return inlineComposer; }
+    // Opens the composer under the reply (a reply to it), no question asked;
+    // null when the reply is not in the list.
+    DetailReplyInput* OpenComposerUnder(qulonglong reply);
+    // The reply the open composer answers; 0 when it is closed.
+    qulonglong ComposerTarget() const;
     int FirstShownRow() const { return firstShownRow; }
     bool IsReplyBlocked() const { return replyBlocked; }
     // No feed summary is being fetched for a tip.

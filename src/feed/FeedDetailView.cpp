@@ -178,13 +178,21 @@ FeedDetailView::FeedDetailView(qint64 feedId, QWidget* parent) : QWidget(parent)
         },
         [] { return DetailReplyInput::tr("Do you want to cancel your comment?"); },
         DraftGuard::Watch::Manual);
+    // The reply to a reply goes with the reply it answers, opened under it
+    // again once the post has loaded.
     guard->SetKeptFields(
         QStringLiteral("reply"),
         [this] {
             return QJsonObject { { QStringLiteral("team"), double(TeamId()) },
-                                 { QStringLiteral("feed"), double(FeedId()) } };
+                                 { QStringLiteral("feed"), double(FeedId()) },
+                                 { QStringLiteral("reply"), double(replyList_->ComposerTarget()) } };
         },
-        [this] { return QList<QWidget*> { replyInput_->Editor() }; });
+        [this] {
+            QList<QWidget*> fields { replyInput_->Editor() };
+            if (replyList_->ComposerTarget() != 0)
+                fields << replyList_->InlineComposer()->Editor();
+            return fields;
+        });
     if (!parent) {
         backButton_->hide();
         positioner = new DialogPositioner(this, &lastGeometry_);
@@ -1646,8 +1654,33 @@ void FeedDetailView::OnDeleteMenuClicked()
 
 void FeedDetailView::OnModifyMenuClicked()
 {
-    if (feed.feed.user == 0 || feed.feed.user != myUserId(this))
+    if (modifyDialog) {
+        modifyDialog->raise();
+        modifyDialog->activateWindow();
         return;
+    }
+    const QPointer<FeedDetailView> self(this);
+    if (!MayModify() || Answer(tr("Are you sure you want to modify the post?")) != kYes || !self)
+        return;
+    OpenModifyEditor();
+}
+
+bool FeedDetailView::MayModify()
+{
+    return !ModifyGroup().isEmpty();
+}
+
+bool FeedDetailView::ModifyGroupKnown()
+{
+    return !ModifyGroup(false).isEmpty();
+}
+
+// The post's group when the signed-in user wrote the post and may write
+// there (told otherwise when asked to); none else.
+QVector<feedgroups_info> FeedDetailView::ModifyGroup(bool tell)
+{
+    if (feed.feed.user == 0 || feed.feed.user != myUserId(this))
+        return {};
     HeaderLink* head = owningHeader(this);
     QVector<feedgroups_info> groups;
     if (head)
@@ -1661,17 +1694,21 @@ void FeedDetailView::OnModifyMenuClicked()
         }
     }
     if (!have || !found.writable) {
-        MsgBox::Information(this, appName(), tr("Select group is no have to a permission."));
-        return;
+        if (tell)
+            MsgBox::Information(this, appName(), tr("Select group is no have to a permission."));
+        return {};
     }
-    if (modifyDialog) {
-        modifyDialog->raise();
-        modifyDialog->activateWindow();
-        return;
-    }
-    const QPointer<FeedDetailView> self(this);
-    if (Answer(tr("Are you sure you want to modify the post?")) != kYes || !self)
-        return;
+    return { found };
+}
+
+AddNewFeedDlg* FeedDetailView::OpenModifyEditor()
+{
+    if (modifyDialog)
+        return modifyDialog;
+    const QVector<feedgroups_info> groups = ModifyGroup();
+    if (groups.isEmpty())
+        return nullptr;
+    const feedgroups_info found = groups.first();
     auto* dialog = new AddNewFeedDlg(TeamId(), this);
     dialog->setWindowFlags(dialog->windowFlags() | Qt::Dialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -1680,6 +1717,7 @@ void FeedDetailView::OnModifyMenuClicked()
     dialog->SetFeedData(feed.feed);
     modifyDialog = dialog;
     dialog->show();
+    return dialog;
 }
 
 void FeedDetailView::OnCopyMenuClicked()

@@ -89,6 +89,12 @@ public:
     bool RequestFeed(bool clearUi);
     bool IsLoading() const { return loading; }
     bool IsLoaded() const { return loaded; }
+    // The editor of the loaded post, without the question the menu asks;
+    // null when the user may not change it (told why).
+    AddNewFeedDlg* OpenModifyEditor();
+    // Whether the user may change the post, its group known to the header
+    // (the groups come a little after a sign-in); asks nothing.
+    bool ModifyGroupKnown();
     bool IsLoadedOnce() const { return loadedOnce; }
     void RequestFeedGroup();
     // Every load gets the next number; a reply of an older load is dropped.
@@ -247,6 +253,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool MayModify();
+    QVector<feedgroups_info> ModifyGroup(bool tell = true);
     void SetupForm();
     void SetupWidgets();
     void SetupConnections();

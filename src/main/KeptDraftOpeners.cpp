@@ -2,6 +2,7 @@
 
 #include "composer/ComposerVote.h"
 #include "feed/AddNewFeedDlg.h"
+#include "feed/DetailReplyList.h"
 #include "feed/FeedDetailView.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
@@ -15,7 +16,11 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QStringList>
+#include <QTimer>
 #include <QVector>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -72,10 +77,73 @@ QWidget* openPost(const QJsonObject& context)
     return team != 0 ? shown(MainWindow::NewPostEditor(team, 0)) : nullptr;
 }
 
+// The post's window, then once the post has loaded; done with null when
+// the post is gone.
+void whenPostLoaded(const QJsonObject& context, const KeptDrafts::Done& done,
+                    const std::function<void(FeedDetailView*)>& then)
+{
+    HeadWidget* head = HeadWidget::instance();
+    const qint64 feed = idOf(context, "feed");
+    if (!head || feed == 0)
+        return done(nullptr);
+    head->ShowFeedDetail(feed, 0, false);
+    FeedDetailView* view = head->FindFeedDetailWindow(feed);
+    if (!view)
+        return done(nullptr);
+    if (view->IsLoadedOnce())
+        return then(view);
+    QObject::connect(view, &FeedDetailView::sig_loadComplete, view, [view, then] { then(view); });
+    QObject::connect(view, &QObject::destroyed, [done] { done(nullptr); });
+}
+
+// Calls then once ready holds of the view, asked every 250 ms for ten
+// seconds at most (then regardless): what the post's editors need comes
+// after the post (the header's groups, the rows of its replies).
+void whenReady(FeedDetailView* view, const std::function<bool(FeedDetailView*)>& ready,
+               const std::function<void(FeedDetailView*)>& then)
+{
+    if (ready(view))
+        return then(view);
+    auto* wait = new QTimer(view);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(wait, &QTimer::timeout, view, [view, wait, tries, ready, then] {
+        if (!ready(view) && ++*tries < 40)
+            return;
+        wait->stop();
+        wait->deleteLater();
+        then(view);
+    });
+    wait->start(250);
+}
+
 } // namespace
 
 void KeptDraftOpeners::Register()
 {
+    KeptDrafts::SetLaterOpener(QStringLiteral("post edit"),
+                               [](const QJsonObject& context, KeptDrafts::Done done) {
+                                   whenPostLoaded(context, done, [done](FeedDetailView* view) {
+                                       whenReady(
+                                           view, [](FeedDetailView* v) { return v->ModifyGroupKnown(); },
+                                           [done](FeedDetailView* v) { done(v->OpenModifyEditor()); });
+                                   });
+                               });
+    // A reply to a reply opens under the reply it answered (the post's own
+    // field alone when that reply is gone).
+    KeptDrafts::SetLaterOpener(
+        QStringLiteral("reply"), [](const QJsonObject& context, KeptDrafts::Done done) {
+            const qulonglong reply = qulonglong(idOf(context, "reply"));
+            whenPostLoaded(context, done, [done, reply](FeedDetailView* view) {
+                whenReady(
+                    view,
+                    [reply](FeedDetailView* v) { return reply == 0 || v->ReplyList()->ItemWidgetOf(reply); },
+                    [done, reply](FeedDetailView* v) {
+                        if (reply != 0)
+                            v->ReplyList()->OpenComposerUnder(reply);
+                        done(v);
+                    });
+            });
+        });
     KeptDrafts::SetOpener(QStringLiteral("note"), [](const QJsonObject& context, QWidget*, const QString&) {
         return openNote(context);
     });
@@ -115,12 +183,4 @@ void KeptDraftOpeners::Register()
             vote->OpenEditor();
             return static_cast<QWidget*>(vote->Editor());
         });
-    KeptDrafts::SetOpener(QStringLiteral("reply"), [](const QJsonObject& context, QWidget*, const QString&) {
-        HeadWidget* head = HeadWidget::instance();
-        const qint64 feed = idOf(context, "feed");
-        if (!head || feed == 0)
-            return static_cast<QWidget*>(nullptr);
-        head->ShowFeedDetail(feed, 0, false);
-        return static_cast<QWidget*>(head->FindFeedDetailWindow(feed));
-    });
 }

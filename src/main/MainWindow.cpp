@@ -1504,6 +1504,10 @@ QString MainWindow::LogoutMessage(int reason, int idleTimeoutMinutes)
 void MainWindow::PostLogOut(int reason)
 {
     WriteTraceLog(1, QStringLiteral("MainWindow::PostLogOut"), "reason:%d", reason);
+    // The end of a sign-out already under way (its message, the sign-in
+    // window) is not taken over by a later request; quitting still quits.
+    if (endPending_ && !signedIn && reason != LogoutQuit)
+        return;
     logoutReason_ = reason;
     DelayedCall::Start(100, this, [this] { OnStartLogOut(); });
 }
@@ -1521,6 +1525,10 @@ void MainWindow::StartLogOut(int reason)
         bool& flag;
         ~BusyScope() { flag = false; }
     } scope { busy_ };
+    if (endPending_ && !signedIn && reason != LogoutQuit) {
+        WriteTraceLog(1, kStartLogOut, "[reason:%d] the sign-out under way ends first", reason);
+        return;
+    }
     logoutReason_ = reason;
     lastLogoutReason_ = reason;
     WriteTraceLog(1, kStartLogOut, "[reason:%d]", reason);
@@ -1549,6 +1557,7 @@ void MainWindow::StartLogOut(int reason)
         put_events_Arg arg;
         arg.state = 0;
         client_->put_events(arg, this, &MainWindow::OnPutEvents);
+        endPending_ = true;
         DelayedCall::Start(2000, this, [this] { OnAfterLogOut(); });
         return;
     }
@@ -1596,7 +1605,9 @@ void MainWindow::ReopenKeptDrafts()
         unwrittenDraftsAccount_.clear();
     }
     // What cannot be opened now (its team gone) waits for a later sign-in.
-    KeptDrafts::Append(file, KeptDrafts::Reopen(drafts));
+    KeptDrafts::Append(file, KeptDrafts::Reopen(drafts, nullptr, [file](const QJsonArray& left) {
+                           KeptDrafts::Append(file, left);
+                       }));
     if (!error.isEmpty())
         MsgBox::Information(this, applicationName(), error, QMessageBox::Ok);
 }
@@ -1656,6 +1667,7 @@ void MainWindow::AfterLogOut(int reason, const QString& caller)
     WriteTraceLog(1, QStringLiteral("MainWindow::AfterLogOut"), "from %ls [reason:%d]",
                   qUtf16Printable(caller), reason);
     logoutReason_ = 0;
+    endPending_ = false;
     if (reason == LogoutQuit) {
         QuitWhenSendsAreDone();
         return;

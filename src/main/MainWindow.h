@@ -300,6 +300,8 @@ private:
     QJsonArray unwrittenDrafts_;
     QString unwrittenDraftsAccount_;
     int logoutReason_ = 0;
+    // A sign-out has ended the session and waits to show its message.
+    bool endPending_ = false;
     int lastLogoutReason_ = 0;
     QString account_;
     QString localAddress_;

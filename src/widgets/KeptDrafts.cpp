@@ -16,11 +16,19 @@
 #include <QSaveFile>
 #include <QWidget>
 
+#include <memory>
+
 namespace {
 
 QHash<QString, KeptDrafts::Opener>& openers()
 {
     static QHash<QString, KeptDrafts::Opener> table;
+    return table;
+}
+
+QHash<QString, KeptDrafts::LaterOpener>& laterOpeners()
+{
+    static QHash<QString, KeptDrafts::LaterOpener> table;
     return table;
 }
 
@@ -84,6 +92,11 @@ QJsonObject checkedEntry(const QJsonValue& value)
 void KeptDrafts::SetOpener(const QString& kind, Opener opener)
 {
     openers().insert(kind, std::move(opener));
+}
+
+void KeptDrafts::SetLaterOpener(const QString& kind, LaterOpener opener)
+{
+    laterOpeners().insert(kind, std::move(opener));
 }
 
 QJsonArray KeptDrafts::Collect()
@@ -213,7 +226,8 @@ QJsonArray KeptDrafts::Take(const QString& path, QString* error)
     return drafts;
 }
 
-QJsonArray KeptDrafts::Reopen(const QJsonArray& drafts, int* opened)
+QJsonArray KeptDrafts::Reopen(const QJsonArray& drafts, int* opened,
+                              std::function<void(const QJsonArray&)> leftLater)
 {
     QJsonArray left;
     int count = 0;
@@ -223,6 +237,29 @@ QJsonArray KeptDrafts::Reopen(const QJsonArray& drafts, int* opened)
         windows << nullptr;
         if (entry.isEmpty())
             continue;
+        QStringList texts;
+        for (const QJsonValue& text : entry.value(kTexts).toArray())
+            texts << text.toString();
+        const LaterOpener later = laterOpeners().value(entry.value(kKind).toString());
+        if (later) {
+            QJsonObject kept = entry;
+            kept.remove(kOwner);
+            auto answered = std::make_shared<bool>(false);
+            later(entry.value(kContext).toObject(), [kept, texts, leftLater, answered](QWidget* window) {
+                if (*answered)
+                    return;
+                *answered = true;
+                DraftGuard* guard = window ? DraftGuard::Of(window) : nullptr;
+                WriteTraceLog(1, QStringLiteral("KeptDrafts::Reopen"), "[later:%ls, opened:%d]",
+                              qUtf16Printable(kept.value(kKind).toString()), int(guard != nullptr));
+                if (guard)
+                    guard->FillKeptTexts(texts);
+                else if (leftLater)
+                    leftLater(QJsonArray { kept });
+            });
+            ++count;
+            continue;
+        }
         const int ownerIndex = entry.value(kOwner).toInt(-1);
         QWidget* owner
             = ownerIndex >= 0 && ownerIndex < windows.size() - 1 ? windows.at(ownerIndex) : nullptr;
@@ -238,9 +275,6 @@ QJsonArray KeptDrafts::Reopen(const QJsonArray& drafts, int* opened)
             left.append(kept);
             continue;
         }
-        QStringList texts;
-        for (const QJsonValue& text : entry.value(kTexts).toArray())
-            texts << text.toString();
         guard->FillKeptTexts(texts);
         ++count;
     }

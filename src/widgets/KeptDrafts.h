@@ -30,6 +30,12 @@ public:
     using Opener
         = std::function<QWidget*(const QJsonObject& context, QWidget* owner, const QString& ownerKind)>;
     static void SetOpener(const QString& kind, Opener opener);
+    // An editor over a stored item opens once the item has come from the
+    // service: the opener calls done with it, or with null when it cannot be
+    // opened (the item gone, its load failed).
+    using Done = std::function<void(QWidget* editor)>;
+    using LaterOpener = std::function<void(const QJsonObject& context, Done done)>;
+    static void SetLaterOpener(const QString& kind, LaterOpener opener);
 
     // An entry for each open editor that names its kind and holds typed text.
     static QJsonArray Collect();
@@ -49,8 +55,10 @@ public:
     static QJsonArray Take(const QString& path, QString* error);
 
     // Opens each entry's editor with its texts; the entries that could not be
-    // opened are given back.
-    static QJsonArray Reopen(const QJsonArray& drafts, int* opened = nullptr);
+    // opened are given back, and those of a later opener that then fails go
+    // to leftLater (without it, they are dropped).
+    static QJsonArray Reopen(const QJsonArray& drafts, int* opened = nullptr,
+                             std::function<void(const QJsonArray&)> leftLater = nullptr);
 
     static constexpr int kMaxBytes = 16 * 1024 * 1024;
     static constexpr int kMaxEntries = 200;

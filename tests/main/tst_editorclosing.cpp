@@ -17,6 +17,8 @@
 #include "demo/DemoStore.h"
 #include "feed/AddNewFeedDlg.h"
 #include "feed/DetailReplyInput.h"
+#include "feed/DetailReplyItemWidget.h"
+#include "feed/DetailReplyList.h"
 #include "feed/FeedDetailView.h"
 #include "feed/FeedGroupNameDlg.h"
 #include "main/HeadWidget.h"
@@ -114,6 +116,8 @@ class TestEditorClosing : public QObject
     qint64 demoUser() const { return f_.demo->store().userIdByAccount(kDemo); }
     // A post of the demo's seed the reply field is opened on.
     static constexpr qint64 kPost = 9002;
+    // A post of the demo user's own, changed in its editor.
+    static constexpr qint64 kOwnPost = 8930;
 
     // The editor of the kind that holds the text, opened again.
     static QWidget* keptEditor(const QString& kind, const QString& text)
@@ -213,6 +217,31 @@ class TestEditorClosing : public QObject
                 qWarning("the post did not load");
             e = { w, w->ReplyInput()->Editor(), DetailReplyInput::tr("Do you want to cancel your comment?"),
                   true };
+        } else if (name == "Reply to a reply") {
+            head->ShowFeedDetail(kPost, 0, false);
+            FeedDetailView* w = head->FindFeedDetailWindow(kPost);
+            if (!w || !QTest::qWaitFor([w] { return w->IsLoadedOnce(); }, 15000))
+                return e;
+            DetailReplyInput* composer = nullptr;
+            QList<DetailReplyItemWidget*> rows;
+            if (!QTest::qWaitFor(
+                    [w, &rows] { return !(rows = w->ReplyList()->findChildren<DetailReplyItemWidget*>()).isEmpty(); },
+                    15000))
+                qWarning("the replies did not come");
+            if (!rows.isEmpty())
+                composer = w->ReplyList()->OpenComposerUnder(qulonglong(rows.first()->Reply().reply));
+            if (!composer)
+                return e;
+            e = { w, composer->Editor(), DetailReplyInput::tr("Do you want to cancel your comment?"), true };
+        } else if (name == "Editing a post") {
+            head->ShowFeedDetail(kOwnPost, 0, false);
+            FeedDetailView* view = head->FindFeedDetailWindow(kOwnPost);
+            if (!view || !QTest::qWaitFor([view] { return view->IsLoadedOnce(); }, 15000))
+                return e;
+            AddNewFeedDlg* w = view->OpenModifyEditor();
+            if (!w)
+                return e;
+            e = { w, w->Editor(), AddNewFeedDlg::tr("Do you cancel a post?"), true };
         } else if (name == "New group feed") {
             auto* w = new FeedGroupNameDlg(head);
             w->setAttribute(Qt::WA_DeleteOnClose);
@@ -343,10 +372,13 @@ private slots:
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("cause");
-        const QList<QPair<QString, QString>> editors {
-            { "New to-do", "todo" }, { "New schedule", "schedule" }, { "Note", "note" },
-            { "Post", "post" },      { "Vote of a note", "vote" },   { "Reply", "reply" }
-        };
+        const QList<QPair<QString, QString>> editors { { "New to-do", "todo" },
+                                                       { "New schedule", "schedule" },
+                                                       { "Note", "note" },
+                                                       { "Post", "post" },
+                                                       { "Vote of a note", "vote" },
+                                                       { "Reply", "reply" },
+                                                       { "Editing a post", "post edit" }, { "Reply to a reply", "reply" } };
         for (const auto& editor : editors) {
             for (const char* cause : { "failed call", "failed polls", "tokens refused", "kick" }) {
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(editor.first, cause)))
@@ -392,9 +424,26 @@ private slots:
         QVERIFY(DraftGuard::Of(reopened)->HoldsTyped());
         if (auto* note = qobject_cast<NewNoteWidget*>(reopened))
             QCOMPARE(note->ToUsers(), to);
+        // A stored post's changes open over that post, still as its changes.
+        auto* post = qobject_cast<AddNewFeedDlg*>(reopened);
+        if (kind == "post edit") {
+            QVERIFY(post);
+            QCOMPARE(post->EditModeValue(), int(AddNewFeedDlg::EditModeModify));
+            auto* view = qobject_cast<FeedDetailView*>(reopened->parentWidget()->window());
+            QVERIFY(view);
+            QCOMPARE(view->FeedId(), kOwnPost);
+        }
+        // A reply to a reply opens under the reply it answered.
+        if (editor == "Reply to a reply") {
+            auto* view = qobject_cast<FeedDetailView*>(reopened);
+            QVERIFY(view);
+            QVERIFY(view->ReplyList()->ComposerTarget() != 0);
+            QVERIFY(fieldText(view->ReplyList()->InlineComposer()->Editor()).contains(typed));
+        }
+        QWidget* owner = reopened->parentWidget() ? reopened->parentWidget()->window() : nullptr;
         DraftGuard::CloseWithoutAsking(reopened);
-        if (kind == "vote" && reopened->parentWidget())
-            DraftGuard::CloseWithoutAsking(reopened->parentWidget()->window());
+        if ((kind == "vote" || kind == "post edit") && owner)
+            DraftGuard::CloseWithoutAsking(owner);
         QVERIFY(f_.settle());
     }
 

@@ -399,6 +399,45 @@ private slots:
         QCOMPARE(token.isEmpty(), clearsSavedSignIn);
     }
 
+    // A failed call's own handler signs out and the "failed after retry"
+    // notice follows while the first sign-out waits for its end: that end
+    // comes once, with the first's message, and the sign-in window shows.
+    void secondSignOutKeepsTheFirstsEnd_data()
+    {
+        QTest::addColumn<bool>("posted");
+        QTest::addColumn<int>("secondReason");
+        QTest::newRow("the notice again") << false << int(MainWindow::LogoutNetwork);
+        QTest::newRow("a posted sign-out, another reason") << true << int(MainWindow::LogoutTokenExpired);
+    }
+
+    void secondSignOutKeepsTheFirstsEnd()
+    {
+        QFETCH(bool, posted);
+        QFETCH(int, secondReason);
+        signInToSession();
+        MainWindow* window = MainWindow::instance();
+        MsgBox::ClearShownBoxes();
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QCoreApplication::postEvent(window, new CustomEventNotify(2));
+        QTRY_VERIFY(!MainWindow::SignedIn());
+        QVERIFY(window->PendingLogoutReason() != 0);
+        if (posted)
+            window->PostLogOut(secondReason);
+        else
+            QCoreApplication::postEvent(window, new CustomEventNotify(2));
+        const QString message = MainWindow::LogoutMessage(MainWindow::LogoutNetwork, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains(message), 10000);
+        QVERIFY(LoginDlg::instance()->isVisible());
+        QCOMPARE(window->PendingLogoutReason(), 0);
+        QCOMPARE(window->LastLogoutReason(), int(MainWindow::LogoutNetwork));
+        QVERIFY(f_.settle());
+        QCOMPARE(shownTexts().count(message), 1);
+        QVERIFY(!shownTexts().contains(MainWindow::LogoutMessage(MainWindow::LogoutTokenExpired, 0)));
+        // The sign-in window's watch for the service, begun by the sign-out,
+        // is not carried into the next test.
+        LoginDlg::instance()->StopWaitingForService();
+    }
+
     // A second forced logout arrives while signed out: only the reason is kept.
     void forcedLogoutWhileSignedOut()
     {
