@@ -176,6 +176,17 @@ private slots:
 
     void cleanup()
     {
+        // A test that took the service away leaves the sign-in window
+        // asking for it: that wait (and a sign-in it began, whose box is
+        // answered) ends here, not in the next test.
+        LoginDlg::instance()->StopWaitingForService();
+        GlobalConfig::instance()->SetAutoLogin(false);
+        GlobalConfig::instance()->SetAutoLoginToken(QString());
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(LoginDlg::instance(), "loginButton_")->isEnabled()
+                                     || MainWindow::SignedIn(),
+                                 15000);
+        MsgBox::ClearPendingAnswers();
         f_.stop();
         QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 5000);
         AppConfig::instance()->customType = 0;
