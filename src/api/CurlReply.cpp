@@ -97,13 +97,14 @@ QNetworkAccessManager::Operation operationOf(const QByteArray& verb)
     return QNetworkAccessManager::CustomOperation;
 }
 
-// A connection on a link that went dead ends within kDeadLinkMs: probed
+// A connection on a link that went dead ends within kDeadLinkMs (so that
+// with the retry's connect limit the offline mark comes within 30 s): probed
 // once idle for kKeepIdleSeconds (a long poll the service holds is idle
 // while it is healthy, and its peer acknowledges the probes), and given up
 // when sent data or the probes stay unacknowledged that long.
-constexpr long kKeepIdleSeconds = 10;
+constexpr long kKeepIdleSeconds = 5;
 constexpr long kKeepIntervalSeconds = 5;
-constexpr unsigned kDeadLinkMs = 25000;
+constexpr unsigned kDeadLinkMs = 15000;
 // A connection not made in this time is not going to be.
 constexpr long kConnectLimitMs = 10000;
 
