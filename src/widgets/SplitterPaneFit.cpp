@@ -30,7 +30,7 @@ bool SplitterPaneFit::eventFilter(QObject* watched, QEvent* event)
             Fit();
             break;
         case QEvent::ChildRemoved:
-            panes_.remove(static_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()));
+            panes_.remove(static_cast<QChildEvent*>(event)->child());
             break;
         default:
             break;

@@ -49,6 +49,8 @@ private:
     };
 
     QSplitter* splitter_;
-    QHash<QWidget*, Pane> panes_;
+    // By the pane as an object: a child leaving as it is destroyed is no
+    // longer a widget by then.
+    QHash<const QObject*, Pane> panes_;
     bool fitting_ = false;
 };
