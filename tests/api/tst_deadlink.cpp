@@ -64,6 +64,9 @@ class TestDeadLink : public QObject
 private slots:
     void initTestCase()
     {
+        // Qt's generic bearer engine watches the interfaces this test takes
+        // down and up, and leaves its thread's objects behind at exit.
+        qputenv("QT_EXCLUDE_GENERIC_BEARER", "1");
         new AppConfig(this);
         ip_ = QStandardPaths::findExecutable("ip", { "/usr/sbin", "/sbin", "/usr/bin" });
         nsenter_ = QStandardPaths::findExecutable("nsenter", { "/usr/bin", "/bin" });
