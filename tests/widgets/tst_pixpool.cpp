@@ -456,10 +456,12 @@ private slots:
         QVERIFY(path.endsWith(HashHexText(address, QCryptographicHash::Sha256)));
         const QByteArray onDisk = fileBytes(path);
         QVERIFY(!onDisk.isEmpty());
-        QVERIFY(!onDisk.startsWith("\xff\xd8")); // not a plain JPEG
         QByteArray plain;
         UnscrambleBytes(plain, onDisk, onDisk.size(), ImageCacheScrambleSeed());
         QVERIFY(plain.startsWith("\xff\xd8")); // JPEG once unscrambled
+        // Scrambled: not the JPEG's bytes (any one byte, its first two
+        // among them, may come out as it was under a build's drawn values).
+        QVERIFY(onDisk != plain);
 
         pool()->Clear();
         QCOMPARE(pool()->CachedCount(), 0);
