@@ -116,6 +116,17 @@ void whenReady(FeedDetailView* view, const std::function<bool(FeedDetailView*)>&
     wait->start(250);
 }
 
+// A new editor of the kept draft's team, closed for good when closed.
+template<class Editor> QWidget* openTeamEditor(const QJsonObject& context)
+{
+    const qint64 team = teamOf(context);
+    if (team == 0)
+        return nullptr;
+    auto* editor = new Editor(team);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    return shown(editor);
+}
+
 } // namespace
 
 void KeptDraftOpeners::Register()
@@ -151,22 +162,11 @@ void KeptDraftOpeners::Register()
         return openPost(context);
     });
     KeptDrafts::SetOpener(QStringLiteral("todo"), [](const QJsonObject& context, QWidget*, const QString&) {
-        const qint64 team = teamOf(context);
-        if (team == 0)
-            return static_cast<QWidget*>(nullptr);
-        auto* editor = new AddNewTodoDlg(team);
-        editor->setAttribute(Qt::WA_DeleteOnClose);
-        return static_cast<QWidget*>(shown(editor));
+        return openTeamEditor<AddNewTodoDlg>(context);
     });
-    KeptDrafts::SetOpener(QStringLiteral("schedule"),
-                          [](const QJsonObject& context, QWidget*, const QString&) {
-                              const qint64 team = teamOf(context);
-                              if (team == 0)
-                                  return static_cast<QWidget*>(nullptr);
-                              auto* editor = new NewScheduleDlg(team);
-                              editor->setAttribute(Qt::WA_DeleteOnClose);
-                              return static_cast<QWidget*>(shown(editor));
-                          });
+    KeptDrafts::SetOpener(QStringLiteral("schedule"), [](const QJsonObject& context, QWidget*, const QString&) {
+        return openTeamEditor<NewScheduleDlg>(context);
+    });
     // A vote opens over the note or post it was written for, opened again
     // with it; one written for a chat goes with a new note.
     KeptDrafts::SetOpener(
