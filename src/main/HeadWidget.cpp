@@ -4104,6 +4104,7 @@ void HeadWidget::ShowNotices(bool inWindow)
     if (MainWindow::SignedIn()) {
         if (settings)
             settings->SetNoticeCheckedTime(QDateTime::currentDateTime().toString(Qt::ISODate));
+        ++noticesOpened_;
         SetNoticeNewCount(0);
     }
 }

@@ -229,6 +229,8 @@ public:
     void UpdateVoteBadge();
     void SetNoticeNewCount(int count);
     int NoticeNewCount() const { return noticeNewCount_; }
+    // How often the notices were opened: a count asked before an opening is stale.
+    int NoticesOpened() const { return noticesOpened_; }
 
     // ---- per-item and single-instance windows
     qint64 ShowNote(qint64 note);
@@ -621,6 +623,7 @@ private:
     QPointer<VersionDlg> versionDlg_;
     QPointer<QWidget> searchWindow_;
     int noticeNewCount_ = 0;
+    int noticesOpened_ = 0;
     Zentroapi* api_ = nullptr;
     QPointer<NoteBoxDlg> noteBoxDlg_;
     QMap<qint64, QPointer<NoteWidget>> noteWidgets_;

@@ -2017,8 +2017,10 @@ void MainWindow::GetZentroNotice()
                            QUrl::toPercentEncoding(settings ? settings->GetNoticeCheckedTime() : QString())));
     url.setQuery(query);
     asking = true;
+    const int openedBefore = head->NoticesOpened();
     auto* transfer = new HttpTransfer(this);
-    transfer->Get(url.toString(QUrl::FullyEncoded), 3000, [transfer, function](bool, const QByteArray& body) {
+    const QString address = url.toString(QUrl::FullyEncoded);
+    transfer->Get(address, 3000, [transfer, function, openedBefore](bool, const QByteArray& body) {
         transfer->deleteLater();
         asking = false;
         if (body.isEmpty()) {
@@ -2028,6 +2030,12 @@ void MainWindow::GetZentroNotice()
         const int count = ReadNoticeNewCount(body);
         if (count < 0) {
             WriteTraceLog(1, function, "%s", "error Data is empty2");
+            return;
+        }
+        // The notices may have been opened while the count came: it counts
+        // from the check before, so it would bring back a badge just cleared.
+        if (HeadWidget::instance()->NoticesOpened() != openedBefore) {
+            WriteTraceLog(2, function, "%s", "count asked before the notices were opened");
             return;
         }
         // The session may have ended while the count came.

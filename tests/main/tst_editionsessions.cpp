@@ -286,6 +286,26 @@ private slots:
         QVERIFY(f_.settle());
         QCOMPARE(notices->count, 0);
         QCOMPARE(HeadWidget::instance()->NoticeNewCount(), 0);
+
+        // A count asked before the notices are opened and answered after
+        // counts from the check before: it must not bring the badge back.
+        for (const char* path : { "/web/notice/new", "/home/notice/new" }) {
+            f_.demo->route("GET", QLatin1String(path), [published](const TestRequest&) {
+                const TestReply stale = TestReply::json(QJsonObject { { "count", published } });
+                return TestReply::held(
+                    QStringLiteral("notice-count"), 2500, stale, [stale] { return stale; },
+                    [] { return false; });
+            });
+        }
+        QTest::mouseClick(HeadWidget::instance()->Form().customerBtn1_, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(f_.demo->service().heldCount(QStringLiteral("notice-count")), 1, 15000);
+        QTest::mouseClick(notices, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 2, 15000);
+        QCOMPARE(notices->count, 0);
+        QVERIFY(f_.demo->service().wake(QStringLiteral("notice-count")));
+        QVERIFY(f_.settle());
+        QCOMPARE(notices->count, 0);
+        QCOMPARE(HeadWidget::instance()->NoticeNewCount(), 0);
     }
 };
 
