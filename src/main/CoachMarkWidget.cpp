@@ -28,7 +28,7 @@ CoachMarkWidget::CoachMarkWidget(QWidget* parent) : QWidget(parent)
     texts->setObjectName(QStringLiteral("verticalLayout_2"));
     texts->setSpacing(3);
     const QMargins m = texts->contentsMargins();
-    texts->setContentsMargins(15, m.top(), 0, 10);
+    texts->setContentsMargins(DpiScaled(15), m.top(), 0, DpiScaled(10));
     const QString white = QStringLiteral("QLabel\n{\n\tcolor: white;\n}\n\t");
     titleLabel_ = new QLabel(textArea);
     titleLabel_->setObjectName(QStringLiteral("titleLabel_"));
@@ -48,11 +48,13 @@ CoachMarkWidget::CoachMarkWidget(QWidget* parent) : QWidget(parent)
     horizontalLayout->addWidget(textArea);
     auto* side = new QWidget(this);
     side->setObjectName(QStringLiteral("widget"));
-    side->setFixedWidth(20);
+    // The close button's column grows with the button, which grows with the
+    // resolution and the text size.
+    side->setFixedWidth(DpiScaled(20));
     auto* column = new QVBoxLayout(side);
     column->setObjectName(QStringLiteral("verticalLayout"));
     column->setSpacing(0);
-    column->setContentsMargins(0, 15, 0, 0);
+    column->setContentsMargins(0, DpiScaled(15), 0, 0);
     closeButton_ = new QSkinButton(side);
     closeButton_->setObjectName(QStringLiteral("closeButton_"));
     column->addWidget(closeButton_);
