@@ -28,6 +28,7 @@
 #include "common/DebugDlg.h"
 #include "common/LocalFiles.h"
 #include "common/PaintHelpers.h"
+#include "common/ServiceText.h"
 #include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
@@ -118,7 +119,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSplitter>
+#include <QHelpEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrlQuery>
 #include <functional>
 
@@ -871,6 +874,8 @@ bool HeadWidget::FilterBookMarkButton(QObject* watched, QEvent* event)
 
 bool HeadWidget::PaintFeedTab(QObject* watched, QEvent* event, int tab)
 {
+    if (event->type() == QEvent::ToolTip)
+        return ShowCutTitle(watched, event, FeedTabText(tab), FeedTabFont());
     if (event->type() != QEvent::Paint)
         return false;
     auto* button = qobject_cast<QPushButton*>(watched);
@@ -982,6 +987,10 @@ bool HeadWidget::FilterPublicGroupButton(QObject* watched, QEvent* event)
 
 bool HeadWidget::PaintGroupButton(QObject* watched, QEvent* event, bool makeGroup)
 {
+    if (event->type() == QEvent::ToolTip) {
+        auto* button = qobject_cast<QPushButton*>(watched);
+        return button && ShowCutTitle(watched, event, button->text(), button->font());
+    }
     if (event->type() != QEvent::Paint)
         return false;
     auto* button = qobject_cast<QPushButton*>(watched);
@@ -990,6 +999,23 @@ bool HeadWidget::PaintGroupButton(QObject* watched, QEvent* event, bool makeGrou
     const TabPictures& pictures = tabPictures();
     DrawGroupButton(button, pictures.groupBackground,
                     makeGroup ? pictures.makeGroupIcon : pictures.publicGroupIcon);
+    return true;
+}
+
+bool HeadWidget::ShowCutTitle(QObject* watched, QEvent* event, const QString& title, const QFont& font)
+{
+    // A narrow column paints the title elided: the whole title is shown on
+    // hover, and nothing where it is whole already.
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (!button)
+        return false;
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (QFontMetrics(font).horizontalAdvance(title) <= button->width()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), PlainToolTip(title), button);
     return true;
 }
 

@@ -512,6 +512,7 @@ private:
     // The width the feed tab row needs to show every title whole.
     int FeedTabRowWidth() const;
     bool PaintGroupButton(QObject* watched, QEvent* event, bool makeGroup);
+    bool ShowCutTitle(QObject* watched, QEvent* event, const QString& title, const QFont& font);
     void DrawFeedTab(QPushButton* button, const QPixmap& picture, const QString& text, const QFont& font,
                      const QColor& tabColour, const QColor& textColour);
     void DrawGroupButton(QPushButton* button, const QPixmap& background, const QPixmap& icon);

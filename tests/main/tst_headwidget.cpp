@@ -42,6 +42,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -317,6 +318,48 @@ private slots:
         QVERIFY(!head.eventFilter(ui.groupWidget_, &resize));
         QVERIFY(!head.eventFilter(ui.splitter, &paint));
         QVERIFY(!head.eventFilter(&head, &paint));
+    }
+
+    // A tab or group button whose title its column cuts shows the whole
+    // title on hover; one whose title is whole shows no tip.
+    void cutTitlesShowOnHover_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("group list") << "groupListBtn_" << HeadWidget::tr("GroupList");
+        QTest::newRow("news feed") << "newsFeedButton_" << HeadWidget::tr("NewsFeed");
+        QTest::newRow("my posts") << "myPageButton_" << HeadWidget::tr("MyFeed");
+        QTest::newRow("bookmarks") << "bookMarkButton_" << HeadWidget::tr("BookMark");
+        QTest::newRow("new group feed") << "makeGroupButton_" << QString();
+        QTest::newRow("public group feeds") << "publicGroupButton_" << QString();
+    }
+
+    void cutTitlesShowOnHover()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        auto head = freshHeader();
+        head->resize(1100, 650);
+        head->show();
+        QVERIFY(QTest::qWaitForWindowExposed(head.get()));
+        auto* tab = head->findChild<QPushButton*>(button);
+        QVERIFY(tab);
+        if (title.isEmpty())
+            title = tab->text();
+        QVERIFY(!title.isEmpty());
+        const auto hover = [tab] {
+            const QPoint at = tab->rect().center();
+            QHelpEvent help(QEvent::ToolTip, at, tab->mapToGlobal(at));
+            QCoreApplication::sendEvent(tab, &help);
+            return help.isAccepted();
+        };
+        tab->setFixedWidth(QFontMetrics(tab->font()).horizontalAdvance(title) * 3);
+        QVERIFY(!hover());
+        QCOMPARE(QToolTip::text(), QString());
+        tab->setFixedWidth(DpiScaled(30));
+        QVERIFY(hover());
+        QTRY_COMPARE(QToolTip::text(), title);
+        QToolTip::hideText();
     }
 
     void firstShowResetsTheViewOnce()
