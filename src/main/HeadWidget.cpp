@@ -110,6 +110,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -119,7 +120,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSplitter>
-#include <QHelpEvent>
 #include <QTimer>
 #include <QToolTip>
 #include <QUrlQuery>
