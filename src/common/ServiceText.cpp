@@ -1,7 +1,9 @@
 #include "common/ServiceText.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QTextDocument>
+#include <QToolTip>
 
 QString PlainToolTip(const QString& text)
 {
@@ -32,4 +34,17 @@ void SetPlainToolTip(QWidget* widget, const QString& text)
 {
     if (widget)
         widget->setToolTip(PlainToolTip(text));
+}
+
+bool ShowCutTextTip(QWidget* widget, QEvent* event, const QString& text, bool cut)
+{
+    if (!widget || !event)
+        return false;
+    if (!cut) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), PlainToolTip(text), widget);
+    return true;
 }

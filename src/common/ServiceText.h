@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QEvent;
 class QLabel;
 class QWidget;
 
@@ -23,3 +24,7 @@ QString EscapedHtmlText(const QString& text);
 void SetPlainLabelText(QLabel* label, const QString& text);
 // The widget's tool tip, shown as the text.
 void SetPlainToolTip(QWidget* widget, const QString& text);
+// A tool-tip event over a widget that paints its text elided where it
+// lacks room: with cut, the whole text is shown and the event taken;
+// without, no tip shows (the text is whole on the widget).
+bool ShowCutTextTip(QWidget* widget, QEvent* event, const QString& text, bool cut);

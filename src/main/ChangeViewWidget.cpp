@@ -8,6 +8,7 @@
 #include "chat/RoomListDlg.h"
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
+#include "common/ServiceText.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
@@ -350,7 +351,15 @@ void ChangeViewWidget::FitViewButtons()
 
 bool ChangeViewWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Paint || (watched != viewButton1_ && watched != viewButton2_))
+    if (watched != viewButton1_ && watched != viewButton2_)
+        return false;
+    if (event->type() == QEvent::ToolTip) {
+        // The title, elided on a narrow pane, shows whole on hover.
+        const bool chat = watched == viewButton2_;
+        return ShowCutTextTip(static_cast<QWidget*>(watched), event,
+                              chat ? tr("Conversation") : tr("Partner"), titleCut_[chat]);
+    }
+    if (event->type() != QEvent::Paint)
         return false;
     PaintViewButton(static_cast<QPushButton*>(watched), watched == viewButton2_);
     return true;
@@ -408,6 +417,7 @@ void ChangeViewWidget::PaintViewButton(QPushButton* button, bool chat)
     // and the tabs with it.
     const QRect textRect(QPoint(iconLeft + icon.width() + 3, r.top()),
                          QPoint(r.right() - badge.width(), r.bottom()));
+    titleCut_[chat] = textBounds.width() > textRect.width();
     const QRect drawn = DrawTextInRectWithFont(&painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, text,
                                                font, textColour, true, true);
     if (countButton) {

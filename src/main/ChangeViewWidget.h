@@ -84,4 +84,6 @@ private:
     QWidget* departmentView_ = nullptr;
     RoomListDlg* roomList_ = nullptr;
     int pictureTimer_ = 0;
+    // Whether each tab's title was painted elided, for its tool tip.
+    bool titleCut_[2] = { false, false };
 };

@@ -110,7 +110,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -121,7 +120,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTimer>
-#include <QToolTip>
 #include <QUrlQuery>
 #include <functional>
 
@@ -1004,19 +1002,12 @@ bool HeadWidget::PaintGroupButton(QObject* watched, QEvent* event, bool makeGrou
 
 bool HeadWidget::ShowCutTitle(QObject* watched, QEvent* event, const QString& title, const QFont& font)
 {
-    // A narrow column paints the title elided: the whole title is shown on
-    // hover, and nothing where it is whole already.
+    // A narrow column paints the title elided (drawPictureAndText): the
+    // whole title shows on hover.
     auto* button = qobject_cast<QPushButton*>(watched);
-    if (!button)
-        return false;
-    const auto* help = static_cast<QHelpEvent*>(event);
-    if (QFontMetrics(font).horizontalAdvance(title) <= button->width()) {
-        QToolTip::hideText();
-        event->ignore();
-        return true;
-    }
-    QToolTip::showText(help->globalPos(), PlainToolTip(title), button);
-    return true;
+    return button
+        && ShowCutTextTip(button, event, title,
+                          QFontMetrics(font).horizontalAdvance(title) > button->width());
 }
 
 void HeadWidget::DrawGroupButton(QPushButton* button, const QPixmap& background, const QPixmap& icon)

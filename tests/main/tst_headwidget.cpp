@@ -332,6 +332,8 @@ private slots:
         QTest::newRow("bookmarks") << "bookMarkButton_" << HeadWidget::tr("BookMark");
         QTest::newRow("new group feed") << "makeGroupButton_" << QString();
         QTest::newRow("public group feeds") << "publicGroupButton_" << QString();
+        QTest::newRow("colleagues") << "viewButton1_" << ChangeViewWidget::tr("Partner");
+        QTest::newRow("conversations") << "viewButton2_" << ChangeViewWidget::tr("Conversation");
     }
 
     void cutTitlesShowOnHover()
@@ -348,6 +350,7 @@ private slots:
             title = tab->text();
         QVERIFY(!title.isEmpty());
         const auto hover = [tab] {
+            tab->repaint();
             const QPoint at = tab->rect().center();
             QHelpEvent help(QEvent::ToolTip, at, tab->mapToGlobal(at));
             QCoreApplication::sendEvent(tab, &help);
