@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -235,10 +236,7 @@ private slots:
     // Markup whose cost to the gate once grew with the square of its size
     // costs about what plain markup of its size does (or, for blocks of one
     // letter, what the same blocks cost without what made them costly), each
-    // shape also behind every prefix that changes how the page reads it: the
-    // median of three
-    // paired runs (which goes first changes), so that a load on the machine
-    // falls on both. Before, each of these cost 10 to 150 times as much;
+    // shape also behind every prefix that changes how the page reads it. Before, each of these cost 10 to 150 times as much;
     // the benchmark's goal is 3 times, twice that holds on a loaded machine.
     void costFollowsSize_data() { costlyhtml::addShapeRows(); }
 
@@ -258,16 +256,20 @@ private slots:
             *cleaned = CleanOutsideHtml(text);
             return double(timer.nsecsElapsed()) / 1e6;
         };
-        QVector<double> ratios;
-        for (int i = 0; i < 3; ++i) {
+        // The fastest of five runs of each, in turns: a load on the machine
+        // only ever adds time, so the least of each is the closest to its cost.
+        double costlyMs = std::numeric_limits<double>::max();
+        double plainMs = std::numeric_limits<double>::max();
+        for (int i = 0; i < 5; ++i) {
             QString plainOut;
-            const double plainFirst = i % 2 ? timed(plain, &plainOut) : 0;
-            const double costlyMs = timed(html, &out);
-            const double plainMs = i % 2 ? plainFirst : timed(plain, &plainOut);
-            ratios << costlyMs / std::max(plainMs, 1.0);
+            if (i % 2)
+                plainMs = std::min(plainMs, timed(plain, &plainOut));
+            costlyMs = std::min(costlyMs, timed(html, &out));
+            if (!(i % 2))
+                plainMs = std::min(plainMs, timed(plain, &plainOut));
         }
-        std::sort(ratios.begin(), ratios.end());
-        QVERIFY2(ratios.at(1) < 6, qPrintable(QStringLiteral("%1 times plain markup").arg(ratios.at(1))));
+        const double ratio = costlyMs / std::max(plainMs, 1.0);
+        QVERIFY2(ratio < 6, qPrintable(QStringLiteral("%1 times plain markup").arg(ratio)));
         // The gate's output stays in proportion to what it read.
         QVERIFY2(out.size() < 8 * html.size() + 4096, qPrintable(QString::number(out.size())));
         if (costlyhtml::keepsText(before))
