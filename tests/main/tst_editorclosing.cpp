@@ -10,6 +10,7 @@
 #include "TestMain.h"
 
 #include "api/ResponseEventThread.h"
+#include "chat/RoomListDlg.h"
 #include "app/UserConfig.h"
 #include "composer/ComposerVote.h"
 #include "demo/DemoEvents.h"
@@ -28,7 +29,10 @@
 #include "prefs/MCPage.h"
 #include "prefs/MainConfigDlg.h"
 #include "schedule/NewScheduleDlg.h"
+#include "schedule/ScheduleDetailDlg.h"
 #include "todo/AddNewTodoDlg.h"
+#include "todo/TodoChangeLogWidget.h"
+#include "todo/TodoWidget.h"
 #include "vote/NewVoteDlg.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/ContextEdit.h"
@@ -42,8 +46,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QTextEdit>
 #include <QTimer>
@@ -62,6 +68,18 @@ struct Editor
     QPointer<QWidget> field;
     QString question;
     bool closedBySignOut = false;
+};
+
+// What an editor opened again showed when it was found: a modal one is
+// closed at once (its loop would hold the test), so its facts are taken
+// first.
+struct Reopened
+{
+    QPointer<QWidget> window;
+    QPointer<QWidget> owner; // the window it was opened over
+    bool holdsTyped = false;
+    QJsonObject context;
+    int mode = -1; // a to-do's or schedule's editor: 1 for a stored one's changes
 };
 
 QString fieldText(QWidget* field)
@@ -118,6 +136,77 @@ class TestEditorClosing : public QObject
     static constexpr qint64 kPost = 9002;
     // A post of the demo user's own, changed in its editor.
     static constexpr qint64 kOwnPost = 8930;
+    // A to-do and a schedule of the demo user's own, and a group room of the
+    // demo's first team.
+    static constexpr qint64 kOwnTodo = 8002;
+    static constexpr qint64 kOwnSchedule = 7004;
+    static constexpr qint64 kRoom = 5002;
+
+    // The editors that run modally over their item windows.
+    static bool modal(const QString& name)
+    {
+        return name == "Editing a to-do" || name == "Editing a schedule" || name == "Room name from the list";
+    }
+
+    // Opens the item window of a modal editor, then the editor over it, and
+    // runs inside in its loop; returns once the editor is gone.
+    void runModal(const QString& name, const std::function<void()>& inside)
+    {
+        HeadWidget* head = HeadWidget::instance();
+        std::function<void()> start;
+        if (name == "Editing a to-do") {
+            head->ShowTodo(team(), kOwnTodo);
+            QPointer<TodoWidget> w = head->FindTodoWidget(kOwnTodo);
+            QVERIFY(w);
+            QTRY_VERIFY_WITH_TIMEOUT(w->Todo().todoSeq == kOwnTodo, 15000);
+            start = [w] { w->OnEditAction(); };
+        } else if (name == "Editing a schedule") {
+            head->ShowScheduleDetail(team(), kOwnSchedule, QDate(2026, 12, 3));
+            QPointer<ScheduleDetailDlg> w = head->FindScheduleDetail(kOwnSchedule);
+            QVERIFY(w);
+            QTRY_VERIFY_WITH_TIMEOUT(w->Schedule().scheduleSeq == kOwnSchedule && !w->EditButton()->isHidden(),
+                                     15000);
+            start = [w] { w->EditButton()->click(); };
+        } else {
+            QPointer<RoomListDlg> w = head->GetRoomListDlg();
+            QVERIFY(w);
+            QTRY_VERIFY_WITH_TIMEOUT(w->HasRoom(kRoom), 15000);
+            start = [w] { w->RenameRoomOf({ kRoom }); };
+        }
+        QTimer::singleShot(0, this, [this, name, inside] {
+            inside();
+            // A failed step leaves the editor open: its loop ends here.
+            Editor e = open(name);
+            if (e.window)
+                DraftGuard::CloseWithoutAsking(e.window);
+        });
+        start();
+    }
+
+    // Watches for the editor of the kind that holds the text to open again
+    // and takes its facts; a modal one is closed then.
+    void watchReopened(QTimer* watch, Reopened* seen, const QString& kind, const QString& text, bool isModal)
+    {
+        connect(watch, &QTimer::timeout, this, [=] {
+            if (seen->window)
+                return;
+            QWidget* w = keptEditor(kind, text);
+            if (!w)
+                return;
+            DraftGuard* guard = DraftGuard::Of(w);
+            seen->holdsTyped = guard->HoldsTyped();
+            seen->context = guard->KeptContext();
+            seen->owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+            if (auto* todo = qobject_cast<AddNewTodoDlg*>(w))
+                seen->mode = todo->Mode();
+            if (auto* schedule = qobject_cast<NewScheduleDlg*>(w))
+                seen->mode = schedule->EditMode();
+            seen->window = w;
+            if (isModal)
+                DraftGuard::CloseWithoutAsking(w);
+        });
+        watch->start(10);
+    }
 
     // The editor of the kind that holds the text, opened again.
     static QWidget* keptEditor(const QString& kind, const QString& text)
@@ -242,6 +331,43 @@ class TestEditorClosing : public QObject
             if (!w)
                 return e;
             e = { w, w->Editor(), AddNewFeedDlg::tr("Do you cancel a post?"), true };
+        } else if (name == "Editing a to-do") {
+            // Runs already, over the to-do's window (runModal).
+            TodoWidget* todo = head->FindTodoWidget(kOwnTodo);
+            AddNewTodoDlg* w = todo ? todo->Editor() : nullptr;
+            if (!w)
+                return e;
+            e = { w, w->findChild<QLineEdit*>("titleLineEdit_"),
+                  AddNewTodoDlg::tr("Do you want to discard your changes to this to-do?"), true };
+        } else if (name == "Editing a schedule") {
+            ScheduleDetailDlg* detail = head->FindScheduleDetail(kOwnSchedule);
+            NewScheduleDlg* w = detail ? detail->Editor() : nullptr;
+            if (!w)
+                return e;
+            e = { w, w->findChild<QLineEdit*>("titleLineEdit_"),
+                  NewScheduleDlg::tr("Do you want to discard your changes to this schedule?"), true };
+        } else if (name == "Room name from the list") {
+            auto* w = qobject_cast<SimpleTextEditDlg*>(head->GetRoomListDlg()->RenameEditor());
+            if (!w)
+                return e;
+            e = { w, w->Editor(), DraftGuard::tr("Do you want to discard your changes?"), true };
+        } else if (name == "Own profile") {
+            head->ShowProfileEdit(team());
+            ProfileEditWidget* w = head->GetProfileEditWidget();
+            // The form is filled anew when the own record comes.
+            if (!w || !QTest::qWaitFor([w] { return w->RecordLoaded(); }, 15000))
+                return e;
+            e = { w, w->MessageEdit(), DraftGuard::tr("Do you want to discard your changes?"), true };
+        } else if (name == "To-do comment") {
+            head->ShowTodo(team(), kOwnTodo);
+            TodoWidget* todo = head->FindTodoWidget(kOwnTodo);
+            if (!todo)
+                return e;
+            todo->ShowHistory();
+            TodoChangeLogWidget* w = todo->HistoryWindow();
+            if (!w)
+                return e;
+            e = { w, w->Input(), DraftGuard::tr("Do you want to discard your changes?"), true };
         } else if (name == "New group feed") {
             auto* w = new FeedGroupNameDlg(head);
             w->setAttribute(Qt::WA_DeleteOnClose);
@@ -378,7 +504,13 @@ private slots:
                                                        { "Post", "post" },
                                                        { "Vote of a note", "vote" },
                                                        { "Reply", "reply" },
-                                                       { "Editing a post", "post edit" }, { "Reply to a reply", "reply" } };
+                                                       { "Editing a post", "post edit" },
+                                                       { "Reply to a reply", "reply" },
+                                                       { "Editing a to-do", "todo edit" },
+                                                       { "Editing a schedule", "schedule edit" },
+                                                       { "Room name from the list", "room name" },
+                                                       { "Own profile", "profile" },
+                                                       { "To-do comment", "todo comment" } };
         for (const auto& editor : editors) {
             for (const char* cause : { "failed call", "failed polls", "tokens refused", "kick" }) {
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(editor.first, cause)))
@@ -392,36 +524,38 @@ private slots:
         QFETCH(QString, editor);
         QFETCH(QString, kind);
         QFETCH(QString, cause);
-        Editor e = open(editor);
-        QVERIFY(e.window && e.field);
         const QString typed = QStringLiteral("kept %1 lunch").arg(QString(QTest::currentDataTag()).size());
-        QTest::keyClicks(e.field, typed);
-        QVERIFY(fieldText(e.field).contains(typed));
         const QVector<qint64> to { f_.demo->colleague().userId() };
-        if (auto* note = qobject_cast<NewNoteWidget*>(e.window.data()))
-            note->SetRecipients(to);
         const QString file = UserConfig::instance()->KeptDraftsFile();
+        // The profile editor opens once a second at most: the reopening
+        // comes sooner.
+        qint64 ms = 0;
+        HeadWidget::SetPaneClock([&ms] { return ms += 5000; });
+        struct ClockBack
+        {
+            ~ClockBack() { HeadWidget::SetPaneClock(nullptr); }
+        } clockBack;
 
-        // Each box is read and answered (the sign-out's message, the
-        // service being back).
-        BoxAnswerer answerer(false);
-        signOutBy(cause);
-        QTRY_VERIFY(closed(e.window));
-        // No editor asked; the message told what was kept.
-        const QString kept
-            = MainWindow::tr("What you were writing has been kept and will open again when you sign in.");
-        QTRY_VERIFY(!answerer.texts.isEmpty());
-        QVERIFY2(answerer.texts.filter(kept).size() == 1, qPrintable(answerer.texts.join(" | ")));
-        QVERIFY2(!answerer.texts.contains(e.question), qPrintable(answerer.texts.join(" | ")));
+        bool signedOut = false;
+        if (modal(editor))
+            runModal(editor, [&] { typeAndSignOut(editor, cause, typed, to, &signedOut); });
+        else
+            typeAndSignOut(editor, cause, typed, to, &signedOut);
+        QVERIFY(signedOut);
         QVERIFY(QFile::exists(file));
         QCOMPARE(QFileInfo(file).permissions() & 0x0FFF, QFileDevice::ReadUser | QFileDevice::WriteUser);
 
+        Reopened seen;
+        QTimer watch;
+        watchReopened(&watch, &seen, kind, typed, modal(editor));
         f_.signInToDemoSession();
-        QWidget* reopened = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((reopened = keptEditor(kind, typed)) != nullptr, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(seen.window || seen.holdsTyped, 15000);
+        watch.stop();
         QVERIFY(!QFile::exists(file));
         // Opened again, it holds typed text: its close asks.
-        QVERIFY(DraftGuard::Of(reopened)->HoldsTyped());
+        QVERIFY(seen.holdsTyped);
+        QWidget* reopened = seen.window;
+        QVERIFY(reopened || modal(editor));
         if (auto* note = qobject_cast<NewNoteWidget*>(reopened))
             QCOMPARE(note->ToUsers(), to);
         // A stored post's changes open over that post, still as its changes.
@@ -433,6 +567,31 @@ private slots:
             QVERIFY(view);
             QCOMPARE(view->FeedId(), kOwnPost);
         }
+        // So do a stored to-do's and schedule's, over their windows.
+        if (kind == "todo edit") {
+            QCOMPARE(seen.mode, 1);
+            auto* window = qobject_cast<TodoWidget*>(seen.owner.data());
+            QVERIFY(window);
+            QCOMPARE(window->TodoId(), kOwnTodo);
+        }
+        if (kind == "schedule edit") {
+            QCOMPARE(seen.mode, 1);
+            auto* window = qobject_cast<ScheduleDetailDlg*>(seen.owner.data());
+            QVERIFY(window);
+            QCOMPARE(window->ScheduleId(), kOwnSchedule);
+        }
+        // A room's new name is asked again for that room, from the list.
+        if (kind == "room name") {
+            QVERIFY(qobject_cast<RoomListDlg*>(seen.owner.data()));
+            QCOMPARE(qint64(seen.context.value("room").toDouble()), kRoom);
+        }
+        // A to-do's comment opens in that to-do's history.
+        if (kind == "todo comment") {
+            auto* history = qobject_cast<TodoChangeLogWidget*>(reopened);
+            QVERIFY(history);
+            QVERIFY(fieldText(history->Input()).contains(typed));
+            QCOMPARE(qint64(seen.context.value("todo").toDouble()), kOwnTodo);
+        }
         // A reply to a reply opens under the reply it answered.
         if (editor == "Reply to a reply") {
             auto* view = qobject_cast<FeedDetailView*>(reopened);
@@ -440,11 +599,38 @@ private slots:
             QVERIFY(view->ReplyList()->ComposerTarget() != 0);
             QVERIFY(fieldText(view->ReplyList()->InlineComposer()->Editor()).contains(typed));
         }
-        QWidget* owner = reopened->parentWidget() ? reopened->parentWidget()->window() : nullptr;
-        DraftGuard::CloseWithoutAsking(reopened);
-        if ((kind == "vote" || kind == "post edit") && owner)
-            DraftGuard::CloseWithoutAsking(owner);
+        if (reopened)
+            DraftGuard::CloseWithoutAsking(reopened);
+        if ((kind == "vote" || kind == "post edit" || kind == "todo edit" || kind == "schedule edit") && seen.owner)
+            DraftGuard::CloseWithoutAsking(seen.owner);
+        if (kind == "todo comment")
+            DraftGuard::CloseWithoutAsking(HeadWidget::instance()->FindTodoWidget(kOwnTodo));
         QVERIFY(f_.settle());
+    }
+
+    // Types into the editor, then ends the session by the cause: no editor
+    // asks, the editor closes and the sign-out's message tells what was kept.
+    void typeAndSignOut(const QString& editor, const QString& cause, const QString& typed,
+                        const QVector<qint64>& to, bool* signedOut)
+    {
+        Editor e = open(editor);
+        QVERIFY(e.window && e.field);
+        QTest::keyClicks(e.field, typed);
+        QVERIFY(fieldText(e.field).contains(typed));
+        if (auto* note = qobject_cast<NewNoteWidget*>(e.window.data()))
+            note->SetRecipients(to);
+
+        // Each box is read and answered (the sign-out's message, the
+        // service being back).
+        BoxAnswerer answerer(false);
+        signOutBy(cause);
+        QTRY_VERIFY(closed(e.window));
+        const QString kept
+            = MainWindow::tr("What you were writing has been kept and will open again when you sign in.");
+        QTRY_VERIFY(!answerer.texts.isEmpty());
+        QVERIFY2(answerer.texts.filter(kept).size() == 1, qPrintable(answerer.texts.join(" | ")));
+        QVERIFY2(!answerer.texts.contains(e.question), qPrintable(answerer.texts.join(" | ")));
+        *signedOut = true;
     }
 
     // Settings with a change not applied, at the user's own sign-out: the
