@@ -77,6 +77,7 @@ struct Reopened
 {
     QPointer<QWidget> window;
     QPointer<QWidget> owner; // the window it was opened over
+    QPointer<QWidget> parent;
     bool holdsTyped = false;
     QJsonObject context;
     int mode = -1; // a to-do's or schedule's editor: 1 for a stored one's changes
@@ -196,7 +197,8 @@ class TestEditorClosing : public QObject
             DraftGuard* guard = DraftGuard::Of(w);
             seen->holdsTyped = guard->HoldsTyped();
             seen->context = guard->KeptContext();
-            seen->owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+            seen->parent = w->parentWidget();
+            seen->owner = seen->parent ? seen->parent->window() : nullptr;
             if (auto* todo = qobject_cast<AddNewTodoDlg*>(w))
                 seen->mode = todo->Mode();
             if (auto* schedule = qobject_cast<NewScheduleDlg*>(w))
@@ -582,7 +584,7 @@ private slots:
         }
         // A room's new name is asked again for that room, from the list.
         if (kind == "room name") {
-            QVERIFY(qobject_cast<RoomListDlg*>(seen.owner.data()));
+            QVERIFY(qobject_cast<RoomListDlg*>(seen.parent.data()));
             QCOMPARE(qint64(seen.context.value("room").toDouble()), kRoom);
         }
         // A to-do's comment opens in that to-do's history.
