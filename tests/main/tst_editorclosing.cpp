@@ -44,6 +44,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -530,9 +531,9 @@ private slots:
         const QVector<qint64> to { f_.demo->colleague().userId() };
         const QString file = UserConfig::instance()->KeptDraftsFile();
         // The profile editor opens once a second at most: the reopening
-        // comes sooner.
-        qint64 ms = 0;
-        HeadWidget::SetPaneClock([&ms] { return ms += 5000; });
+        // comes sooner. A clock that only goes on, row after row.
+        static qint64 ms = QDateTime::currentMSecsSinceEpoch();
+        HeadWidget::SetPaneClock([] { return ms += 5000; });
         struct ClockBack
         {
             ~ClockBack() { HeadWidget::SetPaneClock(nullptr); }
