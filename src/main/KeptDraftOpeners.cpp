@@ -13,6 +13,7 @@
 #include "schedule/NewScheduleDlg.h"
 #include "schedule/ScheduleDetailDlg.h"
 #include "todo/AddNewTodoDlg.h"
+#include "todo/ChangeLogListWidget.h"
 #include "todo/TodoChangeLogWidget.h"
 #include "todo/TodoWidget.h"
 #include "widgets/KeptDrafts.h"
@@ -276,6 +277,32 @@ void KeptDraftOpeners::Register()
         window->ShowHistory();
         return static_cast<QWidget*>(window->HistoryWindow());
     });
+    // A change of the user's own comment, over the to-do's history once it
+    // shows that comment.
+    KeptDrafts::SetLaterOpener(
+        QStringLiteral("todo comment edit"), [](const QJsonObject& context, KeptDrafts::Done done) {
+            HeadWidget* head = HeadWidget::instance();
+            const qint64 team = ownTeamOf(context);
+            const qint64 todo = idOf(context, "todo");
+            const qint64 entry = idOf(context, "entry");
+            TodoWidget* window = nullptr;
+            if (head && team != 0 && todo != 0 && entry != 0) {
+                head->ShowTodo(team, todo);
+                window = head->FindTodoWidget(todo);
+            }
+            if (!window)
+                return done(nullptr);
+            window->ShowHistory();
+            TodoChangeLogWidget* history = window->HistoryWindow();
+            whenItemReady(
+                history ? history->List() : nullptr, done,
+                [entry](ChangeLogListWidget* list) { return list->FindRow(entry) != nullptr; },
+                [done, entry](ChangeLogListWidget* list) {
+                    runModalEditor(
+                        list, done, [entry](ChangeLogListWidget* l) { l->EditComment(entry); },
+                        [](ChangeLogListWidget* l) { return static_cast<QWidget*>(l->CommentEditor()); });
+                });
+        });
     KeptDrafts::SetOpener(QStringLiteral("note"), [](const QJsonObject& context, QWidget*, const QString&) {
         return openNote(context);
     });

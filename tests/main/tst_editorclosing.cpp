@@ -10,6 +10,7 @@
 #include "TestMain.h"
 
 #include "api/ResponseEventThread.h"
+#include "chat/ChattingDlg.h"
 #include "chat/RoomListDlg.h"
 #include "app/UserConfig.h"
 #include "composer/ComposerVote.h"
@@ -31,6 +32,7 @@
 #include "schedule/NewScheduleDlg.h"
 #include "schedule/ScheduleDetailDlg.h"
 #include "todo/AddNewTodoDlg.h"
+#include "todo/ChangeLogListWidget.h"
 #include "todo/TodoChangeLogWidget.h"
 #include "todo/TodoWidget.h"
 #include "vote/NewVoteDlg.h"
@@ -143,11 +145,15 @@ class TestEditorClosing : public QObject
     static constexpr qint64 kOwnTodo = 8002;
     static constexpr qint64 kOwnSchedule = 7004;
     static constexpr qint64 kRoom = 5002;
+    // A comment of the demo user's own on a to-do.
+    static constexpr qint64 kCommentTodo = 8001;
+    static constexpr qint64 kComment = 8631;
 
     // The editors that run modally over their item windows.
     static bool modal(const QString& name)
     {
-        return name == "Editing a to-do" || name == "Editing a schedule" || name == "Room name from the list";
+        return name == "Editing a to-do" || name == "Editing a schedule" || name == "Room name from the list"
+            || name == "Room name from the chat" || name == "Editing a to-do's comment";
     }
 
     // Opens the item window of a modal editor, then the editor over it, and
@@ -169,11 +175,25 @@ class TestEditorClosing : public QObject
             QTRY_VERIFY_WITH_TIMEOUT(w->Schedule().scheduleSeq == kOwnSchedule && !w->EditButton()->isHidden(),
                                      15000);
             start = [w] { w->EditButton()->click(); };
+        } else if (name == "Editing a to-do's comment") {
+            head->ShowTodo(team(), kCommentTodo);
+            QPointer<TodoWidget> todo = head->FindTodoWidget(kCommentTodo);
+            QVERIFY(todo);
+            todo->ShowHistory();
+            QPointer<ChangeLogListWidget> w = todo->HistoryWindow()->List();
+            QTRY_VERIFY_WITH_TIMEOUT(w->FindRow(kComment), 15000);
+            start = [w] { w->EditComment(kComment); };
         } else {
-            QPointer<RoomListDlg> w = head->GetRoomListDlg();
-            QVERIFY(w);
-            QTRY_VERIFY_WITH_TIMEOUT(w->HasRoom(kRoom), 15000);
-            start = [w] { w->RenameRoomOf({ kRoom }); };
+            QPointer<RoomListDlg> list = head->GetRoomListDlg();
+            QVERIFY(list);
+            QTRY_VERIFY_WITH_TIMEOUT(list->HasRoom(kRoom), 15000);
+            if (name == "Room name from the list") {
+                start = [list] { list->RenameRoomOf({ kRoom }); };
+            } else {
+                QPointer<ChattingDlg> chat = list->OpenChatWindow(*list->FindRoomItem(kRoom), false, chat_start_param());
+                QVERIFY(chat && QTest::qWaitForWindowExposed(chat));
+                start = [chat] { chat->OnChangeNameButtonClicked(); };
+            }
         }
         QTimer::singleShot(0, this, [this, name, inside] {
             inside();
@@ -354,6 +374,21 @@ class TestEditorClosing : public QObject
             if (!w)
                 return e;
             e = { w, w->Editor(), DraftGuard::tr("Do you want to discard your changes?"), true };
+        } else if (name == "Room name from the chat") {
+            RoomListDlg* list = head->GetRoomListDlg();
+            ChattingDlg* chat = list ? list->FindChattingDlg(kRoom) : nullptr;
+            auto* w = chat ? chat->findChild<SimpleTextEditDlg*>() : nullptr;
+            if (!w)
+                return e;
+            e = { w, w->Editor(), DraftGuard::tr("Do you want to discard your changes?"), true };
+        } else if (name == "Editing a to-do's comment") {
+            TodoWidget* todo = head->FindTodoWidget(kCommentTodo);
+            TodoChangeLogWidget* history = todo ? todo->HistoryWindow() : nullptr;
+            QWidget* w = history ? history->List()->CommentEditor() : nullptr;
+            if (!w)
+                return e;
+            e = { w, w->findChild<ContentsEdit*>("inputEdit_"), DraftGuard::tr("Do you want to discard your changes?"),
+                  true };
         } else if (name == "Own profile") {
             head->ShowProfileEdit(team());
             ProfileEditWidget* w = head->GetProfileEditWidget();
@@ -512,6 +547,8 @@ private slots:
                                                        { "Editing a to-do", "todo edit" },
                                                        { "Editing a schedule", "schedule edit" },
                                                        { "Room name from the list", "room name" },
+                                                       { "Room name from the chat", "room name" },
+                                                       { "Editing a to-do's comment", "todo comment edit" },
                                                        { "Own profile", "profile" },
                                                        { "To-do comment", "todo comment" } };
         for (const auto& editor : editors) {
@@ -595,6 +632,11 @@ private slots:
             QVERIFY(fieldText(history->Input()).contains(typed));
             QCOMPARE(qint64(seen.context.value("todo").toDouble()), kOwnTodo);
         }
+        // A change of a comment opens again as that comment's.
+        if (kind == "todo comment edit") {
+            QCOMPARE(qint64(seen.context.value("todo").toDouble()), kCommentTodo);
+            QCOMPARE(qint64(seen.context.value("entry").toDouble()), kComment);
+        }
         // A reply to a reply opens under the reply it answered.
         if (editor == "Reply to a reply") {
             auto* view = qobject_cast<FeedDetailView*>(reopened);
@@ -608,6 +650,8 @@ private slots:
             DraftGuard::CloseWithoutAsking(seen.owner);
         if (kind == "todo comment")
             DraftGuard::CloseWithoutAsking(HeadWidget::instance()->FindTodoWidget(kOwnTodo));
+        if (kind == "todo comment edit")
+            DraftGuard::CloseWithoutAsking(HeadWidget::instance()->FindTodoWidget(kCommentTodo));
         QVERIFY(f_.settle());
     }
 
