@@ -78,6 +78,7 @@ struct Editor
 // first.
 struct Reopened
 {
+    bool found = false;
     QPointer<QWidget> window;
     QPointer<QWidget> owner; // the window it was opened over
     QPointer<QWidget> parent;
@@ -210,7 +211,7 @@ class TestEditorClosing : public QObject
     void watchReopened(QTimer* watch, Reopened* seen, const QString& kind, const QString& text, bool isModal)
     {
         connect(watch, &QTimer::timeout, this, [=] {
-            if (seen->window)
+            if (seen->found)
                 return;
             QWidget* w = keptEditor(kind, text);
             if (!w)
@@ -225,6 +226,7 @@ class TestEditorClosing : public QObject
             if (auto* schedule = qobject_cast<NewScheduleDlg*>(w))
                 seen->mode = schedule->EditMode();
             seen->window = w;
+            seen->found = true;
             if (isModal)
                 DraftGuard::CloseWithoutAsking(w);
         });
@@ -589,7 +591,7 @@ private slots:
         QTimer watch;
         watchReopened(&watch, &seen, kind, typed, modal(editor));
         f_.signInToDemoSession();
-        QTRY_VERIFY_WITH_TIMEOUT(seen.window || seen.holdsTyped, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(seen.found, 15000);
         watch.stop();
         QVERIFY(!QFile::exists(file));
         // Opened again, it holds typed text: its close asks.
