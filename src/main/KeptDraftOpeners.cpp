@@ -203,21 +203,22 @@ void KeptDraftOpeners::Register()
             });
         });
     // A stored to-do's changes open over its window, as when the user edits it.
-    KeptDrafts::SetLaterOpener(QStringLiteral("todo edit"), [](const QJsonObject& context, KeptDrafts::Done done) {
-        HeadWidget* head = HeadWidget::instance();
-        const qint64 team = ownTeamOf(context);
-        const qint64 todo = idOf(context, "todo");
-        if (!head || team == 0 || todo == 0)
-            return done(nullptr);
-        head->ShowTodo(team, todo);
-        whenItemReady(
-            head->FindTodoWidget(todo), done, [](TodoWidget* w) { return w->Todo().todoSeq != 0; },
-            [done](TodoWidget* w) {
-                runModalEditor(
-                    w, done, [](TodoWidget* v) { v->OnEditAction(); },
-                    [](TodoWidget* v) { return static_cast<QWidget*>(v->Editor()); });
-            });
-    });
+    KeptDrafts::SetLaterOpener(
+        QStringLiteral("todo edit"), [](const QJsonObject& context, KeptDrafts::Done done) {
+            HeadWidget* head = HeadWidget::instance();
+            const qint64 team = ownTeamOf(context);
+            const qint64 todo = idOf(context, "todo");
+            if (!head || team == 0 || todo == 0)
+                return done(nullptr);
+            head->ShowTodo(team, todo);
+            whenItemReady(
+                head->FindTodoWidget(todo), done, [](TodoWidget* w) { return w->Todo().todoSeq != 0; },
+                [done](TodoWidget* w) {
+                    runModalEditor(
+                        w, done, [](TodoWidget* v) { v->OnEditAction(); },
+                        [](TodoWidget* v) { return static_cast<QWidget*>(v->Editor()); });
+                });
+        });
     // A stored schedule's changes open over its detail, on the day it was
     // shown for; only its creator's detail offers them.
     KeptDrafts::SetLaterOpener(
@@ -228,10 +229,13 @@ void KeptDraftOpeners::Register()
             if (!head || team == 0 || schedule == 0)
                 return done(nullptr);
             head->ShowScheduleDetail(
-                team, schedule, QDate::fromString(context.value(QLatin1String("day")).toString(), Qt::ISODate));
+                team, schedule,
+                QDate::fromString(context.value(QLatin1String("day")).toString(), Qt::ISODate));
             whenItemReady(
                 head->FindScheduleDetail(schedule), done,
-                [](ScheduleDetailDlg* w) { return w->Schedule().scheduleSeq != 0 && !w->EditButton()->isHidden(); },
+                [](ScheduleDetailDlg* w) {
+                    return w->Schedule().scheduleSeq != 0 && !w->EditButton()->isHidden();
+                },
                 [done](ScheduleDetailDlg* w) {
                     runModalEditor(
                         w, done, [](ScheduleDetailDlg* v) { v->EditButton()->click(); },
@@ -239,44 +243,47 @@ void KeptDraftOpeners::Register()
                 });
         });
     // The own profile, once its record has filled the form.
-    KeptDrafts::SetLaterOpener(QStringLiteral("profile"), [](const QJsonObject& context, KeptDrafts::Done done) {
-        HeadWidget* head = HeadWidget::instance();
-        const qint64 team = ownTeamOf(context);
-        if (!head || team == 0 || head->GetProfileEditWidget())
-            return done(nullptr);
-        head->ShowProfileEdit(team);
-        whenItemReady(
-            head->GetProfileEditWidget(), done, [](ProfileEditWidget* w) { return w->RecordLoaded(); },
-            [done](ProfileEditWidget* w) { done(w); });
-    });
+    KeptDrafts::SetLaterOpener(
+        QStringLiteral("profile"), [](const QJsonObject& context, KeptDrafts::Done done) {
+            HeadWidget* head = HeadWidget::instance();
+            const qint64 team = ownTeamOf(context);
+            if (!head || team == 0 || head->GetProfileEditWidget())
+                return done(nullptr);
+            head->ShowProfileEdit(team);
+            whenItemReady(
+                head->GetProfileEditWidget(), done, [](ProfileEditWidget* w) { return w->RecordLoaded(); },
+                [done](ProfileEditWidget* w) { done(w); });
+        });
     // A room's new name, asked again from the room list once it holds the room.
-    KeptDrafts::SetLaterOpener(QStringLiteral("room name"), [](const QJsonObject& context, KeptDrafts::Done done) {
-        HeadWidget* head = HeadWidget::instance();
-        const qint64 room = idOf(context, "room");
-        if (!head || room == 0)
-            return done(nullptr);
-        whenItemReady(
-            head->GetRoomListDlg(), done, [room](RoomListDlg* w) { return w->HasRoom(room); },
-            [done, room](RoomListDlg* w) {
-                runModalEditor(
-                    w, done, [room](RoomListDlg* v) { v->RenameRoomOf({ room }); },
-                    [](RoomListDlg* v) { return static_cast<QWidget*>(v->RenameEditor()); });
-            });
-    });
+    KeptDrafts::SetLaterOpener(
+        QStringLiteral("room name"), [](const QJsonObject& context, KeptDrafts::Done done) {
+            HeadWidget* head = HeadWidget::instance();
+            const qint64 room = idOf(context, "room");
+            if (!head || room == 0)
+                return done(nullptr);
+            whenItemReady(
+                head->GetRoomListDlg(), done, [room](RoomListDlg* w) { return w->HasRoom(room); },
+                [done, room](RoomListDlg* w) {
+                    runModalEditor(
+                        w, done, [room](RoomListDlg* v) { v->RenameRoomOf({ room }); },
+                        [](RoomListDlg* v) { return static_cast<QWidget*>(v->RenameEditor()); });
+                });
+        });
     // A comment not yet sent, in the to-do's history window.
-    KeptDrafts::SetOpener(QStringLiteral("todo comment"), [](const QJsonObject& context, QWidget*, const QString&) {
-        HeadWidget* head = HeadWidget::instance();
-        const qint64 team = ownTeamOf(context);
-        const qint64 todo = idOf(context, "todo");
-        if (!head || team == 0 || todo == 0)
-            return static_cast<QWidget*>(nullptr);
-        head->ShowTodo(team, todo);
-        TodoWidget* window = head->FindTodoWidget(todo);
-        if (!window)
-            return static_cast<QWidget*>(nullptr);
-        window->ShowHistory();
-        return static_cast<QWidget*>(window->HistoryWindow());
-    });
+    KeptDrafts::SetOpener(QStringLiteral("todo comment"),
+                          [](const QJsonObject& context, QWidget*, const QString&) {
+                              HeadWidget* head = HeadWidget::instance();
+                              const qint64 team = ownTeamOf(context);
+                              const qint64 todo = idOf(context, "todo");
+                              if (!head || team == 0 || todo == 0)
+                                  return static_cast<QWidget*>(nullptr);
+                              head->ShowTodo(team, todo);
+                              TodoWidget* window = head->FindTodoWidget(todo);
+                              if (!window)
+                                  return static_cast<QWidget*>(nullptr);
+                              window->ShowHistory();
+                              return static_cast<QWidget*>(window->HistoryWindow());
+                          });
     // A change of the user's own comment, over the to-do's history once it
     // shows that comment.
     KeptDrafts::SetLaterOpener(

@@ -39,8 +39,8 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QJsonObject>
-#include <QListWidget>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>

@@ -69,9 +69,7 @@ void ChangeLogCommentEditor::KeepWithTeam(qint64 team)
                                      { QStringLiteral("todo"), double(todo_) },
                                      { QStringLiteral("entry"), double(entry_) } };
             },
-            [this] {
-                return QList<QWidget*> { inputEdit_ };
-            });
+            [this] { return QList<QWidget*> { inputEdit_ }; });
 }
 
 void ChangeLogCommentEditor::SetText(const QString& text)

@@ -78,11 +78,10 @@ TodoChangeLogWidget::TodoChangeLogWidget(const qint64& team, const qint64& todo,
     guard->SetKeptFields(
         QStringLiteral("todo comment"),
         [this] {
-            return QJsonObject { { QStringLiteral("team"), double(team_) }, { QStringLiteral("todo"), double(todo_) } };
+            return QJsonObject { { QStringLiteral("team"), double(team_) },
+                                 { QStringLiteral("todo"), double(todo_) } };
         },
-        [this] {
-            return QList<QWidget*> { inputEdit_ };
-        });
+        [this] { return QList<QWidget*> { inputEdit_ }; });
 
     inputEdit_->setPlaceholderText(tr("Input comments about todo.(less 100 words)"));
     inputEdit_->maxLength = 100;

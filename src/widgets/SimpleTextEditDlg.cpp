@@ -84,7 +84,8 @@ SimpleTextEditDlg::SimpleTextEditDlg(QWidget* parent) : QDialog(parent)
 void SimpleTextEditDlg::KeepAs(const QString& kind, const QJsonObject& context)
 {
     if (DraftGuard* guard = DraftGuard::Of(this))
-        guard->SetKeptFields(kind, [context] { return context; }, [this] { return QList<QWidget*> { inputEdit_ }; });
+        guard->SetKeptFields(
+            kind, [context] { return context; }, [this] { return QList<QWidget*> { inputEdit_ }; });
 }
 
 SimpleTextEditDlg::~SimpleTextEditDlg()

@@ -10,9 +10,9 @@
 #include "TestMain.h"
 
 #include "api/ResponseEventThread.h"
+#include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
 #include "chat/RoomListDlg.h"
-#include "app/UserConfig.h"
 #include "composer/ComposerVote.h"
 #include "demo/DemoEvents.h"
 #include "demo/DemoRecords.h"
@@ -173,8 +173,8 @@ class TestEditorClosing : public QObject
             head->ShowScheduleDetail(team(), kOwnSchedule, QDate(2026, 12, 3));
             QPointer<ScheduleDetailDlg> w = head->FindScheduleDetail(kOwnSchedule);
             QVERIFY(w);
-            QTRY_VERIFY_WITH_TIMEOUT(w->Schedule().scheduleSeq == kOwnSchedule && !w->EditButton()->isHidden(),
-                                     15000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                w->Schedule().scheduleSeq == kOwnSchedule && !w->EditButton()->isHidden(), 15000);
             start = [w] { w->EditButton()->click(); };
         } else if (name == "Editing a to-do's comment") {
             head->ShowTodo(team(), kCommentTodo);
@@ -191,7 +191,8 @@ class TestEditorClosing : public QObject
             if (name == "Room name from the list") {
                 start = [list] { list->RenameRoomOf({ kRoom }); };
             } else {
-                QPointer<ChattingDlg> chat = list->OpenChatWindow(*list->FindRoomItem(kRoom), false, chat_start_param());
+                QPointer<ChattingDlg> chat
+                    = list->OpenChatWindow(*list->FindRoomItem(kRoom), false, chat_start_param());
                 QVERIFY(chat && QTest::qWaitForWindowExposed(chat));
                 start = [chat] { chat->OnChangeNameButtonClicked(); };
             }
@@ -389,8 +390,8 @@ class TestEditorClosing : public QObject
             QWidget* w = history ? history->List()->CommentEditor() : nullptr;
             if (!w)
                 return e;
-            e = { w, w->findChild<ContentsEdit*>("inputEdit_"), DraftGuard::tr("Do you want to discard your changes?"),
-                  true };
+            e = { w, w->findChild<ContentsEdit*>("inputEdit_"),
+                  DraftGuard::tr("Do you want to discard your changes?"), true };
         } else if (name == "Own profile") {
             head->ShowProfileEdit(team());
             ProfileEditWidget* w = head->GetProfileEditWidget();
@@ -648,7 +649,8 @@ private slots:
         }
         if (reopened)
             DraftGuard::CloseWithoutAsking(reopened);
-        if ((kind == "vote" || kind == "post edit" || kind == "todo edit" || kind == "schedule edit") && seen.owner)
+        if ((kind == "vote" || kind == "post edit" || kind == "todo edit" || kind == "schedule edit")
+            && seen.owner)
             DraftGuard::CloseWithoutAsking(seen.owner);
         if (kind == "todo comment")
             DraftGuard::CloseWithoutAsking(HeadWidget::instance()->FindTodoWidget(kOwnTodo));
