@@ -3,8 +3,10 @@
 #include "chat/RoomListDlg.h"
 #include "composer/ComposerVote.h"
 #include "feed/AddNewFeedDlg.h"
+#include "feed/DetailReplyItemWidget.h"
 #include "feed/DetailReplyList.h"
 #include "feed/FeedDetailView.h"
+#include "feed/ReplyModificationDlg.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 #include "note/NewNoteWidget.h"
@@ -186,6 +188,29 @@ void KeptDraftOpeners::Register()
                                            [done](FeedDetailView* v) { done(v->OpenModifyEditor()); });
                                    });
                                });
+    // A stored reply's changes open over its post once the reply's row has
+    // come, as when the user edits it.
+    KeptDrafts::SetLaterOpener(
+        QStringLiteral("reply edit"), [](const QJsonObject& context, KeptDrafts::Done done) {
+            const qulonglong reply = qulonglong(idOf(context, "reply"));
+            if (reply == 0)
+                return done(nullptr);
+            whenPostLoaded(context, done, [done, reply](FeedDetailView* view) {
+                whenReady(
+                    view, [reply](FeedDetailView* v) { return v->ReplyList()->ItemWidgetOf(reply) != nullptr; },
+                    [done, reply](FeedDetailView* v) {
+                        DetailReplyItemWidget* row = v->ReplyList()->ItemWidgetOf(reply);
+                        if (!row || v->ReplyEditor())
+                            return done(nullptr);
+                        v->OpenReplyModificationDlg(row->Reply());
+                        // A long reply's whole text comes first, the editor
+                        // held disabled until then.
+                        whenItemReady(
+                            v->ReplyEditor(), done, [](ReplyModificationDlg* d) { return d->isEnabled(); },
+                            [done](ReplyModificationDlg* d) { done(d); });
+                    });
+            });
+        });
     // A reply to a reply opens under the reply it answered (the post's own
     // field alone when that reply is gone).
     KeptDrafts::SetLaterOpener(

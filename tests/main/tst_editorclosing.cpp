@@ -23,6 +23,7 @@
 #include "feed/DetailReplyList.h"
 #include "feed/FeedDetailView.h"
 #include "feed/FeedGroupNameDlg.h"
+#include "feed/ReplyModificationDlg.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 #include "note/NewNoteWidget.h"
@@ -409,6 +410,29 @@ class TestEditorClosing : public QObject
             if (!w)
                 return e;
             e = { w, w->Input(), DraftGuard::tr("Do you want to discard your changes?"), true };
+        } else if (name == "Editing a reply") {
+            // One of the demo user's own replies to their post.
+            head->ShowFeedDetail(kOwnPost, 0, false);
+            FeedDetailView* view = head->FindFeedDetailWindow(kOwnPost);
+            if (!view || !QTest::qWaitFor([view] { return view->IsLoadedOnce(); }, 15000))
+                return e;
+            const qint64 me = demoUser();
+            DetailReplyItemWidget* own = nullptr;
+            const auto findOwn = [view, me, &own] {
+                for (DetailReplyItemWidget* row : view->ReplyList()->findChildren<DetailReplyItemWidget*>()) {
+                    if (row->Reply().user == me)
+                        own = row;
+                }
+                return own != nullptr;
+            };
+            if (!QTest::qWaitFor(findOwn, 15000))
+                return e;
+            view->OpenReplyModificationDlg(own->Reply());
+            ReplyModificationDlg* w = view->ReplyEditor();
+            if (!w || !QTest::qWaitFor([w] { return w->isEnabled(); }, 15000))
+                return e;
+            e = { w, w->Composer()->Editor(), ReplyModificationDlg::tr("Do you want to cancel your comment?"),
+                  true };
         } else if (name == "New group feed") {
             auto* w = new FeedGroupNameDlg(head);
             w->setAttribute(Qt::WA_DeleteOnClose);
@@ -553,6 +577,7 @@ private slots:
                                                        { "Room name from the chat", "room name" },
                                                        { "Editing a to-do's comment", "todo comment edit" },
                                                        { "Own profile", "profile" },
+                                                       { "Editing a reply", "reply edit" },
                                                        { "To-do comment", "todo comment" } };
         for (const auto& editor : editors) {
             for (const char* cause : { "failed call", "failed polls", "tokens refused", "kick" }) {
@@ -635,6 +660,14 @@ private slots:
             QVERIFY(fieldText(history->Input()).contains(typed));
             QCOMPARE(qint64(seen.context.value("todo").toDouble()), kOwnTodo);
         }
+        // A stored reply's changes open over its post, as that reply's.
+        if (kind == "reply edit") {
+            auto* editor = qobject_cast<ReplyModificationDlg*>(reopened);
+            QVERIFY(editor);
+            QCOMPARE(editor->FeedId(), kOwnPost);
+            QCOMPARE(editor->Reply().user, demoUser());
+            QVERIFY(qobject_cast<FeedDetailView*>(seen.owner.data()));
+        }
         // A change of a comment opens again as that comment's.
         if (kind == "todo comment edit") {
             QCOMPARE(qint64(seen.context.value("todo").toDouble()), kCommentTodo);
@@ -649,7 +682,8 @@ private slots:
         }
         if (reopened)
             DraftGuard::CloseWithoutAsking(reopened);
-        if ((kind == "vote" || kind == "post edit" || kind == "todo edit" || kind == "schedule edit")
+        if ((kind == "vote" || kind == "post edit" || kind == "todo edit" || kind == "schedule edit"
+             || kind == "reply edit")
             && seen.owner)
             DraftGuard::CloseWithoutAsking(seen.owner);
         if (kind == "todo comment")
