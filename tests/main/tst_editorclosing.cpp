@@ -50,6 +50,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
@@ -716,6 +717,61 @@ private slots:
         QVERIFY2(answerer.texts.filter(kept).size() == 1, qPrintable(answerer.texts.join(" | ")));
         QVERIFY2(!answerer.texts.contains(e.question), qPrintable(answerer.texts.join(" | ")));
         *signedOut = true;
+    }
+
+    // Kept changes of stored items that are gone (or not found) by the next
+    // sign-in wait in the file for a later one; the others open.
+    void keptForAGoneItemWaits()
+    {
+        const QString file = UserConfig::instance()->KeptDraftsFile();
+        BoxAnswerer answerer(false);
+        signOutBy("kick");
+        // What this test wrote goes with it, whatever the outcome: it would
+        // open at the next sign-in of a later test.
+        struct FileGone
+        {
+            QString path;
+            ~FileGone() { QFile::remove(path); }
+        } fileGone { file };
+        const auto entry = [](const QString& kind, const QJsonObject& context) {
+            return QJsonObject { { "kind", kind }, { "context", context }, { "texts", QJsonArray { "kept away" } } };
+        };
+        const QJsonArray gone {
+            entry("todo edit", { { "team", 1 }, { "todo", 8999 } }),
+            entry("schedule edit", { { "team", 1 }, { "schedule", 7999 }, { "day", "2026-12-03" } }),
+            entry("reply edit", { { "feed", double(kOwnPost) }, { "reply", 1 } }),
+            entry("todo comment edit", { { "team", 1 }, { "todo", double(kCommentTodo) }, { "entry", 1 } }),
+            entry("room name", { { "room", 1 } }),
+            entry("profile", { { "team", 999 } }),
+        };
+        const QJsonObject opens = entry("todo comment", { { "team", 1 }, { "todo", double(kOwnTodo) } });
+        QVERIFY(KeptDrafts::Append(file, QJsonArray(gone) << opens));
+
+        f_.signInToDemoSession();
+        QTRY_VERIFY_WITH_TIMEOUT(keptEditor("todo comment", "kept away"), 15000);
+        const auto kinds = [](const QJsonArray& drafts) {
+            QStringList out;
+            for (const QJsonValue& draft : drafts)
+                out << draft.toObject().value("kind").toString();
+            out.sort();
+            return out;
+        };
+        // What the file holds, read and left there.
+        const auto inFile = [&file] {
+            QFile in(file);
+            return KeptDrafts::Parse(in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray(), nullptr);
+        };
+        // Those that wait for their item give up after ten seconds.
+        QTRY_COMPARE_WITH_TIMEOUT(kinds(inFile()), kinds(gone), 30000);
+        QString error;
+        QCOMPARE(kinds(KeptDrafts::Take(file, &error)), kinds(gone));
+        QVERIFY(error.isEmpty());
+        DraftGuard::CloseWithoutAsking(keptEditor("todo comment", "kept away"));
+        for (qint64 todo : { kOwnTodo, qint64(8999), kCommentTodo })
+            DraftGuard::CloseWithoutAsking(HeadWidget::instance()->FindTodoWidget(todo));
+        DraftGuard::CloseWithoutAsking(HeadWidget::instance()->FindScheduleDetail(7999));
+        DraftGuard::CloseWithoutAsking(HeadWidget::instance()->FindFeedDetailWindow(kOwnPost));
+        QVERIFY(f_.settle());
     }
 
     // Settings with a change not applied, at the user's own sign-out: the
