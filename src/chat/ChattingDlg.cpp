@@ -3926,6 +3926,7 @@ void ChattingDlg::OnChangeNameButtonClicked()
     dialog->placeholder = display;
     dialog->prompt = tr("Please enter a chat room name.");
     dialog->SetText(display);
+    dialog->KeepAs(QStringLiteral("room name"), QJsonObject { { QStringLiteral("room"), double(room) } });
     dialog->Editor()->selectAll();
     dialog->Editor()->setFocus();
     const int answer = dialog->exec();

@@ -1328,6 +1328,8 @@ void RoomListDlg::RenameRoomOf(const QVector<qint64>& rooms)
     editor->prompt = tr("Please enter a chat room name.");
     editor->placeholder = title;
     editor->SetText(title);
+    editor->KeepAs(QStringLiteral("room name"), QJsonObject { { QStringLiteral("room"), double(room) } });
+    renameEditor_ = editor;
     const int result = editor->exec();
     if (!self || !editor)
         return;
@@ -1892,4 +1894,9 @@ void RoomListDlg::StartRoomBackup(QWidget* parent, const QVector<room_item_info>
     if (!SelectTargetDirectory(parent, &folder) || !owner)
         return;
     backupDlg_ = Header()->ShowBackupRoomDlg(parent, rooms, folder);
+}
+
+QDialog* RoomListDlg::RenameEditor() const
+{
+    return renameEditor_.data();
 }

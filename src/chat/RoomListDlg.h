@@ -27,6 +27,7 @@ class QSkinButton;
 class QTimer;
 class RoomListModel;
 class RoomListView;
+class SimpleTextEditDlg;
 class Zentroapi;
 class get_room_Ret;
 class get_rooms_Ret;
@@ -89,6 +90,10 @@ public:
     QString RoomMembersText(const room_info& row);
     QVector<qint64> SelectedRoomIds() const;
     void SelectRooms(const QVector<qint64>& rooms);
+    // Asks for one room's new name in a modal editor and sends it.
+    void RenameRoomOf(const QVector<qint64>& rooms);
+    // That editor while it runs, or null.
+    QDialog* RenameEditor() const;
 
     // ---- chat windows
     // The open chat window of a room, or none. GUI thread only.
@@ -223,7 +228,6 @@ private:
     void SetupContextMenu();
     void SetAlertOf(const QVector<qint64>& rooms);
     void PinRoomOf(const QVector<qint64>& rooms);
-    void RenameRoomOf(const QVector<qint64>& rooms);
     void ExitRoomsOf(const QVector<qint64>& rooms);
     bool AskYesNo(const QString& text);
     static void _put_room_alert_finished_callback(void* key, put_room_Ret* record);
@@ -273,6 +277,7 @@ private:
     QAction* backupAction_ = nullptr;
     QPointer<QWidget> backupDlg_;
     QPointer<QDialog> periodDlg_;
+    QPointer<SimpleTextEditDlg> renameEditor_;
     QAction* pinAction_ = nullptr;
     QAction* renameAction_ = nullptr;
     QAction* exitAction_ = nullptr;

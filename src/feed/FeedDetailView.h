@@ -274,8 +274,6 @@ private:
     void ShowLikeButtonState();
     void RequestVisibleThumbnails(const QRect& view);
     QString SourceLine() const;
-    // The reply editor for one of this post's replies.
-    void OpenReplyModificationDlg(const reply_info& reply);
     // Confirm (or the act it names, as "Delete") / cancel.
     int Answer(const QString& text, const QString& yesText = QString());
     // A question whose Yes throws away what was typed: cancel is the default.
@@ -350,6 +348,8 @@ private:
 
 public:
     ReplyModificationDlg* ReplyEditor() const;
+    // The reply editor for one of this post's replies.
+    void OpenReplyModificationDlg(const reply_info& reply);
 
 private:
     void StartBackup();

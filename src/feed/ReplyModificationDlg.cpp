@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QPointer>
 #include <QSpacerItem>
 #include <QTimer>
@@ -76,6 +77,14 @@ ReplyModificationDlg::ReplyModificationDlg(qint64 team, qint64 feedGroup, const 
     draftGuard_ = new DraftGuard(
         this, [this] { return replyInput_->HeldContent(); },
         [this] { return tr("Do you want to cancel your comment?"); }, DraftGuard::Watch::Manual);
+    // Kept as the changes of this reply, opened again over its post.
+    draftGuard_->SetKeptFields(
+        QStringLiteral("reply edit"),
+        [this] {
+            return QJsonObject { { QStringLiteral("feed"), double(feedId) },
+                                 { QStringLiteral("reply"), double(reply.reply) } };
+        },
+        [this] { return QList<QWidget*> { replyInput_->Editor() }; });
 
     auto* escape = new QAction(this);
     escape->setShortcut(QKeySequence(Qt::Key_Escape));

@@ -1,20 +1,30 @@
 #include "main/KeptDraftOpeners.h"
 
+#include "chat/RoomListDlg.h"
 #include "composer/ComposerVote.h"
 #include "feed/AddNewFeedDlg.h"
+#include "feed/DetailReplyItemWidget.h"
 #include "feed/DetailReplyList.h"
 #include "feed/FeedDetailView.h"
+#include "feed/ReplyModificationDlg.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 #include "note/NewNoteWidget.h"
 #include "org/TeamPool.h"
+#include "people/ProfileEditWidget.h"
 #include "schedule/NewScheduleDlg.h"
+#include "schedule/ScheduleDetailDlg.h"
 #include "todo/AddNewTodoDlg.h"
+#include "todo/ChangeLogListWidget.h"
+#include "todo/TodoChangeLogWidget.h"
+#include "todo/TodoWidget.h"
 #include "widgets/KeptDrafts.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 #include <QVector>
@@ -29,12 +39,19 @@ qint64 idOf(const QJsonObject& context, const char* key)
     return qint64(context.value(QLatin1String(key)).toDouble());
 }
 
+// The team the editor was opened for when the account is still in it, else 0.
+qint64 ownTeamOf(const QJsonObject& context)
+{
+    const qint64 team = idOf(context, "team");
+    return team != 0 && TeamPool::instance()->HasTeam(quint64(team)) ? team : 0;
+}
+
 // The team the editor was opened for, or the current one when the account
 // is no longer in it.
 qint64 teamOf(const QJsonObject& context)
 {
-    const qint64 team = idOf(context, "team");
-    return team != 0 && TeamPool::instance()->HasTeam(quint64(team)) ? team : MainWindow::CurrentTeamId();
+    const qint64 team = ownTeamOf(context);
+    return team != 0 ? team : MainWindow::CurrentTeamId();
 }
 
 template<class Editor> Editor* shown(Editor* editor)
@@ -99,8 +116,7 @@ void whenPostLoaded(const QJsonObject& context, const KeptDrafts::Done& done,
 // Calls then once ready holds of the view, asked every 250 ms for ten
 // seconds at most (then regardless): what the post's editors need comes
 // after the post (the header's groups, the rows of its replies).
-void whenReady(FeedDetailView* view, const std::function<bool(FeedDetailView*)>& ready,
-               const std::function<void(FeedDetailView*)>& then)
+template<class View, class Ready, class Then> void whenReady(View* view, Ready ready, Then then)
 {
     if (ready(view))
         return then(view);
@@ -114,6 +130,39 @@ void whenReady(FeedDetailView* view, const std::function<bool(FeedDetailView*)>&
         then(view);
     });
     wait->start(250);
+}
+
+// A stored item's window (a to-do, a schedule, the own profile) once what
+// its editor is opened on has come: done with null when the window is gone
+// first or the item did not come.
+template<class View, class Ready, class Then>
+void whenItemReady(View* view, const KeptDrafts::Done& done, Ready ready, Then then)
+{
+    if (!view)
+        return done(nullptr);
+    QObject::connect(view, &QObject::destroyed, [done] { done(nullptr); });
+    whenReady(view, ready, [done, ready, then](View* v) {
+        if (!ready(v))
+            return done(nullptr);
+        then(v);
+    });
+}
+
+// The item window's own editor, which runs modally over it: started from the
+// event loop (not inside the reopening of the other drafts) and handed to
+// done once its loop runs. A window whose editor is open already keeps it:
+// the kept texts wait for a later sign-in.
+template<class View, class Start, class EditorOf>
+void runModalEditor(View* view, const KeptDrafts::Done& done, Start start, EditorOf editorOf)
+{
+    if (editorOf(view))
+        return done(nullptr);
+    QTimer::singleShot(0, view, [view, done, start, editorOf] {
+        if (editorOf(view))
+            return done(nullptr);
+        QTimer::singleShot(0, view, [view, done, editorOf] { done(editorOf(view)); });
+        start(view);
+    });
 }
 
 // A new editor of the kept draft's team, closed for good when closed.
@@ -139,6 +188,29 @@ void KeptDraftOpeners::Register()
                                            [done](FeedDetailView* v) { done(v->OpenModifyEditor()); });
                                    });
                                });
+    // A stored reply's changes open over its post once the reply's row has
+    // come, as when the user edits it.
+    KeptDrafts::SetLaterOpener(
+        QStringLiteral("reply edit"), [](const QJsonObject& context, KeptDrafts::Done done) {
+            const qulonglong reply = qulonglong(idOf(context, "reply"));
+            if (reply == 0)
+                return done(nullptr);
+            whenPostLoaded(context, done, [done, reply](FeedDetailView* view) {
+                whenReady(
+                    view, [reply](FeedDetailView* v) { return v->ReplyList()->ItemWidgetOf(reply) != nullptr; },
+                    [done, reply](FeedDetailView* v) {
+                        DetailReplyItemWidget* row = v->ReplyList()->ItemWidgetOf(reply);
+                        if (!row || v->ReplyEditor())
+                            return done(nullptr);
+                        v->OpenReplyModificationDlg(row->Reply());
+                        // A long reply's whole text comes first, the editor
+                        // held disabled until then.
+                        whenItemReady(
+                            v->ReplyEditor(), done, [](ReplyModificationDlg* d) { return d->isEnabled(); },
+                            [done](ReplyModificationDlg* d) { done(d); });
+                    });
+            });
+        });
     // A reply to a reply opens under the reply it answered (the post's own
     // field alone when that reply is gone).
     KeptDrafts::SetLaterOpener(
@@ -154,6 +226,114 @@ void KeptDraftOpeners::Register()
                         done(v);
                     });
             });
+        });
+    // A stored to-do's changes open over its window, as when the user edits it.
+    KeptDrafts::SetLaterOpener(
+        QStringLiteral("todo edit"), [](const QJsonObject& context, KeptDrafts::Done done) {
+            HeadWidget* head = HeadWidget::instance();
+            const qint64 team = ownTeamOf(context);
+            const qint64 todo = idOf(context, "todo");
+            if (!head || team == 0 || todo == 0)
+                return done(nullptr);
+            head->ShowTodo(team, todo);
+            whenItemReady(
+                head->FindTodoWidget(todo), done, [](TodoWidget* w) { return w->Todo().todoSeq != 0; },
+                [done](TodoWidget* w) {
+                    runModalEditor(
+                        w, done, [](TodoWidget* v) { v->OnEditAction(); },
+                        [](TodoWidget* v) { return static_cast<QWidget*>(v->Editor()); });
+                });
+        });
+    // A stored schedule's changes open over its detail, on the day it was
+    // shown for; only its creator's detail offers them.
+    KeptDrafts::SetLaterOpener(
+        QStringLiteral("schedule edit"), [](const QJsonObject& context, KeptDrafts::Done done) {
+            HeadWidget* head = HeadWidget::instance();
+            const qint64 team = ownTeamOf(context);
+            const qint64 schedule = idOf(context, "schedule");
+            if (!head || team == 0 || schedule == 0)
+                return done(nullptr);
+            head->ShowScheduleDetail(
+                team, schedule,
+                QDate::fromString(context.value(QLatin1String("day")).toString(), Qt::ISODate));
+            whenItemReady(
+                head->FindScheduleDetail(schedule), done,
+                [](ScheduleDetailDlg* w) {
+                    return w->Schedule().scheduleSeq != 0 && !w->EditButton()->isHidden();
+                },
+                [done](ScheduleDetailDlg* w) {
+                    runModalEditor(
+                        w, done, [](ScheduleDetailDlg* v) { v->EditButton()->click(); },
+                        [](ScheduleDetailDlg* v) { return static_cast<QWidget*>(v->Editor()); });
+                });
+        });
+    // The own profile, once its record has filled the form.
+    KeptDrafts::SetLaterOpener(
+        QStringLiteral("profile"), [](const QJsonObject& context, KeptDrafts::Done done) {
+            HeadWidget* head = HeadWidget::instance();
+            const qint64 team = ownTeamOf(context);
+            if (!head || team == 0 || head->GetProfileEditWidget())
+                return done(nullptr);
+            head->ShowProfileEdit(team);
+            whenItemReady(
+                head->GetProfileEditWidget(), done, [](ProfileEditWidget* w) { return w->RecordLoaded(); },
+                [done](ProfileEditWidget* w) { done(w); });
+        });
+    // A room's new name, asked again from the room list once it holds the room.
+    KeptDrafts::SetLaterOpener(
+        QStringLiteral("room name"), [](const QJsonObject& context, KeptDrafts::Done done) {
+            HeadWidget* head = HeadWidget::instance();
+            const qint64 room = idOf(context, "room");
+            if (!head || room == 0)
+                return done(nullptr);
+            whenItemReady(
+                head->GetRoomListDlg(), done, [room](RoomListDlg* w) { return w->HasRoom(room); },
+                [done, room](RoomListDlg* w) {
+                    runModalEditor(
+                        w, done, [room](RoomListDlg* v) { v->RenameRoomOf({ room }); },
+                        [](RoomListDlg* v) { return static_cast<QWidget*>(v->RenameEditor()); });
+                });
+        });
+    // A comment not yet sent, in the to-do's history window.
+    KeptDrafts::SetOpener(QStringLiteral("todo comment"),
+                          [](const QJsonObject& context, QWidget*, const QString&) {
+                              HeadWidget* head = HeadWidget::instance();
+                              const qint64 team = ownTeamOf(context);
+                              const qint64 todo = idOf(context, "todo");
+                              if (!head || team == 0 || todo == 0)
+                                  return static_cast<QWidget*>(nullptr);
+                              head->ShowTodo(team, todo);
+                              TodoWidget* window = head->FindTodoWidget(todo);
+                              if (!window)
+                                  return static_cast<QWidget*>(nullptr);
+                              window->ShowHistory();
+                              return static_cast<QWidget*>(window->HistoryWindow());
+                          });
+    // A change of the user's own comment, over the to-do's history once it
+    // shows that comment.
+    KeptDrafts::SetLaterOpener(
+        QStringLiteral("todo comment edit"), [](const QJsonObject& context, KeptDrafts::Done done) {
+            HeadWidget* head = HeadWidget::instance();
+            const qint64 team = ownTeamOf(context);
+            const qint64 todo = idOf(context, "todo");
+            const qint64 entry = idOf(context, "entry");
+            TodoWidget* window = nullptr;
+            if (head && team != 0 && todo != 0 && entry != 0) {
+                head->ShowTodo(team, todo);
+                window = head->FindTodoWidget(todo);
+            }
+            if (!window)
+                return done(nullptr);
+            window->ShowHistory();
+            TodoChangeLogWidget* history = window->HistoryWindow();
+            whenItemReady(
+                history ? history->List() : nullptr, done,
+                [entry](ChangeLogListWidget* list) { return list->FindRow(entry) != nullptr; },
+                [done, entry](ChangeLogListWidget* list) {
+                    runModalEditor(
+                        list, done, [entry](ChangeLogListWidget* l) { l->EditComment(entry); },
+                        [](ChangeLogListWidget* l) { return static_cast<QWidget*>(l->CommentEditor()); });
+                });
         });
     KeptDrafts::SetOpener(QStringLiteral("note"), [](const QJsonObject& context, QWidget*, const QString&) {
         return openNote(context);

@@ -38,8 +38,9 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QHBoxLayout>
-#include <QListWidget>
+#include <QJsonObject>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -198,6 +199,14 @@ ProfileEditWidget::ProfileEditWidget(const user_info& user, QWidget* parent) : Q
             held << QString::number(combo->currentIndex());
         return held;
     });
+    draftGuard_->SetKeptFields(
+        QStringLiteral("profile"),
+        [this] {
+            return QJsonObject { { QStringLiteral("team"), double(userInfo_.teamIndex) } };
+        },
+        [this] {
+            return QList<QWidget*> { messageEdit_, phoneEdit_, mobileEdit_, etcEdit_ };
+        });
     Header()->OnThemeChanged(this, [this] { titleWidget_->update(); });
 
     setWindowTitle(
@@ -489,6 +498,7 @@ void ProfileEditWidget::OnGetMyUserTeam(void* window, get_my_user_team_Ret* repl
     self->SetUserInfo(record);
     // The fresh record replaced what the form showed.
     self->draftGuard_->TakeAsStart();
+    self->recordLoaded_ = true;
     self->LoadPhoto();
     Header()->EmitProfileChanged(QVector<user_info> { record });
 }

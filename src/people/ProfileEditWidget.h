@@ -43,6 +43,8 @@ public:
     // The held record replaced and the form filled from it.
     void SetUserInfo(user_info user);
     const user_info& UserInfo() const { return userInfo_; }
+    // The own record has come from the service and filled the form.
+    bool RecordLoaded() const { return recordLoaded_; }
 
     // The birthday boxes all empty or all chosen (month and day only without year).
     bool IsBirthdayComplete(bool withYear) const;
@@ -204,6 +206,7 @@ private:
     QPixmap defaultPhoto_;
     WaitCursor waitCursor_ { true };
     bool firstShow_ = true;
+    bool recordLoaded_ = false;
 
     QAction* privateAction_ = nullptr;
     QAction* registeredAction_ = nullptr;

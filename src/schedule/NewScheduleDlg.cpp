@@ -134,14 +134,7 @@ NewScheduleDlg::NewScheduleDlg(qint64 team, QWidget* parent) : QDialog(parent), 
             return mode_ == 1 ? tr("Do you want to discard your changes to this schedule?")
                               : tr("Do you want to discard this schedule?");
         });
-    draftGuard_->SetKeptFields(
-        QStringLiteral("schedule"),
-        [this] {
-            return QJsonObject { { QStringLiteral("team"), double(team_) } };
-        },
-        [this] {
-            return QList<QWidget*> { titleLineEdit_, locationLineEdit_, descriptionEdit_ };
-        });
+    KeepFieldsAs(QStringLiteral("schedule"));
     ScaleWidgetTreeForDpi(this);
     FitToTexts();
 }
@@ -370,12 +363,31 @@ void NewScheduleDlg::BuildForm()
         button->setAutoDefault(false);
 }
 
+void NewScheduleDlg::KeepFieldsAs(const QString& kind)
+{
+    draftGuard_->SetKeptFields(
+        kind,
+        [this] {
+            QJsonObject context { { QStringLiteral("team"), double(team_) } };
+            if (mode_ == 1) {
+                context.insert(QStringLiteral("schedule"), double(entry_.scheduleSeq));
+                // The occurrence of a repeating one.
+                context.insert(QStringLiteral("day"), entry_.start.date().toString(Qt::ISODate));
+            }
+            return context;
+        },
+        [this] {
+            return QList<QWidget*> { titleLineEdit_, locationLineEdit_, descriptionEdit_ };
+        });
+}
+
 void NewScheduleDlg::SetEditMode(int mode)
 {
     mode_ = mode;
-    // A stored item's changes are not opened again as a new one.
-    if (mode == 1 && draftGuard_)
-        draftGuard_->SetKeptFields(QString(), nullptr, nullptr);
+    // A stored schedule's changes open again over it as its changes, not as
+    // a new one.
+    if (draftGuard_)
+        KeepFieldsAs(mode == 1 ? QStringLiteral("schedule edit") : QStringLiteral("schedule"));
     const QString title = mode == 1 ? tr("Schedule Modify") : tr("Schedule Create");
     setWindowTitle(QStringLiteral("%0 [%1]").arg(title, TeamPool::instance()->GetTeamName(quint64(team_))));
     createButton_->setText(mode == 0 ? tr("Create") : tr("Modify"));

@@ -77,6 +77,8 @@ protected:
 private:
     void BuildForm();
     void FitToTexts();
+    // The kind a sign-out the program makes keeps the texts as.
+    void KeepFieldsAs(const QString& kind);
     void FitComboToItems(QSkinComboBox* box);
     void ApplyDefaultTimes();
     void ShowTimes();

@@ -349,6 +349,7 @@ void ScheduleDetailDlg::OnEditClicked()
     const QPointer<NewScheduleDlg> editor = new NewScheduleDlg(team_, this);
     editor->SetEditMode(1);
     editor->SetScheduleData(entry_);
+    editor_ = editor;
     editing_ = true;
     closeAfterEdit_ = false;
     if (editorRunner)
@@ -540,4 +541,9 @@ void ScheduleDetailDlg::PaintAttendees()
     const QString names = TeamPool::instance()->GetUserNames(quint64(team_), ids, 50);
     DrawTextInRect(&painter, attendeesValueWidget_->rect(), Qt::AlignLeft | Qt::AlignVCenter, names, 9, true,
                    Qt::black, true, false);
+}
+
+NewScheduleDlg* ScheduleDetailDlg::Editor() const
+{
+    return editor_.data();
 }

@@ -13,6 +13,7 @@
 #include <functional>
 
 class ContentsBrowser;
+class NewScheduleDlg;
 class QAction;
 class QLabel;
 class QMenu;
@@ -52,6 +53,8 @@ public:
     QPushButton* DeleteButton() const { return deleteButton_; }
     QSkinButton* MorePeopleButton() const { return morePeopleButton_; }
     PeopleDetailView* PeopleView() const; // the open people window, or null
+    // The editor while it runs over this window, or null.
+    NewScheduleDlg* Editor() const;
     // The modal editor's own opening, for a test to drive it.
     using EditorRunner = std::function<void(QDialog* editor)>;
     static void SetEditorRunner(const EditorRunner& runner);
@@ -92,6 +95,7 @@ private:
     bool editing_ = false; // the modal editor runs over this window
     bool closeAfterEdit_ = false; // a close asked for while it ran
     QPointer<PeopleDetailView> peopleView_; // the attendees' list, while open
+    QPointer<NewScheduleDlg> editor_;
 
     QWidget* topWidget_ = nullptr;
     QPushButton* editButton_ = nullptr;

@@ -122,18 +122,26 @@ AddNewTodoDlg::AddNewTodoDlg(qint64 team, QWidget* parent) : QDialog(parent), te
             return mode_ == 1 ? tr("Do you want to discard your changes to this to-do?")
                               : tr("Do you want to discard this to-do?");
         });
-    draftGuard_->SetKeptFields(
-        QStringLiteral("todo"),
-        [this] {
-            return QJsonObject { { QStringLiteral("team"), double(team_) } };
-        },
-        [this] {
-            return QList<QWidget*> { titleLineEdit_, descriptionEdit_ };
-        });
+    KeepFieldsAs(QStringLiteral("todo"));
     setWindowTitle(tr("Todo Create")
                    + QStringLiteral(" [%1]").arg(TeamPool::instance()->GetTeamName(quint64(team_))));
     ScaleWidgetTreeForDpi(this);
     FitToTexts();
+}
+
+void AddNewTodoDlg::KeepFieldsAs(const QString& kind)
+{
+    draftGuard_->SetKeptFields(
+        kind,
+        [this] {
+            QJsonObject context { { QStringLiteral("team"), double(team_) } };
+            if (mode_ == 1)
+                context.insert(QStringLiteral("todo"), double(todo_.todoSeq));
+            return context;
+        },
+        [this] {
+            return QList<QWidget*> { titleLineEdit_, descriptionEdit_ };
+        });
 }
 
 // The form's widths hold one language's words at one resolution: the label
@@ -320,10 +328,9 @@ void AddNewTodoDlg::SetManagers(const QVector<qint64>& users)
 void AddNewTodoDlg::SetMode(int mode)
 {
     mode_ = mode;
+    // A stored to-do's changes open again as its changes, not as a new one.
+    KeepFieldsAs(mode == 1 ? QStringLiteral("todo edit") : QStringLiteral("todo"));
     if (mode == 1) {
-        // A stored item's changes are not opened again as a new one.
-        if (draftGuard_)
-            draftGuard_->SetKeptFields(QString(), nullptr, nullptr);
         createButton_->setText(tr("Modify"));
         setWindowTitle(tr("Todo Modify")
                        + QStringLiteral(" [%1]").arg(TeamPool::instance()->GetTeamName(quint64(team_))));

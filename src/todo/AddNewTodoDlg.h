@@ -57,6 +57,8 @@ protected:
 private:
     void BuildForm();
     void FitToTexts();
+    // The kind a sign-out the program makes keeps the title and description as.
+    void KeepFieldsAs(const QString& kind);
     void Create();
     void Modify();
     bool DeadlineInRange(const QDateTime& deadline);

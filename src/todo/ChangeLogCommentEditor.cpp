@@ -8,6 +8,7 @@
 #include "widgets/QSkinButton.h"
 
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QVBoxLayout>
 
 ChangeLogCommentEditor::ChangeLogCommentEditor(const qint64& todo, const qint64& entry, QWidget* parent)
@@ -56,6 +57,19 @@ ChangeLogCommentEditor::ChangeLogCommentEditor(const qint64& todo, const qint64&
     updateButton_->SetFontPointSize(10);
     connect(updateButton_, &QPushButton::clicked, this, &ChangeLogCommentEditor::Update);
     new DraftGuard(this, [this] { return QStringList { inputEdit_->toPlainText() }; });
+}
+
+void ChangeLogCommentEditor::KeepWithTeam(qint64 team)
+{
+    if (DraftGuard* guard = DraftGuard::Of(this))
+        guard->SetKeptFields(
+            QStringLiteral("todo comment edit"),
+            [this, team] {
+                return QJsonObject { { QStringLiteral("team"), double(team) },
+                                     { QStringLiteral("todo"), double(todo_) },
+                                     { QStringLiteral("entry"), double(entry_) } };
+            },
+            [this] { return QList<QWidget*> { inputEdit_ }; });
 }
 
 void ChangeLogCommentEditor::SetText(const QString& text)

@@ -16,6 +16,9 @@ class ChangeLogCommentEditor : public QDialog
 public:
     ChangeLogCommentEditor(const qint64& todo, const qint64& entry, QWidget* parent = nullptr);
 
+    // The to-do's team: a sign-out the program makes by itself keeps the
+    // changed text with the to-do and the comment, for the next sign-in.
+    void KeepWithTeam(qint64 team);
     void SetText(const QString& text);
     QString Text() const;
     void Update();

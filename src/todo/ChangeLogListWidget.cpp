@@ -114,6 +114,8 @@ void ChangeLogListWidget::EditComment(qint64 entry)
         return;
     ChangeLogCommentEditor editor(row->entry.todoSeq, entry, nullptr);
     editor.SetText(row->entry.detailManual);
+    editor.KeepWithTeam(team_);
+    commentEditor_ = &editor;
     QPointer<ChangeLogListWidget> guard(this);
     const int result = editor.exec();
     // The loop may have outlived the row: a reload replaces every row.
@@ -193,4 +195,9 @@ void ChangeLogListWidget::resizeEvent(QResizeEvent* event)
 {
     ScrollListWidget::resizeEvent(event);
     resizeLayout_.LayOut(this);
+}
+
+QDialog* ChangeLogListWidget::CommentEditor() const
+{
+    return commentEditor_.data();
 }

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QPointer>
 
+class ChangeLogCommentEditor;
 class ChangeLogListItem;
 class QDialog;
 class delete_todo_changelog_Ret;
@@ -34,6 +35,10 @@ public:
     QDialog* Viewer(qint64 entry) const;
     // A click at a point of the viewport on the row.
     void ClickAt(QListWidgetItem* item, const QPoint& viewportPos);
+    // Changes one of the user's own comments in a modal editor.
+    void EditComment(qint64 entry);
+    // That editor while it runs, or null.
+    QDialog* CommentEditor() const;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -41,7 +46,6 @@ protected:
 
 private:
     void OnItemClicked(QListWidgetItem* item);
-    void EditComment(qint64 entry);
     void DeleteComment(qint64 entry);
     void ShowDescription(ChangeLogListItem* row);
     static void OnDeleted(void* userData, delete_todo_changelog_Ret* record);
@@ -50,4 +54,5 @@ private:
     QMap<qint64, QPointer<QDialog>> viewers_; // by entry id, which outlives a reload of the row
     Zentroapi api_;
     ResizeLayoutGuard resizeLayout_;
+    QPointer<ChangeLogCommentEditor> commentEditor_;
 };

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -73,7 +74,14 @@ TodoChangeLogWidget::TodoChangeLogWidget(const qint64& team, const qint64& todo,
     connect(escape, &QAction::triggered, this, &QWidget::close);
     addAction(escape);
     // An unsent comment is asked about before the window goes.
-    new DraftGuard(this, [this] { return QStringList { inputEdit_->toPlainText() }; });
+    auto* guard = new DraftGuard(this, [this] { return QStringList { inputEdit_->toPlainText() }; });
+    guard->SetKeptFields(
+        QStringLiteral("todo comment"),
+        [this] {
+            return QJsonObject { { QStringLiteral("team"), double(team_) },
+                                 { QStringLiteral("todo"), double(todo_) } };
+        },
+        [this] { return QList<QWidget*> { inputEdit_ }; });
 
     inputEdit_->setPlaceholderText(tr("Input comments about todo.(less 100 words)"));
     inputEdit_->maxLength = 100;

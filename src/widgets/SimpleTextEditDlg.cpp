@@ -81,6 +81,13 @@ SimpleTextEditDlg::SimpleTextEditDlg(QWidget* parent) : QDialog(parent)
     ScaleWidgetTreeForDpi(this);
 }
 
+void SimpleTextEditDlg::KeepAs(const QString& kind, const QJsonObject& context)
+{
+    if (DraftGuard* guard = DraftGuard::Of(this))
+        guard->SetKeptFields(
+            kind, [context] { return context; }, [this] { return QList<QWidget*> { inputEdit_ }; });
+}
+
 SimpleTextEditDlg::~SimpleTextEditDlg()
 {
     CloseEmojiPicker();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QJsonObject>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
@@ -25,6 +26,9 @@ public:
 
     void SetText(const QString& text);
     QString GetText() const { return text_; }
+    // A sign-out the program makes by itself keeps the line as this kind of
+    // draft, opened on the context (the room it names).
+    void KeepAs(const QString& kind, const QJsonObject& context);
     void SetEmojiButtonVisible(bool visible);
     void CloseEmojiPicker();
 

@@ -11,6 +11,8 @@
 
 #include "api/ResponseEventThread.h"
 #include "app/UserConfig.h"
+#include "chat/ChattingDlg.h"
+#include "chat/RoomListDlg.h"
 #include "composer/ComposerVote.h"
 #include "demo/DemoEvents.h"
 #include "demo/DemoRecords.h"
@@ -21,6 +23,7 @@
 #include "feed/DetailReplyList.h"
 #include "feed/FeedDetailView.h"
 #include "feed/FeedGroupNameDlg.h"
+#include "feed/ReplyModificationDlg.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 #include "note/NewNoteWidget.h"
@@ -28,7 +31,11 @@
 #include "prefs/MCPage.h"
 #include "prefs/MainConfigDlg.h"
 #include "schedule/NewScheduleDlg.h"
+#include "schedule/ScheduleDetailDlg.h"
 #include "todo/AddNewTodoDlg.h"
+#include "todo/ChangeLogListWidget.h"
+#include "todo/TodoChangeLogWidget.h"
+#include "todo/TodoWidget.h"
 #include "vote/NewVoteDlg.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/ContextEdit.h"
@@ -40,10 +47,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QTextEdit>
 #include <QTimer>
@@ -62,6 +73,20 @@ struct Editor
     QPointer<QWidget> field;
     QString question;
     bool closedBySignOut = false;
+};
+
+// What an editor opened again showed when it was found: a modal one is
+// closed at once (its loop would hold the test), so its facts are taken
+// first.
+struct Reopened
+{
+    bool found = false;
+    QPointer<QWidget> window;
+    QPointer<QWidget> owner; // the window it was opened over
+    QPointer<QWidget> parent;
+    bool holdsTyped = false;
+    QJsonObject context;
+    int mode = -1; // a to-do's or schedule's editor: 1 for a stored one's changes
 };
 
 QString fieldText(QWidget* field)
@@ -118,6 +143,98 @@ class TestEditorClosing : public QObject
     static constexpr qint64 kPost = 9002;
     // A post of the demo user's own, changed in its editor.
     static constexpr qint64 kOwnPost = 8930;
+    // A to-do and a schedule of the demo user's own, and a group room of the
+    // demo's first team.
+    static constexpr qint64 kOwnTodo = 8002;
+    static constexpr qint64 kOwnSchedule = 7004;
+    static constexpr qint64 kRoom = 5002;
+    // A comment of the demo user's own on a to-do.
+    static constexpr qint64 kCommentTodo = 8001;
+    static constexpr qint64 kComment = 8631;
+
+    // The editors that run modally over their item windows.
+    static bool modal(const QString& name)
+    {
+        return name == "Editing a to-do" || name == "Editing a schedule" || name == "Room name from the list"
+            || name == "Room name from the chat" || name == "Editing a to-do's comment";
+    }
+
+    // Opens the item window of a modal editor, then the editor over it, and
+    // runs inside in its loop; returns once the editor is gone.
+    void runModal(const QString& name, const std::function<void()>& inside)
+    {
+        HeadWidget* head = HeadWidget::instance();
+        std::function<void()> start;
+        if (name == "Editing a to-do") {
+            head->ShowTodo(team(), kOwnTodo);
+            QPointer<TodoWidget> w = head->FindTodoWidget(kOwnTodo);
+            QVERIFY(w);
+            QTRY_VERIFY_WITH_TIMEOUT(w->Todo().todoSeq == kOwnTodo, 15000);
+            start = [w] { w->OnEditAction(); };
+        } else if (name == "Editing a schedule") {
+            head->ShowScheduleDetail(team(), kOwnSchedule, QDate(2026, 12, 3));
+            QPointer<ScheduleDetailDlg> w = head->FindScheduleDetail(kOwnSchedule);
+            QVERIFY(w);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                w->Schedule().scheduleSeq == kOwnSchedule && !w->EditButton()->isHidden(), 15000);
+            start = [w] { w->EditButton()->click(); };
+        } else if (name == "Editing a to-do's comment") {
+            head->ShowTodo(team(), kCommentTodo);
+            QPointer<TodoWidget> todo = head->FindTodoWidget(kCommentTodo);
+            QVERIFY(todo);
+            todo->ShowHistory();
+            QPointer<ChangeLogListWidget> w = todo->HistoryWindow()->List();
+            QTRY_VERIFY_WITH_TIMEOUT(w->FindRow(kComment), 15000);
+            start = [w] { w->EditComment(kComment); };
+        } else {
+            QPointer<RoomListDlg> list = head->GetRoomListDlg();
+            QVERIFY(list);
+            QTRY_VERIFY_WITH_TIMEOUT(list->HasRoom(kRoom), 15000);
+            if (name == "Room name from the list") {
+                start = [list] { list->RenameRoomOf({ kRoom }); };
+            } else {
+                QPointer<ChattingDlg> chat
+                    = list->OpenChatWindow(*list->FindRoomItem(kRoom), false, chat_start_param());
+                QVERIFY(chat && QTest::qWaitForWindowExposed(chat));
+                start = [chat] { chat->OnChangeNameButtonClicked(); };
+            }
+        }
+        QTimer::singleShot(0, this, [this, name, inside] {
+            inside();
+            // A failed step leaves the editor open: its loop ends here.
+            Editor e = open(name);
+            if (e.window)
+                DraftGuard::CloseWithoutAsking(e.window);
+        });
+        start();
+    }
+
+    // Watches for the editor of the kind that holds the text to open again
+    // and takes its facts; a modal one is closed then.
+    void watchReopened(QTimer* watch, Reopened* seen, const QString& kind, const QString& text, bool isModal)
+    {
+        connect(watch, &QTimer::timeout, this, [=] {
+            if (seen->found)
+                return;
+            QWidget* w = keptEditor(kind, text);
+            if (!w)
+                return;
+            DraftGuard* guard = DraftGuard::Of(w);
+            seen->holdsTyped = guard->HoldsTyped();
+            seen->context = guard->KeptContext();
+            seen->parent = w->parentWidget();
+            seen->owner = seen->parent ? seen->parent->window() : nullptr;
+            if (auto* todo = qobject_cast<AddNewTodoDlg*>(w))
+                seen->mode = todo->Mode();
+            if (auto* schedule = qobject_cast<NewScheduleDlg*>(w))
+                seen->mode = schedule->EditMode();
+            seen->window = w;
+            seen->found = true;
+            if (isModal)
+                DraftGuard::CloseWithoutAsking(w);
+        });
+        watch->start(10);
+    }
 
     // The editor of the kind that holds the text, opened again.
     static QWidget* keptEditor(const QString& kind, const QString& text)
@@ -242,6 +359,81 @@ class TestEditorClosing : public QObject
             if (!w)
                 return e;
             e = { w, w->Editor(), AddNewFeedDlg::tr("Do you cancel a post?"), true };
+        } else if (name == "Editing a to-do") {
+            // Runs already, over the to-do's window (runModal).
+            TodoWidget* todo = head->FindTodoWidget(kOwnTodo);
+            AddNewTodoDlg* w = todo ? todo->Editor() : nullptr;
+            if (!w)
+                return e;
+            e = { w, w->findChild<QLineEdit*>("titleLineEdit_"),
+                  AddNewTodoDlg::tr("Do you want to discard your changes to this to-do?"), true };
+        } else if (name == "Editing a schedule") {
+            ScheduleDetailDlg* detail = head->FindScheduleDetail(kOwnSchedule);
+            NewScheduleDlg* w = detail ? detail->Editor() : nullptr;
+            if (!w)
+                return e;
+            e = { w, w->findChild<QLineEdit*>("titleLineEdit_"),
+                  NewScheduleDlg::tr("Do you want to discard your changes to this schedule?"), true };
+        } else if (name == "Room name from the list") {
+            auto* w = qobject_cast<SimpleTextEditDlg*>(head->GetRoomListDlg()->RenameEditor());
+            if (!w)
+                return e;
+            e = { w, w->Editor(), DraftGuard::tr("Do you want to discard your changes?"), true };
+        } else if (name == "Room name from the chat") {
+            RoomListDlg* list = head->GetRoomListDlg();
+            ChattingDlg* chat = list ? list->FindChattingDlg(kRoom) : nullptr;
+            auto* w = chat ? chat->findChild<SimpleTextEditDlg*>() : nullptr;
+            if (!w)
+                return e;
+            e = { w, w->Editor(), DraftGuard::tr("Do you want to discard your changes?"), true };
+        } else if (name == "Editing a to-do's comment") {
+            TodoWidget* todo = head->FindTodoWidget(kCommentTodo);
+            TodoChangeLogWidget* history = todo ? todo->HistoryWindow() : nullptr;
+            QWidget* w = history ? history->List()->CommentEditor() : nullptr;
+            if (!w)
+                return e;
+            e = { w, w->findChild<ContentsEdit*>("inputEdit_"),
+                  DraftGuard::tr("Do you want to discard your changes?"), true };
+        } else if (name == "Own profile") {
+            head->ShowProfileEdit(team());
+            ProfileEditWidget* w = head->GetProfileEditWidget();
+            // The form is filled anew when the own record comes.
+            if (!w || !QTest::qWaitFor([w] { return w->RecordLoaded(); }, 15000))
+                return e;
+            e = { w, w->MessageEdit(), DraftGuard::tr("Do you want to discard your changes?"), true };
+        } else if (name == "To-do comment") {
+            head->ShowTodo(team(), kOwnTodo);
+            TodoWidget* todo = head->FindTodoWidget(kOwnTodo);
+            if (!todo)
+                return e;
+            todo->ShowHistory();
+            TodoChangeLogWidget* w = todo->HistoryWindow();
+            if (!w)
+                return e;
+            e = { w, w->Input(), DraftGuard::tr("Do you want to discard your changes?"), true };
+        } else if (name == "Editing a reply") {
+            // One of the demo user's own replies to their post.
+            head->ShowFeedDetail(kOwnPost, 0, false);
+            FeedDetailView* view = head->FindFeedDetailWindow(kOwnPost);
+            if (!view || !QTest::qWaitFor([view] { return view->IsLoadedOnce(); }, 15000))
+                return e;
+            const qint64 me = demoUser();
+            DetailReplyItemWidget* own = nullptr;
+            const auto findOwn = [view, me, &own] {
+                for (DetailReplyItemWidget* row : view->ReplyList()->findChildren<DetailReplyItemWidget*>()) {
+                    if (row->Reply().user == me)
+                        own = row;
+                }
+                return own != nullptr;
+            };
+            if (!QTest::qWaitFor(findOwn, 15000))
+                return e;
+            view->OpenReplyModificationDlg(own->Reply());
+            ReplyModificationDlg* w = view->ReplyEditor();
+            if (!w || !QTest::qWaitFor([w] { return w->isEnabled(); }, 15000))
+                return e;
+            e = { w, w->Composer()->Editor(), ReplyModificationDlg::tr("Do you want to cancel your comment?"),
+                  true };
         } else if (name == "New group feed") {
             auto* w = new FeedGroupNameDlg(head);
             w->setAttribute(Qt::WA_DeleteOnClose);
@@ -378,7 +570,16 @@ private slots:
                                                        { "Post", "post" },
                                                        { "Vote of a note", "vote" },
                                                        { "Reply", "reply" },
-                                                       { "Editing a post", "post edit" }, { "Reply to a reply", "reply" } };
+                                                       { "Editing a post", "post edit" },
+                                                       { "Reply to a reply", "reply" },
+                                                       { "Editing a to-do", "todo edit" },
+                                                       { "Editing a schedule", "schedule edit" },
+                                                       { "Room name from the list", "room name" },
+                                                       { "Room name from the chat", "room name" },
+                                                       { "Editing a to-do's comment", "todo comment edit" },
+                                                       { "Own profile", "profile" },
+                                                       { "Editing a reply", "reply edit" },
+                                                       { "To-do comment", "todo comment" } };
         for (const auto& editor : editors) {
             for (const char* cause : { "failed call", "failed polls", "tokens refused", "kick" }) {
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(editor.first, cause)))
@@ -392,36 +593,38 @@ private slots:
         QFETCH(QString, editor);
         QFETCH(QString, kind);
         QFETCH(QString, cause);
-        Editor e = open(editor);
-        QVERIFY(e.window && e.field);
         const QString typed = QStringLiteral("kept %1 lunch").arg(QString(QTest::currentDataTag()).size());
-        QTest::keyClicks(e.field, typed);
-        QVERIFY(fieldText(e.field).contains(typed));
         const QVector<qint64> to { f_.demo->colleague().userId() };
-        if (auto* note = qobject_cast<NewNoteWidget*>(e.window.data()))
-            note->SetRecipients(to);
         const QString file = UserConfig::instance()->KeptDraftsFile();
+        // The profile editor opens once a second at most: the reopening
+        // comes sooner. A clock that only goes on, row after row.
+        static qint64 ms = QDateTime::currentMSecsSinceEpoch();
+        HeadWidget::SetPaneClock([] { return ms += 5000; });
+        struct ClockBack
+        {
+            ~ClockBack() { HeadWidget::SetPaneClock(nullptr); }
+        } clockBack;
 
-        // Each box is read and answered (the sign-out's message, the
-        // service being back).
-        BoxAnswerer answerer(false);
-        signOutBy(cause);
-        QTRY_VERIFY(closed(e.window));
-        // No editor asked; the message told what was kept.
-        const QString kept
-            = MainWindow::tr("What you were writing has been kept and will open again when you sign in.");
-        QTRY_VERIFY(!answerer.texts.isEmpty());
-        QVERIFY2(answerer.texts.filter(kept).size() == 1, qPrintable(answerer.texts.join(" | ")));
-        QVERIFY2(!answerer.texts.contains(e.question), qPrintable(answerer.texts.join(" | ")));
+        bool signedOut = false;
+        if (modal(editor))
+            runModal(editor, [&] { typeAndSignOut(editor, cause, typed, to, &signedOut); });
+        else
+            typeAndSignOut(editor, cause, typed, to, &signedOut);
+        QVERIFY(signedOut);
         QVERIFY(QFile::exists(file));
         QCOMPARE(QFileInfo(file).permissions() & 0x0FFF, QFileDevice::ReadUser | QFileDevice::WriteUser);
 
+        Reopened seen;
+        QTimer watch;
+        watchReopened(&watch, &seen, kind, typed, modal(editor));
         f_.signInToDemoSession();
-        QWidget* reopened = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((reopened = keptEditor(kind, typed)) != nullptr, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(seen.found, 15000);
+        watch.stop();
         QVERIFY(!QFile::exists(file));
         // Opened again, it holds typed text: its close asks.
-        QVERIFY(DraftGuard::Of(reopened)->HoldsTyped());
+        QVERIFY(seen.holdsTyped);
+        QWidget* reopened = seen.window;
+        QVERIFY(reopened || modal(editor));
         if (auto* note = qobject_cast<NewNoteWidget*>(reopened))
             QCOMPARE(note->ToUsers(), to);
         // A stored post's changes open over that post, still as its changes.
@@ -433,6 +636,44 @@ private slots:
             QVERIFY(view);
             QCOMPARE(view->FeedId(), kOwnPost);
         }
+        // So do a stored to-do's and schedule's, over their windows.
+        if (kind == "todo edit") {
+            QCOMPARE(seen.mode, 1);
+            auto* window = qobject_cast<TodoWidget*>(seen.owner.data());
+            QVERIFY(window);
+            QCOMPARE(window->TodoId(), kOwnTodo);
+        }
+        if (kind == "schedule edit") {
+            QCOMPARE(seen.mode, 1);
+            auto* window = qobject_cast<ScheduleDetailDlg*>(seen.owner.data());
+            QVERIFY(window);
+            QCOMPARE(window->ScheduleId(), kOwnSchedule);
+        }
+        // A room's new name is asked again for that room, from the list.
+        if (kind == "room name") {
+            QVERIFY(qobject_cast<RoomListDlg*>(seen.parent.data()));
+            QCOMPARE(qint64(seen.context.value("room").toDouble()), kRoom);
+        }
+        // A to-do's comment opens in that to-do's history.
+        if (kind == "todo comment") {
+            auto* history = qobject_cast<TodoChangeLogWidget*>(reopened);
+            QVERIFY(history);
+            QVERIFY(fieldText(history->Input()).contains(typed));
+            QCOMPARE(qint64(seen.context.value("todo").toDouble()), kOwnTodo);
+        }
+        // A stored reply's changes open over its post, as that reply's.
+        if (kind == "reply edit") {
+            auto* editor = qobject_cast<ReplyModificationDlg*>(reopened);
+            QVERIFY(editor);
+            QCOMPARE(editor->FeedId(), kOwnPost);
+            QCOMPARE(editor->Reply().user, demoUser());
+            QVERIFY(qobject_cast<FeedDetailView*>(seen.owner.data()));
+        }
+        // A change of a comment opens again as that comment's.
+        if (kind == "todo comment edit") {
+            QCOMPARE(qint64(seen.context.value("todo").toDouble()), kCommentTodo);
+            QCOMPARE(qint64(seen.context.value("entry").toDouble()), kComment);
+        }
         // A reply to a reply opens under the reply it answered.
         if (editor == "Reply to a reply") {
             auto* view = qobject_cast<FeedDetailView*>(reopened);
@@ -440,10 +681,96 @@ private slots:
             QVERIFY(view->ReplyList()->ComposerTarget() != 0);
             QVERIFY(fieldText(view->ReplyList()->InlineComposer()->Editor()).contains(typed));
         }
-        QWidget* owner = reopened->parentWidget() ? reopened->parentWidget()->window() : nullptr;
-        DraftGuard::CloseWithoutAsking(reopened);
-        if ((kind == "vote" || kind == "post edit") && owner)
-            DraftGuard::CloseWithoutAsking(owner);
+        if (reopened)
+            DraftGuard::CloseWithoutAsking(reopened);
+        if ((kind == "vote" || kind == "post edit" || kind == "todo edit" || kind == "schedule edit"
+             || kind == "reply edit")
+            && seen.owner)
+            DraftGuard::CloseWithoutAsking(seen.owner);
+        if (kind == "todo comment")
+            DraftGuard::CloseWithoutAsking(HeadWidget::instance()->FindTodoWidget(kOwnTodo));
+        if (kind == "todo comment edit")
+            DraftGuard::CloseWithoutAsking(HeadWidget::instance()->FindTodoWidget(kCommentTodo));
+        QVERIFY(f_.settle());
+    }
+
+    // Types into the editor, then ends the session by the cause: no editor
+    // asks, the editor closes and the sign-out's message tells what was kept.
+    void typeAndSignOut(const QString& editor, const QString& cause, const QString& typed,
+                        const QVector<qint64>& to, bool* signedOut)
+    {
+        Editor e = open(editor);
+        QVERIFY(e.window && e.field);
+        QTest::keyClicks(e.field, typed);
+        QVERIFY(fieldText(e.field).contains(typed));
+        if (auto* note = qobject_cast<NewNoteWidget*>(e.window.data()))
+            note->SetRecipients(to);
+
+        // Each box is read and answered (the sign-out's message, the
+        // service being back).
+        BoxAnswerer answerer(false);
+        signOutBy(cause);
+        QTRY_VERIFY(closed(e.window));
+        const QString kept
+            = MainWindow::tr("What you were writing has been kept and will open again when you sign in.");
+        QTRY_VERIFY(!answerer.texts.isEmpty());
+        QVERIFY2(answerer.texts.filter(kept).size() == 1, qPrintable(answerer.texts.join(" | ")));
+        QVERIFY2(!answerer.texts.contains(e.question), qPrintable(answerer.texts.join(" | ")));
+        *signedOut = true;
+    }
+
+    // Kept changes of stored items that are gone (or not found) by the next
+    // sign-in wait in the file for a later one; the others open.
+    void keptForAGoneItemWaits()
+    {
+        const QString file = UserConfig::instance()->KeptDraftsFile();
+        BoxAnswerer answerer(false);
+        signOutBy("kick");
+        // What this test wrote goes with it, whatever the outcome: it would
+        // open at the next sign-in of a later test.
+        struct FileGone
+        {
+            QString path;
+            ~FileGone() { QFile::remove(path); }
+        } fileGone { file };
+        const auto entry = [](const QString& kind, const QJsonObject& context) {
+            return QJsonObject { { "kind", kind }, { "context", context }, { "texts", QJsonArray { "kept away" } } };
+        };
+        const QJsonArray gone {
+            entry("todo edit", { { "team", 1 }, { "todo", 8999 } }),
+            entry("schedule edit", { { "team", 1 }, { "schedule", 7999 }, { "day", "2026-12-03" } }),
+            entry("reply edit", { { "feed", double(kOwnPost) }, { "reply", 1 } }),
+            entry("todo comment edit", { { "team", 1 }, { "todo", double(kCommentTodo) }, { "entry", 1 } }),
+            entry("room name", { { "room", 1 } }),
+            entry("profile", { { "team", 999 } }),
+        };
+        const QJsonObject opens = entry("todo comment", { { "team", 1 }, { "todo", double(kOwnTodo) } });
+        QVERIFY(KeptDrafts::Append(file, QJsonArray(gone) << opens));
+
+        f_.signInToDemoSession();
+        QTRY_VERIFY_WITH_TIMEOUT(keptEditor("todo comment", "kept away"), 15000);
+        const auto kinds = [](const QJsonArray& drafts) {
+            QStringList out;
+            for (const QJsonValue& draft : drafts)
+                out << draft.toObject().value("kind").toString();
+            out.sort();
+            return out;
+        };
+        // What the file holds, read and left there.
+        const auto inFile = [&file] {
+            QFile in(file);
+            return KeptDrafts::Parse(in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray(), nullptr);
+        };
+        // Those that wait for their item give up after ten seconds.
+        QTRY_COMPARE_WITH_TIMEOUT(kinds(inFile()), kinds(gone), 30000);
+        QString error;
+        QCOMPARE(kinds(KeptDrafts::Take(file, &error)), kinds(gone));
+        QVERIFY(error.isEmpty());
+        DraftGuard::CloseWithoutAsking(keptEditor("todo comment", "kept away"));
+        for (qint64 todo : { kOwnTodo, qint64(8999), kCommentTodo })
+            DraftGuard::CloseWithoutAsking(HeadWidget::instance()->FindTodoWidget(todo));
+        DraftGuard::CloseWithoutAsking(HeadWidget::instance()->FindScheduleDetail(7999));
+        DraftGuard::CloseWithoutAsking(HeadWidget::instance()->FindFeedDetailWindow(kOwnPost));
         QVERIFY(f_.settle());
     }
 
