@@ -100,6 +100,12 @@ void CurlWorker::Add(const std::shared_ptr<CurlTransfer>& transfer)
 
 void CurlWorker::Remove(const std::shared_ptr<CurlTransfer>& transfer)
 {
+    {
+        // One the worker finished is no longer its own: nothing to wake it for.
+        QMutexLocker lock(&transfer->mutex);
+        if (transfer->finished)
+            return;
+    }
     Post(Step::Remove, transfer);
 }
 
@@ -133,12 +139,17 @@ void CurlWorker::run()
                 return;
             commands.swap(commands_);
         }
-        for (const Command& command : qAsConst(commands))
-            Do(command);
-        commands.clear();
-        int running = 0;
-        curl_multi_perform(multi_, &running);
-        EndDone();
+        {
+            // A request gone out and what it sent, or an answer's head, body
+            // and end: its reply's thread wakes once for all of them.
+            CurlTransfer::Gather turn;
+            for (const Command& command : qAsConst(commands))
+                Do(command);
+            commands.clear();
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            EndDone();
+        }
         long timeout = -1;
         curl_multi_timeout(multi_, &timeout);
         if (timeout == 0)
