@@ -141,7 +141,8 @@ void CurlTransfer::GoesOut()
 {
     QMutexLocker lock(&mutex);
     out = true;
-    NotifyLocked();
+    if (!outKnown)
+        NotifyLocked();
 }
 
 void CurlTransfer::Finish(CURLcode result)
@@ -258,9 +259,13 @@ int CurlTransfer::OnProgress(void* transfer, curl_off_t, curl_off_t, curl_off_t,
         return 0;
     QMutexLocker lock(&self->mutex);
     if (now != self->sent) {
+        const bool whole = now == total && !self->progressClock_.isValid();
         self->sent = now;
         self->progressClock_.start();
-        self->NotifyLocked();
+        // A body that went out whole with the head of a request its reply
+        // counts as out is told with what comes next: nothing to wake it for.
+        if (!(whole && !self->streamed && self->outKnown))
+            self->NotifyLocked();
     }
     return 0;
 }

@@ -79,6 +79,10 @@ public:
     // batched call's), beside its own; none: its own only.
     std::shared_ptr<AnswerBudget> budget;
     char errorText[CURL_ERROR_SIZE] {};
+    // The reply knows it goes out at once (its server has a free
+    // connection): the worker need not tell it so, nor that a body sent
+    // whole went with the head.
+    bool outKnown = false;
     // The options every transfer takes; false when libcurl refused one.
     bool Configure(CURL* handle);
 

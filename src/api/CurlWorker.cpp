@@ -8,10 +8,6 @@
 
 namespace {
 
-// As many connections to one server as Qt's transport kept; more requests
-// wait for one of them, in the worker, not in libcurl's own queue (whose
-// order is not the order the requests came in).
-constexpr int kConnectionsPerHost = 6;
 // Easy handles kept for the next requests: as many as are likely at once.
 constexpr int kSpareHandles = 8;
 // The longest wait with nothing for libcurl to time: it wakes for its
