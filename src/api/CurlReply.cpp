@@ -220,7 +220,19 @@ void CurlReply::Begin()
         return;
     }
     started_ = true;
-    session_->Start(this, transfer_);
+    if (!session_->Start(this, transfer_))
+        return;
+    // On a free connection at once: the idle limit counts from now, and the
+    // signal comes from the event loop, once the caller is connected.
+    out_ = true;
+    RestartIdle();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!done_)
+                emit sig_goneOut();
+        },
+        Qt::QueuedConnection);
 }
 
 CurlReply::~CurlReply()

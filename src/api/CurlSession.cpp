@@ -56,16 +56,24 @@ CURL* CurlSession::TakeHandle()
     return worker_->TakeHandle();
 }
 
-void CurlSession::Start(CurlReply* reply, const std::shared_ptr<CurlTransfer>& transfer)
+bool CurlSession::Start(CurlReply* reply, const std::shared_ptr<CurlTransfer>& transfer)
 {
     replies_.append(reply);
+    // Fewer of the server's requests here than it has connections: fewer in
+    // the worker too when it takes this one, which then goes out at once.
+    const bool atOnce = startedByServer_[transfer->hostKey]++ < CurlWorker::kConnectionsPerHost;
+    transfer->outKnown = atOnce;
     worker_->Add(transfer);
+    return atOnce;
 }
 
 void CurlSession::Stop(CurlReply* reply, const std::shared_ptr<CurlTransfer>& transfer)
 {
     if (!replies_.removeOne(reply))
         return;
+    const auto found = startedByServer_.find(transfer->hostKey);
+    if (found != startedByServer_.end() && --*found <= 0)
+        startedByServer_.erase(found);
     worker_->Remove(transfer);
 }
 

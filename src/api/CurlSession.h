@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSslCertificate>
@@ -38,7 +39,9 @@ public:
     CURL* TakeHandle();
     // The reply's transfer starts on the worker; what comes of it is handed
     // on from the reply's event loop (the caller connects to the reply first).
-    void Start(CurlReply* reply, const std::shared_ptr<CurlTransfer>& transfer);
+    // True when it goes out at once, on a free connection of its server:
+    // the worker then does not tell the reply so.
+    bool Start(CurlReply* reply, const std::shared_ptr<CurlTransfer>& transfer);
     // The transfer stops; its connection is closed unless it can be used again.
     void Stop(CurlReply* reply, const std::shared_ptr<CurlTransfer>& transfer);
     // A paused transfer goes on.
@@ -59,6 +62,9 @@ private:
 
     std::unique_ptr<CurlWorker> worker_;
     QList<CurlReply*> replies_;
+    // The replies started and not stopped, by server: never fewer than the
+    // worker's requests of that server (what it was told comes in order).
+    QHash<QByteArray, int> startedByServer_;
     QList<QSslCertificate> cas_;
     QByteArray caPem_;
 };

@@ -14,7 +14,24 @@ constexpr qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
 std::atomic<qint64> maxAnswerBytes { kMaxAnswerBytes };
 std::atomic<qint64> answerBytesHeld { 0 };
 std::atomic<qint64> mostAnswerBytesHeld { 0 };
+// The worker's turn under way on this thread, if any.
+thread_local CurlTransfer::Gather* gathering = nullptr;
 } // namespace
+
+CurlTransfer::Gather::Gather() : outer_(gathering)
+{
+    gathering = this;
+}
+
+CurlTransfer::Gather::~Gather()
+{
+    gathering = outer_;
+    for (const std::shared_ptr<CurlTransfer>& transfer : changed_) {
+        QMutexLocker lock(&transfer->mutex);
+        transfer->gathered = false;
+        transfer->NotifyLocked();
+    }
+}
 
 qint64 CurlTransfer::MaxAnswerBytes()
 {
@@ -91,8 +108,13 @@ bool CurlTransfer::Configure(CURL* handle)
 
 void CurlTransfer::NotifyLocked()
 {
-    if (!receiver || notifyPending)
+    if (!receiver || notifyPending || gathered)
         return;
+    if (gathering) {
+        gathered = true;
+        gathering->changed_.push_back(shared_from_this());
+        return;
+    }
     notifyPending = true;
     // Posted under the mutex: the reply cannot go in between, and once it
     // goes its pending events go with it.
@@ -119,7 +141,8 @@ void CurlTransfer::GoesOut()
 {
     QMutexLocker lock(&mutex);
     out = true;
-    NotifyLocked();
+    if (!outKnown)
+        NotifyLocked();
 }
 
 void CurlTransfer::Finish(CURLcode result)
@@ -236,9 +259,13 @@ int CurlTransfer::OnProgress(void* transfer, curl_off_t, curl_off_t, curl_off_t,
         return 0;
     QMutexLocker lock(&self->mutex);
     if (now != self->sent) {
+        const bool whole = now == total && !self->progressClock_.isValid();
         self->sent = now;
         self->progressClock_.start();
-        self->NotifyLocked();
+        // A body that went out whole with the head of a request its reply
+        // counts as out is told with what comes next: nothing to wake it for.
+        if (!(whole && !self->streamed && self->outKnown))
+            self->NotifyLocked();
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 
 #include <curl/curl.h>
 #include <memory>
+#include <vector>
 
 class AnswerBudget;
 class QIODevice;
@@ -22,8 +23,10 @@ class QObject;
 // request goes out (set up before the worker has it, not changed after) and
 // what came of it so far (under the mutex). libcurl's callbacks run on the
 // worker's thread and only touch this object; the reply is told to look
-// again by an event, at most one pending at a time.
-class CurlTransfer
+// again by an event, at most one pending at a time; what one turn of the
+// worker brings (the request sent and its progress, or the answer's head,
+// body and end) is told in one event (CurlTransfer::Gather).
+class CurlTransfer : public std::enable_shared_from_this<CurlTransfer>
 {
 public:
     CurlTransfer() = default;
@@ -41,6 +44,22 @@ public:
     static void ResetMostAnswerBytesHeld();
     // The event the reply is sent when something changed.
     static int EventType();
+
+    // While one lives on the worker's thread, the replies of the transfers
+    // that changed are told at its end, once each, not as each change comes.
+    class Gather
+    {
+    public:
+        Gather();
+        ~Gather();
+        Gather(const Gather&) = delete;
+        Gather& operator=(const Gather&) = delete;
+
+    private:
+        std::vector<std::shared_ptr<CurlTransfer>> changed_;
+        Gather* outer_;
+        friend class CurlTransfer;
+    };
 
     // Set up on the reply's thread before the transfer starts.
     CURL* easy = nullptr;
@@ -60,6 +79,10 @@ public:
     // batched call's), beside its own; none: its own only.
     std::shared_ptr<AnswerBudget> budget;
     char errorText[CURL_ERROR_SIZE] {};
+    // The reply knows it goes out at once (its server has a free
+    // connection): the worker need not tell it so, nor that a body sent
+    // whole went with the head.
+    bool outKnown = false;
     // The options every transfer takes; false when libcurl refused one.
     bool Configure(CURL* handle);
 
@@ -67,6 +90,7 @@ public:
     QMutex mutex;
     QObject* receiver = nullptr; // the reply, until it goes
     bool notifyPending = false;
+    bool gathered = false; // to be told at the end of the worker's turn
     // The answer's head, once it is whole.
     bool headReady = false;
     int status = 0;

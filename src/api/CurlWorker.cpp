@@ -8,10 +8,6 @@
 
 namespace {
 
-// As many connections to one server as Qt's transport kept; more requests
-// wait for one of them, in the worker, not in libcurl's own queue (whose
-// order is not the order the requests came in).
-constexpr int kConnectionsPerHost = 6;
 // Easy handles kept for the next requests: as many as are likely at once.
 constexpr int kSpareHandles = 8;
 // The longest wait with nothing for libcurl to time: it wakes for its
@@ -100,6 +96,12 @@ void CurlWorker::Add(const std::shared_ptr<CurlTransfer>& transfer)
 
 void CurlWorker::Remove(const std::shared_ptr<CurlTransfer>& transfer)
 {
+    {
+        // One the worker finished is no longer its own: nothing to wake it for.
+        QMutexLocker lock(&transfer->mutex);
+        if (transfer->finished)
+            return;
+    }
     Post(Step::Remove, transfer);
 }
 
@@ -133,12 +135,17 @@ void CurlWorker::run()
                 return;
             commands.swap(commands_);
         }
-        for (const Command& command : qAsConst(commands))
-            Do(command);
-        commands.clear();
-        int running = 0;
-        curl_multi_perform(multi_, &running);
-        EndDone();
+        {
+            // A request gone out and what it sent, or an answer's head, body
+            // and end: its reply's thread wakes once for all of them.
+            CurlTransfer::Gather turn;
+            for (const Command& command : qAsConst(commands))
+                Do(command);
+            commands.clear();
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            EndDone();
+        }
         long timeout = -1;
         curl_multi_timeout(multi_, &timeout);
         if (timeout == 0)

@@ -30,6 +30,11 @@ class CurlWorker : public QThread
 {
     Q_OBJECT
 public:
+    // As many connections to one server as Qt's transport kept; more
+    // requests wait for one of them, here, not in libcurl's own queue (whose
+    // order is not the order the requests came in).
+    static constexpr int kConnectionsPerHost = 6;
+
     CurlWorker();
     ~CurlWorker() override; // stops every transfer and the thread
 

@@ -180,7 +180,7 @@ void HttpTransfer::OnGetFinished()
         FinishGet(false, QByteArray());
         return;
     }
-    const QByteArray body = reply->readAll();
+    const QByteArray body = TransportReply::ReadAll(reply);
     const QString target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl().toString();
     if (target.isEmpty()) {
         WriteTraceLog(2, kGet, "GetDataLen: %d", int(body.size()));
@@ -303,7 +303,7 @@ void HttpTransfer::OnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
     // Neither a redirect's own body nor an error page nor a coded body is the file.
     if (redirect || writeFailed_ || coded_ || !isSuccess(statusOf(reply)))
         return;
-    if (!file_->Write(reply->readAll())) {
+    if (!file_->Write(TransportReply::ReadAll(reply))) {
         writeFailed_ = true;
         reply->abort();
     }
@@ -321,7 +321,7 @@ void HttpTransfer::OnDownloadFinished()
     const bool answered = reply->error() == QNetworkReply::NoError;
     coded_ = coded_ || (isFile && AnnouncesContentCoding(reply));
     if (answered && target.isEmpty() && !writeFailed_ && !coded_ && isFile && reply->bytesAvailable() > 0)
-        writeFailed_ = !file_->Write(reply->readAll());
+        writeFailed_ = !file_->Write(TransportReply::ReadAll(reply));
     // A connection closed early can end without an error on a loaded machine:
     // a body of another length than the file's announced one is cut, not a file.
     const qint64 announced = AnnouncedFileLength(reply);

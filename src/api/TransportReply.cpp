@@ -38,6 +38,16 @@ qint64 TransportReply::readData(char* data, qint64 maxSize)
     return n;
 }
 
+QByteArray TransportReply::ReadAll(QIODevice* reply)
+{
+    const qint64 here = reply->bytesAvailable();
+    QByteArray body = here > 0 ? reply->read(here) : QByteArray();
+    // A reply of another transport may hold more than it announced.
+    if (reply->bytesAvailable() > 0)
+        body += reply->readAll();
+    return body;
+}
+
 QNetworkReply::NetworkError TransportReply::StatusError(int status)
 {
     switch (status) {

@@ -19,6 +19,10 @@ public:
     static NetworkError StatusError(int status);
     // The Accept-Language Qt's transport sends.
     static QByteArray AcceptLanguage();
+    // What a reply holds now, read in one piece of its size: QIODevice's
+    // readAll() reads a reply (a sequential device) through 16 KiB blocks,
+    // allocated and cut down again for every answer, however small.
+    static QByteArray ReadAll(QIODevice* reply);
 
 protected:
     explicit TransportReply(QObject* parent) : QNetworkReply(parent) { }

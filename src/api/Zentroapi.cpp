@@ -708,7 +708,7 @@ bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs,
         record.result = 1;
         return false;
     }
-    const QByteArray body = reply->readAll();
+    const QByteArray body = TransportReply::ReadAll(reply);
     reply->deleteLater();
     if (object) {
         *object = QJsonDocument::fromJson(body).object();
@@ -751,7 +751,7 @@ void Zentroapi::StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply
     DownloadFile* download = companion->download.get();
     const bool flushed = download ? companion->FlushDownload() : true;
     // Parsed once: the classification and the call's reader share it.
-    const QByteArray body = reply->readAll();
+    const QByteArray body = TransportReply::ReadAll(reply);
     // A reader that scans the body gets no document built before it: the
     // classification then reads only the body's "error".
     const bool scans = companion->binding->ScansBody();

@@ -5,9 +5,10 @@
 // memory (compression bombs, endless bodies) with a download streamed past
 // it, the desktop's proxy for every request, network errors in the terms the
 // classification reads, a body the call says must not be replayed never
-// sent twice, cut-offs (idle limit with or without a callback, reset,
-// cancel), a thread's kept connections and their renewal, and the cookies
-// it shares with the thread's manager.
+// sent twice, one wake of the sending thread for a call, cut-offs (idle
+// limit with or without a callback, reset, cancel), a thread's kept
+// connections and their renewal, and the cookies it shares with the
+// thread's manager.
 
 #include "CallTestKit.h"
 #include "ProbeClient.h"
@@ -19,6 +20,7 @@
 #include "TestService.h"
 #include "api/ApiReply.h"
 #include "api/CurlReply.h"
+#include "api/CurlTransfer.h"
 #include "api/HttpTransfer.h"
 #include "api/ThreadNetworkManager.h"
 #include "api/records/chat_records.h"
@@ -221,6 +223,56 @@ private slots:
         }
         QCOMPARE(timed.results, QVector<int>(kCalls + 1, 0).toList());
         QVERIFY2(median(times) < 20, qPrintable(QStringLiteral("median %1 ms").arg(median(times))));
+    }
+
+    // A call on a kept connection with a free turn wakes its thread once,
+    // with the answer: neither for going out nor for its body sent whole.
+    void oneWakeForACall_data()
+    {
+        QTest::addColumn<TimedCall>("call");
+        QTest::newRow("chat message") << TimedCall([](ProbeClient& client, Timed& timed) {
+            post_message_Arg arg;
+            arg.room = 7;
+            arg.type = 1;
+            arg.content = QStringLiteral("Lunch at noon?");
+            return client.post_message(arg, &timed, &Timed::Stamp<post_message_Ret>);
+        });
+        QTest::newRow("POST of 20 bytes, sent once") << probeCall(bodyOf(ApiMethod::Post, 20, false));
+        QTest::newRow("PUT of 8,000 bytes") << probeCall(bodyOf(ApiMethod::Put, 8000));
+        QTest::newRow("GET") << probeCall(probe_Arg());
+    }
+
+    void oneWakeForACall()
+    {
+        QFETCH(TimedCall, call);
+        service_->setRecording(false);
+        for (const char* method : { "GET", "POST", "PUT" })
+            service_->route(method, "/{*any}", TestReply::raw(R"({"msg":5,"name":"n"})"));
+        struct Wakes : QObject
+        {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count += event->type() == CurlTransfer::EventType();
+                return false;
+            }
+        } wakes;
+        constexpr int kCalls = 9;
+        Timed timed;
+        // The first call opens the connection; the others use it.
+        QVERIFY(call(*client_, timed));
+        QVERIFY(WaitFor([&] { return timed.results.size() == 1; }));
+        QCoreApplication::instance()->installEventFilter(&wakes);
+        QList<double> counts;
+        for (int i = 0; i < kCalls; ++i) {
+            wakes.count = 0;
+            QVERIFY(call(*client_, timed));
+            QVERIFY(WaitFor([&] { return timed.results.size() == i + 2; }));
+            counts << wakes.count;
+        }
+        QCoreApplication::instance()->removeEventFilter(&wakes);
+        QCOMPARE(timed.results, QVector<int>(kCalls + 1, 0).toList());
+        QCOMPARE(median(counts), 1.0);
     }
 
     // A body's request carries what Qt's transport sends with a GET (the

@@ -10,6 +10,7 @@
 #include "api/JsonTree.h"
 #include "api/MessageReaders.h"
 #include "api/ReplyObjects.h"
+#include "api/TransportReply.h"
 #include "api/records/chat_records.h"
 #include "common/ScopeTimer.h"
 #include "common/TraceLog.h"
@@ -400,7 +401,7 @@ bool Zentroapi::_post_message(post_message_Arg& arg, void* userData,
 void Zentroapi::post_message_finished(Zentroapi* client, QNetworkReply* reply, ApiReply* companion)
 {
     ScopeTimer timer(QStringLiteral("Zentroapi::post_message_finished"), 1000);
-    const QJsonObject object = QJsonDocument::fromJson(reply->readAll()).object();
+    const QJsonObject object = QJsonDocument::fromJson(TransportReply::ReadAll(reply)).object();
     auto* record = static_cast<post_message_Ret*>(companion->record);
     const bool error = ClassifyReply(QStringLiteral("Zentroapi::post_message_finished"), object, reply,
                                      record->timedOut, companion->accepted, record->result);
