@@ -27,7 +27,6 @@
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/DebugDlg.h"
-#include "common/DelayedCall.h"
 #include "common/LocalFileName.h"
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
@@ -1151,7 +1150,7 @@ void ChattingDlg::ClearMessageList()
     // The pages asked for the old list are dropped when they come; the
     // reload that follows asks afresh.
     bottomPageAsked_ = false;
-    bottomPageGathering_ = false;
+    bottomGate_.Clear();
     followingNewest_ = false;
     newerRowsMissing_ = false;
     newerPageLost_ = false;
@@ -1298,6 +1297,8 @@ bool ChattingDlg::SendGetMessages(int count, int direction, qint64 anchor, bool 
     if (first || direction != 1) {
         bottomPageAsked_ = true;
         followingNewest_ = false;
+        if (!sendingOwedPage_)
+            bottomGate_.Began(kBottomPage);
     }
     return true;
 }
@@ -1328,11 +1329,12 @@ void ChattingDlg::RequestRecentMessages(bool scroll, bool first)
         SendGetMessages(kPageSize, 2, last ? last->msg : 0, scroll, true);
         return;
     }
-    if (bottomPageAsked_ || bottomPageGathering_) {
+    if (!sendingOwedPage_ && bottomGate_.Busy(kBottomPage)) {
         // The page asked ends where this one would start: one page is asked
         // when it is in, from its last row, not one per caller from this row.
         newerPageOwed_ = true;
         owedPageScroll_ = owedPageScroll_ || scroll;
+        bottomGate_.Ask(kBottomPage);
         return;
     }
     SendNewerPage(scroll, !NewestKnownDiffers());
@@ -1366,6 +1368,7 @@ bool ChattingDlg::BottomPageIn(bool answered, bool fullAndAdvanced)
     const bool following = followingNewest_;
     bottomPageAsked_ = false;
     followingNewest_ = false;
+    bottomGate_.Done(kBottomPage);
     if (!following)
         return false;
     if (!answered) {
@@ -1379,35 +1382,24 @@ bool ChattingDlg::BottomPageIn(bool answered, bool fullAndAdvanced)
     return fullAndAdvanced;
 }
 
-void ChattingDlg::AskAfterBottomPage(bool follow, bool scroll)
+void ChattingDlg::SendFollowingPage(bool scroll)
 {
     // The end of the list may have asked already.
-    if (closing_ || bottomPageAsked_ || bottomPageGathering_)
-        return;
-    if (follow) {
-        // The next page follows at once, until one is not full.
-        const bool owedScroll = (newerPageOwed_ && owedPageScroll_)
-            || (eventOwed_ && EventScroll(IsListAtBottom(), owedEventOwn_));
-        SendNewerPage(scroll || owedScroll, true);
-        return;
-    }
-    // What comes during the gathering delay after this page waits for its
-    // end, with what waited already: a burst of events asks one page per
-    // delay, however the event poll splits it.
-    bottomPageGathering_ = true;
-    const int generation = listGeneration_;
-    DelayedCall::Start(FetchGate::kGatherMs, this, [this, generation] {
-        if (generation != listGeneration_)
-            return;
-        bottomPageGathering_ = false;
-        AskOwedBottomPage();
-    });
-}
-
-void ChattingDlg::AskOwedBottomPage()
-{
     if (closing_ || bottomPageAsked_)
         return;
+    // The next page follows at once, until one is not full; it serves what
+    // waited for this one.
+    const bool owedScroll
+        = (newerPageOwed_ && owedPageScroll_) || (eventOwed_ && EventScroll(IsListAtBottom(), owedEventOwn_));
+    SendNewerPage(scroll || owedScroll, true);
+}
+
+bool ChattingDlg::SendOwedBottomPage()
+{
+    if (closing_ || bottomPageAsked_)
+        return false;
+    // The page sent here is the gate's own: no Began for it.
+    sendingOwedPage_ = true;
     if (newerPageOwed_) {
         SendNewerPage(owedPageScroll_ || (eventOwed_ && owedEventOwn_), !NewestKnownDiffers());
     } else if (eventOwed_) {
@@ -1416,6 +1408,9 @@ void ChattingDlg::AskOwedBottomPage()
         owedEventOwn_ = false;
         FollowMessageEvent(own);
     }
+    sendingOwedPage_ = false;
+    // The event may have asked only the newest message (the list scrolled up).
+    return bottomPageAsked_;
 }
 
 void ChattingDlg::RequestLatestMessages(bool scroll, bool first)
@@ -1489,11 +1484,12 @@ void ChattingDlg::OnEventUpdateRecentMsgs(quint64 user)
     if (!firstShown_ || closing_)
         return;
     const bool own = user != 0 && qint64(user) == myUserId();
-    if (bottomPageAsked_ || bottomPageGathering_) {
+    if (bottomGate_.Busy(kBottomPage)) {
         // Decided when the page asked is in: its last row is where the list
         // then ends. A burst of events asks one page at a time.
         eventOwed_ = true;
         owedEventOwn_ = owedEventOwn_ || own;
+        bottomGate_.Ask(kBottomPage);
         return;
     }
     FollowMessageEvent(own);
@@ -1610,9 +1606,10 @@ void ChattingDlg::OnMessagesReply(get_messages_Ret* record, bool first)
     }
     const bool atBottomPage = first || record->arg.direction != 1;
     if (record->result != 0) {
-        // Dropped; what waited for this page is asked now.
+        // Dropped; what waited for this page is asked once the gate's
+        // gathering delay is over.
         if (atBottomPage)
-            AskAfterBottomPage(BottomPageIn(false, false), false);
+            BottomPageIn(false, false);
         return;
     }
     for (const msg_info& m : qAsConst(record->msgs)) {
@@ -1660,10 +1657,10 @@ void ChattingDlg::OnMessagesReply(get_messages_Ret* record, bool first)
             }
             dlg->firstPageLoaded_ = true;
             if (first) {
+                // What waited for this page waits for the newer one, or, when
+                // that cannot be asked, for the gate's gathering delay.
                 dlg->BottomPageIn(true, false);
                 dlg->RequestRecentMessages(false, true);
-                // Not asked (no service): what waited is served now.
-                dlg->AskAfterBottomPage(false, false);
             }
             return;
         }
@@ -1703,7 +1700,8 @@ void ChattingDlg::OnMessagesReply(get_messages_Ret* record, bool first)
             dlg->newerPageLost_ = true;
             dlg->RequestNewestMessage();
         }
-        dlg->AskAfterBottomPage(follow && wasAtBottom, scroll && wasAtBottom);
+        if (follow && wasAtBottom)
+            dlg->SendFollowingPage(scroll);
     };
     if (users.isEmpty()) {
         merge();

@@ -319,12 +319,12 @@ private:
     // newest (after an event), so a full page means more came after it.
     void SendNewerPage(bool scroll, bool following);
     // The reply of the page asked at the bottom is in (merged, or failed):
-    // true when the next following page is due. Then that page or what
-    // waited for this one is asked.
+    // true when the next following page is due (SendFollowingPage); else
+    // what waited for this one is asked once the gate's gathering delay is over.
     bool BottomPageIn(bool answered, bool fullAndAdvanced);
-    void AskAfterBottomPage(bool follow, bool scroll);
-    // What waited for the last bottom page, asked once its gathering delay is over.
-    void AskOwedBottomPage();
+    void SendFollowingPage(bool scroll);
+    // The gate's send: what waited for the last bottom page; false when no page went.
+    bool SendOwedBottomPage();
     bool SendNewestMessageRequest();
     bool SendReadStatus();
     void FollowMessageEvent(bool own);
@@ -394,11 +394,10 @@ private:
     bool readConfirmPending_ = false;
     // One page that merges at the list's bottom is asked at a time (a first
     // load, the latest page or a newer page): a newer page or a message event
-    // that comes meanwhile, or in the gathering delay after it
-    // (FetchGate::kGatherMs), is served once the delay is over, from its
-    // last row.
+    // that comes meanwhile, or in the gathering delay after it (bottomGate_),
+    // is served once the delay is over, from its last row. The pages sent
+    // elsewhere hold the gate as its own do (Began).
     bool bottomPageAsked_ = false;
-    bool bottomPageGathering_ = false;
     bool followingNewest_ = false; // the page asked is a following one (SendNewerPage)
     bool newerRowsMissing_ = false; // an event told of rows the list does not hold yet
     bool newerPageLost_ = false; // the following page failed or could not be asked
@@ -406,6 +405,9 @@ private:
     bool owedPageScroll_ = false;
     bool eventOwed_ = false;
     bool owedEventOwn_ = false;
+    static constexpr FetchGate::Key kBottomPage { 0, 0 };
+    bool sendingOwedPage_ = false; // within the gate's send
+    FetchGate bottomGate_ { this, [this](const FetchGate::Key&) { return SendOwedBottomPage(); } };
     // The same for the count-1 page of the room's newest message.
     FetchGate newestGate_ { this, [this](const FetchGate::Key&) { return SendNewestMessageRequest(); } };
     QPixmap defaultUserPixmap_;

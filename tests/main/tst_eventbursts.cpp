@@ -934,7 +934,9 @@ private slots:
     // before or during the burst, the End key, the new-message bar clicked,
     // the bar dragged to (nearly) its end and the list made lower then.
     // A window that is not active, with more than three unread, stops where
-    // the user was and names the newest in the new-message bar.
+    // the user was and names the newest in the new-message bar. A burst: the
+    // event poll brings more than a page of messages within each gathering
+    // delay of the window's pages.
     void chatFollowsABurstToTheNewest_data()
     {
         QTest::addColumn<QString>("way");
@@ -951,6 +953,7 @@ private slots:
         QFETCH(QString, way);
         constexpr int kBurst = 1000;
         constexpr int kPerPoll = 10;
+        constexpr int kPollsPerDelay = 3;
         chatwin::DemoChat chat;
         const auto restore = qScopeGuard([this, &chat] {
             chat.stop();
@@ -1033,8 +1036,11 @@ private slots:
         const bool followed = way != "inactive";
         QCOMPARE(dlg->IsListAtBottom(), true);
 
+        // The gathering delays end when the test moves the clock: what the
+        // window asks meanwhile waits for them, as it does for a fast writer.
+        testkit::TestClock clock(testkit::TestClock::Manual);
         QVector<qint64> burst;
-        for (int written = 0; written < kBurst; written += kPerPoll) {
+        for (int written = 0, polls = 1; written < kBurst; written += kPerPoll, ++polls) {
             const QVector<qint64> poll = chat.write(room, kPerPoll, 0, QStringLiteral("burst"));
             burst += poll;
             if (!followed) {
@@ -1052,8 +1058,16 @@ private slots:
                 wheel(-5);
             // The next poll's answer comes after the pages asked for this one.
             QVERIFY(chat.settle());
+            if (polls % kPollsPerDelay == 0) {
+                clock.advance(FetchGate::kGatherMs);
+                QVERIFY(chat.settle());
+            }
         }
         QCOMPARE(burst.size(), kBurst);
+        for (int i = 0; i < 100 && clock.pending() > 0; ++i) {
+            clock.advance(FetchGate::kGatherMs);
+            QVERIFY(chat.settle());
+        }
         const MsgListModel& model = *view->Model();
         if (followed) {
             QTRY_COMPARE_WITH_TIMEOUT(model.LastMessage(false)->msg, burst.last(), 60000);
