@@ -131,6 +131,11 @@ public:
     }
 
     void SetAsker(QWidget* asker) { asker_ = asker; }
+    bool FrameFitted() const
+    {
+        const auto* window = static_cast<const QWidget*>(parent());
+        return !window->isVisible() || !takesFrame(window) || ownFrame(window) == fitted_;
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -376,6 +381,12 @@ void FitWindowToScreen(QWidget* widget, const QPoint& screenPoint)
     const QRect client(moved.topLeft() + QPoint(frame.left(), frame.top()), size);
     if (client != geometry)
         widget->setGeometry(client);
+}
+
+bool FittedToItsFrame(const QWidget* window)
+{
+    const ShownWindowFitter* fitter = window ? fitterOf(window) : nullptr;
+    return !fitter || fitter->FrameFitted();
 }
 
 void FitWindowToScreenWhenShown(QWidget* window)

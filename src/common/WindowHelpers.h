@@ -30,6 +30,10 @@ void FitWindowToScreen(QWidget* widget, const QPoint& screenPoint = QPoint(0, 0)
 // The same each time the window shows, after it has taken its place, and
 // once more when the window manager has framed it.
 void FitWindowToScreenWhenShown(QWidget* window);
+// Whether the shown window has been fitted with the frame it has now (no
+// fitting to a newly reported frame is owed); true for a window without
+// that fitting.
+bool FittedToItsFrame(const QWidget* window);
 // A window without a parent, asked for from the asker (a widget of the
 // window the user asked in): it first opens over the asker's window, not
 // over whatever is active then (nothing, after a folder dialog), and is

@@ -16,6 +16,7 @@
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/PaintHelpers.h"
+#include "common/WindowHelpers.h"
 #include "feed/DetailReplyItemWidget.h"
 #include "feed/FeedDetailView.h"
 #include "feed/FeedGroupNameDlg.h"
@@ -332,6 +333,10 @@ class TestTextFits : public QObject
             const QSize least = vote->minimumSize();
             vote->show();
             if (!QTest::qWaitForWindowExposed(vote))
+                return {};
+            // Once the window has been fitted with its frame: that fitting
+            // shrinks it to the screen again when it comes after the resize.
+            if (!QTest::qWaitFor([vote] { return FittedToItsFrame(vote); }, 5000))
                 return {};
             vote->setMinimumSize(least);
             vote->resize(least);
