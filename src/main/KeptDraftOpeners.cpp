@@ -1,5 +1,6 @@
 #include "main/KeptDraftOpeners.h"
 
+#include "api/JsonValues.h"
 #include "chat/RoomListDlg.h"
 #include "composer/ComposerVote.h"
 #include "feed/AddNewFeedDlg.h"
@@ -34,9 +35,10 @@
 
 namespace {
 
+// The file is read back from disk: an id out of range reads as none.
 qint64 idOf(const QJsonObject& context, const char* key)
 {
-    return qint64(context.value(QLatin1String(key)).toDouble());
+    return ReadId(context, key);
 }
 
 // The team the editor was opened for when the account is still in it, else 0.
