@@ -23,6 +23,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSpacerItem>
@@ -42,9 +43,18 @@ FGConfigDlg::FGConfigDlg(const feedgroup_info& record, QWidget* parent) : QDialo
     if (group.membertype == 2) {
         auto* namePage = new FGConfigChangeNamePage(&group, pageWidget_);
         AddPage(changeInfoButton_, namePage);
-        new DraftGuard(this, [namePage] {
+        auto* guard = new DraftGuard(this, [namePage] {
             return QStringList { namePage->NameEdit()->text(), namePage->DescriptionEdit()->text() };
         });
+        // A sign-out the program makes by itself keeps the new name and
+        // description for this group's settings.
+        guard->SetKeptFields(
+            QStringLiteral("group feed settings"),
+            [this] {
+                return QJsonObject { { QStringLiteral("team"), double(group.team) },
+                                     { QStringLiteral("feedgroup"), double(group.feedgroup) } };
+            },
+            [namePage] { return QList<QWidget*> { namePage->NameEdit(), namePage->DescriptionEdit() }; });
         if (AppConfig::instance()->autoJoinEnabled)
             AddPage(autoJoinButton_, new FGConfigAutoJoinPage(&group, pageWidget_));
         else

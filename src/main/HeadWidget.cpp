@@ -3985,17 +3985,19 @@ ProfileEditWidget* HeadWidget::GetProfileEditWidget() const
     return profileEditWidget_.data();
 }
 
-void HeadWidget::ShowUrlShortcutDlg(const QPoint& anchor)
+void HeadWidget::ShowUrlShortcutDlg(const QPoint& anchor, qint64 team)
 {
     if (Debounced(urlShortcutMs_, 1500))
         return;
-    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowUrlShortcutDlg"), "[team:%lld, x:%d, y:%d]",
-                  MainWindow::CurrentTeamId(), anchor.x(), anchor.y());
+    if (team == 0)
+        team = MainWindow::CurrentTeamId();
+    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowUrlShortcutDlg"), "[team:%lld, x:%d, y:%d]", team,
+                  anchor.x(), anchor.y());
     if (urlShortcutDlg_) {
         BringForward(urlShortcutDlg_);
         return;
     }
-    auto* dialog = new UrlShortcutDlg(MainWindow::CurrentTeamId(), this);
+    auto* dialog = new UrlShortcutDlg(team, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     urlShortcutDlg_ = dialog;
     if (MainWindow* main = MainWindow::existingInstance())

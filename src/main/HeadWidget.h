@@ -247,7 +247,8 @@ public:
     void ShowProfileEdit(qint64 team);
     // The open own-profile editor, or null.
     ProfileEditWidget* GetProfileEditWidget() const;
-    void ShowUrlShortcutDlg(const QPoint& anchor);
+    // The shortcuts of the team (the current one when 0).
+    void ShowUrlShortcutDlg(const QPoint& anchor, qint64 team = 0);
     UrlShortcutDlg* GetUrlShortcutDlg() const;
     void ShowUserShortcutWidget(qint64 user, const QPoint& anchor, const QString& first,
                                 const QString& second);

@@ -6,10 +6,16 @@
 #include "feed/AddNewFeedDlg.h"
 #include "feed/DetailReplyItemWidget.h"
 #include "feed/DetailReplyList.h"
+#include "feed/FGConfigChangeNamePage.h"
+#include "feed/FGConfigDlg.h"
 #include "feed/FeedDetailView.h"
+#include "feed/GroupFeedWidget.h"
 #include "feed/ReplyModificationDlg.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
+#include "main/UrlInputDlg.h"
+#include "main/UrlShortcutDlg.h"
+#include "main/UrlShortcutListWidget.h"
 #include "note/NewNoteWidget.h"
 #include "org/TeamPool.h"
 #include "people/ProfileEditWidget.h"
@@ -19,6 +25,7 @@
 #include "todo/ChangeLogListWidget.h"
 #include "todo/TodoChangeLogWidget.h"
 #include "todo/TodoWidget.h"
+#include "widgets/FGConfigTabButton.h"
 #include "widgets/KeptDrafts.h"
 
 #include <QDate>
@@ -178,6 +185,39 @@ template<class Editor> QWidget* openTeamEditor(const QJsonObject& context)
     return shown(editor);
 }
 
+// A web shortcut's name and address, asked again from the team's shortcut
+// window once its shortcuts have come; a change opens over the row it was
+// for, found by the name and address the row had.
+void openShortcutEditor(const QJsonObject& context, const KeptDrafts::Done& done, bool change)
+{
+    HeadWidget* head = HeadWidget::instance();
+    const qint64 team = ownTeamOf(context);
+    const QString name = context.value(QLatin1String("name")).toString();
+    const QString url = context.value(QLatin1String("url")).toString();
+    if (!head || team == 0 || (change && url.isEmpty()))
+        return done(nullptr);
+    head->ShowUrlShortcutDlg(head->window()->geometry().center(), team);
+    UrlShortcutDlg* window = head->GetUrlShortcutDlg();
+    if (!window || window->TeamId() != team)
+        return done(nullptr);
+    const auto row = [change, name, url](UrlShortcutDlg* w) {
+        return change ? w->List()->FindShortcut(name, url) : nullptr;
+    };
+    whenItemReady(
+        window, done, [change, row](UrlShortcutDlg* w) { return w->IsLoaded() && (!change || row(w)); },
+        [done, change, row](UrlShortcutDlg* w) {
+            runModalEditor(
+                w, done,
+                [change, row](UrlShortcutDlg* v) {
+                    if (!change)
+                        v->List()->AddShortcut();
+                    else if (QListWidgetItem* item = row(v))
+                        v->List()->EditShortcut(item);
+                },
+                [](UrlShortcutDlg* v) { return static_cast<QWidget*>(v->List()->Editor()); });
+        });
+}
+
 } // namespace
 
 void KeptDraftOpeners::Register()
@@ -296,6 +336,43 @@ void KeptDraftOpeners::Register()
                         [](RoomListDlg* v) { return static_cast<QWidget*>(v->RenameEditor()); });
                 });
         });
+    // A group feed's new name and description, on that page of its settings
+    // once the group's record has opened them. A pane whose settings are open
+    // already keeps them: the kept texts wait for a later sign-in.
+    KeptDrafts::SetLaterOpener(
+        QStringLiteral("group feed settings"), [](const QJsonObject& context, KeptDrafts::Done done) {
+            HeadWidget* head = HeadWidget::instance();
+            const qint64 team = ownTeamOf(context);
+            const qint64 group = idOf(context, "feedgroup");
+            if (!head || team == 0 || group == 0)
+                return done(nullptr);
+            head->ShowGroupFeed(team, group);
+            GroupFeedWidget* pane = head->GetGroupFeedWidget();
+            if (!pane || pane->FeedGroupId() != group || pane->ConfigDlg())
+                return done(nullptr);
+            pane->OnConfigButtonClicked();
+            whenItemReady(
+                pane, done, [](GroupFeedWidget* p) { return p->ConfigDlg() != nullptr; },
+                [done](GroupFeedWidget* p) {
+                    auto* settings = qobject_cast<FGConfigDlg*>(p->ConfigDlg());
+                    // Only a manager's settings have the page.
+                    auto* page = settings ? settings->FindPage<FGConfigChangeNamePage>() : nullptr;
+                    if (!page)
+                        return done(nullptr);
+                    for (FGConfigTabButton* tab : settings->Tabs()) {
+                        if (settings->PageOf(tab) == page)
+                            tab->click();
+                    }
+                    done(settings);
+                });
+        });
+    KeptDrafts::SetLaterOpener(QStringLiteral("shortcut"), [](const QJsonObject& context, KeptDrafts::Done done) {
+        openShortcutEditor(context, done, false);
+    });
+    KeptDrafts::SetLaterOpener(QStringLiteral("shortcut edit"),
+                               [](const QJsonObject& context, KeptDrafts::Done done) {
+                                   openShortcutEditor(context, done, true);
+                               });
     // A comment not yet sent, in the to-do's history window.
     KeptDrafts::SetOpener(QStringLiteral("todo comment"),
                           [](const QJsonObject& context, QWidget*, const QString&) {

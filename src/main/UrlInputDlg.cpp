@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QVBoxLayout>
 
 namespace {
@@ -82,7 +83,7 @@ UrlInputDlg::UrlInputDlg(QWidget* parent) : QDialog(parent)
     connect(applyBtn_, &QPushButton::clicked, this, &UrlInputDlg::OnApply);
     connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
     // Escape and the close box ask once a field was changed; Cancel does not.
-    new DraftGuard(this, [this] { return QStringList { nameEdit_->text(), urlEdit_->text() }; });
+    guard_ = new DraftGuard(this, [this] { return QStringList { nameEdit_->text(), urlEdit_->text() }; });
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ScaleWidgetTreeForDpi(this);
 }
@@ -92,6 +93,12 @@ void UrlInputDlg::SetData(const QString& name, const QString& url)
     nameEdit_->setText(name);
     nameEdit_->setSelection(0, name.size());
     urlEdit_->setText(url);
+}
+
+void UrlInputDlg::KeepAs(const QString& kind, const QJsonObject& context)
+{
+    guard_->SetKeptFields(
+        kind, [context] { return context; }, [this] { return QList<QWidget*> { nameEdit_, urlEdit_ }; });
 }
 
 void UrlInputDlg::SetPlaceholderTexts(const QString& name, const QString& url)

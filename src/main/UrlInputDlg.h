@@ -3,6 +3,8 @@
 #include <QDialog>
 
 class ContextEdit;
+class DraftGuard;
+class QJsonObject;
 class QSkinButton;
 
 // The editor of one web shortcut: a name and an address that must begin
@@ -14,6 +16,9 @@ public:
     explicit UrlInputDlg(QWidget* parent = nullptr);
 
     void SetData(const QString& name, const QString& url);
+    // A sign-out the program makes by itself keeps the name and address as
+    // a draft of the kind, opened again on the context.
+    void KeepAs(const QString& kind, const QJsonObject& context);
     void SetPlaceholderTexts(const QString& name, const QString& url);
     QString GetName() const;
     QString GetUrl() const;
@@ -33,4 +38,5 @@ private:
     ContextEdit* urlEdit_ = nullptr;
     QSkinButton* applyBtn_ = nullptr;
     QSkinButton* cancelBtn_ = nullptr;
+    DraftGuard* guard_ = nullptr;
 };

@@ -89,6 +89,7 @@ UrlShortcutDlg::UrlShortcutDlg(qint64 team, QWidget* parent)
     urlShortcutListWidget_->setObjectName(QStringLiteral("urlShortcutListWidget_"));
     urlShortcutListWidget_->setFrameShape(QFrame::NoFrame);
     urlShortcutListWidget_->setSpacing(0);
+    urlShortcutListWidget_->SetTeam(team);
     layout->addWidget(urlShortcutListWidget_);
 
     const QKeySequence keys(Qt::CTRL | Qt::Key_A);
@@ -144,6 +145,7 @@ void UrlShortcutDlg::OnLoaded(void* self, get_user_direct_urls_Ret* record)
     dialog->setEnabled(true);
     dialog->loadedShortcuts_ = record->direct_urls;
     dialog->urlShortcutListWidget_->SetShortcuts(record->direct_urls);
+    dialog->loaded_ = true;
 }
 
 bool UrlShortcutDlg::SendSave()

@@ -28,6 +28,9 @@ public:
     UrlShortcutListWidget* List() const { return urlShortcutListWidget_; }
     QSkinButton* AddButton() const { return addButton_; }
     const QVector<direct_url_info>& LoadedShortcuts() const { return loadedShortcuts_; }
+    qint64 TeamId() const { return teamId_; }
+    // The team's shortcuts have come and fill the list.
+    bool IsLoaded() const { return loaded_; }
     Zentroapi* Client() const { return api_; }
     static QSize LastSize();
 
@@ -53,6 +56,7 @@ private:
     qint64 teamId_ = 0;
     bool firstShow_ = true;
     bool saved_ = false;
+    bool loaded_ = false;
     bool saving_ = false;
     QVector<direct_url_info> loadedShortcuts_;
 };

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -55,14 +56,35 @@ void UrlShortcutListWidget::AddShortcut()
                             QMessageBox::Ok);
         return;
     }
-    UrlInputDlg editor(this);
-    editor.setWindowTitle(QStringLiteral("%1 %2").arg(tr("Shortcut"), tr("Add")));
-    editor.SetData(QString(), QStringLiteral("https://"));
-    editor.SetPlaceholderTexts(tr("Please enter the name."), tr("Please enter the URL."));
-    if (editor.exec() != QDialog::Accepted)
+    QString name;
+    QString url = QStringLiteral("https://");
+    if (!RunEditor(tr("Add"), QStringLiteral("shortcut"),
+                   QJsonObject { { QStringLiteral("team"), double(team_) } }, &name, &url))
         return;
-    addItem(new UrlShortcutListWidgetItem(editor.GetName(), editor.GetUrl()));
+    addItem(new UrlShortcutListWidgetItem(name, url));
     scrollToBottom();
+}
+
+bool UrlShortcutListWidget::RunEditor(const QString& action, const QString& kind, const QJsonObject& context,
+                                      QString* name, QString* url)
+{
+    // The editor runs a nested loop that the list may not outlive (a
+    // sign-out closes its window): it is made on the heap and both are
+    // checked after it.
+    const QPointer<UrlShortcutListWidget> self(this);
+    QPointer<UrlInputDlg> editor = new UrlInputDlg(this);
+    editor->setWindowTitle(QStringLiteral("%1 %2").arg(tr("Shortcut"), action));
+    editor->SetData(*name, *url);
+    editor->SetPlaceholderTexts(tr("Please enter the name."), tr("Please enter the URL."));
+    editor->KeepAs(kind, context);
+    editor_ = editor;
+    const int result = editor->exec();
+    if (!self || !editor)
+        return false;
+    *name = editor->GetName();
+    *url = editor->GetUrl();
+    delete editor;
+    return result == QDialog::Accepted;
 }
 
 bool UrlShortcutListWidget::HandleItemClick(QListWidgetItem* item)
@@ -91,14 +113,17 @@ void UrlShortcutListWidget::EditShortcut(QListWidgetItem* item)
     auto* shortcut = dynamic_cast<UrlShortcutListWidgetItem*>(item);
     if (!shortcut)
         return;
-    UrlInputDlg editor(this);
-    editor.setWindowTitle(QStringLiteral("%1 %2").arg(tr("Shortcut"), tr("Modify")));
-    editor.SetData(shortcut->name_, shortcut->url_);
-    editor.SetPlaceholderTexts(tr("Please enter the name."), tr("Please enter the URL."));
-    if (editor.exec() != QDialog::Accepted)
+    QString name = shortcut->name_;
+    QString url = shortcut->url_;
+    // Shortcuts have no id of their own: the row is found again by what it held.
+    if (!RunEditor(tr("Modify"), QStringLiteral("shortcut edit"),
+                   QJsonObject { { QStringLiteral("team"), double(team_) },
+                                 { QStringLiteral("name"), name },
+                                 { QStringLiteral("url"), url } },
+                   &name, &url))
         return;
-    shortcut->name_ = editor.GetName();
-    shortcut->url_ = editor.GetUrl();
+    shortcut->name_ = name;
+    shortcut->url_ = url;
     viewport()->update();
 }
 
@@ -143,6 +168,21 @@ void UrlShortcutListWidget::SetShortcuts(const QVector<direct_url_info>& shortcu
         setFocus(Qt::OtherFocusReason);
         setCurrentRow(0);
     }
+}
+
+UrlInputDlg* UrlShortcutListWidget::Editor() const
+{
+    return editor_.data();
+}
+
+QListWidgetItem* UrlShortcutListWidget::FindShortcut(const QString& name, const QString& url) const
+{
+    for (int i = 0; i < count(); ++i) {
+        auto* shortcut = dynamic_cast<UrlShortcutListWidgetItem*>(item(i));
+        if (shortcut && shortcut->name_ == name && shortcut->url_ == url)
+            return shortcut;
+    }
+    return nullptr;
 }
 
 void UrlShortcutListWidget::SetLoading(bool loading)

@@ -4,7 +4,11 @@
 
 #include <QListWidget>
 #include <QPixmap>
+#include <QPointer>
 #include <QVector>
+
+class QJsonObject;
+class UrlInputDlg;
 
 // The rows of the web shortcut window, reordered by drag and drop, with
 // the add, edit and delete operations; nothing is sent from here.
@@ -16,6 +20,8 @@ public:
 
     explicit UrlShortcutListWidget(QWidget* parent = nullptr);
 
+    // The team whose shortcuts these are: an editor's draft is kept for it.
+    void SetTeam(qint64 team) { team_ = team; }
     void AddShortcut();
     // False after a click on the row's edit or delete icon (which it
     // performs), true for a click on the rest of the row.
@@ -26,6 +32,10 @@ public:
     // Same rows in the same order, names and addresses compared exactly.
     bool IsSameAs(const QVector<direct_url_info>& shortcuts) const;
     void SetShortcuts(const QVector<direct_url_info>& shortcuts);
+    // The first row of that name and address; null when none is.
+    QListWidgetItem* FindShortcut(const QString& name, const QString& url) const;
+    // The editor of a row open now (it runs modally); null while none is.
+    UrlInputDlg* Editor() const;
     void SetLoading(bool loading);
     bool Loading() const { return loading_; }
 
@@ -34,6 +44,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Runs the editor on the name and address, given and taken back; false
+    // when it was not accepted or the list went while it ran.
+    bool RunEditor(const QString& action, const QString& kind, const QJsonObject& context, QString* name,
+                   QString* url);
+
     bool loading_ = false;
+    qint64 team_ = 0;
+    QPointer<UrlInputDlg> editor_;
     QPixmap loadingPixmap_;
 };

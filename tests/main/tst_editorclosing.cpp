@@ -21,11 +21,17 @@
 #include "feed/DetailReplyInput.h"
 #include "feed/DetailReplyItemWidget.h"
 #include "feed/DetailReplyList.h"
+#include "feed/FGConfigChangeNamePage.h"
+#include "feed/FGConfigDlg.h"
 #include "feed/FeedDetailView.h"
 #include "feed/FeedGroupNameDlg.h"
+#include "feed/GroupFeedWidget.h"
 #include "feed/ReplyModificationDlg.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
+#include "main/UrlInputDlg.h"
+#include "main/UrlShortcutDlg.h"
+#include "main/UrlShortcutListWidget.h"
 #include "note/NewNoteWidget.h"
 #include "people/ProfileEditWidget.h"
 #include "prefs/MCPage.h"
@@ -41,6 +47,7 @@
 #include "widgets/ContextEdit.h"
 #include "widgets/DraftGuard.h"
 #include "widgets/EmojiPickWidget.h"
+#include "widgets/FGConfigTabButton.h"
 #include "widgets/KeptDrafts.h"
 #include "widgets/MsgBox.h"
 #include "widgets/SimpleTextEditDlg.h"
@@ -151,12 +158,17 @@ class TestEditorClosing : public QObject
     // A comment of the demo user's own on a to-do.
     static constexpr qint64 kCommentTodo = 8001;
     static constexpr qint64 kComment = 8631;
+    // A group feed the demo user manages, and one of their web shortcuts.
+    static constexpr qint64 kOwnGroup = 700;
+    static constexpr const char* kShortcutName = "Team wiki";
+    static constexpr const char* kShortcutUrl = "https://wiki.zentro.example/bluefield";
 
     // The editors that run modally over their item windows.
     static bool modal(const QString& name)
     {
         return name == "Editing a to-do" || name == "Editing a schedule" || name == "Room name from the list"
-            || name == "Room name from the chat" || name == "Editing a to-do's comment";
+            || name == "Room name from the chat" || name == "Editing a to-do's comment" || name == "New shortcut"
+            || name == "Editing a shortcut";
     }
 
     // Opens the item window of a modal editor, then the editor over it, and
@@ -186,6 +198,17 @@ class TestEditorClosing : public QObject
             QPointer<ChangeLogListWidget> w = todo->HistoryWindow()->List();
             QTRY_VERIFY_WITH_TIMEOUT(w->FindRow(kComment), 15000);
             start = [w] { w->EditComment(kComment); };
+        } else if (name == "New shortcut" || name == "Editing a shortcut") {
+            head->ShowUrlShortcutDlg(QPoint(100, 100), team());
+            QPointer<UrlShortcutDlg> w = head->GetUrlShortcutDlg();
+            QVERIFY(w);
+            QTRY_VERIFY_WITH_TIMEOUT(w->IsLoaded(), 15000);
+            if (name == "New shortcut") {
+                start = [w] { w->List()->AddShortcut(); };
+            } else {
+                QVERIFY(w->List()->FindShortcut(kShortcutName, kShortcutUrl));
+                start = [w] { w->List()->EditShortcut(w->List()->FindShortcut(kShortcutName, kShortcutUrl)); };
+            }
         } else {
             QPointer<RoomListDlg> list = head->GetRoomListDlg();
             QVERIFY(list);
@@ -434,6 +457,32 @@ class TestEditorClosing : public QObject
                 return e;
             e = { w, w->Composer()->Editor(), ReplyModificationDlg::tr("Do you want to cancel your comment?"),
                   true };
+        } else if (name == "New shortcut" || name == "Editing a shortcut") {
+            // Runs already, over the team's shortcuts (runModal).
+            UrlShortcutDlg* list = head->GetUrlShortcutDlg();
+            UrlInputDlg* w = list ? list->List()->Editor() : nullptr;
+            if (!w)
+                return e;
+            e = { w, w->NameEdit(), DraftGuard::tr("Do you want to discard your changes?"), true };
+        } else if (name == "Group feed settings") {
+            // The name and description page of a group the demo user manages.
+            head->ShowGroupFeed(team(), kOwnGroup);
+            GroupFeedWidget* pane = head->GetGroupFeedWidget();
+            if (!pane)
+                return e;
+            pane->OnConfigButtonClicked();
+            FGConfigDlg* w = nullptr;
+            if (!QTest::qWaitFor([pane, &w] { return (w = qobject_cast<FGConfigDlg*>(pane->ConfigDlg())); },
+                                 15000))
+                return e;
+            auto* page = w->FindPage<FGConfigChangeNamePage>();
+            if (!page)
+                return e;
+            for (FGConfigTabButton* tab : w->Tabs()) {
+                if (w->PageOf(tab) == page)
+                    tab->click();
+            }
+            e = { w, page->NameEdit(), DraftGuard::tr("Do you want to discard your changes?"), true };
         } else if (name == "New group feed") {
             auto* w = new FeedGroupNameDlg(head);
             w->setAttribute(Qt::WA_DeleteOnClose);
@@ -579,7 +628,10 @@ private slots:
                                                        { "Editing a to-do's comment", "todo comment edit" },
                                                        { "Own profile", "profile" },
                                                        { "Editing a reply", "reply edit" },
-                                                       { "To-do comment", "todo comment" } };
+                                                       { "To-do comment", "todo comment" },
+                                                       { "New shortcut", "shortcut" },
+                                                       { "Editing a shortcut", "shortcut edit" },
+                                                       { "Group feed settings", "group feed settings" } };
         for (const auto& editor : editors) {
             for (const char* cause : { "failed call", "failed polls", "tokens refused", "kick" }) {
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(editor.first, cause)))
@@ -681,10 +733,27 @@ private slots:
             QVERIFY(view->ReplyList()->ComposerTarget() != 0);
             QVERIFY(fieldText(view->ReplyList()->InlineComposer()->Editor()).contains(typed));
         }
+        // A web shortcut's editor opens again over the team's shortcuts; a
+        // change over the row it was for.
+        if (kind == "shortcut" || kind == "shortcut edit") {
+            auto* window = qobject_cast<UrlShortcutDlg*>(seen.owner.data());
+            QVERIFY(window);
+            QCOMPARE(window->TeamId(), team());
+            QCOMPARE(qint64(seen.context.value("team").toDouble()), team());
+            QCOMPARE(seen.context.value("name").toString(), QString(kind == "shortcut" ? "" : kShortcutName));
+        }
+        // A group feed's settings open again on its name and description.
+        if (kind == "group feed settings") {
+            auto* settings = qobject_cast<FGConfigDlg*>(reopened);
+            QVERIFY(settings);
+            QCOMPARE(settings->Group().feedgroup, kOwnGroup);
+            QCOMPARE(settings->CurrentPage(), settings->FindPage<FGConfigChangeNamePage>());
+            QVERIFY(fieldText(settings->FindPage<FGConfigChangeNamePage>()->NameEdit()).contains(typed));
+        }
         if (reopened)
             DraftGuard::CloseWithoutAsking(reopened);
         if ((kind == "vote" || kind == "post edit" || kind == "todo edit" || kind == "schedule edit"
-             || kind == "reply edit")
+             || kind == "reply edit" || kind == "shortcut" || kind == "shortcut edit")
             && seen.owner)
             DraftGuard::CloseWithoutAsking(seen.owner);
         if (kind == "todo comment")
