@@ -788,6 +788,37 @@ private slots:
         *signedOut = true;
     }
 
+    // The new group feed's window is the header's own: a sign-out the
+    // program makes by itself leaves it open, its text in it, through the
+    // next sign-in.
+    void newGroupFeedStaysAtASignOutByItself_data()
+    {
+        QTest::addColumn<QString>("cause");
+        for (const char* cause : { "failed call", "failed polls", "tokens refused", "kick" })
+            QTest::newRow(cause) << QString(cause);
+    }
+
+    void newGroupFeedStaysAtASignOutByItself()
+    {
+        QFETCH(QString, cause);
+        Editor e = open("New group feed");
+        QVERIFY(e.window && e.field);
+        QTest::keyClicks(e.field, QStringLiteral("stays lunch"));
+        const QString typed = fieldText(e.field);
+        QVERIFY(typed.contains("stays lunch"));
+        BoxAnswerer answerer(false);
+        signOutBy(cause);
+        QVERIFY(e.window && e.window->isVisible());
+        QCOMPARE(fieldText(e.field), typed);
+        QVERIFY2(!answerer.texts.contains(e.question), qPrintable(answerer.texts.join(" | ")));
+        f_.signInToDemoSession();
+        QVERIFY(f_.settle());
+        QVERIFY(e.window && e.window->isVisible());
+        QCOMPARE(fieldText(e.field), typed);
+        DraftGuard::CloseWithoutAsking(e.window);
+        QTRY_VERIFY(closed(e.window));
+    }
+
     // Kept changes of stored items that are gone (or not found) by the next
     // sign-in wait in the file for a later one; the others open.
     void keptForAGoneItemWaits()
