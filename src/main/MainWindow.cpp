@@ -723,6 +723,8 @@ void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
     SetUserActive(false);
     CheckUserActivity();
 
+    // An editor the last forced sign-out let go but left open asks again.
+    DraftGuard::HoldAgainWhereShown();
     HeadWidget* head = HeadWidget::instance();
     head->UpdateMenuPermissions();
     head->StartSession();

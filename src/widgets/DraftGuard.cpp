@@ -115,8 +115,19 @@ bool DraftGuard::MayCloseAll()
 
 void DraftGuard::ReleaseAll()
 {
-    for (DraftGuard* guard : qAsConst(openGuards()))
+    for (DraftGuard* guard : qAsConst(openGuards())) {
+        guard->releasedBySession_ = !guard->released_;
         guard->released_ = true;
+    }
+}
+
+void DraftGuard::HoldAgainWhereShown()
+{
+    for (DraftGuard* guard : qAsConst(openGuards())) {
+        if (guard->releasedBySession_ && guard->window_ && guard->window_->isVisible())
+            guard->released_ = false;
+        guard->releasedBySession_ = false;
+    }
 }
 
 void DraftGuard::CloseWithoutAsking(QWidget* window)

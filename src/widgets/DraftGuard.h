@@ -63,6 +63,10 @@ public:
     // editors whose text the user let go are released.
     static bool MayCloseAll();
     static void ReleaseAll();
+    // After a sign-out the session forced, the next session's start: the
+    // editors that sign-out let go but did not close (their window still
+    // shows, as a header's own window does) ask again before their text goes.
+    static void HoldAgainWhereShown();
     // Closes the window without a question (its owner goes, and it with it).
     static void CloseWithoutAsking(QWidget* window);
 
@@ -99,5 +103,6 @@ private:
     QStringList start_;
     bool started_ = false;
     bool released_ = false;
+    bool releasedBySession_ = false;
     bool asking_ = false;
 };

@@ -167,8 +167,8 @@ class TestEditorClosing : public QObject
     static bool modal(const QString& name)
     {
         return name == "Editing a to-do" || name == "Editing a schedule" || name == "Room name from the list"
-            || name == "Room name from the chat" || name == "Editing a to-do's comment" || name == "New shortcut"
-            || name == "Editing a shortcut";
+            || name == "Room name from the chat" || name == "Editing a to-do's comment"
+            || name == "New shortcut" || name == "Editing a shortcut";
     }
 
     // Opens the item window of a modal editor, then the editor over it, and
@@ -207,7 +207,8 @@ class TestEditorClosing : public QObject
                 start = [w] { w->List()->AddShortcut(); };
             } else {
                 QVERIFY(w->List()->FindShortcut(kShortcutName, kShortcutUrl));
-                start = [w] { w->List()->EditShortcut(w->List()->FindShortcut(kShortcutName, kShortcutUrl)); };
+                start
+                    = [w] { w->List()->EditShortcut(w->List()->FindShortcut(kShortcutName, kShortcutUrl)); };
             }
         } else {
             QPointer<RoomListDlg> list = head->GetRoomListDlg();
@@ -365,7 +366,9 @@ class TestEditorClosing : public QObject
             DetailReplyInput* composer = nullptr;
             QList<DetailReplyItemWidget*> rows;
             if (!QTest::qWaitFor(
-                    [w, &rows] { return !(rows = w->ReplyList()->findChildren<DetailReplyItemWidget*>()).isEmpty(); },
+                    [w, &rows] {
+                        return !(rows = w->ReplyList()->findChildren<DetailReplyItemWidget*>()).isEmpty();
+                    },
                     15000))
                 qWarning("the replies did not come");
             if (!rows.isEmpty())
@@ -815,6 +818,9 @@ private slots:
         QVERIFY(f_.settle());
         QVERIFY(e.window && e.window->isVisible());
         QCOMPARE(fieldText(e.field), typed);
+        // Its close asks again, as before the sign-out.
+        QVERIFY(!DraftGuard::Of(e.window)->Released());
+        QVERIFY(DraftGuard::Of(e.window)->HoldsTyped());
         DraftGuard::CloseWithoutAsking(e.window);
         QTRY_VERIFY(closed(e.window));
     }
@@ -834,7 +840,9 @@ private slots:
             ~FileGone() { QFile::remove(path); }
         } fileGone { file };
         const auto entry = [](const QString& kind, const QJsonObject& context) {
-            return QJsonObject { { "kind", kind }, { "context", context }, { "texts", QJsonArray { "kept away" } } };
+            return QJsonObject { { "kind", kind },
+                                 { "context", context },
+                                 { "texts", QJsonArray { "kept away" } } };
         };
         const QJsonArray gone {
             entry("todo edit", { { "team", 1 }, { "todo", 8999 } }),
