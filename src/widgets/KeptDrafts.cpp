@@ -1,6 +1,7 @@
 #include "widgets/KeptDrafts.h"
 
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
 #include "widgets/DraftGuard.h"
 
 #include <QCoreApplication>
@@ -252,9 +253,12 @@ QJsonArray KeptDrafts::Reopen(const QJsonArray& drafts, int* opened,
                 DraftGuard* guard = window ? DraftGuard::Of(window) : nullptr;
                 WriteTraceLog(1, QStringLiteral("KeptDrafts::Reopen"), "[later:%ls, opened:%d]",
                               qUtf16Printable(kept.value(kKind).toString()), int(guard != nullptr));
-                if (guard)
+                if (guard) {
                     guard->FillKeptTexts(texts);
-                else if (leftLater)
+                    // It opens once its item has come, after the main window
+                    // took the front: the text the user gets back is in front.
+                    BringWindowToFront(window->window(), true);
+                } else if (leftLater)
                     leftLater(QJsonArray { kept });
             });
             ++count;
