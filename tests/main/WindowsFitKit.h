@@ -20,8 +20,8 @@
 #include "widgets/QSkinComboBox.h"
 
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -182,6 +182,21 @@ template<class Window> Window* standingStill(Window* window, int waitMs = 60000)
         last = facts.outer;
         QTest::qWait(100);
     }
+    // And once the program has taken in where the window manager put it: a
+    // window placed over this one goes where the program thinks it is, and on
+    // a loaded machine the window manager's last move may still be on its way.
+    // (The window manager's pixels are the program's times the scale; a
+    // frame's rounding may leave a pixel.)
+    const auto known = [&] {
+        if (!kept)
+            return true;
+        const qreal scale = kept->devicePixelRatioF();
+        const QPoint at = kept->frameGeometry().topLeft() * scale;
+        return qAbs(at.x() - last.x()) <= scale + 1 && qAbs(at.y() - last.y()) <= scale + 1;
+    };
+    if (!QTest::qWaitFor(known, 3000) && kept)
+        qWarning("the window stands at %d,%d; the program has it at %d,%d (at its scale)", last.x(), last.y(),
+                 kept->frameGeometry().x(), kept->frameGeometry().y());
     return kept;
 }
 
@@ -477,7 +492,8 @@ inline QString textAtTheUnscaledSize(QWidget* shown)
         const QString text = shownText(w);
         if (text.trimmed().isEmpty() || QFontInfo(w->font()).pixelSize() != small)
             continue;
-        return QStringLiteral("%1 \"%2\" at the 100 % size (%3 px) at text size %4 % (the application font %5 pt, its own %6 pt)")
+        return QStringLiteral("%1 \"%2\" at the 100 % size (%3 px) at text size %4 % (the application font "
+                              "%5 pt, its own %6 pt)")
             .arg(widgetName(w), text)
             .arg(small)
             .arg(percent)
