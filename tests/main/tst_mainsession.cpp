@@ -291,12 +291,18 @@ private slots:
             GlobalConfig::instance()->remove(QStringLiteral("Option/P2PListenPort"));
             GlobalConfig::instance()->remove(QStringLiteral("Option/P2PListenAddress"));
         });
+        // A free port below the range the system hands out for port 0 and
+        // outgoing connections: between this probe and the program's own
+        // listen, another test's listener or connection could take one from
+        // that range.
         int freePort = 0;
-        {
+        for (int tries = 0; tries < 200 && freePort == 0; ++tries) {
+            const int port = 20000 + int((QCoreApplication::applicationPid() * 7919 + tries * 613) % 12000);
             QTcpServer probe;
-            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-            freePort = probe.serverPort();
+            if (probe.listen(QHostAddress::Any, quint16(port)))
+                freePort = port;
         }
+        QVERIFY(freePort != 0);
         if (environment == "-")
             qunsetenv("ZENTRO_P2P_PORT");
         else
