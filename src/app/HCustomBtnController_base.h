@@ -28,6 +28,9 @@ public:
     // edition's copy of the header's side-button strip draws them row by
     // row, and names its rows so.
     virtual QStringList ButtonPurposes() const { return {}; }
+    // The service's count of new notices changed (it comes after the
+    // buttons' own counts, or on its own): a badge that shows it again.
+    virtual void NoticeCountChanged() { }
 
     // The buttons as given; one whose widget is gone reads null.
     QVector<QPushButton*> Buttons() const;

@@ -23,6 +23,7 @@ public:
     // Refreshes the counts (asked one after another, answered to callbacks)
     // and then the badges.
     void ShowButtons() override;
+    void NoticeCountChanged() override { ApplyBadges(); }
     QStringList ButtonPurposes() const override;
 
     // A refresh's counts are on their way (the badges show them once it ends).

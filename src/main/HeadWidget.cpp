@@ -4440,6 +4440,9 @@ void HeadWidget::SetNoticeNewCount(int count)
     noticeAction_->setIcon(news ? QIcon(ResourcePixmap(QStringLiteral("menu_new.png"))) : QIcon());
     ui_.menuButton_->badgeText = news ? QStringLiteral("N") : QString();
     ui_.menuButton_->update();
+    AppConfig* config = AppConfig::instance();
+    if (HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr)
+        controller->NoticeCountChanged();
 }
 
 // ---------------------------------------------------------------- menu actions

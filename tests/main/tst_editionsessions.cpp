@@ -306,6 +306,23 @@ private slots:
         QVERIFY(f_.settle());
         QCOMPARE(notices->count, 0);
         QCOMPARE(HeadWidget::instance()->NoticeNewCount(), 0);
+
+        // A count that comes after the buttons' own counts (their refresh
+        // asks it last, and it answers on its own) reaches the badge then.
+        for (const char* path : { "/web/notice/new", "/home/notice/new" }) {
+            f_.demo->route("GET", QLatin1String(path), [](const TestRequest&) {
+                const TestReply later = TestReply::json(QJsonObject { { "count", 5 } });
+                return TestReply::held(
+                    QStringLiteral("notice-count"), 2500, later, [later] { return later; },
+                    [] { return false; });
+            });
+        }
+        QTest::mouseClick(HeadWidget::instance()->Form().customerBtn1_, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(f_.demo->service().heldCount(QStringLiteral("notice-count")), 1, 15000);
+        QCOMPARE(notices->count, 0);
+        QVERIFY(f_.demo->service().wake(QStringLiteral("notice-count")));
+        QTRY_COMPARE_WITH_TIMEOUT(HeadWidget::instance()->NoticeNewCount(), 5, 5000);
+        QCOMPARE(notices->count, 5);
     }
 };
 
