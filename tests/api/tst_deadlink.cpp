@@ -24,6 +24,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -43,6 +44,18 @@ bool run(const QString& program, const QStringList& args)
         return false;
     }
     return true;
+}
+
+// Two network namespaces are one when their files are one inode. (Their
+// links read "net:[inode]", a relative target that QFile::symLinkTarget
+// prefixes with each link's own folder, so two paths always differ.)
+bool sameNamespace(const QString& a, const QString& b)
+{
+    struct stat first {};
+    struct stat second {};
+    if (stat(a.toLocal8Bit().constData(), &first) != 0 || stat(b.toLocal8Bit().constData(), &second) != 0)
+        return false;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 } // namespace
@@ -80,8 +93,9 @@ private slots:
         peer_.start(unshareTool, { "-n", "sleep", "400" });
         QVERIFY(peer_.waitForStarted());
         const QString peerNs = QStringLiteral("/proc/%1/ns/net").arg(peer_.processId());
-        QTRY_VERIFY(QFile::symLinkTarget(peerNs) != QFile::symLinkTarget("/proc/thread-self/ns/net")
-                    && !QFile::symLinkTarget(peerNs).isEmpty());
+        // Until the peer has made its namespace it shares this thread's, and
+        // a link's far end put there would be lost when it moves.
+        QTRY_VERIFY(QFile::exists(peerNs) && !sameNamespace(peerNs, QStringLiteral("/proc/thread-self/ns/net")));
         QVERIFY(run(ip_, { "link", "add", "zpc", "type", "veth", "peer", "name", "zps", "netns",
                            QString::number(peer_.processId()) }));
         QVERIFY(run(ip_, { "addr", "add", kClient + "/24", "dev", "zpc" }));
