@@ -1,5 +1,7 @@
 #include "common/WindowHelpers.h"
 
+#include "common/FixedSizeTextWatch.h"
+
 #include "platform/KeyState.h"
 #include "platform/Shell.h"
 
@@ -572,15 +574,26 @@ void FitFixedSizeToText(QWidget* control)
         control->setFixedHeight(needed.height());
 }
 
+namespace {
+
+void fitAndWatch(QWidget* control)
+{
+    if (!qobject_cast<QLabel*>(control) && !qobject_cast<QAbstractButton*>(control))
+        return;
+    FitFixedSizeToText(control);
+    if (control->minimumWidth() == control->maximumWidth() || control->minimumHeight() == control->maximumHeight())
+        FixedSizeTextWatch::Watch(control);
+}
+
+} // namespace
+
 void FitFixedSizesToTexts(QWidget* widget)
 {
     if (!widget)
         return;
-    FitFixedSizeToText(widget);
-    for (QWidget* child : widget->findChildren<QWidget*>()) {
-        if (qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child))
-            FitFixedSizeToText(child);
-    }
+    fitAndWatch(widget);
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        fitAndWatch(child);
 }
 
 int FitLabelColumn(const QList<QLabel*>& labels, int gap, int minimum)

@@ -60,7 +60,9 @@ int FitLabelColumn(const QList<QLabel*>& labels, int gap = 4, int minimum = 0);
 // kElidesOwnText set) keeps its size.
 constexpr char kElidesOwnText[] = "elidesOwnText";
 void FitFixedSizeToText(QWidget* control);
-// FitFixedSizeToText for the widget and each such control inside it.
+// FitFixedSizeToText for the widget and each such control inside it; a
+// control of a fixed size is fitted again each time its text or font
+// changes after (FixedSizeTextWatch).
 void FitFixedSizesToTexts(QWidget* widget);
 // A negative number means the widget's own screen.
 void CenterWindowOnScreen(QWidget* widget, int screenNumber);

@@ -49,6 +49,7 @@
 #include "widgets/SearchEdit.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -56,12 +57,14 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <optional>
@@ -741,6 +744,96 @@ private slots:
                     QCOMPARE(ElidedText(fitted.font, line, Qt::ElideRight, width), line);
             }
         }
+    }
+
+    // A control of a fixed size given a longer text or a larger font after
+    // its form was scaled (a count, a name, a language changed) grows to
+    // hold it as at the scaling; one that elides its own text keeps its
+    // size.
+    void lateTextsFitTheirFixedSize_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("newFont");
+        for (const char* kind : { "label", "push button", "check box", "radio button", "wrapped label" }) {
+            for (bool newFont : { false, true })
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kind),
+                                                                        newFont ? "a larger font" : "a longer text")))
+                    << QString::fromLatin1(kind) << newFont;
+        }
+    }
+
+    void lateTextsFitTheirFixedSize()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, newFont);
+        EnglishAtScale english(150);
+        auto* form = keep(new QWidget);
+        auto* layout = new QVBoxLayout(form);
+        const QString shortText = QStringLiteral("Mina");
+        QWidget* control = nullptr;
+        if (kind == QLatin1String("push button"))
+            control = new QPushButton(shortText);
+        else if (kind == QLatin1String("check box"))
+            control = new QCheckBox(shortText);
+        else if (kind == QLatin1String("radio button"))
+            control = new QRadioButton(shortText);
+        else
+            control = new QLabel(shortText);
+        auto* label = qobject_cast<QLabel*>(control);
+        const bool wraps = kind == QLatin1String("wrapped label");
+        if (wraps)
+            label->setWordWrap(true);
+        // Sized for the short text, as a form of the design is.
+        control->setFixedSize(control->sizeHint().width() + 8, control->fontMetrics().height() + 4);
+        layout->addWidget(control);
+        // Elides what it paints: its size is its own.
+        auto* elides = new QLabel(shortText);
+        elides->setProperty(kElidesOwnText, true);
+        elides->setFixedSize(control->size());
+        layout->addWidget(elides);
+        layout->addStretch();
+        form->resize(900, 400);
+        ScaleWidgetTreeForDpi(form);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        const QSize before = control->size();
+        const QSize eliderBefore = elides->size();
+        const QString longText = QStringLiteral("Mateo Garcia and Daniel Kim are writing");
+        const auto setText = [](QWidget* w, const QString& text) {
+            if (auto* l = qobject_cast<QLabel*>(w))
+                l->setText(text);
+            else
+                static_cast<QAbstractButton*>(w)->setText(text);
+        };
+        if (newFont) {
+            QFont larger = control->font();
+            larger.setPointSizeF(larger.pointSizeF() * 2.5);
+            control->setFont(larger);
+            elides->setFont(larger);
+        } else {
+            setText(control, longText);
+            setText(elides, longText);
+        }
+        const QString text = newFont ? shortText : longText;
+        const QFontMetrics metrics = control->fontMetrics();
+        if (wraps) {
+            QTRY_VERIFY2(control->height() >= label->heightForWidth(control->width()),
+                         qPrintable(QStringLiteral("%1 px high, its lines need %2")
+                                        .arg(control->height())
+                                        .arg(label->heightForWidth(control->width()))));
+            QCOMPARE(control->width(), before.width());
+        } else {
+            QTRY_VERIFY2(control->width() >= metrics.horizontalAdvance(text)
+                             && control->height() >= metrics.height(),
+                         qPrintable(QStringLiteral("%1x%2 for a text of %3x%4")
+                                        .arg(control->width())
+                                        .arg(control->height())
+                                        .arg(metrics.horizontalAdvance(text))
+                                        .arg(metrics.height())));
+            QVERIFY(control->width() > before.width() || control->height() > before.height());
+        }
+        // Painted in the same pass as the control that grew.
+        QCOMPARE(elides->size(), eliderBefore);
     }
 
     // A search field's hint begins after its magnifier, not under it: the
