@@ -17,6 +17,7 @@
 #include "image/DpiScale.h"
 #include "main/CoachMarkWidget.h"
 #include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
 #include "widgets/QSkinComboBox.h"
 
 #include <QAbstractButton>
@@ -36,6 +37,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
@@ -555,6 +557,31 @@ inline void verifyFits(QWidget* shown, const XWindowFacts& facts, const QRect& a
                                 .arg(box->objectName(), box->currentText())
                                 .arg(text)
                                 .arg(box->TextRect().width())));
+    }
+    // A push button, check or radio box of a fixed width holds its words
+    // (the skinned check and radio boxes elide what they cannot hold).
+    for (QAbstractButton* button : shown->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(shown) || button->text().isEmpty()
+            || button->minimumWidth() != button->maximumWidth() || button->property(kElidesOwnText).toBool())
+            continue;
+        int needed = 0;
+        const QFontMetrics metrics = button->fontMetrics();
+        const QByteArray kind = button->metaObject()->className();
+        if (kind == "QCheckBox" || kind == "QRadioButton") {
+            needed = button->sizeHint().width();
+        } else if (auto* push = qobject_cast<QPushButton*>(button)) {
+            if (auto* skin = qobject_cast<QSkinButton*>(push); skin && !skin->textVisible)
+                continue;
+            needed = metrics.horizontalAdvance(push->text())
+                     + (push->icon().isNull() ? 0 : push->iconSize().width());
+        } else {
+            continue;
+        }
+        QVERIFY2(needed <= button->width(),
+                 qPrintable(QStringLiteral("%1 \"%2\": %3 px in %4")
+                                .arg(widgetName(button), button->text())
+                                .arg(needed)
+                                .arg(button->width())));
     }
     for (QLabel* label : shown->findChildren<QLabel*>()) {
         if (!label->isVisibleTo(shown) || label->wordWrap() || label->text().isEmpty()
