@@ -1,4 +1,5 @@
 #include "ProbeClient.h"
+#include "RefusedPort.h"
 #include "Settle.h"
 #include "TestMain.h"
 #include "TestService.h"
@@ -453,10 +454,8 @@ private slots:
     {
         QTest::addColumn<QString>("host");
         QTest::addColumn<int>("result");
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost));
-        const quint16 port = probe.serverPort();
-        probe.close();
+        const quint16 port = testkit::refusedPort();
+        QVERIFY(port != 0);
         QTest::newRow("connection refused") << QStringLiteral("127.0.0.1:%1").arg(port) << 1;
         QTest::newRow("host not found") << QStringLiteral("no-such-host.invalid") << 8;
     }

@@ -13,6 +13,7 @@
 #include "CallTestKit.h"
 #include "ProbeClient.h"
 #include "ProcessMemory.h"
+#include "RefusedPort.h"
 #include "SanitizerSlack.h"
 #include "Settle.h"
 #include "TestMain.h"
@@ -858,10 +859,8 @@ private slots:
         const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(before); });
         TestService tls;
         if (where == "refused") {
-            QTcpServer probe;
-            QVERIFY(probe.listen(QHostAddress::LocalHost));
-            const quint16 port = probe.serverPort();
-            probe.close();
+            const quint16 port = testkit::refusedPort();
+            QVERIFY(port != 0);
             useServer(QStringLiteral("127.0.0.1:%1").arg(port));
         } else if (where == "nohost") {
             useServer(QStringLiteral("no-such-host.invalid"));

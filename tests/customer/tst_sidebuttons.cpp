@@ -2,6 +2,7 @@
 // badges, what each click opens (recorded, nothing reaches the desktop), the
 // groupware counts over a local service and the login gate's value.
 
+#include "RefusedPort.h"
 #include "TestMain.h"
 #include "TestService.h"
 
@@ -251,10 +252,8 @@ private slots:
     // one that answers, and "Video Meeting" opens that server's page.
     void qbStartUpWithConfiguredServers()
     {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const quint16 closedPort = closed.serverPort();
-        closed.close();
+        const quint16 closedPort = testkit::refusedPort();
+        QVERIFY(closedPort != 0);
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost));
         const QList<ServerAddress> configured

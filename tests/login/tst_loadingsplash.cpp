@@ -3,6 +3,7 @@
 // series and the login-progress display. The probes run on the thread pool;
 // the GUI thread never waits for them.
 
+#include "RefusedPort.h"
 #include "Settle.h"
 #include "TestMain.h"
 #include "app/AppConfig.h"
@@ -21,14 +22,9 @@ namespace {
 
 using Address = LoadingSplash::Address;
 
-// A port on which nothing listens.
 quint16 closedPort()
 {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    const quint16 port = server.serverPort();
-    server.close();
-    return port;
+    return testkit::refusedPort();
 }
 
 // Probes that found nothing, as the log tells once each has ended.

@@ -5,6 +5,7 @@
 
 #include "DarkPalette.h"
 #include "LoginFixture.h"
+#include "RefusedPort.h"
 #include "Settle.h"
 #include "TestMain.h"
 
@@ -292,10 +293,8 @@ private slots:
     void serviceUnreachable()
     {
         // Nothing listens where the connection check goes.
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const quint16 port = closed.serverPort();
-        closed.close();
+        const quint16 port = testkit::refusedPort();
+        QVERIFY(port != 0);
         LoginDlg::instance()->SetConnectionTarget("127.0.0.1", port);
         MsgBox::AnswerNext(QMessageBox::Ok);
         Fixture::signIn(kDemo, kDemoPassword);

@@ -4,6 +4,7 @@
 // and the quick keys.
 
 #include "../login/LoginFixture.h"
+#include "RefusedPort.h"
 #include "Settle.h"
 #include "TestMain.h"
 
@@ -703,10 +704,8 @@ private slots:
     void resumeWithoutNetwork()
     {
         signInToSession();
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const quint16 deadPort = closed.serverPort();
-        closed.close();
+        const quint16 deadPort = testkit::refusedPort();
+        QVERIFY(deadPort != 0);
         MainWindow* window = MainWindow::instance();
         window->SetConnectionTarget("127.0.0.1", deadPort);
         f_.clock.setMode(testkit::TestClock::Manual);

@@ -6,6 +6,7 @@
 // handshake's frames.
 
 #include "P2PTestKit.h"
+#include "RefusedPort.h"
 #include "TestService.h"
 #include "storage/P2P_FrameCodec.h"
 #include "storage/P2P_SessionWidget.h"
@@ -34,12 +35,9 @@ struct Client
     std::unique_ptr<P2P_SessionWidget> registry;
 };
 
-// A port nothing listens on.
 inline int closedPort()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
+    return testkit::refusedPort();
 }
 
 inline QByteArray handshakeFrame(int command, const QByteArray& data)
