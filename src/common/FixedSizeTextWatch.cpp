@@ -3,10 +3,13 @@
 #include "common/WindowHelpers.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
+#include <QRadioButton>
 
 namespace {
 
@@ -21,6 +24,32 @@ QString fittedKey(const QWidget* control)
     else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
         text = button->text();
     return text + QLatin1Char('\n') + control->font().key();
+}
+
+// Whether the control's text no longer fits the size it has. The program
+// may have sized it to its text itself, tighter than the scaling's fit
+// would: that is left alone while the text is whole.
+bool textCut(QWidget* control)
+{
+    const QFontMetrics metrics = control->fontMetrics();
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (label->text().isEmpty())
+            return false;
+        if (label->wordWrap())
+            return label->heightForWidth(label->width()) > label->height();
+        const QSize hint = label->sizeHint();
+        return hint.width() > label->width() || metrics.height() > label->height();
+    }
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    if (!button || button->text().isEmpty())
+        return false;
+    if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) {
+        const QSize hint = button->sizeHint();
+        return hint.width() > button->width() || metrics.height() > button->height();
+    }
+    const int icon = button->icon().isNull() ? 0 : button->iconSize().width();
+    return metrics.horizontalAdvance(button->text()) + icon > button->width()
+           || metrics.height() > button->height();
 }
 
 } // namespace
@@ -51,7 +80,7 @@ bool FixedSizeTextWatch::eventFilter(QObject* watched, QEvent* event)
     QMetaObject::invokeMethod(
         this,
         [later] {
-            if (later)
+            if (later && textCut(later))
                 FitFixedSizeToText(later);
         },
         Qt::QueuedConnection);

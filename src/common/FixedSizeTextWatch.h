@@ -6,8 +6,10 @@ class QWidget;
 
 // Keeps a fixed-size control fitted to its text after its form was scaled:
 // a text or font given later (a count, a translated word, a name) is
-// measured when the control next paints, and the control grows as
-// FitFixedSizeToText grows it, once per new text. GUI thread only.
+// measured when the control next paints, and where it no longer fits, the
+// control grows as FitFixedSizeToText grows it; once per new text. A size
+// the program gave the control for its text is kept while the text is
+// whole. GUI thread only.
 class FixedSizeTextWatch : public QObject
 {
     Q_OBJECT

@@ -361,7 +361,9 @@ private slots:
         // A new code, and the countdown starts again.
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(expire, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains("Verification code sent."), 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(shownTexts().contains("Verification code sent."),
+                                  qPrintable(QStringLiteral("shown: ") + shownTexts().join(QStringLiteral(" | "))),
+                                  15000);
         QCOMPARE(overlay->RemainingSeconds(), 180);
         QVERIFY(overlay->CountdownRunning());
 

@@ -791,6 +791,11 @@ private slots:
         elides->setProperty(kElidesOwnText, true);
         elides->setFixedSize(control->size());
         layout->addWidget(elides);
+        // Sized by the program to the longest text it will get, tighter than
+        // the scaling's fit: kept while its text is whole.
+        auto* tight = new QPushButton(shortText);
+        tight->setFixedSize(control->size());
+        layout->addWidget(tight);
         layout->addStretch();
         form->resize(900, 400);
         ScaleWidgetTreeForDpi(form);
@@ -799,6 +804,10 @@ private slots:
         const QSize before = control->size();
         const QSize eliderBefore = elides->size();
         const QString longText = QStringLiteral("Mateo Garcia and Daniel Kim are writing");
+        const QString tightText = QStringLiteral("Mateo Garcia");
+        tight->setFixedSize(tight->fontMetrics().horizontalAdvance(tightText) + 2,
+                            tight->fontMetrics().height() + 2);
+        const QSize tightBefore = tight->size();
         const auto setText = [](QWidget* w, const QString& text) {
             if (auto* l = qobject_cast<QLabel*>(w))
                 l->setText(text);
@@ -814,6 +823,7 @@ private slots:
             setText(control, longText);
             setText(elides, longText);
         }
+        tight->setText(tightText);
         const QString text = newFont ? shortText : longText;
         const QFontMetrics metrics = control->fontMetrics();
         if (wraps) {
@@ -834,6 +844,7 @@ private slots:
         }
         // Painted in the same pass as the control that grew.
         QCOMPARE(elides->size(), eliderBefore);
+        QCOMPARE(tight->size(), tightBefore);
     }
 
     // A search field's hint begins after its magnifier, not under it: the
