@@ -174,6 +174,15 @@ void runModalEditor(View* view, const KeptDrafts::Done& done, Start start, Edito
     });
 }
 
+// The item window's own editor (runModalEditor), once the window is ready
+// for it (whenItemReady).
+template<class View, class Ready, class Start, class EditorOf>
+void editWhenReady(View* view, const KeptDrafts::Done& done, Ready ready, Start start, EditorOf editorOf)
+{
+    whenItemReady(view, done, ready,
+                  [done, start, editorOf](View* v) { runModalEditor(v, done, start, editorOf); });
+}
+
 // A new editor of the kept draft's team, closed for good when closed.
 template<class Editor> QWidget* openTeamEditor(const QJsonObject& context)
 {
@@ -203,19 +212,15 @@ void openShortcutEditor(const QJsonObject& context, const KeptDrafts::Done& done
     const auto row = [change, name, url](UrlShortcutDlg* w) {
         return change ? w->List()->FindShortcut(name, url) : nullptr;
     };
-    whenItemReady(
+    editWhenReady(
         window, done, [change, row](UrlShortcutDlg* w) { return w->IsLoaded() && (!change || row(w)); },
-        [done, change, row](UrlShortcutDlg* w) {
-            runModalEditor(
-                w, done,
-                [change, row](UrlShortcutDlg* v) {
-                    if (!change)
-                        v->List()->AddShortcut();
-                    else if (QListWidgetItem* item = row(v))
-                        v->List()->EditShortcut(item);
-                },
-                [](UrlShortcutDlg* v) { return static_cast<QWidget*>(v->List()->Editor()); });
-        });
+        [change, row](UrlShortcutDlg* v) {
+            if (!change)
+                v->List()->AddShortcut();
+            else if (QListWidgetItem* item = row(v))
+                v->List()->EditShortcut(item);
+        },
+        [](UrlShortcutDlg* v) { return static_cast<QWidget*>(v->List()->Editor()); });
 }
 
 } // namespace
@@ -278,13 +283,10 @@ void KeptDraftOpeners::Register()
             if (!head || team == 0 || todo == 0)
                 return done(nullptr);
             head->ShowTodo(team, todo);
-            whenItemReady(
+            editWhenReady(
                 head->FindTodoWidget(todo), done, [](TodoWidget* w) { return w->Todo().todoSeq != 0; },
-                [done](TodoWidget* w) {
-                    runModalEditor(
-                        w, done, [](TodoWidget* v) { v->OnEditAction(); },
-                        [](TodoWidget* v) { return static_cast<QWidget*>(v->Editor()); });
-                });
+                [](TodoWidget* v) { v->OnEditAction(); },
+                [](TodoWidget* v) { return static_cast<QWidget*>(v->Editor()); });
         });
     // A stored schedule's changes open over its detail, on the day it was
     // shown for; only its creator's detail offers them.
@@ -298,16 +300,13 @@ void KeptDraftOpeners::Register()
             head->ShowScheduleDetail(
                 team, schedule,
                 QDate::fromString(context.value(QLatin1String("day")).toString(), Qt::ISODate));
-            whenItemReady(
+            editWhenReady(
                 head->FindScheduleDetail(schedule), done,
                 [](ScheduleDetailDlg* w) {
                     return w->Schedule().scheduleSeq != 0 && !w->EditButton()->isHidden();
                 },
-                [done](ScheduleDetailDlg* w) {
-                    runModalEditor(
-                        w, done, [](ScheduleDetailDlg* v) { v->EditButton()->click(); },
-                        [](ScheduleDetailDlg* v) { return static_cast<QWidget*>(v->Editor()); });
-                });
+                [](ScheduleDetailDlg* v) { v->EditButton()->click(); },
+                [](ScheduleDetailDlg* v) { return static_cast<QWidget*>(v->Editor()); });
         });
     // The own profile, once its record has filled the form.
     KeptDrafts::SetLaterOpener(
@@ -328,13 +327,10 @@ void KeptDraftOpeners::Register()
             const qint64 room = idOf(context, "room");
             if (!head || room == 0)
                 return done(nullptr);
-            whenItemReady(
+            editWhenReady(
                 head->GetRoomListDlg(), done, [room](RoomListDlg* w) { return w->HasRoom(room); },
-                [done, room](RoomListDlg* w) {
-                    runModalEditor(
-                        w, done, [room](RoomListDlg* v) { v->RenameRoomOf({ room }); },
-                        [](RoomListDlg* v) { return static_cast<QWidget*>(v->RenameEditor()); });
-                });
+                [room](RoomListDlg* v) { v->RenameRoomOf({ room }); },
+                [](RoomListDlg* v) { return static_cast<QWidget*>(v->RenameEditor()); });
         });
     // A group feed's new name and description, on that page of its settings
     // once the group's record has opened them. A pane whose settings are open
@@ -405,14 +401,11 @@ void KeptDraftOpeners::Register()
                 return done(nullptr);
             window->ShowHistory();
             TodoChangeLogWidget* history = window->HistoryWindow();
-            whenItemReady(
+            editWhenReady(
                 history ? history->List() : nullptr, done,
                 [entry](ChangeLogListWidget* list) { return list->FindRow(entry) != nullptr; },
-                [done, entry](ChangeLogListWidget* list) {
-                    runModalEditor(
-                        list, done, [entry](ChangeLogListWidget* l) { l->EditComment(entry); },
-                        [](ChangeLogListWidget* l) { return static_cast<QWidget*>(l->CommentEditor()); });
-                });
+                [entry](ChangeLogListWidget* l) { l->EditComment(entry); },
+                [](ChangeLogListWidget* l) { return static_cast<QWidget*>(l->CommentEditor()); });
         });
     KeptDrafts::SetOpener(QStringLiteral("note"), [](const QJsonObject& context, QWidget*, const QString&) {
         return openNote(context);
